@@ -1,0 +1,10 @@
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+
+# libzip's own CMake package demands programs that we do not need, so pkg-config finds them all.
+pkg_check_modules(EngineLibraries REQUIRED IMPORTED_TARGET
+  sdl2 SDL2_image SDL2_mixer pangocairo fontconfig sqlite3 pugixml libcurl libzip libcrypto
+  libutf8proc fmt spdlog)
+pkg_check_modules(Rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine::Files {
+
+/// Where downloads, caches and the save go. Creates the folder.
+void SetDataFolder(const std::filesystem::path& folder);
+/// If none was set, a temporary folder that is removed when the run ends. Main thread only.
+const std::filesystem::path& DataFolder();
+
+/// Nothing if the file is missing or unreadable.
+std::optional<std::string> Read(const std::filesystem::path& file);
+/// Replaces the file in one step, creating its folder. Throws and leaves the old one on failure.
+void Write(const std::filesystem::path& file, std::string_view bytes);
+/// As `Write`, for secrets: no other user can read the file at any moment.
+void WriteOwnerOnly(const std::filesystem::path& file, std::string_view bytes);
+
+/// A fresh folder that is removed, with all it holds, when this object goes.
+class TemporaryFolder {
+ public:
+  explicit TemporaryFolder(
+      const std::filesystem::path& parent = std::filesystem::temp_directory_path());
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+  ~TemporaryFolder();
+
+  const std::filesystem::path& Path() const { return path; }
+  std::filesystem::path operator/(const std::filesystem::path& name) const { return path / name; }
+
+ private:
+  std::filesystem::path path;
+};
+
+}  // namespace engine::Files

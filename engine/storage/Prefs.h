@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+/// The player's save: typed values by key. They live in memory, and once `Open` has been called
+/// each frame's changes reach the disk together or not at all.
+namespace engine::Prefs {
+
+using Value = std::variant<int, float, std::string>;
+
+/// A key that holds another type reads as absent.
+int GetInt(std::string_view key, int fallback = 0);
+float GetFloat(std::string_view key, float fallback = 0);
+std::string GetString(std::string_view key, std::string_view fallback = {});
+void SetInt(std::string_view key, int value);
+void SetFloat(std::string_view key, float value);
+void SetString(std::string_view key, std::string_view value);
+
+std::optional<Value> Get(std::string_view key);
+void Set(std::string_view key, Value value);
+
+bool HasKey(std::string_view key);
+void DeleteKey(std::string_view key);
+void DeleteAll();
+/// In alphabetical order.
+std::vector<std::string> Keys();
+
+/// Loads the save in `folder` and holds it until the run ends. Values set earlier stay on top of
+/// it. Throws, with a message fit for the player, if another game holds it or it is out of reach.
+void Open(const std::filesystem::path& folder);
+/// Hands the changes made since the last call to the writing thread as one transaction.
+void CommitFrame();
+/// Commits and waits for the disk. False if the write failed. Not for use in mid-frame.
+bool Flush();
+
+/// What the player ought to be told about the save.
+enum class Notice {
+  WriteFailed,  ///< The last good save stands, and the changes are retried. Given once a spell.
+  Restored,     ///< The store was damaged and has been set aside; the last good copy is in use.
+  Lost,         ///< The store was damaged and has been set aside; there was no good copy.
+};
+/// Gives each notice once.
+std::optional<Notice> TakeNotice();
+
+}  // namespace engine::Prefs

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/base/Math.h"
+
+namespace engine {
+
+class DrawList;
+
+/// One run of the game, with or without a window. Only one exists at a time; when it ends, every
+/// node is destroyed and all `PerRun` state is reset. On its own it has an empty world, preferences
+/// in memory and no sound device, which is all that a unit test needs.
+class App {
+ public:
+  struct Options {
+    uint64_t seed = 1;
+    Vec2 screenSize{1280, 720};
+  };
+
+  App() : App{Options{}} {}
+  explicit App(const Options& options);
+  App(const App&) = delete;
+  ~App();
+
+  /// Advances everything by one frame.
+  void Frame(float realSeconds = 1.0f / 60);
+  /// Advances by frames of a sixtieth of a second.
+  void Wait(float seconds);
+  /// What the scene looks like now.
+  const DrawList& Draw();
+
+  /// To the background and back. A repeat does nothing, so the two strictly alternate.
+  void SetPaused(bool paused);
+  bool IsPaused() const { return paused; }
+
+  static void RequestQuit();
+  static bool IsQuitRequested();
+
+ private:
+  bool paused = false;
+};
+
+}  // namespace engine

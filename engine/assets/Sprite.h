@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/base/Math.h"
+
+namespace engine {
+
+class Texture;
+
+/// A picture on an atlas page. Lengths are canvas units.
+struct Sprite {
+  struct Borders {
+    float left = 0, top = 0, right = 0, bottom = 0;
+  };
+
+  /// The picture around its pivot, y up.
+  Rect Bounds() const { return {-pivot * size, (1.0f - pivot) * size}; }
+  bool IsSliced() const { return slice.left + slice.top + slice.right + slice.bottom > 0; }
+
+  std::string name;  ///< With its folder: "ui/coin".
+  std::shared_ptr<Texture> texture;
+  Rect uv{Vec2{0}, Vec2{1}};  ///< `min` is the top left corner.
+  Vec2 size{0};
+  Vec2 pivot{0.5f};  ///< Fractions of the size, from the bottom left corner.
+  Borders slice;
+};
+
+using SpritePtr = std::shared_ptr<const Sprite>;
+
+/// For attributes. Throws on an unknown name; an empty one is no sprite.
+void Parse(std::string_view name, SpritePtr& sprite);
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/base/Math.h"
+
+namespace engine {
+
+/// Rows from the top, four bytes (R, G, B, A) a pixel, alpha not premultiplied.
+struct Bitmap {
+  Bitmap() = default;
+  Bitmap(int width, int height) : width{width}, height{height}, rgba(size_t{4} * width * height) {}
+
+  uint8_t* At(int x, int y) { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
+  const uint8_t* At(int x, int y) const { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
+
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> rgba;
+};
+
+/// A picture that can be drawn. Its pixels are fetched only when a renderer first needs them.
+class Texture {
+ public:
+  /// `load` may be called again, after a renderer has dropped its copy to save memory.
+  Texture(int width, int height, std::function<Bitmap()> load)
+      : width{width}, height{height}, load{std::move(load)} {}
+  /// Keeps its pixels, and can be written to.
+  explicit Texture(Bitmap bitmap)
+      : width{bitmap.width}, height{bitmap.height}, pixels{std::move(bitmap)} {}
+
+  /// One white pixel, for plain colour.
+  static Texture& White();
+
+  void Write(int x, int y, const Bitmap& patch);
+
+  // For renderers.
+
+  const Bitmap& Pixels();
+  /// Frees pixels that can be loaded again.
+  void DropPixels();
+  /// What was written since the last call.
+  Rect TakeDirty();
+  /// The renderer's own copy, which goes with the texture.
+  std::shared_ptr<void> uploaded;
+
+  const int width;
+  const int height;
+
+ private:
+  std::function<Bitmap()> load;
+  Bitmap pixels;
+  Rect dirty;
+};
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+
+/// The frame clock. Game time follows the time scale; real time does not.
+namespace engine::Time {
+
+inline constexpr float kFixedStep = 0.02f;
+/// A longer frame counts as this long, so that a hitch does not burn the food.
+inline constexpr float kLongestStep = 0.1f;
+
+float Delta();
+float RealDelta();
+/// Seconds since the start of the run.
+float Now();
+float RealNow();
+int64_t Frame();
+
+float Scale();
+void SetScale(float scale);
+
+int TargetFrameRate();
+void SetTargetFrameRate(int framesPerSecond);
+
+/// Starts a frame. `App` calls it.
+void Advance(float realSeconds);
+
+}  // namespace engine::Time

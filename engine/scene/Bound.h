@@ -31,23 +31,47 @@ class Binding : public Member {
   Binding(Component* owner, std::string_view name, Count count)
       : Member{owner, name}, count{count} {}
 
+  /// Gives the copy of an object, or null if it lies outside what is being copied.
+  using Copies = std::function<Object*(Life)>;
+
   /// Takes the node, or the fitting component on or below it. False if there is none.
   virtual bool Take(Node& node) = 0;
-  /// Takes exactly this node or component.
-  virtual void TakeExactly(Object& object) = 0;
-  virtual std::vector<Object*> Targets() const = 0;
+  /// `source` is the same binding of the component that this one's was copied from.
+  virtual void CopyFrom(const Binding& source, const Copies& copies) = 0;
 
   const Count count;
 
  protected:
+  // None of this needs `T` to be complete, so headers can forward-declare what they bind.
+
   template <class T>
-  static T* Pick(Node& node) {
+  static Ref<T> Pick(Node& node) {
     if constexpr (std::is_same_v<T, Node>) {
       return &node;
     } else {
-      return node.GetInChildren<T>();
+      return As<T>(FirstFitting(node, componentCast<T>));
     }
   }
+
+  template <class T>
+  static Ref<T> CopyOf(const Ref<T>& target, const Copies& copies) {
+    Object* copy = copies(target.Lifetime());
+    return copy ? As<T>(copy) : target;
+  }
+
+ private:
+  template <class T>
+  static Ref<T> As(Object* object) {
+    if (!object) return {};
+    if constexpr (std::is_same_v<T, Node>) {
+      return static_cast<Node*>(object);
+    } else {
+      return {static_cast<T*>(componentCast<T>(static_cast<Component*>(object))),
+              object->Lifetime()};
+    }
+  }
+
+  static Component* FirstFitting(Node& node, ComponentCast cast);
 };
 
 /// One node or component. A template without it fails to load.
@@ -62,8 +86,9 @@ class Bound final : public Ref<T>, private Binding {
 
  private:
   bool Take(Node& node) override { return static_cast<bool>(*this = Pick<T>(node)); }
-  void TakeExactly(Object& object) override { *this = static_cast<T*>(&object); }
-  std::vector<Object*> Targets() const override { return {this->Get()}; }
+  void CopyFrom(const Binding& source, const Copies& copies) override {
+    *this = CopyOf<T>(static_cast<const Bound&>(source), copies);
+  }
 };
 
 /// One that a template may leave out.
@@ -77,17 +102,16 @@ class BoundList final : public std::vector<Ref<T>>, private Binding {
   BoundList(Component* owner, std::string_view name) : Binding{owner, name, Count::Many} {}
 
   /// Signed, because the game counts in `int`. Indexing out of range throws.
-  int Count() const { return static_cast<int>(this->size()); }
+  int Size() const { return static_cast<int>(this->size()); }
   Ref<T>& operator[](int index) { return this->at(index); }
   const Ref<T>& operator[](int index) const { return this->at(index); }
 
  private:
   bool Take(Node& node) override { return static_cast<bool>(this->emplace_back(Pick<T>(node))); }
-  void TakeExactly(Object& object) override { this->emplace_back(static_cast<T*>(&object)); }
-  std::vector<Object*> Targets() const override {
-    std::vector<Object*> targets;
-    for (const Ref<T>& target : *this) targets.push_back(target.Get());
-    return targets;
+  void CopyFrom(const Binding& source, const Copies& copies) override {
+    for (const Ref<T>& target : static_cast<const BoundList&>(source)) {
+      this->push_back(CopyOf(target, copies));
+    }
   }
 };
 

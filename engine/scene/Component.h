@@ -99,11 +99,23 @@ class Component : public Object {
 
 /// Null when no such component is registered.
 ComponentFactory FindComponentType(std::string_view name);
-bool RegisterComponentType(std::string_view name, ComponentFactory factory);
+void AddComponentType(std::string_view name, ComponentFactory factory);
+
+/// Set by registering `T`.
+template <class T>
+inline ComponentCast componentCast = nullptr;
+
+template <class T>
+bool RegisterComponentType(std::string_view name) {
+  componentCast<T> = &CastComponent<T>;
+  if constexpr (std::is_default_constructible_v<T>) AddComponentType(name, &MakeComponent<T>);
+  return true;
+}
 
 }  // namespace engine
 
-/// Makes a component known to templates. Write it once, in the class's source file.
+/// Lets templates name a component and `Bound` point at it, so a base class that is bound needs it
+/// too. Write it once, in the class's source file.
 #define REGISTER_COMPONENT(Type)                         \
   [[maybe_unused]] static const bool kRegistered##Type = \
-      ::engine::RegisterComponentType(#Type, &::engine::MakeComponent<Type>)
+      ::engine::RegisterComponentType<Type>(#Type)

@@ -22,6 +22,13 @@ std::unique_ptr<Component> MakeComponent() {
   return std::make_unique<T>();
 }
 
+using ComponentCast = void* (*)(Component*);
+
+template <class T>
+void* CastComponent(Component* component) {
+  return dynamic_cast<T*>(component);
+}
+
 /// Back to front. Within a layer the order decides, and within an order the tree.
 enum class Layer {
   Backdrop,
@@ -87,7 +94,7 @@ class Node final : public Object {
 
   template <class T>
   T* Get() const {
-    return static_cast<T*>(Search(Scope::Self, &Cast<T>));
+    return static_cast<T*>(Search(Scope::Self, &CastComponent<T>));
   }
   /// Like `Get`, but throws when there is none.
   template <class T>
@@ -102,12 +109,12 @@ class Node final : public Object {
   /// On this node or below, active or not.
   template <class T>
   T* GetInChildren() const {
-    return static_cast<T*>(Search(Scope::Below, &Cast<T>));
+    return static_cast<T*>(Search(Scope::Below, &CastComponent<T>));
   }
   /// On this node or above.
   template <class T>
   T* GetInParents() const {
-    return static_cast<T*>(Search(Scope::Above, &Cast<T>));
+    return static_cast<T*>(Search(Scope::Above, &CastComponent<T>));
   }
   template <class T>
   std::vector<Ref<T>> AllInChildren(bool includeInactive = true) {
@@ -163,13 +170,8 @@ class Node final : public Object {
   friend class SceneWalk;
   enum class Scope { Self, Below, Above };
 
-  template <class T>
-  static void* Cast(Component* component) {
-    return dynamic_cast<T*>(component);
-  }
-
   Node() = default;
-  void* Search(Scope scope, void* (*cast)(Component*)) const;
+  void* Search(Scope scope, ComponentCast cast) const;
   void Relayout();
 
   bool activeSelf = true;

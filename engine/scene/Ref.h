@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -17,7 +18,7 @@ class Life {
  public:
   Life() = default;
   explicit operator bool() const { return *cell == generation; }
-  bool operator==(const Life&) const = default;
+  auto operator<=>(const Life&) const = default;
 
   /// For callbacks that belong to no object.
   static Life Forever() { return {&kNoCell, kNoCell}; }
@@ -54,6 +55,7 @@ class Ref {
   Ref(std::nullptr_t) {}
   Ref(T* object) : object{object}, life{object ? object->Lifetime() : Life{}} {}
   Ref(T& object) : Ref{&object} {}
+  Ref(T* object, Life life) : object{object}, life{life} {}
   template <class U>
   requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Ref(const Ref<U>& other)
       : object{other.Get()}, life{other.Lifetime()} {}

@@ -1,0 +1,113 @@
+#include <fmt/format.h>
+
+#include <map>
+
+#include "tools/bake/Drawings.h"
+#include "tools/bake/Job.h"
+#include "tools/bake/Packing.h"
+#include "tools/bake/Parallel.h"
+#include "tools/bake/Rasterise.h"
+
+namespace tools {
+namespace {
+
+using engine::Bitmap;
+
+/// Each sprite's edge is repeated this far, so that filtering never reaches its neighbour.
+constexpr int kExtrusion = 1;
+
+std::string FolderOf(const File& file) { return file.path.substr(0, file.path.rfind('/')); }
+
+bool IsShared(const File& file) {
+  return file.path == "art/palette.svg" || file.path[FolderOf(file).size() + 1] == '_';
+}
+
+/// The shared files of a folder and of those above it, outermost first.
+std::vector<const File*> SharedWith(const std::string& folder, std::span<const File> sources) {
+  std::vector<const File*> shared;
+  for (const File& file : sources) {
+    if (IsShared(file) && (folder + '/').starts_with(FolderOf(file) + '/')) shared.push_back(&file);
+  }
+  std::ranges::stable_sort(shared, {}, [](const File* file) { return FolderOf(*file).size(); });
+  return shared;
+}
+
+void Paste(const Bitmap& sprite, const PackedPage::Place& place, Bitmap& page) {
+  for (int y = 0; y < sprite.height + 2 * kExtrusion; ++y) {
+    const int row = std::clamp(y - kExtrusion, 0, sprite.height - 1);
+    for (int x = 0; x < sprite.width + 2 * kExtrusion; ++x) {
+      const int column = std::clamp(x - kExtrusion, 0, sprite.width - 1);
+      std::copy_n(sprite.At(column, row), 4, page.At(place.x + x, place.y + y));
+    }
+  }
+}
+
+std::string RenderPage(const PackedPage& layout, std::span<const Drawing> drawings,
+                       const Cache& cache) {
+  Bitmap page{layout.size.width, layout.size.height};
+  InParallel(layout.places.size(), [&](size_t i) {
+    const Drawing& drawing = drawings[layout.places[i].item];
+    const auto render = [&] { return engine::EncodePage(Rasterise(drawing)); };
+    Paste(engine::DecodePage(cache.Get(drawing.svg, render)), layout.places[i], page);
+  });
+  return engine::EncodePage(page);
+}
+
+std::string DescribeSprite(const Drawing& drawing, const PackedPage::Place& place) {
+  const auto [min, max] = drawing.bounds;
+  std::string text =
+      fmt::format(R"(    <Sprite name="{}" at="{} {}" pixels="{} {}")", drawing.name,
+                  place.x + kExtrusion, place.y + kExtrusion, drawing.width, drawing.height);
+  text += fmt::format(R"( min="{} {}" max="{} {}")", min.x, min.y, max.x, max.y);
+  if (!drawing.slice.empty()) text += fmt::format(R"( slice="{}")", fmt::join(drawing.slice, " "));
+  return text + "/>\n";
+}
+
+std::string DescribeAtlas(std::span<const PackedPage> pages, std::span<const Drawing> drawings) {
+  std::string text = "<Atlas>\n";
+  for (size_t i = 0; i < pages.size(); ++i) {
+    text += fmt::format("  <Page file=\"{}.page\" pixels=\"{} {}\">\n", i, pages[i].size.width,
+                        pages[i].size.height);
+    for (const auto& place : pages[i].places) text += DescribeSprite(drawings[place.item], place);
+    text += "  </Page>\n";
+  }
+  return text + "</Atlas>\n";
+}
+
+std::vector<File> MakeAtlas(const std::string& folder, std::span<const Drawing> drawings,
+                            const Cache& cache) {
+  std::vector<Extent> sizes;
+  for (const Drawing& drawing : drawings) {
+    sizes.push_back({drawing.width + 2 * kExtrusion, drawing.height + 2 * kExtrusion});
+  }
+  const std::vector<PackedPage> pages = Pack(sizes);
+  std::vector<File> files(pages.size());
+  InParallel(pages.size(), [&](size_t i) {
+    files[i] = {fmt::format("{}/{}.page", folder, i), RenderPage(pages[i], drawings, cache)};
+  });
+  files.push_back({folder + "/atlas.xml", DescribeAtlas(pages, drawings)});
+  return files;
+}
+
+}  // namespace
+
+std::vector<Job> PlanAtlases(std::span<const File> sources, const Cache& cache) {
+  std::map<std::string, std::vector<const File*>> sheetsByFolder;
+  for (const File& file : sources) {
+    if (file.path.ends_with(".svg") && !IsShared(file)) {
+      sheetsByFolder[FolderOf(file)].push_back(&file);
+    }
+  }
+  std::vector<Job> jobs;
+  for (const auto& [folder, sheets] : sheetsByFolder) {
+    const std::vector<const File*> shared = SharedWith(folder, sources);
+    Job job{folder, shared, [folder = folder, sheets = sheets, shared, &cache] {
+              return MakeAtlas(folder, ReadDrawings(shared, sheets), cache);
+            }};
+    job.sources.insert(job.sources.end(), sheets.begin(), sheets.end());
+    jobs.push_back(std::move(job));
+  }
+  return jobs;
+}
+
+}  // namespace tools

@@ -1,0 +1,106 @@
+#include "tools/bake/Bake.h"
+
+#include <algorithm>
+#include <list>
+#include <map>
+#include <set>
+
+#include "tools/bake/Bundles.h"
+#include "tools/bake/Job.h"
+#include "tools/bake/Ledger.h"
+#include "tools/bake/Parallel.h"
+
+namespace tools {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// What becomes of each folder of content/. A new kind of source needs a step and a row here.
+constexpr std::pair<std::string_view, Step> kSteps[] = {
+    {"art", PlanAtlases},      {"templates", PlanCopies}, {"scenes", PlanCopies},
+    {"skeletons", PlanCopies}, {"particles", PlanCopies}, {"text", PlanCopies},
+    {"tables", PlanCopies},
+};
+
+constexpr std::string_view kLoose = "content/";
+/// Where the files of bundles wait, so that changing one does not make the others again.
+constexpr std::string_view kStaged = "bundled/";
+constexpr std::string_view kOutputs[] = {kLoose, kStaged, "downloads/"};
+
+struct Outcome {
+  std::string key;
+  std::vector<std::string> paths;
+  std::string error;
+};
+
+std::vector<File> ReadFolder(const fs::path& sources, const fs::path& folder) {
+  std::vector<File> files;
+  for (const std::string& path : FilesBelow(sources / folder)) {
+    files.push_back({(folder / path).generic_string(), ReadBytes(sources / folder / path)});
+  }
+  return files;
+}
+
+Outcome Run(const Job& job, Ledger& ledger) {
+  const std::string_view destination = BundleOf(job.name) ? kStaged : kLoose;
+  std::string recipe = std::string{kBakeVersion}.append(destination);
+  for (const File* source : job.sources) recipe += source->path + Hash(source->bytes);
+  Outcome outcome{.key = Hash(recipe)};
+  try {
+    outcome.paths = ledger.Ensure(job.name, outcome.key, [&] {
+      std::vector<File> files = job.make();
+      for (File& file : files) file.path.insert(0, destination);
+      return files;
+    });
+  } catch (const std::exception& error) {
+    outcome.error = error.what();
+  }
+  return outcome;
+}
+
+void WriteBundles(std::span<const Job> jobs, std::span<const Outcome> outcomes,
+                  const fs::path& build, Ledger& ledger) {
+  std::map<std::string, Outcome> bundles;
+  for (size_t i = 0; i < jobs.size(); ++i) {
+    const BundleRule* rule = BundleOf(jobs[i].name);
+    if (!rule || outcomes[i].paths.empty()) continue;
+    Outcome& bundle = bundles[rule->Path()];
+    bundle.key += outcomes[i].key;
+    std::ranges::copy(outcomes[i].paths, std::back_inserter(bundle.paths));
+  }
+  for (const auto& [name, bundle] : bundles) {
+    ledger.Ensure(name, Hash(bundle.key), [&, &name = name, &paths = bundle.paths] {
+      std::vector<File> members;
+      for (const std::string& path : paths) {
+        members.push_back({path.substr(kStaged.size()), ReadBytes(build / path)});
+      }
+      return std::vector<File>{{name, Zip(members)}};
+    });
+  }
+}
+
+}  // namespace
+
+BakeReport Bake(const fs::path& sources, const fs::path& build, const Cache& cache) {
+  if (!fs::is_directory(sources)) throw std::runtime_error{"no folder " + sources.string()};
+  std::list<std::vector<File>> folders;
+  std::vector<Job> jobs;
+  for (const auto& [folder, plan] : kSteps) {
+    std::ranges::move(plan(folders.emplace_back(ReadFolder(sources, folder)), cache),
+                      std::back_inserter(jobs));
+  }
+
+  Ledger ledger{build};
+  std::vector<Outcome> outcomes(jobs.size());
+  InParallel(jobs.size(), [&](size_t i) { outcomes[i] = Run(jobs[i], ledger); });
+  WriteBundles(jobs, outcomes, build, ledger);
+  ledger.Close(kOutputs);
+
+  std::set<std::string> errors;  // A mistake in a shared file fails many jobs alike.
+  for (const Outcome& outcome : outcomes) {
+    if (!outcome.error.empty()) errors.insert(outcome.error);
+  }
+  return {std::move(ledger.remade), {errors.begin(), errors.end()}};
+}
+
+}  // namespace tools

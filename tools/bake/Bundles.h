@@ -1,0 +1,26 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "tools/bake/Files.h"
+
+namespace tools {
+
+/// Content that is opened only while it is needed.
+struct BundleRule {
+  std::string_view name;
+  bool shipped;  ///< The others are downloaded.
+
+  /// Where the bundle goes in the build folder.
+  std::string Path() const;
+};
+
+/// The bundle of a source file or folder such as "art/res2/food"; null for loose content.
+const BundleRule* BundleOf(std::string_view source);
+
+/// A zip archive whose bytes depend on nothing but the files.
+std::string Zip(std::span<const File> files);
+
+}  // namespace tools

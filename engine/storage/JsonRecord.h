@@ -15,10 +15,14 @@ namespace engine {
 namespace detail {
 
 template <class T>
-concept JsonMap = requires { typename T::mapped_type; };
+concept JsonMap = requires {
+  typename T::mapped_type;
+};
 
 template <class T>
-concept JsonRecord = requires(T record) { record.VisitFields([](const auto&...) {}); };
+concept JsonRecord = requires(T record) {
+  record.VisitFields([](const auto&...) {});
+};
 
 /// Takes the first name off "ID, Name, Coins".
 std::string_view TakeFieldName(std::string_view& names);

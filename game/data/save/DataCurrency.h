@@ -1,0 +1,74 @@
+#pragma once
+
+#include <string>
+
+#include "game/data/RewardType.h"
+#include "game/data/save/Stored.h"
+
+namespace game {
+
+/// What the player holds in every world, and the facts of the account. Coins belong to a world
+/// (`DataWorldmap`); changes that analytics and the top bars must see go through `GameConstan`.
+class DataCurrency final : public DataManagerBase {
+ public:
+  static constexpr char kOwned[] = "owned";
+
+  DataCurrency() : DataManagerBase{"cr"} {}
+
+  /// These two also advance the achievement and the daily tasks that count gems.
+  void AddGem(int gem);
+  void CostGem(int gem);
+
+  /// Counts never go below 0. A type that is no boost reads as 0 and cannot be changed.
+  int GetBooster(BOOST_TYPE type);
+  void SetBooster(BOOST_TYPE type, int count);
+  void AddBooster(BOOST_TYPE type, int delta);
+  int TotalBoost();
+
+  /// `kOwned` or empty. Throws unless `IsCosmetic(type)`.
+  StoredText& Cosmetic(REWARD_TYPE type);
+
+  /// The exchange shop's counters: units taken, and videos watched, of one offer.
+  StoredInt ExChanged(const std::string& offer) { return {this, "ExChanged__" + offer}; }
+  StoredInt ExChangeAds(const std::string& offer) { return {this, "ExChangeAds_" + offer}; }
+
+  StoredInt Gems{this, "pg", {.lowest = 0}};
+  StoredInt TotalCard{this, "total_card", {.initial = 6}};
+  StoredInt TotalStars{this, "total_stars"};
+
+  StoredInt PlayerMaxHeart{this, "PlayerMaxHeart", {.initial = 5}};
+  /// When the next heart began to refill; empty while hearts are full.
+  StoredText TimeHeart{this, "time_heart1", {.initial = ""}};
+  /// When infinite hearts began; empty while none run.
+  StoredText TimeHeartInfinity{this, "time_heart_infinity1", {.initial = ""}};
+
+  StoredFloat TotalPurchases{this, "total_purchase"};
+  StoredInt CountPurchase{this, "count_purchase"};
+  /// The player's tier: "KM" until the first purchase.
+  StoredText TypeUser{this, "TypeUser", {.initial = "KM"}};
+  /// "ok" once a purchase has switched interstitials off.
+  StoredText NoAds{this, "NoAds", {.initial = ""}};
+
+  /// The first-purchase event: "1" once claimed, "1" once confirmed, and its code.
+  StoredText FPE_CLAIM{this, "FPE_CLAIM", {.initial = ""}};
+  StoredText FPE_CONFIRM{this, "FPE_CONFIRM", {.initial = ""}};
+  StoredText FPE_CODE{this, "FPE_CODE", {.initial = ""}};
+
+  /// 1 for a player who started with no earlier progress.
+  StoredInt NewUser{this, "newUser", {.initial = 0}};
+  StoredText TimeActiveGame{this, "TimeActiveGame1", {.initial = ""}};
+
+  StoredText FrameAvarDefaul{this, "FrameDefaul"};
+  StoredText Frame_puppy{this, "Frame_puppy"};
+  StoredText Avartar_puppy_1{this, "Avatar_puppy_1"};
+  StoredText Avartar_puppy_2{this, "Avatar_puppy_2"};
+  StoredText Avartar_puppy_3{this, "Avatar_puppy_3"};
+  StoredText Emoji_puppy_1{this, "Emoji_puppy_1"};
+  StoredText Emoji_puppy_2{this, "Emoji_puppy_2"};
+  StoredText Emoji_puppy_3{this, "Emoji_puppy_3"};
+
+ private:
+  StoredInt Boost(BOOST_TYPE type);
+};
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/data/save/Stored.h"
+
+namespace game {
+
+/// The player's progress in one world.
+class DataWorldmap final : public DataManagerBase {
+ public:
+  explicit DataWorldmap(int id);
+
+  /// What a world holds at first. It depends on the world the player is in, not the one asked.
+  static int StartingCoins();
+
+  /// May go negative.
+  StoredInt Coins() { return {this, "map_coin", {.initial = StartingCoins()}}; }
+
+  void LoadAllDatas() override;
+
+  const int Id;
+  /// The stage reached (0 to 3) by level number.
+  DataManagerBase dataLevelStage;
+
+  /// The highest unlocked level; 0 in a world never opened.
+  StoredInt UnlockState{this, "unlock", {.initial = 0}};
+  StoredInt TotalKeys{this, "total_keys", {.initial = 0}};
+  /// The level behind the next key gate.
+  StoredInt KeyUnlock{this, "level_key_lock", {.initial = 11}};
+  /// 1 once the gift for completing the world was given.
+  StoredInt RewardWorld{this, "RewardWorld", {.initial = 0}};
+  /// When the player first entered this world's map (UTC).
+  StoredText FIRSTPLAYMAP2{this, "FIRSTPLAYMAP2_1", {.initial = ""}};
+};
+
+}  // namespace game

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/storage/Json.h"
+
+namespace game {
+
+/// One save in brief, for the player to choose between this device's and the server's.
+struct StorageData {
+  std::string deviceName;
+  std::string lastTimeSync;
+  int playerGem = 0;
+  int levelId = 1;  ///< The highest unlocked level of world `mapId`.
+  int mapId = 1;
+  int coins = 0;
+};
+
+/// The client's side of the save that is mirrored on the server. A category is the preference key
+/// of one map of saved values, such as "cr_i" or "upgr_res3".
+namespace DataSyncUtils {
+
+// The change log: what has changed since it was last emptied. It is never saved.
+
+void AddChangedKey(std::string_view category, std::string_view key, const engine::Json& value);
+void AddDeletedKey(std::string_view category, std::string_view key);
+bool IsIgnoredKey(std::string_view category, std::string_view key);
+bool IsNeedSync();
+void ClearSyncDatas();
+
+// Pushing.
+
+/// The lite push: only what the log holds.
+std::string ToJsonLite();
+/// The full push: every category whole, except the achievement records.
+std::string ToJson();
+std::vector<std::string> GetAllDatasCategory();
+/// Logs every achievement record, so that the next lite push carries what a full push left out.
+/// Call it after the `ClearSyncDatas` that follows a full push.
+void LogAllAchievements();
+
+// Pulling.
+
+/// Replaces the save with one pulled from the server. False, with nothing changed, if the text is
+/// empty or unusable.
+[[nodiscard]] bool SaveData(std::string_view jsonData);
+/// Wipes the preferences except for those that belong to the device and the login.
+void DeleteAllKeyWithIgnore();
+void ReloadGameDatas();
+
+// Choosing.
+
+StorageData GetLocalStorageData();
+/// `allDatas` is the pulled save and `dataResponse` the reply around it. What cannot be read keeps
+/// its default. A save that lacks the new-user mark clears the local one.
+StorageData GetServerStorageData(std::string_view allDatas, const engine::Json& dataResponse = {});
+
+}  // namespace DataSyncUtils
+}  // namespace game

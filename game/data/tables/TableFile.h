@@ -1,0 +1,58 @@
+#pragma once
+
+#include <fmt/core.h>
+
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "engine/storage/JsonRecord.h"
+
+/// A table is a JSON file. The game ships them all; a downloaded database replaces them file by
+/// file, but only for the version of the game that installed it.
+namespace game::ConnectDB {
+
+/// A table's text, unchecked. Prefer `ReadTable`, which survives a bad download.
+std::string LoadFileJson(std::string_view name);
+
+/// Hands `read` the downloaded table and, if there is none or `read` throws, the shipped one.
+/// If it throws on that too, records a problem and gives false.
+bool ReadTableJson(std::string_view name, const std::function<void(const engine::Json&)>& read);
+
+/// A table as `T`: a record, or a list or map of them. `check` throws if it lacks something that
+/// the caller relies on. Nothing if neither copy is usable.
+template <class T>
+std::optional<T> ReadTable(std::string_view name,
+                           const std::function<void(const T&)>& check = nullptr) {
+  std::optional<T> table;
+  ReadTableJson(name, [&](const engine::Json& json) {
+    T candidate = engine::FromJson<T>(json);
+    if (check) check(candidate);
+    table = std::move(candidate);
+  });
+  return table;
+}
+
+// Checks for `ReadTable`.
+
+inline void Require(bool holds, std::string_view what) {
+  if (!holds) throw std::runtime_error{fmt::format("needs {}", what)};
+}
+
+/// Demands the keys from `first` to `last`.
+inline auto HasRows(int first, int last) {
+  return [=](const auto& rows) {
+    for (int key = first; key <= last; ++key) {
+      if (!rows.contains(key)) throw std::runtime_error{fmt::format("needs row {}", key)};
+    }
+  };
+}
+
+/// Demands at least one row, and keys that count up from `first`.
+inline auto HasNoGaps(int first) {
+  return [=](const auto& rows) { HasRows(first, first + std::max<int>(rows.size(), 1) - 1)(rows); };
+}
+
+}  // namespace game::ConnectDB

@@ -1,0 +1,92 @@
+#include "engine/storage/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <system_error>
+
+#include "engine/base/PerRun.h"
+
+namespace engine::Files {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr mode_t kOwnerOnly = 0600;
+constexpr mode_t kReadableByAll = 0644;
+
+struct State {
+  fs::path dataFolder;
+  std::optional<TemporaryFolder> standIn;
+};
+
+[[noreturn]] void Fail(int error, const fs::path& path) {
+  throw std::system_error{error, std::generic_category(), "Cannot write " + path.string()};
+}
+
+bool WriteAll(int descriptor, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+    if (written < 0 && errno != EINTR) return false;
+    if (written > 0) bytes.remove_prefix(written);
+  }
+  return true;
+}
+
+void Replace(const fs::path& file, std::string_view bytes, mode_t mode) {
+  if (file.has_parent_path()) fs::create_directories(file.parent_path());
+  std::string draft = file.string() + ".XXXXXX";
+  const int descriptor = mkostemp(draft.data(), O_CLOEXEC);
+  if (descriptor < 0) Fail(errno, file);
+  const bool replaced = WriteAll(descriptor, bytes) && fchmod(descriptor, mode) == 0 &&
+                        fdatasync(descriptor) == 0 && rename(draft.c_str(), file.c_str()) == 0;
+  const int error = errno;
+  close(descriptor);
+  if (replaced) return;
+  unlink(draft.c_str());
+  Fail(error, file);
+}
+
+}  // namespace
+
+void SetDataFolder(const fs::path& folder) {
+  fs::create_directories(folder);
+  PerRun<State>().dataFolder = fs::absolute(folder);
+}
+
+const fs::path& DataFolder() {
+  State& state = PerRun<State>();
+  if (state.dataFolder.empty()) state.dataFolder = state.standIn.emplace().Path();
+  return state.dataFolder;
+}
+
+std::optional<std::string> Read(const fs::path& file) {
+  std::error_code error;
+  const uintmax_t size = fs::file_size(file, error);
+  if (error) return std::nullopt;
+  std::string bytes(size, '\0');
+  if (!std::ifstream{file, std::ios::binary}.read(bytes.data(), size)) return std::nullopt;
+  return bytes;
+}
+
+void Write(const fs::path& file, std::string_view bytes) { Replace(file, bytes, kReadableByAll); }
+
+void WriteOwnerOnly(const fs::path& file, std::string_view bytes) {
+  Replace(file, bytes, kOwnerOnly);
+}
+
+TemporaryFolder::TemporaryFolder(const fs::path& parent) {
+  std::string name = parent / "mellowbrook-XXXXXX";
+  if (!mkdtemp(name.data())) Fail(errno, parent);
+  path = name;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+  std::error_code ignored;
+  fs::remove_all(path, ignored);
+}
+
+}  // namespace engine::Files

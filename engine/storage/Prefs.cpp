@@ -1,0 +1,124 @@
+#include "engine/storage/Prefs.h"
+
+#include <fmt/core.h>
+
+#include <set>
+#include <utility>
+
+#include "engine/base/PerRun.h"
+#include "engine/storage/SaveWriter.h"
+
+namespace engine::Prefs {
+namespace {
+
+struct State {
+  ~State() { Commit(); }
+
+  void Commit() {
+    if (!writer || touched.empty()) return;
+    PrefChanges frame;
+    for (const std::string& key : touched) {
+      const auto found = values.find(key);
+      frame[key] = found == values.end() ? std::nullopt : std::optional{found->second};
+    }
+    touched.clear();
+    writer->Submit(std::move(frame));
+  }
+
+  PrefValues values;
+  std::set<std::string, std::less<>> touched;  ///< Set or deleted since the last commit.
+  std::optional<SaveWriter> writer;
+  std::optional<Notice> recovery;
+};
+
+const Value* Find(std::string_view key) {
+  const PrefValues& values = PerRun<State>().values;
+  const auto found = values.find(key);
+  return found == values.end() ? nullptr : &found->second;
+}
+
+template <class Stored, class Given>
+Stored GetAs(std::string_view key, Given fallback) {
+  const Stored* stored = std::get_if<Stored>(Find(key));
+  return stored ? *stored : Stored{fallback};
+}
+
+/// Screens store the same value frame after frame, which must cost neither memory nor disk.
+template <class Stored, class Given>
+void SetAs(std::string_view key, Given value) {
+  const Stored* stored = std::get_if<Stored>(Find(key));
+  if (!stored || *stored != value) Set(key, Stored{value});
+}
+
+}  // namespace
+
+int GetInt(std::string_view key, int fallback) { return GetAs<int>(key, fallback); }
+float GetFloat(std::string_view key, float fallback) { return GetAs<float>(key, fallback); }
+std::string GetString(std::string_view key, std::string_view fallback) {
+  return GetAs<std::string>(key, fallback);
+}
+
+void SetInt(std::string_view key, int value) { SetAs<int>(key, value); }
+void SetFloat(std::string_view key, float value) { SetAs<float>(key, value); }
+void SetString(std::string_view key, std::string_view value) { SetAs<std::string>(key, value); }
+
+std::optional<Value> Get(std::string_view key) {
+  const Value* value = Find(key);
+  return value ? std::optional{*value} : std::nullopt;
+}
+
+void Set(std::string_view key, Value value) {
+  State& state = PerRun<State>();
+  state.values.insert_or_assign(std::string{key}, std::move(value));
+  state.touched.emplace(key);
+}
+
+bool HasKey(std::string_view key) { return Find(key) != nullptr; }
+
+void DeleteKey(std::string_view key) {
+  State& state = PerRun<State>();
+  const auto found = state.values.find(key);
+  if (found == state.values.end()) return;
+  state.touched.emplace(key);
+  state.values.erase(found);
+}
+
+void DeleteAll() {
+  for (const std::string& key : Keys()) DeleteKey(key);
+}
+
+std::vector<std::string> Keys() {
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : PerRun<State>().values) keys.push_back(key);
+  return keys;
+}
+
+void Open(const std::filesystem::path& folder) {
+  State& state = PerRun<State>();
+  try {
+    auto save = std::make_unique<SaveFolder>(folder);
+    state.values.merge(save->ReadAll());
+    state.recovery = save->Recovery();
+    state.writer.emplace(std::move(save));
+  } catch (const std::exception& error) {
+    throw std::runtime_error{
+        fmt::format("The save in {} cannot be opened: {}", folder.string(), error.what())};
+  }
+}
+
+void CommitFrame() { PerRun<State>().Commit(); }
+
+bool Flush() {
+  State& state = PerRun<State>();
+  state.Commit();
+  return !state.writer || state.writer->Drain();
+}
+
+std::optional<Notice> TakeNotice() {
+  State& state = PerRun<State>();
+  if (state.recovery) return std::exchange(state.recovery, std::nullopt);
+  if (state.writer && state.writer->TakeFailure()) return Notice::WriteFailed;
+  return std::nullopt;
+}
+
+}  // namespace engine::Prefs

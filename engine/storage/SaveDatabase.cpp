@@ -1,0 +1,122 @@
+#include "engine/storage/SaveDatabase.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+
+namespace engine {
+namespace {
+
+std::string TextAt(sqlite3_stmt* row, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+  return text ? std::string(text, sqlite3_column_bytes(row, column)) : "";
+}
+
+Prefs::Value ValueAt(sqlite3_stmt* row, int column) {
+  switch (sqlite3_column_type(row, column)) {
+    case SQLITE_INTEGER:
+      return sqlite3_column_int(row, column);
+    case SQLITE_FLOAT:
+      return static_cast<float>(sqlite3_column_double(row, column));
+    case SQLITE_NULL:  // How SQLite stores a NaN.
+      return NAN;
+    default:
+      return TextAt(row, column);
+  }
+}
+
+int Bind(sqlite3_stmt* sql, int slot, int value) { return sqlite3_bind_int(sql, slot, value); }
+int Bind(sqlite3_stmt* sql, int slot, float value) { return sqlite3_bind_double(sql, slot, value); }
+int Bind(sqlite3_stmt* sql, int slot, const std::string& value) {
+  return sqlite3_bind_text(sql, slot, value.data(), value.size(), SQLITE_STATIC);
+}
+
+}  // namespace
+
+SaveDatabase::SaveDatabase(const std::filesystem::path& file, IfBlank ifBlank)
+    : db{nullptr, sqlite3_close} {
+  // SQLite would take a missing or empty file for a new database, and delete its journal.
+  const bool blank = !exists(file) || is_empty(file);
+  if (blank && ifBlank == IfBlank::Damaged) throw DamagedSave{"the file is missing or empty"};
+
+  sqlite3* opened = nullptr;
+  const int result = sqlite3_open(file.c_str(), &opened);
+  db.reset(opened);
+  Check(result);
+  sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  Run("PRAGMA locking_mode = EXCLUSIVE");
+  if (const auto verdict = Run("PRAGMA integrity_check(1)"); verdict != "ok") {
+    throw DamagedSave{verdict};
+  }
+  const bool hasTables = !Run("SELECT name FROM sqlite_schema").empty();
+  if (hasTables || ifBlank == IfBlank::Damaged) Run("SELECT key, value FROM prefs");
+
+  sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  Run("PRAGMA synchronous = NORMAL");
+  Run("PRAGMA journal_mode = WAL");
+  Run("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+}
+
+PrefValues SaveDatabase::ReadAll() {
+  PrefValues values;
+  const Statement rows = Prepare("SELECT key, value FROM prefs");
+  while (Check(sqlite3_step(rows.get())) == SQLITE_ROW) {
+    values.emplace(TextAt(rows.get(), 0), ValueAt(rows.get(), 1));
+  }
+  return values;
+}
+
+void SaveDatabase::Write(const PrefChanges& changes) {
+  Run("BEGIN");
+  try {
+    Apply(changes);
+    Run("COMMIT");
+  } catch (...) {
+    sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+}
+
+void SaveDatabase::Apply(const PrefChanges& changes) {
+  const Statement replace = Prepare("REPLACE INTO prefs VALUES (?, ?)");
+  const Statement erase = Prepare("DELETE FROM prefs WHERE key = ?");
+  for (const auto& [key, value] : changes) {
+    sqlite3_stmt* sql = value ? replace.get() : erase.get();
+    Check(Bind(sql, 1, key));
+    if (value) Check(std::visit([&](const auto& typed) { return Bind(sql, 2, typed); }, *value));
+    Check(sqlite3_step(sql));
+    sqlite3_reset(sql);
+  }
+}
+
+std::string SaveDatabase::Snapshot() {
+  // Damage that came about while we ran must not get into the good copy.
+  if (Run("PRAGMA quick_check(1)") != "ok") throw DamagedSave{"the file no longer checks out"};
+  sqlite3_int64 size = 0;
+  const std::unique_ptr<void, void (*)(void*)> bytes{sqlite3_serialize(db.get(), "main", &size, 0),
+                                                     sqlite3_free};
+  if (!bytes) throw std::runtime_error{sqlite3_errmsg(db.get())};
+  return {static_cast<const char*>(bytes.get()), static_cast<size_t>(size)};
+}
+
+int SaveDatabase::Check(int result) {
+  if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
+  // Our statements are fixed, so a plain error means that the table is not what we wrote.
+  if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) {
+    throw DamagedSave{sqlite3_errmsg(db.get())};
+  }
+  throw std::runtime_error{sqlite3_errmsg(db.get())};
+}
+
+SaveDatabase::Statement SaveDatabase::Prepare(const char* sql) {
+  sqlite3_stmt* statement = nullptr;
+  Check(sqlite3_prepare_v2(db.get(), sql, -1, &statement, nullptr));
+  return {statement, sqlite3_finalize};
+}
+
+std::string SaveDatabase::Run(const char* sql) {
+  const Statement statement = Prepare(sql);
+  return Check(sqlite3_step(statement.get())) == SQLITE_ROW ? TextAt(statement.get(), 0) : "";
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <stdexcept>
+
+#include "engine/storage/Prefs.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+using PrefValues = std::map<std::string, Prefs::Value, std::less<>>;
+/// A key without a value is to be deleted.
+using PrefChanges = std::map<std::string, std::optional<Prefs::Value>>;
+
+/// The file's content is at fault, as opposed to the disk or the rights to it.
+struct DamagedSave : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+/// One SQLite file of preferences. Every failure throws.
+class SaveDatabase {
+ public:
+  enum class IfBlank { Create, Damaged };
+
+  /// Checks the whole file, and changes nothing of one that turns out damaged.
+  SaveDatabase(const std::filesystem::path& file, IfBlank ifBlank);
+
+  PrefValues ReadAll();
+  /// All or nothing.
+  void Write(const PrefChanges& changes);
+  /// The bytes of a self-contained copy.
+  std::string Snapshot();
+
+ private:
+  using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
+  int Check(int result);
+  Statement Prepare(const char* sql);
+  /// The first column of the first row, if there is one.
+  std::string Run(const char* sql);
+  void Apply(const PrefChanges& changes);
+
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> db;
+};
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <chrono>
+
+#include "engine/storage/SaveDatabase.h"
+
+namespace engine {
+
+/// The save on disk: the database, its last good copy, and the lock that keeps other games out.
+class SaveFolder {
+ public:
+  /// Recovers from damage. Throws if the save is held by another game or is out of reach.
+  explicit SaveFolder(const std::filesystem::path& folder);
+  ~SaveFolder();
+
+  PrefValues ReadAll() { return database->ReadAll(); }
+  /// All or nothing; throws on failure.
+  void Write(const PrefChanges& changes);
+  /// Set if the save was found damaged.
+  std::optional<Prefs::Notice> Recovery() const { return recovery; }
+
+ private:
+  /// The system lets go of it however the process ends, so it is never stale.
+  struct Lock {
+    explicit Lock(const std::filesystem::path& folder);
+    Lock(const Lock&) = delete;
+    ~Lock();
+
+    int descriptor;
+  };
+
+  bool TryOpen();
+  void Recover();
+  void RefreshGoodCopy();
+
+  Lock lock;
+  std::filesystem::path file;
+  std::filesystem::path goodCopy;
+  std::optional<SaveDatabase> database;
+  std::optional<Prefs::Notice> recovery;
+  bool goodCopyIsBehind = false;
+  std::chrono::steady_clock::time_point nextGoodCopy;
+};
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/base/PerRun.h"
+#include "engine/scene/Signal.h"
+#include "game/core/Engine.h"
+
+namespace game {
+
+class CustomerObject;
+
+/// A change of coins or gems, and the reason that analytics are given for it.
+struct CurrencyChange {
+  std::string_view changeType;
+  std::string_view desc;
+  std::string_view detail;
+  int amount;  ///< Negative when spent.
+};
+
+/// Whoever knows whether the device is online.
+class Connectivity {
+ public:
+  virtual bool HasInternet() const = 0;
+
+ protected:
+  ~Connectivity() = default;
+};
+
+/// What the core has to tell screens and services, none of which it knows. Each connects when it
+/// is created and is forgotten when it is destroyed:
+///   Signals().balancesChanged.Add(this, [this] { updateCoinGem(); });
+struct CoreSignals {
+  // For analytics.
+  Signal<std::string_view, std::string_view> userPropertyChanged;  ///< Name and value.
+  Signal<CurrencyChange> coinsChanged;
+  Signal<CurrencyChange> gemsChanged;
+  Signal<int> boostUsed;  ///< The boost's number.
+  Signal<std::string_view> tutorialCompleted;
+  /// For the social platform's app events: the name and its one parameter.
+  Signal<std::string_view, int> appEvent;
+
+  // For the ad facade, the connectivity monitor and the audio manager.
+  Signal<std::string_view> interstitialDue;  ///< The placement.
+  /// Set with `{this, Lifetime()}`. Without it the game counts as offline.
+  Ref<Connectivity> connectivity;
+  /// Whether sound is on, each time that audio is restored.
+  Signal<bool> soundRestored;
+
+  // For the map and the popups.
+  Signal<> balancesChanged;  ///< The currency bars show the new balances.
+  Signal<> rewardPaid;       ///< The map's top bar counts up to them.
+  Signal<> dailyTaskScored;  ///< The side menu checks its notice.
+  Signal<> noInternetPopupDue;
+
+  // For the level.
+  /// For each of `LstCustomerCreate`: freeze its animation (true) or let it go on (false).
+  Signal<CustomerObject&, bool> customerPaused;
+  /// For each of `LstCustomerCreate`: deactivate it.
+  Signal<CustomerObject&> customerCleared;
+  /// Every active cooking clock takes the fast cook time.
+  Signal<> fastCookingApplied;
+  /// Serve this food to whoever waits for it, with no flight and no combo.
+  Signal<int> autoServeDue;
+  Signal<> levelTutorialDue;
+  Signal<> conditionTutorialDue;
+};
+
+inline CoreSignals& Signals() { return PerRun<CoreSignals>(); }
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/core/RunValue.h"
+
+/// Silencing the game around popups and pauses. None of this changes the player's switches.
+namespace game::GameSetting {
+
+// The switches as of the last `PlayAllAudio`.
+inline bool& isEnableMusic = RunValue(false);
+inline bool& isEnableSound = RunValue(false);
+
+/// The cooking stations' sounds.
+void StopSoundClock();
+void PlaySoundClock();
+/// Silences the music and the stations, but not the buttons.
+void StopAllAudio();
+/// Brings back whatever the player has switched on.
+void PlayAllAudio();
+
+}  // namespace game::GameSetting

@@ -41,6 +41,11 @@ void Parse(std::string_view text, E& value) {
   value = *named;
 }
 
+template <class T>
+void Parse(std::string_view text, std::optional<T>& value) {
+  Parse(text, value.emplace());
+}
+
 /// Items are separated by blanks, or by commas if there is any or an item holds blanks itself.
 template <class T>
 void Parse(std::string_view text, std::vector<T>& values) {

@@ -1,11 +1,8 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
-namespace engine {
-class Json;
-}
+#include "engine/storage/JsonFields.h"
 
 namespace game {
 
@@ -18,10 +15,6 @@ struct Recommend {
 
 /// One reward of a mail gift.
 struct GameRewardItem {
-  /// Missing members stay 0 or empty. Throws `JsonError` on one of the wrong kind.
-  static GameRewardItem FromJson(const engine::Json& json);
-  static std::vector<GameRewardItem> ListFromJson(const engine::Json& json);
-
   int type = 0;  ///< A `REWARD_TYPE`.
   int quantity = 0;
   std::string icon;
@@ -29,6 +22,7 @@ struct GameRewardItem {
   int resId = 0;
   int map_id = 0;  ///< The world that coins or keys go to.
   int key = 0;
+  JSON_FIELDS(type, quantity, icon, weight, resId, map_id, key)
 };
 
 }  // namespace game

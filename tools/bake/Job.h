@@ -27,6 +27,8 @@ using Step = std::vector<Job> (*)(std::span<const File> sources, const Cache& ca
 
 /// One set of atlas pages for each folder of pictures.
 std::vector<Job> PlanAtlases(std::span<const File> sources, const Cache& cache);
+/// An Ogg file for each tune, effect and alias.
+std::vector<Job> PlanSounds(std::span<const File> sources, const Cache& cache);
 /// Checks the syntax of XML and JSON, and copies each file as it is.
 std::vector<Job> PlanCopies(std::span<const File> sources, const Cache& cache);
 

@@ -137,6 +137,14 @@ void XmlElement::Fail(std::string_view reason) const {
   throw ContentError{file ? std::string_view{*file} : "?", line, reason};
 }
 
+void XmlElement::AllowOnly(std::string_view names) const {
+  const std::vector<std::string_view> allowed = Split(names);
+  for (const Attribute& attribute : attributes) {
+    if (std::ranges::count(allowed, attribute.name) > 0) continue;
+    Fail(fmt::format("<{}> has no attribute {}; it has: {}", tag, attribute.name, names));
+  }
+}
+
 XmlElement ParseXml(std::string_view text, std::string_view file) {
   Reader reader{text, file};
   pugi::xml_document document;

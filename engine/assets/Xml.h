@@ -28,6 +28,8 @@ struct XmlElement {
   const std::string* Find(std::string_view attribute) const;
   void Set(std::string_view attribute, std::string value);
   [[noreturn]] void Fail(std::string_view reason) const;
+  /// Fails on any attribute that is not among the blank-separated names, to catch misspellings.
+  void AllowOnly(std::string_view names) const;
 
   template <class T>
   T Get(std::string_view attribute) const {

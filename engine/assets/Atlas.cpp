@@ -1,0 +1,81 @@
+#include "engine/assets/Atlas.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/assets/PageCodec.h"
+#include "engine/base/Problems.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kArt[] = "art/";
+constexpr char kIndex[] = "atlas.xml";
+
+std::string_view NameOf(const SpritePtr& sprite) { return sprite->name; }
+
+/// A damaged page is a problem and shows nothing.
+Bitmap Decode(const std::string& path, std::string_view bytes, int width, int height) {
+  Bitmap bitmap;
+  Guard(path, [&] { bitmap = DecodePage(bytes); });
+  if (bitmap.width != width || bitmap.height != height) return {width, height};
+  return bitmap;
+}
+
+std::shared_ptr<Texture> TextureOf(const XmlElement& page, const std::string& path,
+                                   Atlas::PageReader read) {
+  const Vec2 pixels = page.Get<Vec2>("pixels");
+  const auto fits = [](float side) { return side >= 1 && side <= kLongestPageSide; };
+  if (!fits(pixels.x) || !fits(pixels.y)) page.Fail("a page cannot have that size");
+  const int width = static_cast<int>(pixels.x);
+  const int height = static_cast<int>(pixels.y);
+  return std::make_shared<Texture>(width, height,
+                                   [=] { return Decode(path, read(), width, height); });
+}
+
+SpritePtr SpriteOf(const XmlElement& entry, const fs::path& folder,
+                   const std::shared_ptr<Texture>& texture) {
+  const Vec2 page{texture->width, texture->height};
+  const Vec2 corner = entry.Get<Vec2>("at");
+  const Rect bounds{entry.Get<Vec2>("min"), entry.Get<Vec2>("max")};
+  auto slice = entry.Get("slice", std::vector<float>{});
+  slice.resize(4);
+  return std::make_shared<const Sprite>(
+      Sprite{.name = folder / entry.Get<std::string>("name"),
+             .texture = texture,
+             .uv = {corner / page, (corner + entry.Get<Vec2>("pixels")) / page},
+             .size = bounds.Size(),
+             .pivot = -bounds.min / bounds.Size(),
+             .slice = {slice[0], slice[1], slice[2], slice[3]}});
+}
+
+}  // namespace
+
+std::string Atlas::IndexPath(std::string_view folder) { return kArt / fs::path{folder} / kIndex; }
+
+std::optional<std::string> Atlas::FolderOf(std::string_view path) {
+  if (!path.starts_with(kArt) || fs::path{path}.filename() != kIndex) return std::nullopt;
+  return fs::path{path.substr(std::string_view{kArt}.size())}.parent_path();
+}
+
+Atlas::Atlas(std::string_view folder, const XmlElement& index,
+             PageReader (*readerOf)(const std::string& path)) {
+  for (const XmlElement& page : index.children) {
+    const std::string path =
+        kArt / fs::path{folder} / fs::path{page.Get<std::string>("file")}.filename();
+    const std::shared_ptr<Texture> texture = TextureOf(page, path, readerOf(path));
+    for (const XmlElement& entry : page.children) {
+      sprites.push_back(SpriteOf(entry, folder, texture));
+    }
+  }
+  std::ranges::sort(sprites, {}, NameOf);
+}
+
+SpritePtr Atlas::Find(std::string_view name) const {
+  const auto found = std::ranges::lower_bound(sprites, name, {}, NameOf);
+  return found != sprites.end() && NameOf(*found) == name ? *found : nullptr;
+}
+
+}  // namespace engine

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 constexpr std::pair<std::string_view, Step> kSteps[] = {
     {"art", PlanAtlases},      {"templates", PlanCopies}, {"scenes", PlanCopies},
     {"skeletons", PlanCopies}, {"particles", PlanCopies}, {"text", PlanCopies},
-    {"tables", PlanCopies}, {"animators", PlanCopies},    {"sound", PlanSounds},
+    {"tables", PlanCopies},    {"animators", PlanCopies}, {"sound", PlanSounds},
 };
 
 constexpr std::string_view kLoose = "content/";

@@ -14,8 +14,8 @@ constexpr BundleRule kBundles[] = {
     {"res2", true},  {"res3", true},  {"res4", true},  {"res5", false},
     {"res6", false}, {"res7", false}, {"map2", false}, {"decorate2", false},
 };
-constexpr std::string_view kBundledKinds[] = {"art", "skeletons", "templates", "particles", "animators",
-                                              "sound"};
+constexpr std::string_view kBundledKinds[] = {"art",       "skeletons", "templates",
+                                              "particles", "animators", "sound"};
 
 void Require(bool succeeded) {
   if (!succeeded) throw std::runtime_error{"cannot write a zip archive"};

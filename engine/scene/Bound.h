@@ -21,9 +21,10 @@ class Member {
 
 /// Points at other nodes of the template, or at components on them.
 ///
-/// It takes the node whose `id` is its name: first below its own node, then anywhere in the same
-/// file. An attribute of that name redirects it: `_clock="clock2"`, `label="btnBuy/label"`, or "."
-/// for its own node. Where the node lacks the component, the first one below it serves.
+/// It takes the node whose `id` is its name: the nearest one in the same file, looking below its
+/// own node first. An attribute of that name redirects it: `_clock="clock2"`,
+/// `label="btnBuy/label"`, or "." for its own node. Where the node lacks the component, the first
+/// one below it serves.
 class Binding : public Member {
  public:
   enum class Count { One, Optional, Many };
@@ -91,7 +92,7 @@ class Bound final : public Ref<T>, private Binding {
   }
 };
 
-/// One that a template may leave out.
+/// One that a template may leave out. Unless redirected, it is looked for below its own node only.
 template <class T>
 using MaybeBound = Bound<T, Binding::Count::Optional>;
 

@@ -25,6 +25,7 @@ class Signal {
     std::erase_if(entries, [&](const Entry& entry) { return entry.owner == owner->Lifetime(); });
   }
   void Clear() { entries.clear(); }
+  bool IsEmpty() const { return entries.empty(); }
 
   /// Works on a copy of the list, so a listener may change it.
   void operator()(Args... args) const {

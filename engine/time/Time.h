@@ -16,6 +16,20 @@ float Now();
 float RealNow();
 int64_t Frame();
 
+/// A moment to wait for, which stays exact however long the game has run.
+class Deadline {
+ public:
+  Deadline() = default;
+  explicit Deadline(float fromNow, bool realTime = false);
+
+  bool HasPassed() const;
+  void Postpone(float seconds) { moment += seconds; }
+
+ private:
+  double moment = 0;
+  bool realTime = false;
+};
+
 float Scale();
 void SetScale(float scale);
 

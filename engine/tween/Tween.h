@@ -23,7 +23,7 @@ class TweenHandle {
   TweenHandle() = default;
   explicit TweenHandle(std::weak_ptr<RunningTween> tween) : tween{std::move(tween)} {}
 
-  /// `OutQuad` unless set.
+  /// Unless set, jumps and paths are `Linear` and the rest `OutQuad`.
   TweenHandle Ease(engine::Ease ease) const;
   TweenHandle Delay(float seconds) const;
   /// `count` runs in all, or `kForever`.

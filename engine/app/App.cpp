@@ -1,0 +1,93 @@
+#include "engine/app/App.h"
+
+#include "engine/base/Background.h"
+#include "engine/base/PerRun.h"
+#include "engine/base/Random.h"
+#include "engine/input/Input.h"
+#include "engine/net/Http.h"
+#include "engine/render/DrawList.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/Scenes.h"
+#include "engine/storage/Prefs.h"
+#include "engine/time/Scheduler.h"
+#include "engine/time/Time.h"
+#include "engine/time/WallClock.h"
+
+namespace engine {
+namespace {
+
+struct Loop {
+  Time::Deadline nextFixedStep{Time::kFixedStep};
+  bool quitRequested = false;
+};
+
+void RunFixedSteps() {
+  for (auto& next = PerRun<Loop>().nextFixedStep; next.HasPassed();
+       next.Postpone(Time::kFixedStep)) {
+    Routines::Resume(Routines::Phase::FixedStep);
+  }
+}
+
+}  // namespace
+
+App::App(const Options& options) {
+  Problems::Clear();
+  PerRun<Loop>();
+  Random::Stream() = RandomStream{options.seed};
+  Screen::Resize(options.screenSize);
+}
+
+App::~App() {
+  Lifecycle::Get().NotifyQuit();
+  Lifecycle::Get().Unload(true);
+  Prefs::Flush();
+  EndRun();
+}
+
+void App::Frame(float realSeconds) {
+  Lifecycle& lifecycle = Lifecycle::Get();
+  Time::Advance(realSeconds);
+  WallClock::Advance(realSeconds);
+  Scenes::AdvanceLoad();
+  lifecycle.RunStarts();
+
+  Http::Pump();
+  Background::Pump();
+  Input::Deliver();
+  RunFixedSteps();
+  Timers::RunDue();
+  lifecycle.RunUpdates();
+  Tweens::Advance();
+  Routines::Resume(Routines::Phase::Frame);
+
+  lifecycle.RunStarts();
+  lifecycle.RunLateUpdates();
+  Routines::Resume(Routines::Phase::EndOfFrame);
+  lifecycle.DestroyDoomed();
+
+  Prefs::CommitFrame();
+}
+
+void App::Wait(float seconds) {
+  for (long frames = std::lround(seconds * 60); frames > 0; --frames) Frame();
+}
+
+const DrawList& App::Draw() {
+  DrawList& list = PerRun<DrawList>();
+  list.Record();
+  return list;
+}
+
+void App::SetPaused(bool wanted) {
+  if (std::exchange(paused, wanted) == wanted) return;
+  if (paused) Input::CancelAll();
+  Lifecycle::Get().NotifyPause(paused);
+  // A game in the background may be killed without another frame.
+  Prefs::CommitFrame();
+}
+
+void App::RequestQuit() { PerRun<Loop>().quitRequested = true; }
+bool App::IsQuitRequested() { return PerRun<Loop>().quitRequested; }
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/render/Painter.h"
+#include "engine/scene/SceneWalk.h"
+
+namespace engine {
+
+/// Laid out as SDL wants it.
+struct Vertex {
+  Vec2 position;
+  std::array<uint8_t, 4> color;
+  Vec2 uv;
+};
+
+using Quad = std::array<Vertex, 4>;
+
+/// One frame as quads in window pixels, gathered into as few draw calls as their overlaps allow.
+class DrawList {
+ public:
+  static constexpr int kGridRows = 36;
+
+  struct Batch {
+    Texture* texture;
+    Blend blend;
+    Rect clip;
+    std::vector<Quad> quads;
+    /// The parts of the window that it touches, on a grid of 64 columns.
+    std::array<uint64_t, kGridRows> cells;
+  };
+
+  /// Replaces the contents with the scene as it stands. Steady frames allocate nothing.
+  void Record();
+  void Add(Texture& texture, Blend blend, const Quad& quad);
+  std::span<const Batch> Batches() const { return {batches.data(), used}; }
+
+ private:
+  struct Cells {
+    uint64_t columns;
+    int firstRow, lastRow;
+  };
+
+  Cells CellsUnder(const Rect& bounds) const;
+  Batch& BatchFor(Texture& texture, Blend blend, const Cells& cells);
+
+  SceneWalk walk;
+  std::vector<Batch> batches;
+  size_t used = 0;
+  Rect clip;
+  Vec2 cellsPerPixel{0};
+};
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#include "engine/render/Painter.h"
+
+#include "engine/assets/Sprite.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+namespace {
+
+std::array<uint8_t, 4> Bytes(Color color, float opacity) {
+  const auto byte = [](float channel) {
+    return static_cast<uint8_t>(Clamp01(channel) * 255 + 0.5f);
+  };
+  return {byte(color.r), byte(color.g), byte(color.b), byte(color.a * opacity)};
+}
+
+}  // namespace
+
+void Painter::Draw(Texture& texture, const Rect& rect, const Rect& uv, Color color) {
+  const auto bytes = Bytes(color, opacity);
+  if (bytes[3] == 0) return;
+  list.Add(texture, blend,
+           {Vertex{transform * Vec2{rect.min.x, rect.max.y}, bytes, uv.min},
+            Vertex{transform * rect.max, bytes, {uv.max.x, uv.min.y}},
+            Vertex{transform * Vec2{rect.max.x, rect.min.y}, bytes, uv.max},
+            Vertex{transform * rect.min, bytes, {uv.min.x, uv.max.y}}});
+}
+
+void Painter::Draw(const Sprite& sprite, const Rect& rect, Color color) {
+  Draw(*sprite.texture, rect, sprite.uv, color);
+}
+
+void Painter::Draw(const Sprite& sprite, const Affine& placement, Color color) {
+  const Affine outer = transform;
+  transform = outer * placement;
+  Draw(sprite, sprite.Bounds(), color);
+  transform = outer;
+}
+
+void Painter::Fill(const Rect& rect, Color color) {
+  Draw(Texture::White(), rect, {Vec2{0}, Vec2{1}}, color);
+}
+
+void Painter::Quad(Texture& texture, const std::array<Corner, 4>& corners) {
+  engine::Quad quad;
+  for (size_t i = 0; i < quad.size(); ++i) {
+    quad[i] = {transform * corners[i].position, Bytes(corners[i].color, opacity), corners[i].uv};
+  }
+  list.Add(texture, blend, quad);
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#include "engine/render/Texture.h"
+
+#include <cstring>
+#include <utility>
+
+#include "engine/base/PerRun.h"
+#include "engine/base/Problems.h"
+
+namespace engine {
+
+Texture& Texture::White() {
+  struct Holder {
+    Holder() { std::ranges::fill(texture.pixels.rgba, 255); }
+    Texture texture{Bitmap{1, 1}};
+  };
+  return PerRun<Holder>().texture;
+}
+
+void Texture::Write(int x, int y, const Bitmap& patch) {
+  if (patch.rgba.empty()) return;
+  if (load || x < 0 || y < 0 || x + patch.width > width || y + patch.height > height) {
+    throw std::out_of_range{"the patch does not fit a writable texture"};
+  }
+  for (int row = 0; row < patch.height; ++row) {
+    std::memcpy(pixels.At(x, y + row), patch.At(0, row), size_t{4} * patch.width);
+  }
+  const Rect written{Vec2(x, y), Vec2(x + patch.width, y + patch.height)};
+  dirty = dirty.IsEmpty() ? written : dirty.Union(written);
+}
+
+const Bitmap& Texture::Pixels() {
+  if (load && pixels.rgba.empty()) {
+    Guard("Loading a picture", [&] { pixels = load(); });
+    if (pixels.width != width || pixels.height != height) pixels = Bitmap{width, height};
+  }
+  return pixels;
+}
+
+void Texture::DropPixels() {
+  if (load) pixels = {};
+}
+
+Rect Texture::TakeDirty() { return std::exchange(dirty, {}); }
+
+}  // namespace engine

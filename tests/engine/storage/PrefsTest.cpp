@@ -1,0 +1,165 @@
+#include "engine/storage/Prefs.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "tests/support/OwnRun.h"
+
+namespace engine {
+namespace {
+
+using namespace testing;
+using Prefs::Notice;
+
+class PrefsTest : public test::OwnRun {
+ protected:
+  void Restart() {
+    EndRun();
+    Prefs::Open(folder.Path());
+  }
+
+  void SaveGemsAndQuit(int gems) {
+    Restart();
+    Prefs::SetInt("gems", gems);
+    EndRun();
+  }
+};
+
+TEST_F(PrefsTest, ValuesKeepTheirTypesAndDeletionsAcrossARestart) {
+  const std::string text{"Phở\0'; --", 11};
+  Prefs::SetInt("early", -7);
+  Prefs::Open(folder.Path());
+  Prefs::SetFloat("float", 2.0f);
+  Prefs::SetString("digits", "12");
+  Prefs::SetString("text", text);
+  Prefs::SetInt("gone", 1);
+  Prefs::Flush();
+  Prefs::DeleteKey("gone");
+
+  Restart();
+  EXPECT_THAT(Prefs::Keys(), ElementsAre("digits", "early", "float", "text"));
+  EXPECT_EQ(Prefs::GetInt("early"), -7);
+  EXPECT_EQ(Prefs::GetFloat("float"), 2.0f);
+  EXPECT_EQ(Prefs::GetString("text"), text);
+  EXPECT_EQ(Prefs::GetInt("digits", 5), 5);
+  EXPECT_EQ(Prefs::TakeNotice(), std::nullopt);
+
+  Prefs::DeleteAll();
+  Prefs::SetInt("early", -7);
+  Restart();
+  EXPECT_THAT(Prefs::Keys(), ElementsAre("early"));
+}
+
+/// Trades a gem for a boost every frame, and writes to `ready` once one trade is on disk.
+[[noreturn]] void TradeForever(const std::filesystem::path& folder, int ready) {
+  alarm(60);
+  Prefs::Open(folder);
+  for (int frame = 0;; ++frame) {
+    Prefs::SetInt("gems", Prefs::GetInt("gems") - 1);
+    Prefs::SetString("history", std::string(frame % 7 * 9000, 'x'));  // Spans many pages.
+    Prefs::SetInt("boosts", Prefs::GetInt("boosts") + 1);
+    Prefs::CommitFrame();
+    if (frame == 0 && (!Prefs::Flush() || write(ready, "!", 1) != 1)) _exit(1);
+  }
+}
+
+TEST_F(PrefsTest, ASecondGameIsRefusedAndAKilledOneLeavesAWholeFrame) {
+  int boostsBefore = 0;
+  for (int round = 0; round < 12; ++round) {
+    EndRun();
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t game = fork();
+    ASSERT_GE(game, 0);
+    if (game == 0) TradeForever(folder.Path(), ready[1]);
+    close(ready[1]);
+    char mark = 0;
+    EXPECT_EQ(read(ready[0], &mark, 1), 1);
+    close(ready[0]);
+    EXPECT_THAT([&] { Restart(); }, ThrowsMessage<std::runtime_error>(HasSubstr("another copy")));
+    usleep(round * 1700);
+    kill(game, SIGKILL);
+    waitpid(game, nullptr, 0);
+
+    Restart();
+    EXPECT_EQ(Prefs::TakeNotice(), std::nullopt);
+    EXPECT_EQ(Prefs::GetInt("gems"), -Prefs::GetInt("boosts"));
+    EXPECT_GT(Prefs::GetInt("boosts"), boostsBefore);
+    boostsBefore = Prefs::GetInt("boosts");
+  }
+}
+
+TEST_F(PrefsTest, ADamagedStoreIsSetAsideAndTheLastGoodCopyRestored) {
+  SaveGemsAndQuit(0);
+  const std::string sound = *Files::Read(folder / "save.db");
+  const std::string damages[] = {"", "not a database at all", sound.substr(0, sound.size() / 2),
+                                 sound.substr(0, 200) + std::string(sound.size() - 200, '\xff')};
+  int count = 0;
+  for (const std::string& damaged : damages) {
+    SaveGemsAndQuit(++count);
+    Files::Write(folder / "save.db", damaged);
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("gems"), count);
+    EXPECT_EQ(Prefs::TakeNotice(), Notice::Restored);
+    EXPECT_EQ(Prefs::TakeNotice(), std::nullopt);
+    EXPECT_EQ(Files::Read(folder / ("save.db.damaged-" + std::to_string(count))), damaged);
+  }
+}
+
+TEST_F(PrefsTest, WithNoGoodCopyEitherTheGameStartsAfreshAndSaysSo) {
+  Files::Write(folder / "save.db", "rubbish");
+  Files::Write(folder / "save.good.db", "more rubbish");
+  Restart();
+  EXPECT_EQ(Prefs::TakeNotice(), Notice::Lost);
+  EXPECT_EQ(Files::Read(folder / "save.good.db.damaged-1"), "more rubbish");
+  SaveGemsAndQuit(3);
+  Restart();
+  EXPECT_EQ(Prefs::GetInt("gems"), 3);
+}
+
+/// While it exists, no file can grow large.
+struct FullDisk {
+  FullDisk() {
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit limit{1 << 20, before.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &before);
+    signal(SIGXFSZ, handler);
+  }
+
+  rlimit before;
+  sighandler_t handler = signal(SIGXFSZ, SIG_IGN);
+};
+
+TEST_F(PrefsTest, AFullDiskKeepsTheLastGoodSaveAndCatchesUpLater) {
+  const auto spendWithNoRoom = [] {
+    Prefs::SetInt("gems", 20);
+    Prefs::SetString("big", std::string(2 << 20, 'x'));
+    EXPECT_FALSE(Prefs::Flush());
+    EXPECT_EQ(Prefs::TakeNotice(), Notice::WriteFailed);
+    EXPECT_FALSE(Prefs::Flush());
+    EXPECT_EQ(Prefs::TakeNotice(), std::nullopt);
+  };
+  SaveGemsAndQuit(50);
+  {
+    const FullDisk full;
+    Restart();
+    spendWithNoRoom();
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("gems"), 50);
+    spendWithNoRoom();
+  }
+  Prefs::SetInt("gems", 10);
+  EXPECT_TRUE(Prefs::Flush());
+  Restart();
+  EXPECT_EQ(Prefs::GetInt("gems"), 10);
+  EXPECT_TRUE(Prefs::HasKey("big"));
+}
+
+}  // namespace
+}  // namespace engine

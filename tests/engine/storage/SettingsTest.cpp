@@ -18,7 +18,8 @@ TEST_F(SettingsTest, WritingKeepsHandEditsAndLeavesOverridesOut) {
   Settings::Set("Width", "900");
   Settings::Set("Name", "a\nHost=b");
   EXPECT_EQ(Settings::GetInt("Width"), 1);
-  EXPECT_EQ(Files::Read(file), "# Host=commented\nHost = http://a/?x=1\nWidth=900\nName=a Host=b\n");
+  EXPECT_EQ(Files::Read(file),
+            "# Host=commented\nHost = http://a/?x=1\nWidth=900\nName=a Host=b\n");
   using enum std::filesystem::perms;
   EXPECT_EQ(status(file).permissions(), owner_read | owner_write);
 }

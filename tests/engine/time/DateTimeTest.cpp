@@ -21,7 +21,8 @@ TEST(DateTime, FollowsTheCalendar) {
 
 TEST(DateTime, ParsingIsExact) {
   EXPECT_EQ(DateTime::Parse("2030/01/10 12:03:04"), DateTime::Of(2030, 1, 10, 12, 3, 4));
-  EXPECT_EQ(DateTime::Parse("1/10/2030 .5", "M/d/yyyy .f"), DateTime::Of(2030, 1, 10).AddSeconds(.5));
+  EXPECT_EQ(DateTime::Parse("1/10/2030 .5", "M/d/yyyy .f"),
+            DateTime::Of(2030, 1, 10).AddSeconds(.5));
   for (const char* text : {"", "2030-01-10 12:00:00", "10/01/2030 12:00:00", "2030/1/10 12:00:00",
                            "2030/02/29 12:00:00", "2030/13/01 12:00:00", "2030/01/10 24:00:00",
                            "2030/01/10 12:00:001", "2030/01/10"}) {

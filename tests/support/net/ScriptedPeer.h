@@ -16,7 +16,7 @@ class ScriptedPeer {
   struct Answer {
     int status = 200;
     std::string body;
-    std::string headers;  ///< Further lines, each ending in "\r\n".
+    std::string headers;               ///< Further lines, each ending in "\r\n".
     std::optional<size_t> cutAfter;    ///< Hangs up after so many bytes of the body.
     std::optional<size_t> stallAfter;  ///< Falls silent after so many, and keeps the line open.
   };

@@ -1,0 +1,124 @@
+#include "server/HttpServer.h"
+
+// Some of Asio's headers count on this one having been included.
+#include <utility>
+
+#include <boost/asio/co_spawn.hpp>
+#include <boost/asio/detached.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/redirect_error.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/use_awaitable.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/tcp_stream.hpp>
+#include <boost/beast/http.hpp>
+#include <sstream>
+#include <thread>
+
+namespace server {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using asio::awaitable;
+using asio::use_awaitable;
+using asio::ip::tcp;
+using Incoming = http::request<http::string_body>;
+
+constexpr std::chrono::seconds kPatience{30};
+constexpr std::chrono::milliseconds kPauseAfterFailedAccept{100};
+
+template <class Body>
+http::message_generator Compose(const Incoming& request, const Reply& reply,
+                                typename Body::value_type body) {
+  http::response<Body> response{http::int_to_status(reply.status), request.version(),
+                                std::move(body)};
+  response.set(http::field::content_type, reply.contentType);
+  response.keep_alive(request.keep_alive());
+  response.prepare_payload();
+  if (request.method() != http::verb::head) return response;
+  return http::response<http::empty_body>{std::move(response.base())};
+}
+
+http::message_generator Answer(const Incoming& request, const HttpServer::Handler& handler) {
+  try {
+    const Reply reply = handler({request.method_string(), request.target(), request.body()});
+    if (reply.file.empty()) return Compose<http::string_body>(request, reply, reply.body);
+    http::file_body::value_type file;
+    beast::error_code error;
+    file.open(reply.file.c_str(), beast::file_mode::scan, error);
+    if (error) throw beast::system_error{error};
+    return Compose<http::file_body>(request, reply, std::move(file));
+  } catch (const std::exception&) {
+    return Compose<http::string_body>(request, {.status = 500}, "Internal error\n");
+  }
+}
+
+/// Piece by piece, so that a slow client is served for as long as it keeps reading.
+awaitable<void> Send(beast::tcp_stream& stream, http::message_generator message) {
+  while (!message.is_done()) {
+    beast::error_code error;
+    const auto piece = message.prepare(error);
+    if (error) throw beast::system_error{error};
+    stream.expires_after(kPatience);
+    message.consume(co_await stream.async_write_some(piece, use_awaitable));
+  }
+}
+
+/// A client that hangs up, falls silent or talks nonsense ends this with an exception.
+awaitable<void> Converse(beast::tcp_stream stream, const HttpServer::Handler& handler) {
+  stream.socket().set_option(tcp::no_delay{true});
+  beast::flat_buffer buffer;
+  Incoming request;
+  do {
+    request = {};
+    stream.expires_after(kPatience);
+    co_await http::async_read(stream, buffer, request, use_awaitable);
+    co_await Send(stream, Answer(request, handler));
+  } while (request.keep_alive());
+}
+
+awaitable<void> Listen(tcp::acceptor& acceptor, const HttpServer::Handler& handler) {
+  for (;;) {
+    beast::error_code error;
+    tcp::socket socket = co_await acceptor.async_accept(asio::redirect_error(use_awaitable, error));
+    if (error) {  // Out of descriptors, most likely, until some client leaves.
+      asio::steady_timer pause{acceptor.get_executor(), kPauseAfterFailedAccept};
+      co_await pause.async_wait(use_awaitable);
+      continue;
+    }
+    asio::co_spawn(acceptor.get_executor(), Converse(beast::tcp_stream{std::move(socket)}, handler),
+                   asio::detached);
+  }
+}
+
+}  // namespace
+
+struct HttpServer::Loop {
+  Loop(const Endpoint& endpoint, Handler handler)
+      : handler{std::move(handler)},
+        acceptor{context, {asio::ip::make_address(endpoint.address), endpoint.port}} {}
+
+  Handler handler;
+  asio::io_context context{1};
+  tcp::acceptor acceptor;
+  const tcp::endpoint bound = acceptor.local_endpoint();
+  std::jthread thread;
+};
+
+HttpServer::HttpServer(const Endpoint& endpoint, Handler handler)
+    : loop{std::make_unique<Loop>(endpoint, std::move(handler))} {
+  asio::co_spawn(loop->context, Listen(loop->acceptor, loop->handler), asio::detached);
+  loop->thread = std::jthread{[&context = loop->context] { context.run(); }};
+}
+
+HttpServer::~HttpServer() { loop->context.stop(); }
+
+uint16_t HttpServer::Port() const { return loop->bound.port(); }
+
+std::string HttpServer::Url() const {
+  return (std::ostringstream{} << "http://" << loop->bound).str();
+}
+
+}  // namespace server

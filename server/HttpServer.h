@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace server {
+
+struct Endpoint {
+  std::string address = "127.0.0.1";
+  uint16_t port = 0;  ///< 0 lets the system pick a free one.
+};
+
+struct Request {
+  std::string method;
+  std::string target;  ///< As sent: percent-encoded, with its query.
+  std::string body;
+};
+
+/// The answer to a HEAD is made like that to a GET; the server leaves out the body.
+struct Reply {
+  unsigned status = 200;
+  std::string contentType = "text/plain; charset=utf-8";
+  std::string body;
+  std::filesystem::path file;  ///< If set, it is streamed as the body.
+};
+
+/// Answers HTTP/1.1 on a thread of its own for as long as it exists.
+class HttpServer {
+ public:
+  /// Runs on the server's thread. What it throws becomes a 500.
+  using Handler = std::function<Reply(const Request&)>;
+
+  /// Throws if the endpoint cannot be listened on.
+  HttpServer(const Endpoint& endpoint, Handler handler);
+  ~HttpServer();
+
+  uint16_t Port() const;
+  /// "http://127.0.0.1:8080"
+  std::string Url() const;
+
+ private:
+  struct Loop;
+  std::unique_ptr<Loop> loop;
+};
+
+}  // namespace server

@@ -54,6 +54,7 @@ void SetAs(std::string_view key, Given value) {
 
 int GetInt(std::string_view key, int fallback) { return GetAs<int>(key, fallback); }
 float GetFloat(std::string_view key, float fallback) { return GetAs<float>(key, fallback); }
+float GetNumber(std::string_view key) { return GetFloat(key, static_cast<float>(GetInt(key))); }
 std::string GetString(std::string_view key, std::string_view fallback) {
   return GetAs<std::string>(key, fallback);
 }

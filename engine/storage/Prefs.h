@@ -17,6 +17,8 @@ using Value = std::variant<int, float, std::string>;
 int GetInt(std::string_view key, int fallback = 0);
 float GetFloat(std::string_view key, float fallback = 0);
 std::string GetString(std::string_view key, std::string_view fallback = {});
+/// An integer or a float, whichever the key holds.
+float GetNumber(std::string_view key);
 void SetInt(std::string_view key, int value);
 void SetFloat(std::string_view key, float value);
 void SetString(std::string_view key, std::string_view value);

@@ -14,6 +14,8 @@ class PointerTrigger : public PointerTarget {
   void OnPointerExit(const PointerEvent&) override { exit(); }
   void OnClick(const PointerEvent&) override;
 
+  bool HasClickAction() const { return !click.calls.empty() || !clicked.IsEmpty(); }
+
   Signal<> pressed;
   Signal<> released;
   Signal<> clicked;

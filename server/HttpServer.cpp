@@ -107,8 +107,12 @@ struct HttpServer::Loop {
   std::jthread thread;
 };
 
-HttpServer::HttpServer(const Endpoint& endpoint, Handler handler)
-    : loop{std::make_unique<Loop>(endpoint, std::move(handler))} {
+HttpServer::HttpServer(const Endpoint& endpoint, Handler handler) {
+  try {
+    loop = std::make_unique<Loop>(endpoint, std::move(handler));
+  } catch (const beast::system_error& error) {
+    throw std::runtime_error{error.code().message()};  // `what` would quote Asio's source.
+  }
   asio::co_spawn(loop->context, Listen(loop->acceptor, loop->handler), asio::detached);
   loop->thread = std::jthread{[&context = loop->context] { context.run(); }};
 }

@@ -1,5 +1,6 @@
 #include "engine/app/App.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/base/Background.h"
 #include "engine/base/PerRun.h"
 #include "engine/base/Random.h"
@@ -49,6 +50,7 @@ void App::Frame(float realSeconds) {
   Lifecycle& lifecycle = Lifecycle::Get();
   Time::Advance(realSeconds);
   WallClock::Advance(realSeconds);
+  Audio::Advance(realSeconds);
   Scenes::AdvanceLoad();
   lifecycle.RunStarts();
 
@@ -83,7 +85,8 @@ void App::SetPaused(bool wanted) {
   if (std::exchange(paused, wanted) == wanted) return;
   if (paused) Input::CancelAll();
   Lifecycle::Get().NotifyPause(paused);
-  // A game in the background may be killed without another frame.
+  // A game in the background may be killed without another frame, and must fall silent now.
+  Audio::Advance(0);
   Prefs::CommitFrame();
 }
 

@@ -1,0 +1,122 @@
+#include "engine/audio/Speaker.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "engine/base/Log.h"
+#include "engine/base/Math.h"
+#include "engine/base/Problems.h"
+
+namespace engine {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kBufferFrames = 1024;
+constexpr float kShortestMusic = 15;
+constexpr int kForever = -1;
+
+int Level(float gain) { return std::lround(Clamp01(gain) * MIX_MAX_VOLUME); }
+
+SDL_RWops* Reader(const AudioClip& clip) {
+  return SDL_RWFromConstMem(clip.Ogg().data(), clip.Ogg().size());
+}
+
+Speaker::Ticket CannotDecode(const AudioClip& clip) {
+  Problem("Sound \"{}\" cannot be decoded: {}", clip.Path(), Mix_GetError());
+  return 0;
+}
+
+}  // namespace
+
+struct Speaker::Stream {
+  explicit Stream(AudioClipPtr from) : clip{from}, music{Mix_LoadMUS_RW(Reader(*from), SDL_TRUE)} {}
+  ~Stream() { Mix_FreeMusic(music); }
+
+  AudioClipPtr clip;  ///< Keeps alive the bytes that the device is reading.
+  Mix_Music* music;
+};
+
+Speaker::Speaker() = default;
+
+Speaker::~Speaker() {
+  if (!open) return;
+  stream.reset();
+  for (const auto& [clip, chunk] : decoded) Mix_FreeChunk(chunk);
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool Speaker::Open() {
+  if (open) return true;
+  const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  // No format changes allowed: resampling each pass of a loop anew would leave a seam.
+  open = hasDriver &&
+         Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) == 0;
+  if (open) {
+    Mix_AllocateChannels(kEffectChannels);
+  } else {
+    Log::Warning("Playing without sound: {}", SDL_GetError());
+    if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  return open;
+}
+
+Speaker::Ticket Speaker::Play(const AudioClipPtr& clip, bool loop, float gain) {
+  if (!open) return 0;
+  return clip->Length() < kShortestMusic ? PlayEffect(clip, loop, gain)
+                                         : PlayMusic(clip, loop, gain);
+}
+
+Speaker::Ticket Speaker::PlayEffect(const AudioClipPtr& clip, bool loop, float gain) {
+  Mix_Chunk*& chunk = decoded[clip];
+  if (!chunk) chunk = Mix_LoadWAV_RW(Reader(*clip), SDL_TRUE);
+  if (!chunk) return CannotDecode(*clip);
+  const int channel = Mix_GroupAvailable(-1);
+  if (channel < 0) return 0;  // In such a din nobody misses one more.
+  Mix_Volume(channel, Level(gain));
+  Mix_PlayChannel(channel, chunk, loop ? kForever : 0);
+  return tickets[channel] = ++lastTicket;
+}
+
+Speaker::Ticket Speaker::PlayMusic(const AudioClipPtr& clip, bool loop, float gain) {
+  Stop(tickets[kMusicChannel]);
+  stream = std::make_unique<Stream>(clip);
+  if (!stream->music) return CannotDecode(*clip);
+  Mix_VolumeMusic(Level(gain));
+  Mix_PlayMusic(stream->music, loop ? kForever : 1);
+  return tickets[kMusicChannel] = ++lastTicket;
+}
+
+void Speaker::SetGain(Ticket ticket, float gain) {
+  const auto channel = ChannelOf(ticket);
+  if (channel == kMusicChannel) {
+    // Setting it waits for the device's thread; asking does not.
+    if (Mix_VolumeMusic(-1) != Level(gain)) Mix_VolumeMusic(Level(gain));
+  } else if (channel) {
+    Mix_Volume(*channel, Level(gain));
+  }
+}
+
+void Speaker::SetPaused(Ticket ticket, bool paused) {
+  const auto channel = ChannelOf(ticket);
+  if (channel == kMusicChannel) {
+    paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+  } else if (channel) {
+    paused ? Mix_Pause(*channel) : Mix_Resume(*channel);
+  }
+}
+
+void Speaker::Stop(Ticket ticket) {
+  const auto channel = ChannelOf(ticket);
+  if (!channel) return;
+  channel == kMusicChannel ? Mix_HaltMusic() : Mix_HaltChannel(*channel);
+  tickets[*channel] = 0;
+}
+
+std::optional<int> Speaker::ChannelOf(Ticket ticket) const {
+  const auto found = std::ranges::find(tickets, ticket);
+  if (ticket == 0 || found == tickets.end()) return std::nullopt;
+  return found - tickets.begin();
+}
+
+}  // namespace engine

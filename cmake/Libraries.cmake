@@ -8,4 +8,4 @@ pkg_check_modules(EngineLibraries REQUIRED IMPORTED_TARGET
   sdl2 SDL2_image SDL2_mixer pangocairo fontconfig sqlite3 pugixml libcurl libzip libcrypto
   libutf8proc fmt spdlog libzstd)
 pkg_check_modules(BakeLibraries REQUIRED IMPORTED_TARGET
-  librsvg-2.0 pugixml libzip libcrypto libzstd fmt)
+  librsvg-2.0 pugixml libzip libcrypto libzstd fmt spdlog)

@@ -5,6 +5,9 @@
 #include <map>
 #include <set>
 
+#include "engine/base/Digest.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Zip.h"
 #include "tools/bake/Bundles.h"
 #include "tools/bake/Job.h"
 #include "tools/bake/Ledger.h"
@@ -44,8 +47,8 @@ std::vector<File> ReadFolder(const fs::path& sources, const fs::path& folder) {
 Outcome Run(const Job& job, Ledger& ledger) {
   const std::string_view destination = BundleOf(job.name) ? kStaged : kLoose;
   std::string recipe = std::string{kBakeVersion}.append(destination);
-  for (const File* source : job.sources) recipe += source->path + Hash(source->bytes);
-  Outcome outcome{.key = Hash(recipe)};
+  for (const File* source : job.sources) recipe += source->path + engine::Md5(source->bytes);
+  Outcome outcome{.key = engine::Md5(recipe)};
   try {
     outcome.paths = ledger.Ensure(job.name, outcome.key, [&] {
       std::vector<File> files = job.make();
@@ -56,6 +59,14 @@ Outcome Run(const Job& job, Ledger& ledger) {
     outcome.error = error.what();
   }
   return outcome;
+}
+
+std::string ZipOf(const fs::path& build, std::span<const std::string> staged) {
+  engine::Zip::Entries entries;
+  for (const auto& path : staged) entries[path.substr(kStaged.size())] = ReadBytes(build / path);
+  const engine::Files::TemporaryFolder folder;
+  engine::Zip::Write(folder / "bundle", entries);
+  return ReadBytes(folder / "bundle");
 }
 
 void WriteBundles(std::span<const Job> jobs, std::span<const Outcome> outcomes,
@@ -69,12 +80,8 @@ void WriteBundles(std::span<const Job> jobs, std::span<const Outcome> outcomes,
     std::ranges::copy(outcomes[i].paths, std::back_inserter(bundle.paths));
   }
   for (const auto& [name, bundle] : bundles) {
-    ledger.Ensure(name, Hash(bundle.key), [&, &name = name, &paths = bundle.paths] {
-      std::vector<File> members;
-      for (const std::string& path : paths) {
-        members.push_back({path.substr(kStaged.size()), ReadBytes(build / path)});
-      }
-      return std::vector<File>{{name, Zip(members)}};
+    ledger.Ensure(name, engine::Md5(bundle.key), [&, &name = name, &paths = bundle.paths] {
+      return std::vector<File>{{name, ZipOf(build, paths)}};
     });
   }
 }

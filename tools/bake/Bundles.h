@@ -1,10 +1,7 @@
 #pragma once
 
-#include <span>
 #include <string>
 #include <string_view>
-
-#include "tools/bake/Files.h"
 
 namespace tools {
 
@@ -19,8 +16,5 @@ struct BundleRule {
 
 /// The bundle of a source file or folder such as "art/res2/food"; null for loose content.
 const BundleRule* BundleOf(std::string_view source);
-
-/// A zip archive whose bytes depend on nothing but the files.
-std::string Zip(std::span<const File> files);
 
 }  // namespace tools

@@ -1,22 +1,21 @@
 #include "tools/bake/Files.h"
 
 #include <fmt/format.h>
-#include <openssl/sha.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
+
+#include "engine/storage/Files.h"
 
 namespace tools {
 
 namespace fs = std::filesystem;
 
 std::string ReadBytes(const fs::path& file) {
-  std::string bytes(fs::file_size(file), '\0');
-  if (!std::ifstream{file, std::ios::binary}.read(bytes.data(), std::ssize(bytes))) {
-    throw std::runtime_error{"cannot read " + file.string()};
-  }
-  return bytes;
+  std::optional<std::string> bytes = engine::Files::Read(file);
+  if (!bytes) throw std::runtime_error{"cannot read " + file.string()};
+  return std::move(*bytes);
 }
 
 void WriteAtomically(const fs::path& file, std::string_view bytes) {
@@ -41,13 +40,6 @@ std::vector<std::string> FilesBelow(const fs::path& folder) {
   }
   std::ranges::sort(paths);
   return paths;
-}
-
-std::string Hash(std::string_view bytes) {
-  constexpr int kBytesKept = 16;
-  unsigned char digest[SHA256_DIGEST_LENGTH];
-  SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest);
-  return fmt::format("{:02x}", fmt::join(digest, digest + kBytesKept, ""));
 }
 
 }  // namespace tools

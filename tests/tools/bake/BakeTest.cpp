@@ -1,0 +1,118 @@
+#include "tools/bake/Bake.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/assets/PageCodec.h"
+#include "engine/assets/Xml.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Zip.h"
+#include "tools/bake/Packing.h"
+
+namespace tools {
+namespace {
+
+using namespace engine;
+using namespace testing;
+
+class Baking : public Test {
+ protected:
+  void Source(const std::string& path, std::string_view text) {
+    Files::Write(folder / "sources" / path, text);
+  }
+  BakeReport Run() { return Bake(folder / "sources", build, Cache{folder / "cache"}); }
+  bool Has(std::string_view path) const { return exists(build / path); }
+
+  /// Measured from the top left corner of the first sprite of a folder.
+  std::vector<int> Pixel(const std::string& art, int x, int y) const {
+    const auto atlas = build / "content/art" / art;
+    const XmlElement index = ParseXml(*Files::Read(atlas / "atlas.xml"), art);
+    const Vec2 at = index.children.at(0).children.at(0).Get<Vec2>("at") + Vec2{x, y};
+    const Bitmap page = DecodePage(*Files::Read(atlas / "0.page"));
+    const uint8_t* rgba = page.At(at.x, at.y);
+    return {rgba, rgba + 4};
+  }
+
+  static constexpr char kDot[] = R"(<svg viewBox="-5 -5 10 10"><circle r="3"/></svg>)";
+  Files::TemporaryFolder folder;
+  std::filesystem::path build = folder / "build";
+};
+
+TEST_F(Baking, ARecipeStacksLayersAtTheirOriginsWithCleanEdges) {
+  Source("art/palette.svg", R"(<svg><defs>
+    <linearGradient id="jam"><stop stop-color="#f00"/></linearGradient></defs></svg>)");
+  Source("art/food/_layers.svg", R"svg(<svg><symbol id="left" viewBox="-9 0 1 1">
+    <rect x="-4" y="-4" width="4" height="8" fill="url(#jam)" opacity=".5"/></symbol></svg>)svg");
+  Source("art/food/sheet.svg", R"(<svg stroke="none">
+    <symbol id="jam" viewBox="-4 -4 8 8"><use href="#left"/></symbol></svg>)");
+  ASSERT_THAT(Run().errors, IsEmpty());
+  EXPECT_THAT(Pixel("food", 7, 8), ElementsAre(255, 0, 0, 128)) << "straight alpha, at 2x";
+  EXPECT_THAT(Pixel("food", 8, 8), ElementsAre(255, 0, 0, 0)) << "bled";
+  EXPECT_THAT(Pixel("food", -1, -1), ElementsAre(255, 0, 0, 128)) << "extruded";
+}
+
+TEST_F(Baking, OnlyWhatChangedIsMadeAgainAndWhatWentIsRemoved) {
+  for (const char* path : {"art/a/dot.svg", "art/b/dot.svg", "art/res2/dot.svg"}) Source(path, kDot);
+  Source("templates/res2/Pan.xml", "<Node/>");
+  Source("skeletons/res5/pot.xml", "<Skeleton/>");
+  Run();
+  EXPECT_THAT(Zip::Read(build / "content/bundles/res2"),
+              ElementsAre(Key("art/res2/0.page"), Key("art/res2/atlas.xml"),
+                          Key("templates/res2/Pan.xml")));
+  EXPECT_TRUE(Has("downloads/res5"));
+  EXPECT_FALSE(Has("content/templates/res2/Pan.xml"));
+  EXPECT_THAT(Run().remade, IsEmpty());
+
+  Source("art/a/_shared.svg", "<svg/>");
+  Source("templates/res2/Pan.xml", "<Image/>");
+  remove_all(folder / "sources/art/b");
+  remove_all(folder / "sources/skeletons");
+  EXPECT_THAT(Run().remade,
+              UnorderedElementsAre("art/a", "templates/res2/Pan.xml", "content/bundles/res2"));
+  EXPECT_FALSE(Has("content/art/b/atlas.xml") || Has("downloads/res5"));
+
+  remove(build / "content/art/a/0.page");
+  EXPECT_THAT(Run().remade, ElementsAre("art/a"));
+}
+
+TEST_F(Baking, AMistakeNamesItsFileAndLineUntilItIsMended) {
+  const struct {
+    std::string path, text, reason;
+  } kMistakes[] = {
+      {"art/a/x.svg", "<svg viewBox='0 0 9 9'>\n<path fill='url(#no)'/></svg>", "#no"},
+      {"art/a/x.svg", "<svg viewBox='0 0 9 9'>\n<g id='a'><use href='#a'/></g></svg>", "itself"},
+      {"art/a/x.svg", "<svg>\n<symbol id='dot' viewBox='0 0 9 9'/></svg>", "dot.svg:1"},
+      {"art/a/x.svg", "<svg>\n<symbol id='x' viewBox='0 0 0 9'/></svg>", "pixels"},
+      {"templates/X.xml", "<Node>\n</Image>", "mismatch"},
+      {"tables/x.json", "[1,\n,]", "syntax"},
+  };
+  Source("art/a/dot.svg", kDot);
+  for (const auto& [path, text, reason] : kMistakes) {
+    Source(path, text);
+    Run();
+    EXPECT_THAT(Run().errors,
+                ElementsAre(AllOf(StartsWith("content/" + path + ":2: "), HasSubstr(reason))));
+    remove(folder / "sources" / path);
+    EXPECT_THAT(Run().errors, IsEmpty());
+  }
+}
+
+TEST(Packing, EveryItemGetsAPlaceOfItsOwn) {
+  std::vector<Extent> sizes{{3000, 700}};
+  for (int i = 1; i < 300; ++i) sizes.push_back({1 + i * 37 % 400, 1 + i * 91 % 300});
+  size_t placed = 0;
+  for (const PackedPage& page : Pack(sizes)) {
+    EXPECT_TRUE(page.places.size() == 1 || std::max(page.size.width, page.size.height) <= kPageSide);
+    std::vector<Rect> taken;
+    for (const auto& [item, x, y] : page.places) {
+      const Rect rect{{x, y}, {x + sizes[item].width, y + sizes[item].height}};
+      EXPECT_TRUE(rect.max.x <= page.size.width && rect.max.y <= page.size.height);
+      EXPECT_FALSE(std::ranges::any_of(taken, [&](const Rect& r) { return r.Overlaps(rect); }));
+      taken.push_back(rect);
+    }
+    placed += taken.size();
+  }
+  EXPECT_EQ(placed, sizes.size());
+}
+
+}  // namespace
+}  // namespace tools

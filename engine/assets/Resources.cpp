@@ -7,6 +7,7 @@
 #include "engine/assets/Atlas.h"
 #include "engine/base/PerRun.h"
 #include "engine/base/Problems.h"
+#include "engine/scene/Template.h"
 #include "engine/storage/Files.h"
 
 namespace engine::Resources {
@@ -48,6 +49,7 @@ void Forget(const Mount::Files& changed) {
   std::erase_if(library.loaded, [&](const auto& entry) { return changed.contains(entry.first); });
   std::erase_if(library.atlases,
                 [&](const auto& entry) { return changed.contains(Atlas::IndexPath(entry.first)); });
+  ForgetTemplates();
 }
 
 }  // namespace

@@ -12,10 +12,10 @@ using enum Property;
 constexpr float kUsualFade = 0.12f;
 
 constexpr std::pair<std::string_view, Property> kChannels[] = {
-    {"x", X},           {"y", Y},           {"rotate", Rotate}, {"scale", ScaleX},
-    {"scale", ScaleY},  {"scaleX", ScaleX}, {"scaleY", ScaleY}, {"alpha", Alpha},
-    {"color", Red},     {"color", Green},   {"color", Blue},    {"sprite", Property::Sprite},
-    {"order", Order},   {"active", Active},
+    {"x", X},          {"y", Y},           {"rotate", Rotate}, {"scale", ScaleX},
+    {"scale", ScaleY}, {"scaleX", ScaleX}, {"scaleY", ScaleY}, {"alpha", Alpha},
+    {"color", Red},    {"color", Green},   {"color", Blue},    {"sprite", Property::Sprite},
+    {"order", Order},  {"active", Active},
 };
 
 template <class T>
@@ -69,7 +69,8 @@ void AnimationSet::Read(const XmlElement& element, const Targets& targets) {
     }
   }
   std::ranges::stable_sort(animation.events, {}, &Animation::Event::time);
-  if (!element.Find("duration")) animation.duration = std::max(animation.duration, EndOf(animation));
+  if (!element.Find("duration"))
+    animation.duration = std::max(animation.duration, EndOf(animation));
   animations.push_back(std::move(animation));
 }
 

@@ -121,7 +121,8 @@ void Animator::Update() {
   if (!IsPlaying()) return;
   const Animation& animation = *head.animation;
   passed.clear();
-  const bool ended = head.Advance((realTime ? Time::RealDelta() : Time::Delta()) * timeScale, passed);
+  const bool ended =
+      head.Advance((realTime ? Time::RealDelta() : Time::Delta()) * timeScale, passed);
   Apply();
   // Before the listeners, so that what they play wins.
   if (ended && !animation.next.empty()) Play(animation.next);

@@ -118,8 +118,8 @@ std::shared_ptr<const Rig> SkeletonData::RigFor(std::string_view name) const {
 }
 
 void Parse(std::string_view name, SkeletonDataPtr& data) {
-  data = name.empty() ? nullptr
-                      : Resources::Load<SkeletonData>(fmt::format("skeletons/{}.xml", name));
+  data =
+      name.empty() ? nullptr : Resources::Load<SkeletonData>(fmt::format("skeletons/{}.xml", name));
 }
 
 }  // namespace engine

@@ -51,7 +51,8 @@ TEST_F(Baking, ARecipeStacksLayersAtTheirOriginsWithCleanEdges) {
 }
 
 TEST_F(Baking, OnlyWhatChangedIsMadeAgainAndWhatWentIsRemoved) {
-  for (const char* path : {"art/a/dot.svg", "art/b/dot.svg", "art/res2/dot.svg"}) Source(path, kDot);
+  for (const char* path : {"art/a/dot.svg", "art/b/dot.svg", "art/res2/dot.svg"})
+    Source(path, kDot);
   Source("templates/res2/Pan.xml", "<Node/>");
   Source("skeletons/res5/pot.xml", "<Skeleton/>");
   Run();
@@ -101,7 +102,8 @@ TEST(Packing, EveryItemGetsAPlaceOfItsOwn) {
   for (int i = 1; i < 300; ++i) sizes.push_back({1 + i * 37 % 400, 1 + i * 91 % 300});
   size_t placed = 0;
   for (const PackedPage& page : Pack(sizes)) {
-    EXPECT_TRUE(page.places.size() == 1 || std::max(page.size.width, page.size.height) <= kPageSide);
+    EXPECT_TRUE(page.places.size() == 1 ||
+                std::max(page.size.width, page.size.height) <= kPageSide);
     std::vector<Rect> taken;
     for (const auto& [item, x, y] : page.places) {
       const Rect rect{{x, y}, {x + sizes[item].width, y + sizes[item].height}};

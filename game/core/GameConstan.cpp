@@ -49,7 +49,7 @@ std::vector<int> VersionNumbers(std::string_view version) {
 
 }  // namespace
 
-std::string URL_UPDATE() { return Settings::Get("store_url", "https://mellowbrook.example/get"); }
+std::string URL_UPDATE() { return Settings::Get("StoreUrl", "https://mellowbrook.example/get"); }
 
 void AddCoin(std::string_view changeType, std::string_view desc, std::string_view detail,
              int number, bool refresh, bool customCoin, int CustomIDMap) {

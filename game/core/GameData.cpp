@@ -44,7 +44,7 @@ float UsePatienceBoost() {
 }  // namespace
 
 std::string URL_SUBCRIBE() {
-  return Settings::Get("subscribe_url", "https://mellowbrook.example/news");
+  return Settings::Get("SubscribeUrl", "https://mellowbrook.example/news");
 }
 
 int CapLevel(int mapId, int level) {

@@ -1,9 +1,19 @@
 #pragma once
 
+#include "game/core/PrefValue.h"
 #include "game/core/RunValue.h"
 
 /// Silencing the game around popups and pauses. None of this changes the player's switches.
 namespace game::GameSetting {
+
+// The mixer groups that an `AudioSource` can play in.
+inline constexpr char kMusicGroup[] = "MusicVol";
+inline constexpr char kSoundGroup[] = "SoundVol";
+inline constexpr char kStationGroup[] = "StationVol";
+
+// The player's switches.
+inline constexpr PrefValue<bool> kMusicSwitch{"MusicVol", true};
+inline constexpr PrefValue<bool> kSoundSwitch{"SoundVol", true};
 
 // The switches as of the last `PlayAllAudio`.
 inline bool& isEnableMusic = RunValue(false);

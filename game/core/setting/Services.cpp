@@ -42,7 +42,7 @@ void GiveIfAbsent(const PrefValue<int>& preference, int value) {
 
 }  // namespace
 
-std::string SERVER_API_BASE_URL() { return Settings::Get("api_url", "http://127.0.0.1:8642/apix/"); }
+std::string SERVER_API_BASE_URL() { return Settings::Get("ApiUrl", "http://127.0.0.1:8080/apix/"); }
 
 void showAdsGameWin(std::string_view adplace) {
   if (IDWorldMap == 1 && GameData::OnGetLevel(1) < LEVEL_UNLOCK_ADS_INTERTISAL) return;

@@ -52,6 +52,7 @@ std::string GetTimeString(std::string format, int seconds) {
     hasLargerUnit = Replace(format, placeholder + unit.letter, fmt::format("{:02}", count)) ||
                     Replace(format, placeholder, std::to_string(count));
   }
+  Replace(format, "%ms", std::to_string(hasLargerUnit ? 0 : seconds * int64_t{1000}));
   return format;
 }
 

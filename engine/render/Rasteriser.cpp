@@ -1,12 +1,11 @@
 #include "engine/render/Rasteriser.h"
 
-#include <SDL_image.h>
-#include <fmt/core.h>
-
 #include <glm/vec4.hpp>
 
+#include "engine/assets/ImageFile.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Camera.h"
+#include "engine/storage/Files.h"
 
 namespace engine {
 namespace {
@@ -103,14 +102,7 @@ Bitmap Rasterise(const DrawList& list) {
 }
 
 void SavePng(const Bitmap& bitmap, const std::filesystem::path& file) {
-  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface{
-      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(bitmap.rgba.data()), bitmap.width,
-                                         bitmap.height, 32, bitmap.width * 4,
-                                         SDL_PIXELFORMAT_RGBA32),
-      SDL_FreeSurface};
-  if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
-    throw std::runtime_error{fmt::format("cannot write {}: {}", file.string(), SDL_GetError())};
-  }
+  Files::Write(file, EncodePng(bitmap));
 }
 
 }  // namespace engine

@@ -117,10 +117,14 @@ constexpr Dish kBrotzeitGerman[] = {
 };
 
 // The third world's restaurants have only their tips so far.
-constexpr Dish kEighth[] = {{1}, {2}, {3}, {3}, {3}, {2}, {3}, {3}, {3}, {2}, {3}, {3}, {3}, {1}, {1}, {1}};
-constexpr Dish kNinth[] = {{1}, {1}, {2}, {2}, {2}, {3}, {3}, {3}, {1}, {2}, {2}, {2}, {3}, {3}, {3}, {1}, {1}, {1}, {1}};
+constexpr Dish kEighth[] = {{1}, {2}, {3}, {3}, {3}, {2}, {3}, {3},
+                            {3}, {2}, {3}, {3}, {3}, {1}, {1}, {1}};
+constexpr Dish kNinth[] = {{1}, {1}, {2}, {2}, {2}, {3}, {3}, {3}, {1}, {2},
+                           {2}, {2}, {3}, {3}, {3}, {1}, {1}, {1}, {1}};
 
-constexpr Numbered<std::span<const Dish>, 9> kMenus{kLoveCake, kTheBreakfastPlace, kSeafoodBuffet, kBurgerQueen, kRomanDeParis, kOleSpain, kBrotzeitGerman, kEighth, kNinth};
+constexpr Numbered<std::span<const Dish>, 9> kMenus{
+    kLoveCake, kTheBreakfastPlace, kSeafoodBuffet, kBurgerQueen, kRomanDeParis,
+    kOleSpain, kBrotzeitGerman,    kEighth,        kNinth};
 
 /// One that is worth nothing if there is no such dish.
 Dish FindDish(int idRes, int idFood) {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <functional>
-
+#include "engine/scene/Signal.h"
 #include "game/data/save/DataManagerBase.h"
 #include "game/data/save/RecordMap.h"
 
@@ -25,8 +24,8 @@ class DataAchievement final : public DataManagerBase {
   void ReportAll();
   void LoadAllDatas() override;
 
-  /// Set by the map while it shows, to recheck its achievement notice after `AddScoreAchiment`.
-  std::function<void()> onScoreAdded;
+  /// After each `AddScoreAchiment`. The map listens, to recheck its achievement notice.
+  engine::Signal<> onScoreAdded;
   /// The map has an achievement notice waiting to open. Not saved.
   bool ShowAchieNotice = false;
 

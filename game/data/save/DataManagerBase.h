@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,7 @@ class DataManagerBase {
   void ForgetValues();
 
   const std::string& GetPrefix() const { return prefix; }
+  std::array<ValueMap*, 3> Maps() { return {&intValues, &floatValues, &stringValues}; }
 
   ValueMap intValues;
   ValueMap floatValues;

@@ -20,7 +20,7 @@ class DataSeasonPass final : public DataManagerBase {
 
   /// Names a stage for the six marks below, each `kOk` once it has happened this season.
   static std::string StageKey(int world, int level, int stage) {
-    return std::to_string(world) + "_" + std::to_string(level) + std::to_string(stage);
+    return std::to_string(world) + "_" + std::to_string(level) + "_" + std::to_string(stage);
   }
   StoredText SSP_FIRST_PLAY_LEVEL(const std::string& stage) {
     return Mark("SSP_FIRST_PLAY_LEVEL" + stage);

@@ -1,17 +1,18 @@
 #pragma once
 
+#include "game/core/RunValue.h"
+
 /// Turns season points into tiers. Tier 0 is free; each later one costs its row's `Point`.
 namespace game::PointSeasonPass {
 
 /// The points of a won stage, before bonuses.
 inline constexpr int PointGoc = 2;
-/// The preference that holds the tier that the player has already been shown as reached.
-inline constexpr char kShownTierKey[] = "SSP_LEVEL_WHEN_STARTGAME";
 
 /// A tier or the last gift was reached, and the season-pass screen has yet to celebrate it.
-extern bool isUnlockNextLevel;
+inline bool& isUnlockNextLevel = RunValue(false);
 
 int Point();
+/// Also raises "SSP_LEVEL_WHEN_STARTGAME", the tier that the player has been shown as reached.
 void PlusPoint(int points);
 
 int GetCurrentLevel();

@@ -1,11 +1,10 @@
 #pragma once
 
 #include <map>
-#include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
+#include "game/core/RunValue.h"
 #include "game/data/tables/EventRows.h"
 #include "game/data/tables/LevelRows.h"
 #include "game/data/tables/RewardRows.h"
@@ -65,9 +64,9 @@ void LoadKeyIAP();
 void LoadKeysBundle();
 void LoadShowSPRest();
 void LoadExchanceCoin();
-extern std::map<int, TableWeeklyGift> tableWeeklyGift;
+inline auto& tableWeeklyGift = RunValue<std::map<int, TableWeeklyGift>>();
 void GetWeekGiftShop();
-extern std::map<int, TableDailyGift> tableDailyGift;
+inline auto& tableDailyGift = RunValue<std::map<int, TableDailyGift>>();
 void GetDailyGiftShop();
 void LoadGemMapConvert();
 /// The coins that one gem pays for; always above 0.
@@ -77,7 +76,7 @@ int GetGemRestConvert(int idRest);
 
 void LoadRewardFullStarRes();
 void LoadDataGiftLanmark();
-extern std::vector<FirstPurchaseData> firstPurchaseDatas;
+inline auto& firstPurchaseDatas = RunValue<std::vector<FirstPurchaseData>>();
 void LoadDataFPE();
 void LoadRewardWorld(int id);
 void LoadRewardLoginFB();
@@ -85,26 +84,26 @@ void LoadThanksUpdate();
 
 // Live events.
 
-extern std::map<int, std::vector<TableDailyTask>> _tableDailyTask;
+inline auto& _tableDailyTask = RunValue<std::map<int, std::vector<TableDailyTask>>>();
 void LoadDataDailyTask();
-extern std::map<int, std::vector<GiftBoxDaily>> _tableGiftDailyTask;
+inline auto& _tableGiftDailyTask = RunValue<std::map<int, std::vector<GiftBoxDaily>>>();
 void LoadGiftDailyTask();
-extern game::DailyTaskRefresh DailyTaskRefresh;
+inline auto& DailyTaskRefresh = RunValue<game::DailyTaskRefresh>();
 void LoadDataFreshDailyTask();
-extern std::map<int, TableAchievement> _tableAchievement;
+inline auto& _tableAchievement = RunValue<std::map<int, TableAchievement>>();
 void LoadDataAchievement();
 /// Nearest to their next level first, finished ones last.
-extern std::vector<AchievementObj> ListAchivementObj;
+inline auto& ListAchivementObj = RunValue<std::vector<AchievementObj>>();
 void OnSetdataAchie();
 void LoadSpinWheelReward();
 void LoadDailyBonus();
 
 // The season pass.
 
-extern std::map<int, SeasonPassItemData> SeasonPassData;
-extern std::map<int, TierRewards> SeasonPassRewardData;
-extern std::vector<LastGiftSSPData> LasGiftSSPData;
-extern RewardList LastGiftSSPReward;
+inline auto& SeasonPassData = RunValue<std::map<int, SeasonPassItemData>>();
+inline auto& SeasonPassRewardData = RunValue<std::map<int, TierRewards>>();
+inline auto& LasGiftSSPData = RunValue<std::vector<LastGiftSSPData>>();
+inline auto& LastGiftSSPReward = RunValue<RewardList>();
 void LoadSeasonPass();
 /// Once the season is over, grants what the player reached and never claimed.
 void AutoAddDataRewardSSPOutDate();
@@ -116,7 +115,7 @@ void LoadMaxAds();
 void LoadCustomerAds();
 /// What the next map video of the day pays.
 void LoadRewardWatchAdsRate();
-extern game::TableRewardIntertitialAds TableRewardIntertitialAds;
+inline auto& TableRewardIntertitialAds = RunValue<game::TableRewardIntertitialAds>();
 void LoadDataAdsIntertitialAds();
 void LoadAdsDecoMission();
 void LoadFreeBoostAdsData(VideoPlace place);

@@ -1,0 +1,80 @@
+#include "game/data/save/DataManagerBase.h"
+
+#include <algorithm>
+
+#include "engine/storage/JsonRecord.h"
+
+namespace game {
+namespace {
+
+using engine::Json;
+
+template <class T>
+Json ReadValuesOf(const Json& stored) {
+  Json::Object values;
+  for (const auto& [key, value] : stored.AsObject()) {
+    // A server may send an unset text as null, which is no reason to lose its neighbours.
+    const bool unset = std::is_same_v<T, std::string> && value.IsNull();
+    values.emplace_back(key, unset ? T{} : engine::FromJson<T>(value));
+  }
+  return values;
+}
+
+template <class T>
+T GetOrStore(ValueMap& map, std::string_view key, T defaultValue) {
+  if (const Json* value = map.Values().Find(key)) return engine::FromJson<T>(*value);
+  map.Set(key, defaultValue);
+  return defaultValue;
+}
+
+}  // namespace
+
+DataManagerBase::DataManagerBase(std::string prefix)
+    : intValues{prefix + "_i", ReadValuesOf<int>},
+      floatValues{prefix + "_f", ReadValuesOf<float>},
+      stringValues{prefix + "_s", ReadValuesOf<std::string>},
+      prefix{std::move(prefix)} {}
+
+int DataManagerBase::GetInt(std::string_view key) { return intValues.Values()[key].IntOr(0); }
+
+float DataManagerBase::GetFloat(std::string_view key) {
+  return floatValues.Values()[key].FloatOr(0);
+}
+
+std::string DataManagerBase::GetString(std::string_view key) {
+  return stringValues.Values()[key].StringOr("");
+}
+
+int DataManagerBase::GetInt(std::string_view key, int defaultValue) {
+  return GetOrStore(intValues, key, defaultValue);
+}
+
+float DataManagerBase::GetFloat(std::string_view key, float defaultValue) {
+  return GetOrStore(floatValues, key, defaultValue);
+}
+
+std::string DataManagerBase::GetString(std::string_view key, std::string_view defaultValue) {
+  return GetOrStore(stringValues, key, std::string{defaultValue});
+}
+
+bool DataManagerBase::HasKey(std::string_view key) {
+  return std::ranges::any_of(Maps(), [&](ValueMap* map) { return map->Values().Has(key); });
+}
+
+void DataManagerBase::Delete(std::string_view key) {
+  for (ValueMap* map : Maps()) map->Delete(key);
+}
+
+void DataManagerBase::DeleteAll() {
+  for (ValueMap* map : Maps()) map->Clear();
+}
+
+void DataManagerBase::LoadAllDatas() {
+  for (ValueMap* map : Maps()) map->Unload();
+}
+
+void DataManagerBase::ForgetValues() {
+  for (ValueMap* map : Maps()) map->Forget();
+}
+
+}  // namespace game

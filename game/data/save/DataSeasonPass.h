@@ -11,6 +11,9 @@ class DataSeasonPass final : public DataManagerBase {
  public:
   static constexpr char kOk[] = "OK";
   static constexpr char kClaimed[] = "CLAIMED";
+  static constexpr int kSeasonDays = 30;
+  /// What a heart reward of the pass raises the maximum to, for good.
+  static constexpr int kMaxHearts = 8;
 
   DataSeasonPass() : DataManagerBase{"season_pass_1"} {}
 

@@ -24,6 +24,8 @@ void LoadDataGame();
 /// Copies a stage of the current restaurant into `GameSetting`. A missing level changes nothing.
 void LoadInfoGameplay(std::string_view table, int idLevels, int tier);
 void LoadCusNum(std::string_view table, int idLevel);
+/// Reads a stage's `NeedToUpgrade`. Throws `BadValue` on a pair that is not two integers.
+std::vector<UpgradeHint> ParseUpgradeHints(std::string_view text);
 /// Whether the player lacks an upgrade that the stage is balanced for.
 bool CheckShowItTimeToUp(int idRes, int idLevel, int rank);
 void LoadUnlockFood(int idRes);
@@ -32,6 +34,7 @@ const std::map<int, TableControlKey>& LoadIndexRankKey(int mapId);
 /// The stage that awards a level's key or card; 1 where the table is silent.
 int GetKeyLevel(int levelId, int mapId);
 int GetCardLevel(int levelId, int mapId);
+/// Rebuilds `GameSetting::LstStar` for the current world.
 void InitStar();
 
 // Boosts and upgrades.
@@ -57,7 +60,7 @@ void LoadCoinCombo();
 // The store and its offers.
 
 void LoadDataShop();
-/// Copies kit 1 or 2.
+/// Copies kit 1 or 2; nothing for another number.
 void LoadStaterKit(int idPack);
 void LoadBundle();
 void LoadKeyIAP();

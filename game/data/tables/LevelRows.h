@@ -28,6 +28,11 @@ struct TableGameplay {
               RewardGem, FlagHard, GemRewardHard, Boost, NeedToUpgrade)
 };
 
+struct UpgradeHint {
+  int item = 0;
+  int level = 0;
+};
+
 /// "Cus_Order" + restaurant + stage: by level, its customers in order. 0 is no dish.
 struct TableCusOrder {
   int IdFood1 = 0, IdFood2 = 0, IdFood3 = 0;

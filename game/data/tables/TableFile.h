@@ -2,8 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -13,6 +15,9 @@
 /// A table is a JSON file. The game ships them all; a downloaded database replaces them file by
 /// file, but only for the version of the game that installed it.
 namespace game::ConnectDB {
+
+template <class Row>
+using RowsById = std::map<int, Row>;
 
 /// A table's text, unchecked. Prefer `ReadTable`, which survives a bad download.
 std::string LoadFileJson(std::string_view name);
@@ -35,6 +40,21 @@ std::optional<T> ReadTable(std::string_view name,
   return table;
 }
 
+/// Fills `rows` unless an earlier call has, and gives them back.
+template <class Rows>
+Rows& ReadOnce(Rows& rows, std::string_view name,
+               const std::type_identity_t<std::function<void(const Rows&)>>& check = nullptr) {
+  if (rows.empty()) rows = ReadTable<Rows>(name, check).value_or(Rows{});
+  return rows;
+}
+
+/// Null if there is none.
+template <class Rows>
+const typename Rows::mapped_type* FindRow(const Rows& rows, const typename Rows::key_type& key) {
+  const auto found = rows.find(key);
+  return found == rows.end() ? nullptr : &found->second;
+}
+
 // Checks for `ReadTable`.
 
 inline void Require(bool holds, std::string_view what) {
@@ -48,6 +68,11 @@ inline auto HasRows(int first, int last) {
       if (!rows.contains(key)) throw std::runtime_error{fmt::format("needs row {}", key)};
     }
   };
+}
+
+/// Demands a list of at least `count` rows.
+inline auto HasAtLeast(size_t count) {
+  return [=](const auto& rows) { Require(rows.size() >= count, fmt::format("{} rows", count)); };
 }
 
 /// Demands at least one row, and keys that count up from `first`.

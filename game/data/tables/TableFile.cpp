@@ -1,0 +1,48 @@
+#include "game/data/tables/TableFile.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/base/Log.h"
+#include "engine/base/Problems.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Prefs.h"
+#include "platform/Device.h"
+
+namespace game::ConnectDB {
+namespace {
+
+using namespace engine;
+
+std::optional<std::string> Downloaded(std::string_view name) {
+  if (!Prefs::HasKey("VersionDB" + platform::Device::AppVersion())) return std::nullopt;
+  return Files::Read(Files::DataFolder() / "Database" / fmt::format("{}.json", name));
+}
+
+std::optional<std::string> Shipped(std::string_view name) {
+  return Resources::Read(fmt::format("tables/{}.json", name));
+}
+
+}  // namespace
+
+std::string LoadFileJson(std::string_view name) {
+  if (auto text = Downloaded(name)) return *text;
+  return Shipped(name).value_or("");
+}
+
+bool ReadTableJson(std::string_view name, const std::function<void(const Json&)>& read) {
+  if (const auto text = Downloaded(name)) {
+    try {
+      read(Json::Parse(*text));
+      return true;
+    } catch (const std::exception& error) {
+      Log::Error("Using the shipped table {} in place of the downloaded one: {}", name,
+                 error.what());
+    }
+  }
+  return Guard(fmt::format("The table {}", name), [&] {
+    const auto text = Shipped(name);
+    Require(text.has_value(), "a file");
+    read(Json::Parse(*text));
+  });
+}
+
+}  // namespace game::ConnectDB

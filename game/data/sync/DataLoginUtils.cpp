@@ -43,7 +43,7 @@ std::string PlayerCountry() {
 
 std::string GetDeviceID() {
   if (SyncDeviceId.Get().empty()) {
-    const std::string id = Device::UniqueId();
+    const std::string id = Device::Id();
     if (std::ranges::count(kPlaceholderIds, id) > 0) {
       CreateNewDeviceID();
     } else {
@@ -53,7 +53,7 @@ std::string GetDeviceID() {
   return SyncDeviceId;
 }
 
-void CreateNewDeviceID() { SyncDeviceId = Device::PlatformName() + Device::NewGuid(); }
+void CreateNewDeviceID() { SyncDeviceId = std::string{Device::kPlatformName} + Device::NewGuid(); }
 
 std::string GetUserName() {
   if (SyncLoginType == kLoginByFacebook) return DataManager::GetDataModel().social.fbId;
@@ -66,7 +66,7 @@ std::string GetOneSignalUserId() { return Prefs::GetString("onesignal_user_id");
 
 std::string ClientDataToJson() {
   const Json info = Json::Object{
-      {"language", Device::Language()},
+      {"language", Device::SystemLanguage()},
       {"os", Device::OperatingSystem()},
       {"onesignal_token", GetOneSignalToken()},
       {"onesignal_user_id", GetOneSignalUserId()},

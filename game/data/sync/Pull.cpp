@@ -20,7 +20,8 @@ bool NamesAFile(std::string_view key) {
 /// Nothing for a record map that cannot be converted. Throws if it is not even a text.
 std::optional<std::string> StoredForm(std::string_view key, const Json& value) {
   if (key.starts_with("upgr_res")) return RecordMap<ModelUpgradeData>::FromServer(value.AsString());
-  if (key.find("achi") != key.npos) return RecordMap<ModelAchievement>::FromServer(value.AsString());
+  if (key.find("achi") != key.npos)
+    return RecordMap<ModelAchievement>::FromServer(value.AsString());
   return value.Text();
 }
 

@@ -67,9 +67,8 @@ void LoadCustomerAds() {
 }
 
 void LoadRewardWatchAdsRate() {
-  ReadOnce(mapVideos, "RewardWatchVideo", [](const auto& rows) {
-    Require(rows.contains(RepeatedRow(rows)), "a row to repeat");
-  });
+  ReadOnce(mapVideos, "RewardWatchVideo",
+           [](const auto& rows) { Require(rows.contains(RepeatedRow(rows)), "a row to repeat"); });
   const TableRewardVideo* row = FindRow(mapVideos, WatchAds + 1);
   if (!row) row = FindRow(mapVideos, RepeatedRow(mapVideos));
   if (!row) return;

@@ -24,7 +24,8 @@ DailyTaskObj TaskOf(const TableDailyTask& row) {
 
 float ShareOfNextLevel(const AchievementObj& achievement) {
   const auto next = static_cast<size_t>(achievement.levelDone);
-  if (achievement.levelDone >= achievement.numberAchie || next >= achievement.level.size()) return -1;
+  if (achievement.levelDone >= achievement.numberAchie || next >= achievement.level.size())
+    return -1;
   return static_cast<float>(achievement.scoreCurrent) / std::max(achievement.level[next], 1);
 }
 
@@ -42,7 +43,8 @@ AchievementObj AchievementOf(int id, const TableAchievement& row) {
 }
 
 Numbered<int, 8> SegmentsOf(const TableSpinWheel& row) {
-  return {row.Gem1, row.Gem2, row.Coins, row.Boost1, row.Boost2, row.Boost3, row.Boost4, row.Hearts};
+  return {row.Gem1,   row.Gem2,   row.Coins,  row.Boost1,
+          row.Boost2, row.Boost3, row.Boost4, row.Hearts};
 }
 
 }  // namespace
@@ -63,14 +65,16 @@ void LoadGiftDailyTask() { ReadOnce(_tableGiftDailyTask, "DailyTaskGif", HasNoGa
 
 void LoadDataFreshDailyTask() {
   if (std::exchange(isTaskRefreshLoaded, true)) return;
-  if (const auto row = ReadTable<game::DailyTaskRefresh>("DailyTaskRefresh")) DailyTaskRefresh = *row;
+  if (const auto row = ReadTable<game::DailyTaskRefresh>("DailyTaskRefresh"))
+    DailyTaskRefresh = *row;
 }
 
 void LoadDataAchievement() { ReadOnce(_tableAchievement, "Achievement", HasNoGaps(1)); }
 
 void OnSetdataAchie() {
   ListAchivementObj.clear();
-  for (const auto& [id, row] : _tableAchievement) ListAchivementObj.push_back(AchievementOf(id, row));
+  for (const auto& [id, row] : _tableAchievement)
+    ListAchivementObj.push_back(AchievementOf(id, row));
   std::ranges::stable_sort(ListAchivementObj, std::greater{}, &AchievementObj::percentDone);
 }
 

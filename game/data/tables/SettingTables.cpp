@@ -65,7 +65,7 @@ void LoadVersionBundle() {
 
 void LoadInfoTestButton() {
   const auto testers = ReadTable<std::map<std::string, TableTestButton>>("TestButton");
-  const TableTestButton* row = testers ? FindRow(*testers, platform::Device::UniqueId()) : nullptr;
+  const TableTestButton* row = testers ? FindRow(*testers, platform::Device::Id()) : nullptr;
   if (row) {
     StateTestButton = row->State;
     levelUlockTestbutton = row->LevelUnlock;

@@ -11,7 +11,7 @@ namespace TimeUtils {
 
 void SyncServerTime(engine::DateTime serverTime);
 /// In UTC. Until the first login it is the device's time.
-engine::DateTime StableServerTime();
+engine::DateTime GetStableServerTime();
 
 }  // namespace TimeUtils
 

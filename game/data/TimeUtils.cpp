@@ -1,4 +1,4 @@
-#include "game/data/util/TimeUtils.h"
+#include "game/data/TimeUtils.h"
 
 #include <optional>
 
@@ -22,7 +22,7 @@ void TimeUtils::SyncServerTime(DateTime serverTime) {
   PerRun<ServerClock>() = {serverTime, Time::RealNow()};
 }
 
-DateTime TimeUtils::StableServerTime() {
+DateTime TimeUtils::GetStableServerTime() {
   const ServerClock& clock = PerRun<ServerClock>();
   if (!clock.timeAtSync) return WallClock::UtcNow();
   return clock.timeAtSync->AddSeconds(Time::RealNow() - clock.realSecondsAtSync);

@@ -57,7 +57,8 @@ bool Layout::MeasureChildren() {
   bool changed = false;
   size_t count = 0;
   for (Node* child : GetNode().Children()) {
-    if (!child->IsActiveSelf() || child->IsDoomed()) continue;
+    const bool isBackdrop = !child->Anchors().IsEmpty();
+    if (!child->IsActiveSelf() || child->IsDoomed() || isBackdrop) continue;
     if (Layout* inner = child->Get<Layout>(); inner && inner->IsEnabled()) inner->Arrange();
     const Item item{child, ExtentOf(*child)};
     if (count == items.size()) items.emplace_back();

@@ -11,7 +11,8 @@ namespace engine {
 ///
 /// A child counts by its size, or by its text where a label has none, and never by its scale.
 /// Children are moved only when a size or the set of them changes, so they can be animated.
-/// A side that the template leaves at zero follows the content.
+/// A child that stretches both ways is a backdrop and stays. A side that the template leaves at
+/// zero follows the content.
 class Layout : public Component {
  public:
   /// At once, for code that needs the places before the end of the frame.

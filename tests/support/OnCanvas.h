@@ -32,7 +32,7 @@ class OnCanvas : public testing::Test {
     Press(place);
     Release();
   }
-  void Tap(std::string_view path) { Tap(PlaceOf(Named(path))); }
+  void TapOn(std::string_view path) { Tap(PlaceOf(Named(path))); }
 
   void Press(Vec2 place) {
     finger = place;

@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 /// What becomes of each folder of content/. A new kind of source needs a step and a row here.
 constexpr std::pair<std::string_view, Step> kSteps[] = {
     {"art", PlanAtlases},      {"templates", PlanCopies}, {"scenes", PlanCopies},
-    {"skeletons", PlanCopies}, {"particles", PlanCopies}, {"text", PlanCopies},
+    {"skeletons", PlanCopies}, {"particles", PlanCopies}, {"text", PlanTerms},
     {"tables", PlanCopies},    {"animators", PlanCopies}, {"sound", PlanSounds},
 };
 

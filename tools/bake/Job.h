@@ -29,6 +29,8 @@ using Step = std::vector<Job> (*)(std::span<const File> sources, const Cache& ca
 std::vector<Job> PlanAtlases(std::span<const File> sources, const Cache& cache);
 /// An Ogg file for each tune, effect and alias.
 std::vector<Job> PlanSounds(std::span<const File> sources, const Cache& cache);
+/// Copies the texts, and checks that no language has a term twice.
+std::vector<Job> PlanTerms(std::span<const File> sources, const Cache& cache);
 /// Checks the syntax of XML and JSON, and copies each file as it is.
 std::vector<Job> PlanCopies(std::span<const File> sources, const Cache& cache);
 

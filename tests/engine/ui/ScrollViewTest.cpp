@@ -26,7 +26,7 @@ TEST_F(Scrolling, ADragMovesTheContentAndClicksNothingButATapDoes) {
   app.Wait(1);
   EXPECT_NEAR(PlaceOf(Named("row1")).y, 60, 0.5f);
   EXPECT_EQ(clicks, 0);
-  Tap("row1");
+  TapOn("row1");
   EXPECT_EQ(clicks, 1);
 }
 

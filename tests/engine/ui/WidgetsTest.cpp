@@ -30,8 +30,8 @@ TEST_F(Widgets, AToggleFlipsShowsItsStateAndTellsOnlyOfRealChanges) {
 TEST_F(Widgets, AGroupKeepsExactlyOneToggleOn) {
   Toggle& first = Show<Toggle>(R"(
     <Row component="ToggleGroup"><Toggle size="80" on="true"/><Toggle id="second" size="80"/></Row>)");
-  Tap("second");
-  Tap("second");
+  TapOn("second");
+  TapOn("second");
   EXPECT_FALSE(first.IsOn());
   EXPECT_TRUE(Named("second").Require<Toggle>().IsOn());
 }

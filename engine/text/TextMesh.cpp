@@ -14,9 +14,10 @@ constexpr float kLargestSmallEm = 48;
 /// Beyond any overshoot of a popup, so that only what stays enlarged gets finer glyphs.
 constexpr float kEnlarged = 1.4f;
 
-float DensityFor(const Affine& toPixels) {
+/// Turned letters never meet the window's pixels squarely, and would blur without finer ones.
+float DensityFor(const Affine& toPixels, bool curved) {
   const float canvas = Screen::PixelsPerCanvasUnit();
-  return glm::length(toPixels.y) > canvas * kEnlarged ? 2 * canvas : canvas;
+  return curved || glm::length(toPixels.y) > canvas * kEnlarged ? 2 * canvas : canvas;
 }
 
 /// Wraps a glyph that stands at `pen` round a circle whose top touches `apex`.
@@ -63,7 +64,7 @@ void TextMesh::Build(const TextBlock& block) {
 
 void TextMesh::Draw(Painter& painter, const TextBlock& block, const Form& newForm, const Ink& ink) {
   const Affine toPixels = painter.transform;
-  const float newDensity = DensityFor(toPixels);
+  const float newDensity = DensityFor(toPixels, newForm.curve != 0);
   if (density != newDensity || form != newForm ||
       atlasGeneration != PerRun<GlyphAtlas>().Generation()) {
     density = newDensity;

@@ -29,8 +29,6 @@ void InputField::OnLoaded() {
 
 void InputField::SetText(std::string_view newText) { Replace(0, Unicode::Length(text), newText); }
 
-bool InputField::IsAnyFocused() { return focusedField && focusedField->IsFocused(); }
-
 void InputField::Focus() {
   if (focused || !interactable || !IsLive()) return;
   if (focusedField) focusedField->Blur();

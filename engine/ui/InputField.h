@@ -20,8 +20,6 @@ class InputField final : public PointerTarget {
   /// Takes the keyboard from any other field.
   void Focus();
   void Blur();
-  /// So that the Escape key that leaves a field does not also close its popup.
-  static bool IsAnyFocused();
 
   bool IsTappable() const override { return interactable; }
   void OnClick(const PointerEvent& event) override;

@@ -110,8 +110,9 @@ TEST(Markup, WhatIsNoTagIsText) {
 TEST(TermTable, AMistakeNamesItsFileAndLine) {
   TermTable table;
   table.Add("Play = Play", "a.txt");
-  EXPECT_THAT([&] { table.Add("\nPlay = Go", "b.txt"); },
-              testing::ThrowsMessage<ContentError>(AllOf(HasSubstr("b.txt:2"), HasSubstr("a.txt"))));
+  EXPECT_THAT(
+      [&] { table.Add("\nPlay = Go", "b.txt"); },
+      testing::ThrowsMessage<ContentError>(AllOf(HasSubstr("b.txt:2"), HasSubstr("a.txt"))));
   EXPECT_THROW(table.Add("No equals sign", "c.txt"), ContentError);
 }
 

@@ -22,7 +22,9 @@ TEST_F(Layouts, PlaceTheActiveChildren) {
     SCOPED_TRACE(tag + " " + attributes);
     const Node& node = Show<Layout>("<" + tag + " " + attributes + R"(>
       <Node anchor="fill"/> <Node id="first" size="100 40"/> <Node size="500" active="false"/>
-      <Node size="40 20"/> <Node id="last" size="60 20"/></)" + tag + ">").GetNode();
+      <Node size="40 20"/> <Node id="last" size="60 20"/></)" +
+                                    tag + ">")
+                           .GetNode();
     EXPECT_EQ(node.Size(), size);
     EXPECT_EQ(node.Find("first")->LocalPosition(), first);
     EXPECT_EQ(node.Find("last")->LocalPosition(), last);

@@ -48,7 +48,8 @@ TEST_F(GameText, ACountGoesInEvenStepsAndANewOneTakesOver) {
 
 TEST_F(GameText, AFadeAlwaysFinishes) {
   for (const std::string text : {"Hello", "Hello  ", " ", ""}) {
-    const Label& label = Show<Label>(R"(<Label component="RollingTextFade" text=")" + text + "\"/>");
+    const Label& label =
+        Show<Label>(R"(<Label component="RollingTextFade" text=")" + text + "\"/>");
     EXPECT_EQ(RollingTextFade::isCompleteText, text.empty());
     app.Wait(0.5f);
     EXPECT_TRUE(RollingTextFade::isCompleteText) << text;

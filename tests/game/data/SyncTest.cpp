@@ -1,0 +1,162 @@
+#include "engine/storage/Settings.h"
+#include "game/data/sync/DataLoginUtils.h"
+#include "game/data/sync/DataSyncUtils.h"
+#include "tests/game/data/DataTest.h"
+
+namespace game {
+namespace {
+
+using namespace DataSyncUtils;
+using testing::ElementsAre;
+
+using Sync = DataTest;
+
+std::map<std::string, Prefs::Value> WholeSave() {
+  std::map<std::string, Prefs::Value> save;
+  for (const std::string& key : Prefs::Keys()) save[key] = *Prefs::Get(key);
+  return save;
+}
+
+TEST_F(Sync, TheLitePushHoldsEachKeysLastChangeOnly) {
+  Currency().Gems = 5;
+  Currency().Gems = 7;
+  Currency().SetString("gone", "x");
+  Currency().Delete("gone");
+  Model().common.SetFloat("back", 1);
+  Model().common.Delete("back");
+  Model().common.SetFloat("back", 0.5f);
+  Data().SetItemUpgradeData(1, 2, 3);
+
+  EXPECT_EQ(ToJsonLite(), R"({"cr_i":"{\"ch\":{\"pg\":7}}",)"
+                          R"("cr_s":"{\"ch\":{},\"del\":[\"gone\"]}",)"
+                          R"("common_f":"{\"ch\":{\"back\":0.5},\"del\":[]}",)"
+                          R"("upgr_res1":"{\"ch\":{\"2\":[2,3,0,0]}}"})");
+  ClearSyncDatas();
+  EXPECT_EQ(ToJsonLite(), "{}");
+}
+
+TEST_F(Sync, WhatBelongsToTheDeviceIsNeverLogged) {
+  Model().common.SetString("Rate", "yes");
+  Model().social.teamName = "Bakers";
+  DataManagerBase{"daily_task"}.SetInt("done", 1);
+  EXPECT_FALSE(IsNeedSync());
+}
+
+TEST_F(Sync, TheFullPushHoldsEveryCategoryWhole) {
+  Currency().Gems = 7;
+  Data().SetItemUpgradeData(7, 2, 3);
+  Data().SetLevelStage(2, 1, 1);
+
+  const std::string push = DataSyncUtils::ToJson();
+  EXPECT_EQ(Json::Parse(push).Size(), 73u);
+  EXPECT_EQ(GetAllDatasCategory().size(), 73u);
+  EXPECT_THAT(push, testing::StartsWith(R"({"common_i":{"ch":"{}"},"common_s":{"ch":"{}"},)"
+                                        R"("common_f":{"ch":"{}"},"achi_i":{"ch":"{}"},)"));
+  EXPECT_THAT(push, testing::HasSubstr(R"("cr_i":{"ch":"{\"pg\":7}"})"));
+  EXPECT_THAT(push, testing::HasSubstr(R"("res7_f":{"ch":"{}"},"res7_s":{"ch":"{}"},)"
+                                       R"("upgr_res7":{"ch":"{\"2\":[2,3,0,0]}"},"world1_i")"));
+  EXPECT_THAT(push, testing::EndsWith(R"("lvlstg_world2_i":{"ch":"{\"1\":1}"},)"
+                                      R"("lvlstg_world2_f":{"ch":"{}"},)"
+                                      R"("lvlstg_world2_s":{"ch":"{}"}})"));
+}
+
+TEST_F(Sync, AchievementsWonOfflineFollowAFullPush) {
+  Prefs::SetString("achi", R"({"9":{"id":9,"score":5,"levelDone":1}})");
+  LogAllAchievements();
+  EXPECT_EQ(ToJsonLite(), R"({"achi":"{\"ch\":{\"9\":[9,5,1]}}"})");
+}
+
+TEST_F(Sync, APullReplacesTheProgressAndKeepsTheLogin) {
+  DataWorldmap& world = Data().GetDataWorld(1);
+  world.UnlockState = 3;
+  Data().SetLevelStage(1, 1, 2);
+  Data().SetItemUpgradeData(1, 9, 3);
+  Prefs::SetInt("PlayerHeart", 2);
+  Prefs::SetInt("SyncUserId", 44);
+  Prefs::SetString("invited_by_refcode", "PLUM");
+
+  ASSERT_TRUE(SaveData(R"({
+      "cr_i": "{\"pg\":50}", "world1_i": {"unlock": 31}, "empty": "", "": "x",
+      "upgr_res1": "{\"1\":[1,2,0,0],\"2\":{\"id\":2,\"lvl\":3},\"3\":[3,2],\"4\":[\"1\",3,0,1]}",
+      "upgr_res2": "{\"1\":[1,\"two\",0,0]}",
+      "achi": "{\"9\":[9,5,1]}", "achi_i": "{}", "achi_s": "{\"name\":[1,2,3]}",
+      "dataName3.0.2": "../.profile", "PATH_DATABASE3.0.2": "/etc"})"));
+
+  EXPECT_THAT(Prefs::Keys(), ElementsAre("SyncUserId", "achi", "achi_i", "common_s", "cr_i",
+                                         "invited_by_refcode", "upgr_res1", "world1_i"));
+  EXPECT_EQ(Prefs::GetString("upgr_res1"), R"({"1":{"id":1,"lvl":3,"eff":0,"effgp":1},)"
+                                           R"("2":{"id":2,"lvl":3,"eff":0,"effgp":0}})");
+  EXPECT_EQ(Prefs::GetString("common_s"), R"({"invited_by":"PLUM"})");
+  EXPECT_EQ(DataLoginUtils::SyncUserId(), 44);
+  EXPECT_EQ(Currency().Gems, 50);
+  EXPECT_EQ(world.UnlockState, 31);
+  EXPECT_EQ(Data().GetLevelStage(1, 1), 0);
+  EXPECT_EQ(Data().GetItemUpgradeData(1, 9), 1);
+  EXPECT_EQ(Model().achievement.GetLevelDoneAchiment(9), 1);
+}
+
+TEST_F(Sync, AnUnusablePullChangesNothing) {
+  Currency().Gems = 9;
+  const auto before = WholeSave();
+  for (const char* text : {"", "null", "[1]", R"({"cr_i":"{}")", R"({"cr_i":"{}","achi":{}})",
+                           R"({"upgr_res1":7})"}) {
+    EXPECT_FALSE(SaveData(text)) << text;
+    EXPECT_EQ(WholeSave(), before) << text;
+  }
+}
+
+TEST_F(Sync, SummarisingTheServersSaveLeavesTheLocalOneAlone) {
+  Currency().Gems = 9;
+  Currency().NewUser = 1;
+  const auto before = WholeSave();
+  const Json reply = Json::Object{{"other_info", R"({"device_name":"Tablet"})"},
+                                  {"last_time_sync", "2030/01/10 12:00:00"}};
+
+  const StorageData server = GetServerStorageData(
+      R"({"cr_i":"{\"pg\":50,\"newUser\":0}","world1_i":"{\"unlock\":90}",)"
+      R"("world2_i":"{\"unlock\":4,\"map_coin\":70}"})",
+      reply);
+  EXPECT_THAT(server, testing::FieldsAre("Tablet", "2030/01/10 12:00:00", 50, 4, 2, 70));
+  EXPECT_THAT(GetServerStorageData("<html>"), testing::FieldsAre("", "", 0, 1, 1, 0));
+  EXPECT_EQ(WholeSave(), before);
+
+  GetServerStorageData(R"({"cr_i":"{\"pg\":50}"})");
+  EXPECT_EQ(Currency().NewUser, 0);
+}
+
+TEST_F(Sync, TheLocalSummaryDescribesTheNewestWorld) {
+  EXPECT_EQ(GetLocalStorageData().levelId, 1);
+  Data().GetDataWorld(2).UnlockState = 6;
+  Data().SetWorldmapCoins(2, 40);
+  EXPECT_THAT(GetLocalStorageData(), testing::FieldsAre(testing::_, testing::_, 0, 6, 2, 40));
+}
+
+TEST_F(Sync, ADeviceWithoutAnIdGetsOneThatSurvivesAWipe) {
+  Settings::Override("DeviceId", "Default");
+  const std::string id = DataLoginUtils::GetUserName();
+  EXPECT_THAT(id, testing::MatchesRegex("Linux[-0-9a-f]{36}"));
+  DeleteAllKeyWithIgnore();
+  EXPECT_EQ(DataLoginUtils::GetDeviceID(), id);
+
+  DataLoginUtils::SyncLoginType = DataLoginUtils::kLoginByFacebook;
+  Model().social.fbId = "1001";
+  EXPECT_EQ(DataLoginUtils::GetUserName(), "1001");
+}
+
+TEST_F(Sync, ALoginDescribesTheDeviceAndTheBalances) {
+  Settings::Override("DeviceName", "Mia🍩");
+  Settings::Override("SystemLanguage", "French");
+  DataLoginUtils::SetSyncLastTime("2030/01/10 12:00:00");
+  Data().SetWorldmapCoins(2, 40);
+
+  EXPECT_EQ(DataLoginUtils::BasicDataToJson(),
+            R"({"pg":0,"last_time_sync":"2030/01/10 12:00:00","coin_map0":200,"coin_map1":40})");
+  EXPECT_EQ(DataLoginUtils::ClientDataToJson(),
+            R"({"language":"French","os":")" + platform::Device::OperatingSystem() +
+                R"(","onesignal_token":"","onesignal_user_id":"","device_name":"Mia",)"
+                R"("app_version":")" + platform::Device::AppVersion() +
+                R"(","country":"United States","city":"","time_zone":"","offset":""})");
+}
+
+}  // namespace
+}  // namespace game

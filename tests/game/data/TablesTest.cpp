@@ -1,0 +1,220 @@
+#include <set>
+
+#include "engine/assets/Resources.h"
+#include "game/core/GameData.h"
+#include "game/core/ProductIds.h"
+#include "game/core/setting/Ads.h"
+#include "game/core/setting/Boosts.h"
+#include "game/core/setting/Config.h"
+#include "game/core/setting/Packs.h"
+#include "game/core/setting/Preferences.h"
+#include "game/core/setting/Rewards.h"
+#include "game/core/setting/Stage.h"
+#include "game/core/setting/Tables.h"
+#include "game/data/tables/ConnectDB.h"
+#include "game/data/tables/TableFile.h"
+#include "tests/game/data/DataTest.h"
+
+namespace game {
+namespace {
+
+using namespace ConnectDB;
+using namespace GameSetting;
+using testing::ElementsAre;
+using testing::FieldsAre;
+
+using Tables = DataTest;
+
+void LoadEveryTable() {
+  LoadDataGame();
+  for (const auto load : {LoadBundle, GetWeekGiftShop, GetDailyGiftShop, LoadRewardLoginFB,
+                          LoadThanksUpdate, LoadSpinWheelReward, LoadDailyBonus, LoadCoutryLanguage,
+                          LoadInfoVersion, LoadVersionBundle, LoadInfoTestButton,
+                          LoadDataCreateTeam, LoadPriceFood, OnSetdataAchie}) {
+    load();
+  }
+  LoadStaterKit(1);
+  LoadRewardWorld(1);
+  LoadFreeBoostAdsData(VideoPlace::FreeCoins);
+  LoadIndexRankKey(1);
+  LoadInfoGameplay("GamePlay11", 1, 1);
+  LoadCusNum("Cus_Order11", 1);
+  LoadUnlockFood(1);
+}
+
+/// A sample of what the tables give, one value or so from each of the main ones.
+std::vector<int> Sample() {
+  return {GemsPackSales[8], PriceBoost[7], Rate_Num,       MaxWatchAds,
+          IAPAds_Gem,       CoinADS,       CoinCombo[8],   GemFullStar,
+          P_Gem[1],         B1_Gem,        CoinDaily[6],   maxFreeSpin,
+          GOAL,             Max_Cus,       UnlockFood[1],  AdsHeartTime,
+          _maxMember,       SP_Res[2],     PriceCup[6],    GetGemRestConvert(7),
+          GetPriceFood(4, 1), ConnectDB::DailyTaskRefresh.Numprice, int(ListAchivementObj.size()), int(lstTaskAllGroup.size()),
+          int(SeasonPassData.size()), int(LastGiftSSPReward.size()), int(firstPurchaseDatas.size())};
+}
+
+TEST_F(Tables, ABrokenDownloadGivesWayToTheShippedTable) {
+  LoadEveryTable();
+  const std::vector<int> shipped = Sample();
+  EXPECT_THAT(shipped, testing::Each(testing::Gt(0)));
+  ASSERT_THAT(Problems::All(), testing::IsEmpty());
+
+  for (const int damage : {0, 1, 2, 3}) {
+    StartAfresh();
+    for (const std::filesystem::path file : Resources::List("tables")) {
+      const std::string text = LoadFileJson(file.stem().string());
+      const std::string broken[] = {"", text.substr(0, text.size() / 2), "null", "[[7]]"};
+      Download(file.stem(), broken[damage]);
+    }
+    LoadEveryTable();
+    EXPECT_EQ(Sample(), shipped) << "damage " << damage;
+    EXPECT_THAT(Problems::All(), testing::IsEmpty());
+  }
+}
+
+TEST_F(Tables, TheGameStartsWhenEveryDownloadedTableHasNoRows) {
+  for (const std::filesystem::path file : Resources::List("tables")) {
+    Download(file.stem(), LoadFileJson(file.stem().string()).starts_with('[') ? "[]" : "{}");
+  }
+  LoadEveryTable();
+  EXPECT_GT(Rate_Num, 0);
+  EXPECT_GT(GetGemRestConvert(1), 1);
+  EXPECT_EQ(lstTaskAllGroup.size(), 8u);
+  EXPECT_EQ(GemsPackSales[1], 0) << "a shop may leave packs out";
+}
+
+TEST_F(Tables, ADownloadCountsOnlyForTheVersionThatInstalledIt) {
+  Download("CreateTeam", R"({"GemCreate":777})");
+  LoadDataCreateTeam();
+  EXPECT_EQ(_gemCreateTeam, 777);
+
+  Prefs::DeleteKey("VersionDB" + platform::Device::AppVersion());
+  LoadDataCreateTeam();
+  EXPECT_NE(_gemCreateTeam, 777);
+}
+
+TEST_F(Tables, AStageIsReadOnceAndAMissingLevelChangesNothing) {
+  Download("GamePlay12", R"({"4":{"CusNum":9,"Goal":70,"ExtraTime":5,"FlagHard":1},
+                             "5":{"Goal":80,"FlagHard":1,"GemRewardHard":2}})");
+  LoadInfoGameplay("GamePlay12", 4, 2);
+  EXPECT_THAT(std::tuple(CUS_NUM, GOAL, isHardLevel, isSuperHard), FieldsAre(9, 70, true, false));
+
+  calExtraTime = 1;
+  LoadInfoGameplay("GamePlay12", 6, 2);
+  LoadInfoGameplay("GamePlay12", 5, 4);
+  EXPECT_THAT(std::tuple(GOAL, calExtraTime), FieldsAre(70, 5));
+
+  Download("GamePlay12", "{}");
+  LoadInfoGameplay("GamePlay12", 5, 2);
+  EXPECT_THAT(std::tuple(GOAL, isHardLevel, isSuperHard), FieldsAre(80, false, true));
+}
+
+TEST_F(Tables, TheUpgradeHintAppliesUntilEveryItemHasItsLevel) {
+  Download("GamePlay11", R"({"1":{"NeedToUpgrade":"0"},"2":{"NeedToUpgrade":"3_2,5_3"}})");
+  EXPECT_FALSE(CheckShowItTimeToUp(1, 1, 1));
+  Data().SetItemUpgradeData(1, 3, 2);
+  Data().SetItemUpgradeData(1, 5, 2);
+  EXPECT_TRUE(CheckShowItTimeToUp(1, 2, 1));
+  Data().SetItemUpgradeData(1, 5, 3);
+  EXPECT_FALSE(CheckShowItTimeToUp(1, 2, 1));
+}
+
+TEST_F(Tables, KeysAndCardsComeWithTheFirstStageUnlessTheTableSaysOtherwise) {
+  Download("ControlKey_2", R"({"3":{"Key":2,"Card":3}})");
+  EXPECT_THAT((std::array{GetKeyLevel(3, 2), GetCardLevel(3, 2), GetKeyLevel(4, 2), GetKeyLevel(3, 4)}),
+              ElementsAre(2, 3, 1, 1));
+}
+
+TEST_F(Tables, TheStarListStopsAtTheUnlockedLevel) {
+  IDWorldMap = 2;
+  GameData::OnSetLevelUnlock(2, 35);
+  Data().SetLevelStage(2, 35, 2);
+  Data().SetLevelStage(2, 36, 3);
+  InitStar();
+  EXPECT_THAT(std::tuple(LstStar.size(), LstStar.at(34), LstStar.at(35)), FieldsAre(120, 2, 0));
+}
+
+TEST_F(Tables, AnUnknownUpgradeRepeatsThePreviousAnswer) {
+  Download("Upgrade1", R"({"2":[{"Index":6,"TimeBurn":4.5},{"Index":5,"TimeBurn":7}]})");
+  EXPECT_THAT(GetCookingTime(2, 1), FieldsAre(6, 4.5f));
+  EXPECT_EQ(GetPriceFood(2, 2), 5);
+  for (const auto& [item, level] : {std::pair{2, 0}, {2, 3}, {9, 1}}) {
+    EXPECT_EQ(GetPriceFood(item, level), 5);
+  }
+  IDRestaurant = 10;
+  EXPECT_EQ(GetPriceFood(2, 1), 5);
+}
+
+TEST_F(Tables, RowsReachTheRightPacksAndBoosts) {
+  Download("Shop", R"({"17":{"Gems2":70},"8":{"Coins2":900,"IDBoost":"6,1,3"}})");
+  Download("BoostShop", R"({"5":{"Infor":2.5,"BonusX3":3},"6":{"Infor":2.5,"BonusX3":3},
+                            "13":{"PriceBoost":12},"14":{}})");
+  Download("ExchanceCoinShop", R"([{"index":3},{"index":1},{"index":2}])");
+  LoadDataGame();
+  EXPECT_THAT(GemsPackSales.values, ElementsAre(0, 0, 0, 0, 0, 0, 70, 0));
+  EXPECT_EQ(CoinsComboSales[2], 900);
+  EXPECT_THAT(lstBoostCombo[2], ElementsAre(6, 1, 3));
+  EXPECT_THAT(std::tuple(valueBoost[5], valueBoost[6], priceBuyHeart), FieldsAre(3, 2.5f, 12));
+  EXPECT_EQ(itemExchanceCoinDatas.back().index, 3);
+  EXPECT_EQ(P_Gem[1], 0) << "a kit is copied only when it is shown";
+}
+
+TEST_F(Tables, MapVideosBeyondTheTablePayItsLastRowButOne) {
+  Download("RewardWatchVideo", R"({"1":{"Coins":10},"2":{"Coins":20},"3":{"Coins":30}})");
+  for (const auto& [watched, coins] : {std::pair{0, 10}, {2, 30}, {7, 20}}) {
+    WatchAds = watched;
+    LoadRewardWatchAdsRate();
+    EXPECT_EQ(CoinADS, coins);
+  }
+}
+
+TEST_F(Tables, AchievementsAreListedByProgressWithFinishedOnesLast) {
+  Download("Achievement", R"({"1":{"Level1":1,"NumAchivement":1},
+      "2":{"Level1":10,"NumAchivement":5},"3":{"Level1":10,"NumAchivement":5},
+      "4":{"Level3":50,"NumAchivement":5},"5":{"NumAchivement":9}})");
+  Model().achievement.SetData({.id = 1, .score = 4, .levelDone = 1});
+  Model().achievement.SetData({.id = 4, .score = 20, .levelDone = 2});
+  Model().achievement.SetData({.id = 5, .levelDone = 7});
+  LoadDataAchievement();
+  OnSetdataAchie();
+
+  std::vector<std::pair<int, float>> shown;
+  for (const auto& row : ListAchivementObj) shown.emplace_back(row.archivnetType, row.percentDone);
+  EXPECT_EQ(shown, (decltype(shown){{4, 0.4f}, {2, 0}, {3, 0}, {1, -1}, {5, -1}}));
+}
+
+TEST_F(Tables, TheShippedProductIdsAreDistinct) {
+  LoadDataGame();
+  std::set<std::string> ids{GameConstan::IAP_SeasonPass, GameConstan::IAP_SeasonPassSale};
+  for (const std::string& key : Prefs::Keys()) {
+    if (key.ends_with("_ZN")) ids.insert(Prefs::GetString(key));
+  }
+  EXPECT_EQ(ids.size(), 31u);
+}
+
+TEST_F(Tables, NoShippedRewardIsShownWithoutBeingGranted) {
+  LoadEveryTable();
+  std::set<REWARD_TYPE> kinds;
+  const auto add = [&](const RewardList& rewards) {
+    for (const Reward& reward : rewards) kinds.insert(reward.type);
+  };
+  add(LastGiftSSPReward);
+  for (const auto& [tier, rewards] : SeasonPassRewardData) {
+    add(rewards.premium);
+    add(rewards.free);
+  }
+  for (const auto& [id, gift] : tableWeeklyGift) add(ParseRewards(gift.Reward, gift.Quantity));
+  for (const auto& [id, gift] : tableDailyGift) kinds.insert(gift.Reward);
+  for (const auto& offer : itemExchanceCoinDatas) kinds.insert(offer.ID);
+  for (const auto& [group, tasks] : lstTaskAllGroup) {
+    for (const auto& task : tasks) kinds.insert(task.rewardType);
+  }
+  for (const auto& [set, boxes] : _tableGiftDailyTask) {
+    for (const auto& box : boxes) kinds.insert({box.Type1, box.TypeBoost1, box.TypeBoost2});
+  }
+  using enum REWARD_TYPE;
+  for (const auto kind : {CookDouble, MusicPlayer, keys, Medal}) EXPECT_FALSE(kinds.contains(kind));
+}
+
+}  // namespace
+}  // namespace game

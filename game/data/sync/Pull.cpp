@@ -22,7 +22,7 @@ std::optional<std::string> StoredForm(std::string_view key, const Json& value) {
   if (key.starts_with("upgr_res")) return RecordMap<ModelUpgradeData>::FromServer(value.AsString());
   if (key.find("achi") != key.npos)
     return RecordMap<ModelAchievement>::FromServer(value.AsString());
-  return value.Text();
+  return value.IsString() ? value.AsString() : value.Dump();
 }
 
 /// Throws `JsonError` if the save is unusable.
@@ -30,7 +30,7 @@ Preferences ReadPulledSave(std::string_view text) {
   const Json save = Json::Parse(text);
   Preferences preferences;
   for (const auto& [key, value] : save.AsObject()) {
-    if (key.empty() || value.Text().empty() || NamesAFile(key)) continue;
+    if (key.empty() || value == Json("") || NamesAFile(key)) continue;
     if (auto stored = StoredForm(key, value)) preferences.emplace_back(key, std::move(*stored));
   }
   return preferences;

@@ -76,7 +76,8 @@ void LoadCusNum(std::string_view table, int idLevel) {
 bool CheckShowItTimeToUp(int idRes, int idLevel, int rank) {
   std::vector<UpgradeHint> hints;
   const std::string table = fmt::format("{}{}{}", Common::GamePlay, idRes, rank);
-  ReadTable<RowsById<TableGameplay>>(table, [&](const auto& stages) {
+  ReadTableJson(table, [&](const engine::Json& json) {
+    const auto stages = engine::FromJson<RowsById<TableGameplay>>(json);
     HasRows(idLevel, idLevel)(stages);
     hints = ParseUpgradeHints(stages.at(idLevel).NeedToUpgrade);
   });

@@ -41,8 +41,9 @@ Json ValueMap::Load() const {
   try {
     const Json stored = Json::Parse(text);
     if (!stored.IsNull()) return reader(stored);
-  } catch (const JsonError& error) {
-    Log::Error("The saved values \"{}\" cannot be read: {}", storageKey, error.what());
+  } catch (const JsonError&) {
+    // The error quotes the text, and an older save may hold a login token there.
+    Log::Error("The saved values \"{}\" cannot be read, and have been set aside", storageKey);
     Prefs::SetString(storageKey + std::string{kUnreadableSuffix}, text);
   }
   return Json::Object{};

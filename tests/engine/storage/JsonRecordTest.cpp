@@ -20,7 +20,8 @@ using Menu = std::map<int, Donut>;
 TEST(JsonRecord, AbsentFieldsKeepTheirDefaultsAndStrangersAreDropped) {
   const auto menu = FromJson<Menu>(
       Json::Parse(R"({"7":{"toppings":["nuts"],"size":2,"iced":true,"flavour":1,"price":null}})"));
-  EXPECT_EQ(ToJson(menu).Dump(), R"({"7":{"price":4,"flavour":1,"iced":true,"toppings":["nuts"]}})");
+  EXPECT_EQ(ToJson(menu).Dump(),
+            R"({"7":{"price":4,"flavour":1,"iced":true,"toppings":["nuts"]}})");
 }
 
 TEST(JsonRecord, AWrongShapeThrowsAndSaysWhere) {

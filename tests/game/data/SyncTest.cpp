@@ -98,8 +98,8 @@ TEST_F(Sync, APullReplacesTheProgressAndKeepsTheLogin) {
 TEST_F(Sync, AnUnusablePullChangesNothing) {
   Currency().Gems = 9;
   const auto before = WholeSave();
-  for (const char* text : {"", "null", "[1]", R"({"cr_i":"{}")", R"({"cr_i":"{}","achi":{}})",
-                           R"({"upgr_res1":7})"}) {
+  for (const char* text :
+       {"", "null", "[1]", R"({"cr_i":"{}")", R"({"cr_i":"{}","achi":{}})", R"({"upgr_res1":7})"}) {
     EXPECT_FALSE(SaveData(text)) << text;
     EXPECT_EQ(WholeSave(), before) << text;
   }
@@ -112,10 +112,10 @@ TEST_F(Sync, SummarisingTheServersSaveLeavesTheLocalOneAlone) {
   const Json reply = Json::Object{{"other_info", R"({"device_name":"Tablet"})"},
                                   {"last_time_sync", "2030/01/10 12:00:00"}};
 
-  const StorageData server = GetServerStorageData(
-      R"({"cr_i":"{\"pg\":50,\"newUser\":0}","world1_i":"{\"unlock\":90}",)"
-      R"("world2_i":"{\"unlock\":4,\"map_coin\":70}"})",
-      reply);
+  const StorageData server =
+      GetServerStorageData(R"({"cr_i":"{\"pg\":50,\"newUser\":0}","world1_i":"{\"unlock\":90}",)"
+                           R"("world2_i":"{\"unlock\":4,\"map_coin\":70}"})",
+                           reply);
   EXPECT_THAT(server, testing::FieldsAre("Tablet", "2030/01/10 12:00:00", 50, 4, 2, 70));
   EXPECT_THAT(GetServerStorageData("<html>"), testing::FieldsAre("", "", 0, 1, 1, 0));
   EXPECT_EQ(WholeSave(), before);
@@ -154,7 +154,8 @@ TEST_F(Sync, ALoginDescribesTheDeviceAndTheBalances) {
   EXPECT_EQ(DataLoginUtils::ClientDataToJson(),
             R"({"language":"French","os":")" + platform::Device::OperatingSystem() +
                 R"(","onesignal_token":"","onesignal_user_id":"","device_name":"Mia",)"
-                R"("app_version":")" + platform::Device::AppVersion() +
+                R"("app_version":")" +
+                platform::Device::AppVersion() +
                 R"(","country":"United States","city":"","time_zone":"","offset":""})");
 }
 

@@ -27,10 +27,10 @@ using Tables = DataTest;
 
 void LoadEveryTable() {
   LoadDataGame();
-  for (const auto load : {LoadBundle, GetWeekGiftShop, GetDailyGiftShop, LoadRewardLoginFB,
-                          LoadThanksUpdate, LoadSpinWheelReward, LoadDailyBonus, LoadCoutryLanguage,
-                          LoadInfoVersion, LoadVersionBundle, LoadInfoTestButton,
-                          LoadDataCreateTeam, LoadPriceFood, OnSetdataAchie}) {
+  for (const auto load :
+       {LoadBundle, GetWeekGiftShop, GetDailyGiftShop, LoadRewardLoginFB, LoadThanksUpdate,
+        LoadSpinWheelReward, LoadDailyBonus, LoadCoutryLanguage, LoadInfoVersion, LoadVersionBundle,
+        LoadInfoTestButton, LoadDataCreateTeam, LoadPriceFood, OnSetdataAchie}) {
     load();
   }
   LoadStaterKit(1);
@@ -44,13 +44,33 @@ void LoadEveryTable() {
 
 /// A sample of what the tables give, one value or so from each of the main ones.
 std::vector<int> Sample() {
-  return {GemsPackSales[8], PriceBoost[7], Rate_Num,       MaxWatchAds,
-          IAPAds_Gem,       CoinADS,       CoinCombo[8],   GemFullStar,
-          P_Gem[1],         B1_Gem,        CoinDaily[6],   maxFreeSpin,
-          GOAL,             Max_Cus,       UnlockFood[1],  AdsHeartTime,
-          _maxMember,       SP_Res[2],     PriceCup[6],    GetGemRestConvert(7),
-          GetPriceFood(4, 1), ConnectDB::DailyTaskRefresh.Numprice, int(ListAchivementObj.size()), int(lstTaskAllGroup.size()),
-          int(SeasonPassData.size()), int(LastGiftSSPReward.size()), int(firstPurchaseDatas.size())};
+  return {GemsPackSales[8],
+          PriceBoost[7],
+          Rate_Num,
+          MaxWatchAds,
+          IAPAds_Gem,
+          CoinADS,
+          CoinCombo[8],
+          GemFullStar,
+          P_Gem[1],
+          B1_Gem,
+          CoinDaily[6],
+          maxFreeSpin,
+          GOAL,
+          Max_Cus,
+          UnlockFood[1],
+          AdsHeartTime,
+          _maxMember,
+          SP_Res[2],
+          PriceCup[6],
+          GetGemRestConvert(7),
+          GetPriceFood(4, 1),
+          ConnectDB::DailyTaskRefresh.Numprice,
+          int(ListAchivementObj.size()),
+          int(lstTaskAllGroup.size()),
+          int(SeasonPassData.size()),
+          int(LastGiftSSPReward.size()),
+          int(firstPurchaseDatas.size())};
 }
 
 TEST_F(Tables, ABrokenDownloadGivesWayToTheShippedTable) {
@@ -121,8 +141,9 @@ TEST_F(Tables, TheUpgradeHintAppliesUntilEveryItemHasItsLevel) {
 
 TEST_F(Tables, KeysAndCardsComeWithTheFirstStageUnlessTheTableSaysOtherwise) {
   Download("ControlKey_2", R"({"3":{"Key":2,"Card":3}})");
-  EXPECT_THAT((std::array{GetKeyLevel(3, 2), GetCardLevel(3, 2), GetKeyLevel(4, 2), GetKeyLevel(3, 4)}),
-              ElementsAre(2, 3, 1, 1));
+  EXPECT_THAT(
+      (std::array{GetKeyLevel(3, 2), GetCardLevel(3, 2), GetKeyLevel(4, 2), GetKeyLevel(3, 4)}),
+      ElementsAre(2, 3, 1, 1));
 }
 
 TEST_F(Tables, TheStarListStopsAtTheUnlockedLevel) {

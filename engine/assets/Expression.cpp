@@ -102,6 +102,11 @@ std::string ValueOf(std::string_view text, const XmlVariables& variables) {
 std::string Substitute(std::string_view text, const XmlVariables& variables) {
   std::string result;
   for (size_t open = text.find('{'); open != std::string_view::npos; open = text.find('{')) {
+    if (text.substr(open).starts_with("{{")) {
+      result += text.substr(0, open + 1);
+      text.remove_prefix(open + 2);
+      continue;
+    }
     const size_t close = text.find('}', open);
     if (close == std::string_view::npos) throw BadValue{text, "closed with }"};
     result += text.substr(0, open);

@@ -24,7 +24,8 @@ class EventListener final : public Component {
 
 /// Writes an event's value into an attribute of the node `target`, or of a component on it:
 ///   <Label component="EventDataBinder" eventName="ChangeTextNumVideo" target="." field="text"/>
-/// The field "active" is the node's own. "{0}" in `format` stands for the value.
+/// The field "active" is the node's own. "{0}" in `format` stands for the value; a template writes
+/// it as "{{0}".
 class EventDataBinder final : public Component {
  public:
   void Describe(Attributes& attributes) override {

@@ -85,7 +85,7 @@ TEST_F(Events, TemplatesBindValuesWhileEnabled) {
   Node& root = InstantiateText(R"(
     <Node component="EventDataBinder" eventName="ChangeActiveBtnVideo" target="a" field="active">
       <Label id="a" component="EventDataBinder" eventName="ChangeTextNumVideo" target="."
-             field="text" format="x{0}"/>
+             field="text" format="x{{0}"/>
     </Node>)");
   Dispatch(EventName::ChangeTextNumVideo, "3");
   Dispatch(EventName::ChangeActiveBtnVideo, false);

@@ -1,0 +1,30 @@
+#include "game/Launch.h"
+
+#include <CLI/CLI.hpp>
+
+#include "engine/storage/Files.h"
+#include "engine/storage/Prefs.h"
+#include "engine/storage/Settings.h"
+#include "game/core/Engine.h"
+
+namespace game {
+
+void Launch::AddOptionsTo(CLI::App& commandLine) {
+  commandLine.add_option("--data", dataFolder, "Keep the save and the settings in this folder")->type_name("DIR");
+  commandLine.add_option("--set", settings, "Override a setting for this run")->type_name("NAME=VALUE")->allow_extra_args(false);
+}
+
+void Launch::Open() const {
+  if (!dataFolder.empty()) {
+    Files::SetDataFolder(dataFolder);
+    Prefs::Open(dataFolder);
+    Settings::Open(settingsFolder.empty() ? dataFolder : settingsFolder);
+  }
+  for (const std::string_view setting : settings) {
+    const size_t equals = setting.find('=');
+    if (equals == std::string_view::npos) throw BadValue{setting, "NAME=VALUE"};
+    Settings::Override(setting.substr(0, equals), setting.substr(equals + 1));
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#include "engine/scene/Scenes.h"
+#include "engine/storage/Files.h"
+#include "tests/support/game/Game.h"
+#include "tools/drive/Protocol.h"
+
+namespace game {
+namespace {
+
+TEST(Drive, AnswersEachCommandWithOneLineOfJson) {
+  Game game = Game::Sandbox();
+  const std::pair<const char*, const char*> dialogue[] = {
+      {"scene", R"({"ok":true,"value":9})"},
+      {"get absent", R"({"ok":true,"value":null})"},
+      {R"(set name "Ann Lee")", R"({"ok":true,"value":null})"},
+      {"get name", R"({"ok":true,"value":"Ann Lee"})"},
+      {"wait", R"({"ok":false,"error":"usage: wait SECONDS"})"},
+      {"tap nothing", R"({"ok":false,"error":"nothing is not shown"})"},
+      {"until nothing 1", R"({"ok":false,"error":"nothing did not show within 1 seconds"})"},
+      {"problems", R"({"ok":true,"value":[]})"},
+  };
+  for (const auto& [command, answer] : dialogue) EXPECT_EQ(Answer(game, command).Dump(), answer);
+}
+
+TEST(Drive, TheSameSeedAndCommandsGiveTheSameTreeAndPicture) {
+  const auto run = [] {
+    Game game{{}, {.seed = 7, .size = {640, 360}}};
+    game.Wait(12).Tap(Vec2{320, 280}).Wait(0.2f).Shot(Files::DataFolder() / "shot.png");
+    return Answer(game, "tree").Dump() + *Files::Read(Files::DataFolder() / "shot.png");
+  };
+  EXPECT_TRUE(run() == run());
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "game/core/Engine.h"
+#include "tests/support/game/Save.h"
+#include "tools/drive/Driver.h"
+
+namespace game {
+
+using tools::kNoScene;
+using tools::kSandboxScene;
+using tools::kStartScene;
+
+/// The real game, driven by a test. A problem that the test has not taken fails it.
+class Game : public tools::Driver {
+ public:
+  /// Writes the save and runs the first frame. To restart, make a second game on the same
+  /// `launch.dataFolder`.
+  explicit Game(const Save& save = {}, const Options& options = {});
+  ~Game();
+
+  /// Starts in the sandbox scene: the managers and an empty canvas.
+  static Game Sandbox(const Save& save = {}) { return Game{save, {.scene = kSandboxScene}}; }
+
+  /// Builds a template on the scene's canvas and lets its entrance play.
+  Node& Open(std::string_view templatePath);
+
+  /// For a test that provokes one.
+  std::vector<std::string> TakeProblems();
+};
+
+}  // namespace game

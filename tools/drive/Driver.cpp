@@ -1,0 +1,168 @@
+#include "tools/drive/Driver.h"
+
+#include <ranges>
+
+#include "engine/base/Background.h"
+#include "engine/input/Input.h"
+#include "engine/input/PointerTarget.h"
+#include "engine/net/Http.h"
+#include "engine/render/Rasteriser.h"
+#include "engine/scene/SceneWalk.h"
+#include "engine/scene/Scenes.h"
+#include "engine/storage/Settings.h"
+#include "engine/time/WallClock.h"
+
+namespace tools {
+namespace {
+
+/// "Setting" also means "Setting(Clone)".
+bool HasName(const Node& node, std::string_view name) {
+  return node.name.starts_with(name) &&
+         (node.name.size() == name.size() || node.name.compare(name.size(), 7, "(Clone)") == 0);
+}
+
+bool PathEndsWith(const Node* node, std::string_view path) {
+  const size_t slash = path.rfind('/');
+  if (!node || !HasName(*node, path.substr(slash + 1))) return false;
+  if (slash == std::string_view::npos) return true;
+  // Steps may be left out, so that a test need not know how the kit nests its parts.
+  while ((node = node->Parent())) {
+    if (PathEndsWith(node, path.substr(0, slash))) return true;
+  }
+  return false;
+}
+
+bool Matches(const Node& node, std::string_view what) {
+  return PathEndsWith(&node, what) ||
+         std::ranges::any_of(node.Components(), [&](auto& part) { return part->TypeName() == what; });
+}
+
+bool IsReached(const Shown& shown) {
+  const Node* hit = Input::NodeAt(shown.rect.Centre());
+  return hit && hit->IsInside(*shown.node);
+}
+
+}  // namespace
+
+Inspection Shown::Inspect() const {
+  Inspection inspection;
+  for (const auto& component : node->Components()) {
+    if (component->IsLive()) component->Inspect(inspection);
+  }
+  return inspection;
+}
+
+bool Shown::IsTappable() const {
+  const auto responds = [](const auto& component) {
+    const auto* target = dynamic_cast<const PointerTarget*>(component.get());
+    return target && target->IsLive() && target->IsTappable();
+  };
+  return std::ranges::any_of(node->Components(), responds) && node == Input::NodeAt(rect.Centre());
+}
+
+Driver::Driver(const Options& options)
+    : app{{.seed = options.seed, .screenSize = options.size}}, firstScene{options.scene} {
+  const auto now = DateTime::Parse(options.now);
+  if (!now) throw BadValue{options.now, "a time such as 2030/01/10 12:00:00"};
+  WallClock::Simulate(*now);
+  // A run must not depend on the machine.
+  Settings::Override("SystemLanguage", "English");
+  Settings::Override("DeviceId", "00000000-0000-4000-8000-000000000001");
+  Settings::Override("DeviceName", "drive");
+  options.launch.Open();
+  Http::SetOnline(!options.offline);
+}
+
+void Driver::Frame() {
+  if (app.IsPaused()) return WallClock::Advance(kFrameSeconds);
+  if (firstScene != kNoScene) Scenes::Load(std::exchange(firstScene, kNoScene));
+  // Simulated time stands still for work in flight, so that its result always meets the same frame.
+  Http::WaitWhileBusy();
+  Background::WaitWhileBusy();
+  app.Frame(kFrameSeconds);
+}
+
+Driver& Driver::Wait(float seconds) {
+  WaitFor([] { return false; }, seconds);
+  return *this;
+}
+
+bool Driver::WaitFor(const std::function<bool()>& condition, float seconds) {
+  for (long frames = std::lround(seconds / kFrameSeconds); !condition(); --frames) {
+    if (frames <= 0) return false;
+    Frame();
+  }
+  return true;
+}
+
+Driver& Driver::Until(std::string_view what, float seconds) {
+  if (WaitFor([&] { return IsShown(what); }, seconds)) return *this;
+  throw std::runtime_error{fmt::format("{} did not show within {} seconds", what, seconds)};
+}
+
+Driver& Driver::Tap(std::string_view what) { return Tap(Get(what).rect.Centre()); }
+
+Driver& Driver::Tap(Vec2 pixels) { return Drag(pixels, pixels, 0); }
+
+Driver& Driver::Drag(Vec2 from, Vec2 to, float seconds) {
+  Input::Press(Input::kMouse, from);
+  Frame();
+  const long steps = std::lround(seconds / kFrameSeconds);
+  for (long step = 1; step < steps; ++step) {
+    Input::Move(Input::kMouse, Lerp(from, to, static_cast<float>(step) / steps));
+    Frame();
+  }
+  Input::Release(Input::kMouse, to);
+  Frame();
+  return *this;
+}
+
+Driver& Driver::SetBackground(bool inBackground) {
+  app.SetPaused(inBackground);
+  return *this;
+}
+
+std::vector<Shown> Driver::Tree() const {
+  std::vector<Shown> tree;
+  SceneWalk walk;
+  for (const SceneWalk::Entry& entry : walk.Run(SceneWalk::Filter::All)) {
+    if (entry.opacity > 0) tree.push_back({entry.node, entry.toScreen.Bounds(entry.node->LocalRect())});
+  }
+  return tree;
+}
+
+std::optional<Shown> Driver::Find(std::string_view what) const {
+  std::vector<Shown> matches = Tree();
+  std::erase_if(matches, [&](const Shown& shown) { return !Matches(*shown.node, what); });
+  if (matches.empty()) return std::nullopt;
+  for (const Shown& shown : matches | std::views::reverse) {
+    if (matches.size() > 1 && IsReached(shown)) return shown;
+  }
+  return matches.back();
+}
+
+Shown Driver::Get(std::string_view what) const {
+  if (const auto found = Find(what)) return *found;
+  throw std::runtime_error{fmt::format("{} is not shown", what)};
+}
+
+std::string Driver::Text(std::string_view what) const {
+  std::string text;
+  Get(what).node->Visit([&](Node& node) { if (text.empty()) text = Shown{node}.Inspect().text; }, false);
+  return text;
+}
+
+Driver& Driver::Shot(const std::filesystem::path& file) {
+  SavePng(Rasterise(app.Draw()), file);
+  return *this;
+}
+
+Vec2 ParseWindowSize(std::string_view text) {
+  constexpr float kLargest = 8192;
+  Vec2 size{0};
+  Parse(ReplaceAll(std::string{text}, "x", " "), size);
+  if (size != glm::clamp(size, 1.0f, kLargest)) throw BadValue{text, "a size such as 1280x720"};
+  return size;
+}
+
+}  // namespace tools

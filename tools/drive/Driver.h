@@ -1,0 +1,81 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/app/App.h"
+#include "engine/scene/Component.h"
+#include "game/Launch.h"
+
+namespace tools {
+
+using namespace engine;
+
+inline constexpr int kStartScene = 0;
+/// The managers and an empty canvas, for showing one screen on its own.
+inline constexpr int kSandboxScene = 9;
+inline constexpr int kNoScene = -1;
+
+/// A node as a player sees it.
+struct Shown {
+  Inspection Inspect() const;
+  /// Whether a tap in its middle reaches it and does something.
+  bool IsTappable() const;
+
+  Ref<Node> node;
+  Rect rect;  ///< In window pixels.
+};
+
+/// Runs the real game without a window or a sound device, on a simulated clock. Whatever cannot be
+/// done throws.
+class Driver {
+ public:
+  struct Options {
+    game::Launch launch;
+    uint64_t seed = 1;
+    std::string now = "2030/01/10 12:00:00";
+    Vec2 size{1280, 720};
+    bool offline = false;
+    int scene = kStartScene;  ///< Loaded by the first frame.
+  };
+
+  static constexpr float kFrameSeconds = 1.0f / 60;
+
+  explicit Driver(const Options& options);
+
+  void Frame();
+  Driver& Wait(float seconds);
+  /// False if the time ran out.
+  bool WaitFor(const std::function<bool()>& condition, float seconds);
+  /// `what` is a node's name, the end of its path, or the name of one of its components.
+  Driver& Until(std::string_view what, float seconds = 10);
+
+  /// Whatever covers the spot gets it. A tap takes two frames.
+  Driver& Tap(std::string_view what);
+  Driver& Tap(Vec2 pixels);
+  Driver& Drag(Vec2 from, Vec2 to, float seconds = 0.25f);
+  Driver& SetBackground(bool inBackground);
+
+  /// From back to front.
+  std::vector<Shown> Tree() const;
+  /// Of several, the frontmost, preferring one that a tap reaches.
+  std::optional<Shown> Find(std::string_view what) const;
+  Shown Get(std::string_view what) const;
+  bool IsShown(std::string_view what) const { return Find(what).has_value(); }
+  /// Its text, or the first below it.
+  std::string Text(std::string_view what) const;
+  Driver& Shot(const std::filesystem::path& file);
+
+  App app;
+
+ private:
+  int firstScene;
+};
+
+/// "1280x720". Throws `BadValue`.
+Vec2 ParseWindowSize(std::string_view text);
+
+}  // namespace tools

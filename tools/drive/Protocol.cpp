@@ -1,0 +1,138 @@
+#include "tools/drive/Protocol.h"
+
+#include "engine/net/Http.h"
+#include "engine/scene/Scenes.h"
+#include "engine/storage/Prefs.h"
+#include "engine/time/WallClock.h"
+#include "tools/drive/Driver.h"
+
+namespace tools {
+namespace {
+
+/// The words after a command's name.
+struct Arguments {
+  template <class T>
+  T At(size_t index) const {
+    T value{};
+    Parse(words[index], value);
+    return value;
+  }
+  Vec2 Point(size_t index) const { return {At<float>(index), At<float>(index + 1)}; }
+  /// From one word to another, with the blanks between them.
+  std::string_view Span(size_t first, size_t last) const { return {words[first].begin(), words[last].end()}; }
+  std::string_view From(size_t first) const { return Span(first, words.size() - 1); }
+
+  std::vector<std::string_view> words;
+};
+
+Json Describe(const Shown& shown) {
+  Json components = Json::Array{};
+  for (const auto& component : shown.node->Components()) components.Add(component->TypeName());
+  const glm::ivec2 corner = glm::round(shown.rect.min), size = glm::round(shown.rect.Size());
+  Json entry = Json::Object{{"path", shown.node->Path()},
+                            {"components", components},
+                            {"rect", Json::Array{corner.x, corner.y, size.x, size.y}}};
+  const Inspection seen = shown.Inspect();
+  if (!seen.text.empty()) entry.Set("text", seen.text);
+  if (!seen.sprite.empty()) entry.Set("sprite", seen.sprite);
+  if (!seen.animation.empty()) entry.Set("animation", seen.animation);
+  if (shown.IsTappable()) entry.Set("tappable", true);
+  return entry;
+}
+
+Json Tree(Driver& driver, const Arguments&) {
+  Json nodes = Json::Array{};
+  for (const Shown& shown : driver.Tree()) nodes.Add(Describe(shown));
+  return nodes;
+}
+
+void Tap(Driver& driver, const Arguments& a) {
+  if (a.words.size() == 2 && ToFloat(a.words[0])) {
+    driver.Tap(a.Point(0));
+  } else {
+    driver.Tap(a.From(0));
+  }
+}
+
+void Until(Driver& driver, const Arguments& a) {
+  const size_t last = a.words.size() - 1;
+  driver.Until(a.Span(0, last - 1), a.At<float>(last));
+}
+
+Json GetPreference(Driver&, const Arguments& a) {
+  const auto value = Prefs::Get(a.From(0));
+  return value ? std::visit([](const auto& held) { return Json{held}; }, *value) : Json{};
+}
+
+/// An object or a list is stored as its text, as the game's own stores do.
+void SetPreference(Driver&, const Arguments& a) {
+  const std::string_view key = a.words[0];
+  const Json value = Json::Parse(a.From(1));
+  if (value.IsNull()) return Prefs::DeleteKey(key);
+  if (value.IsBool()) return Prefs::SetInt(key, value.AsBool());
+  if (value.IsInt()) return Prefs::SetInt(key, value.AsInt());
+  if (value.IsNumber()) return Prefs::SetFloat(key, value.AsFloat());
+  Prefs::SetString(key, value.Text());
+}
+
+void SetOnline(Driver&, const Arguments& a) {
+  if (a.words[0] != "on" && a.words[0] != "off") throw BadValue{a.words[0], "on or off"};
+  Http::SetOnline(a.words[0] == "on");
+}
+
+using Run = Json (*)(Driver&, const Arguments&);
+
+/// For the commands that have nothing to tell.
+template <auto kCommand>
+constexpr Run kSilent = [](Driver& driver, const Arguments& arguments) {
+  kCommand(driver, arguments);
+  return Json{};
+};
+
+struct Verb {
+  std::string_view usage;  ///< The name, then one word for each argument that it needs.
+  Run run;
+};
+
+// clang-format off
+constexpr Verb kVerbs[] = {
+    {"wait SECONDS", kSilent<[](Driver& d, const Arguments& a) { d.Wait(a.At<float>(0)); }>},
+    {"until NODE SECONDS", kSilent<Until>},
+    {"tap NODE", kSilent<Tap>},
+    {"drag X Y X2 Y2", kSilent<[](Driver& d, const Arguments& a) { d.Drag(a.Point(0), a.Point(2)); }>},
+    {"tree", Tree},
+    {"scene", [](Driver&, const Arguments&) { return Json{Scenes::ActiveIndex()}; }},
+    {"shot FILE", kSilent<[](Driver& d, const Arguments& a) { d.Shot(a.From(0)); }>},
+    {"get KEY", GetPreference},
+    {"set KEY JSON", kSilent<SetPreference>},
+    {"skip SECONDS", kSilent<[](Driver&, const Arguments& a) { WallClock::Advance(a.At<float>(0)); }>},
+    {"background", kSilent<[](Driver& d, const Arguments&) { d.SetBackground(true); }>},
+    {"foreground", kSilent<[](Driver& d, const Arguments&) { d.SetBackground(false); }>},
+    {"online on|off", kSilent<SetOnline>},
+    {"problems", [](Driver&, const Arguments&) { return Json{Json::Array(Problems::All().begin(), Problems::All().end())}; }},
+};
+// clang-format on
+
+Json Execute(Driver& driver, std::string_view line) {
+  const auto words = Split(line);
+  for (const Verb& verb : kVerbs) {
+    const auto usage = Split(verb.usage);
+    if (words.empty() || usage[0] != words[0]) continue;
+    if (words.size() < usage.size()) throw std::runtime_error{fmt::format("usage: {}", verb.usage)};
+    return verb.run(driver, {{words.begin() + 1, words.end()}});
+  }
+  throw BadValue{line, "a command"};
+}
+
+}  // namespace
+
+Json Answer(Driver& driver, std::string_view line) {
+  try {
+    const Json value = Execute(driver, line);
+    return Json::Object{{"ok", true}, {"value", value}};
+  } catch (const std::exception& error) {
+    return Json::Object{{"ok", false}, {"error", error.what()}};
+  }
+}
+
+}  // namespace tools

@@ -10,8 +10,11 @@
 namespace game {
 
 void Launch::AddOptionsTo(CLI::App& commandLine) {
-  commandLine.add_option("--data", dataFolder, "Keep the save and the settings in this folder")->type_name("DIR");
-  commandLine.add_option("--set", settings, "Override a setting for this run")->type_name("NAME=VALUE")->allow_extra_args(false);
+  commandLine.add_option("--data", dataFolder, "Keep the save and the settings in this folder")
+      ->type_name("DIR");
+  commandLine.add_option("--set", settings, "Override a setting for this run")
+      ->type_name("NAME=VALUE")
+      ->allow_extra_args(false);
 }
 
 void Launch::Open() const {

@@ -21,9 +21,9 @@ namespace {
 constexpr glm::ivec2 kSmallest{480, 270};
 
 constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
-    {SDLK_ESCAPE, Key::Escape}, {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter},
+    {SDLK_ESCAPE, Key::Escape},       {SDLK_RETURN, Key::Enter},  {SDLK_KP_ENTER, Key::Enter},
     {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete}, {SDLK_LEFT, Key::Left},
-    {SDLK_RIGHT, Key::Right}, {SDLK_HOME, Key::Home}, {SDLK_END, Key::End},
+    {SDLK_RIGHT, Key::Right},         {SDLK_HOME, Key::Home},     {SDLK_END, Key::End},
 };
 
 SDL_Window* Open(const std::string& title) {
@@ -36,16 +36,19 @@ SDL_Window* Open(const std::string& title) {
     throw std::runtime_error{fmt::format("Cannot open a window: {}", SDL_GetError())};
   }
   // Without a display SDL falls back to drawing into nowhere, which nobody could close.
-  if (SDL_GetCurrentVideoDriver() == std::string_view{"offscreen"} && !SDL_getenv("SDL_VIDEODRIVER")) {
+  if (SDL_GetCurrentVideoDriver() == std::string_view{"offscreen"} &&
+      !SDL_getenv("SDL_VIDEODRIVER")) {
     throw std::runtime_error{"Cannot open a window: there is no display."};
   }
 
   SDL_Rect desktop{0, 0, INT_MAX, INT_MAX};
   SDL_GetDisplayUsableBounds(0, &desktop);
-  const glm::ivec2 wanted{Settings::GetInt("WindowWidth", kCanvasSize.x), Settings::GetInt("WindowHeight", kCanvasSize.y)};
+  const glm::ivec2 wanted{Settings::GetInt("WindowWidth", kCanvasSize.x),
+                          Settings::GetInt("WindowHeight", kCanvasSize.y)};
   const glm::ivec2 size = glm::max(glm::min(wanted, {desktop.w, desktop.h}), kSmallest);
   const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
-  SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+  SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                        SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
   if (!window) throw std::runtime_error{fmt::format("Cannot open a window: {}", SDL_GetError())};
   SDL_SetWindowMinimumSize(window, kSmallest.x, kSmallest.y);
   return window;
@@ -53,17 +56,22 @@ SDL_Window* Open(const std::string& title) {
 
 void HandleFinger(const SDL_TouchFingerEvent& touch) {
   if (SDL_GetTouchDeviceType(touch.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;  // A touchpad.
-  const auto tell = touch.type == SDL_FINGERDOWN ? Input::Press : touch.type == SDL_FINGERUP ? Input::Release : Input::Move;
+  const auto tell = touch.type == SDL_FINGERDOWN ? Input::Press
+                    : touch.type == SDL_FINGERUP ? Input::Release
+                                                 : Input::Move;
   tell(static_cast<int>(touch.fingerId & INT_MAX), Vec2{touch.x, touch.y} * Screen::Size());
 }
 
 }  // namespace
 
 Window::Window(App& app, const std::string& title, std::string_view iconSprite)
-    : app{app}, window{Open(title), SDL_DestroyWindow}, renderer{std::make_unique<Renderer>(window.get(), true)} {
+    : app{app},
+      window{Open(title), SDL_DestroyWindow},
+      renderer{std::make_unique<Renderer>(window.get(), true)} {
   SetIcon(iconSprite);
   MeasureScreen();
-  if (Settings::GetBool("FullScreen")) SDL_SetWindowFullscreen(window.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if (Settings::GetBool("FullScreen"))
+    SDL_SetWindowFullscreen(window.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
   SDL_ShowWindow(window.get());
 }
 
@@ -80,7 +88,9 @@ void Window::SetIcon(std::string_view name) {
   const Vec2 pageSize(page.width, page.height);
   const glm::ivec2 corner = glm::round(sprite->uv.min * pageSize);
   const glm::ivec2 size = glm::round(sprite->uv.Size() * pageSize);
-  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(page.At(corner.x, corner.y)), size.x, size.y, 32, page.width * 4, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* icon =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(page.At(corner.x, corner.y)), size.x,
+                                         size.y, 32, page.width * 4, SDL_PIXELFORMAT_RGBA32);
   SDL_SetWindowIcon(window.get(), icon);
   SDL_FreeSurface(icon);
 }
@@ -93,7 +103,8 @@ void Window::Run() {
     const auto start = Clock::now();
     Step(Seconds{start - std::exchange(previous, start)}.count());
     // A little short of the frame, so that where the display sets the pace it still does.
-    std::this_thread::sleep_for(Seconds{0.94f / std::max(Time::TargetFrameRate(), 1)} - (Clock::now() - start));
+    std::this_thread::sleep_for(Seconds{0.94f / std::max(Time::TargetFrameRate(), 1)} -
+                                (Clock::now() - start));
   }
 }
 
@@ -109,31 +120,45 @@ void Window::Step(float realSeconds) {
 
 void Window::Handle(const SDL_Event& event) {
   switch (event.type) {
-    case SDL_QUIT: return App::RequestQuit();
-    case SDL_WINDOWEVENT: return HandleWindow(event.window.event);
-    case SDL_RENDER_DEVICE_RESET: return renderer->DropTextures();
-    case SDL_KEYDOWN: return HandleKey(event.key.keysym.sym, event.key.repeat);
-    case SDL_TEXTINPUT: return Input::Type(event.text.text);
+    case SDL_QUIT:
+      return App::RequestQuit();
+    case SDL_WINDOWEVENT:
+      return HandleWindow(event.window.event);
+    case SDL_RENDER_DEVICE_RESET:
+      return renderer->DropTextures();
+    case SDL_KEYDOWN:
+      return HandleKey(event.key.keysym.sym, event.key.repeat);
+    case SDL_TEXTINPUT:
+      return Input::Type(event.text.text);
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
-    case SDL_FINGERUP: return HandleFinger(event.tfinger);
-    case SDL_MOUSEMOTION: return Input::Move(Input::kMouse, ToPixels(event.motion.x, event.motion.y));
-    case SDL_MOUSEWHEEL: return Input::Wheel(ToPixels(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY - event.wheel.preciseX);
+    case SDL_FINGERUP:
+      return HandleFinger(event.tfinger);
+    case SDL_MOUSEMOTION:
+      return Input::Move(Input::kMouse, ToPixels(event.motion.x, event.motion.y));
+    case SDL_MOUSEWHEEL:
+      return Input::Wheel(ToPixels(event.wheel.mouseX, event.wheel.mouseY),
+                          event.wheel.preciseY - event.wheel.preciseX);
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (event.button.button != SDL_BUTTON_LEFT) return;
-      return (event.button.state ? Input::Press : Input::Release)(Input::kMouse, ToPixels(event.button.x, event.button.y));
+      return (event.button.state ? Input::Press : Input::Release)(
+          Input::kMouse, ToPixels(event.button.x, event.button.y));
   }
 }
 
 void Window::HandleWindow(int change) {
   switch (change) {
-    case SDL_WINDOWEVENT_SIZE_CHANGED: return MeasureScreen();
-    case SDL_WINDOWEVENT_FOCUS_LOST: return Input::CancelAll();
-    case SDL_WINDOWEVENT_MINIMIZED: return app.SetPaused(true);
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      return MeasureScreen();
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      return Input::CancelAll();
+    case SDL_WINDOWEVENT_MINIMIZED:
+      return app.SetPaused(true);
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
-    case SDL_WINDOWEVENT_FOCUS_GAINED: return app.SetPaused(false);
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      return app.SetPaused(false);
   }
 }
 
@@ -146,7 +171,9 @@ void Window::HandleKey(int key, bool repeat) {
   }
 }
 
-bool Window::IsFullScreen() const { return SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN; }
+bool Window::IsFullScreen() const {
+  return SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN;
+}
 
 void Window::MeasureScreen() {
   glm::ivec2 points, pixels;

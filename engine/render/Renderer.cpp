@@ -45,13 +45,15 @@ void Renderer::Draw(const DrawList& list) {
   for (const DrawList::Batch& batch : list.Batches()) {
     const int quads = static_cast<int>(batch.quads.size());
     for (int corner = static_cast<int>(indices.size()) / 6 * 4; corner < quads * 4; corner += 4) {
-      indices.insert(indices.end(), {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});
+      indices.insert(indices.end(),
+                     {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});
     }
     SDL_Texture* texture = Upload(*batch.texture);
     if (!texture) continue;
     const SDL_Rect clip = WholePixels(batch.clip);
     SDL_RenderSetClipRect(renderer, &clip);
-    SDL_SetTextureBlendMode(texture, batch.blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(
+        texture, batch.blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer, texture, reinterpret_cast<const SDL_Vertex*>(batch.quads.data()),
                        quads * 4, indices.data(), quads * 6);
   }
@@ -69,15 +71,16 @@ SDL_Texture* Renderer::Upload(Texture& texture) {
 
   Rect changed = texture.TakeDirty();
   if (!uploaded.texture) {
-    uploaded.texture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                             texture.width, texture.height));
+    uploaded.texture.reset(SDL_CreateTexture(
+        renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.width, texture.height));
     if (!uploaded.texture) return nullptr;
     uploads.push_back(std::static_pointer_cast<Uploaded>(texture.uploaded));
     changed = {Vec2{0}, Vec2(texture.width, texture.height)};
   }
   if (!changed.IsEmpty()) {
     const SDL_Rect area = WholePixels(changed);
-    SDL_UpdateTexture(uploaded.texture.get(), &area, texture.Pixels().At(area.x, area.y), texture.width * 4);
+    SDL_UpdateTexture(uploaded.texture.get(), &area, texture.Pixels().At(area.x, area.y),
+                      texture.width * 4);
     texture.DropPixels();
   }
   return uploaded.texture.get();

@@ -32,6 +32,9 @@ void Canvas::Fit() {
   node.SetLocalPosition(Camera::Position());
 }
 
-void FitWidth::LateUpdate() { GetNode().SetScale(std::min(Screen::CanvasSize().x / width, 1.0f)); }
+void FitWidth::LateUpdate() {
+  constexpr float kMargins = 40;  // For what hangs over the edge, such as a close button.
+  GetNode().SetScale(std::min(Screen::CanvasSize().x / (GetNode().Size().x + kMargins), 1.0f));
+}
 
 }  // namespace engine

@@ -16,16 +16,10 @@ class Canvas final : public Component {
   void Fit();
 };
 
-/// Shrinks its node on narrow windows, so that `fitWidth` canvas units always show.
+/// Shrinks its node on narrow windows, so that all of its width shows.
 class FitWidth final : public Component {
- public:
-  void Describe(Attributes& attributes) override { attributes.Add("fitWidth", width); }
-
- private:
   void OnEnabled() override { LateUpdate(); }
   void LateUpdate() override;
-
-  float width = 1280;
 };
 
 }  // namespace engine

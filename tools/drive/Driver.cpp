@@ -33,8 +33,9 @@ bool PathEndsWith(const Node* node, std::string_view path) {
 }
 
 bool Matches(const Node& node, std::string_view what) {
-  return PathEndsWith(&node, what) ||
-         std::ranges::any_of(node.Components(), [&](auto& part) { return part->TypeName() == what; });
+  return PathEndsWith(&node, what) || std::ranges::any_of(node.Components(), [&](auto& part) {
+           return part->TypeName() == what;
+         });
 }
 
 bool IsReached(const Shown& shown) {
@@ -126,7 +127,8 @@ std::vector<Shown> Driver::Tree() const {
   std::vector<Shown> tree;
   SceneWalk walk;
   for (const SceneWalk::Entry& entry : walk.Run(SceneWalk::Filter::All)) {
-    if (entry.opacity > 0) tree.push_back({entry.node, entry.toScreen.Bounds(entry.node->LocalRect())});
+    if (entry.opacity > 0)
+      tree.push_back({entry.node, entry.toScreen.Bounds(entry.node->LocalRect())});
   }
   return tree;
 }
@@ -148,7 +150,11 @@ Shown Driver::Get(std::string_view what) const {
 
 std::string Driver::Text(std::string_view what) const {
   std::string text;
-  Get(what).node->Visit([&](Node& node) { if (text.empty()) text = Shown{node}.Inspect().text; }, false);
+  Get(what).node->Visit(
+      [&](Node& node) {
+        if (text.empty()) text = Shown{node}.Inspect().text;
+      },
+      false);
   return text;
 }
 

@@ -19,7 +19,9 @@ struct Arguments {
   }
   Vec2 Point(size_t index) const { return {At<float>(index), At<float>(index + 1)}; }
   /// From one word to another, with the blanks between them.
-  std::string_view Span(size_t first, size_t last) const { return {words[first].begin(), words[last].end()}; }
+  std::string_view Span(size_t first, size_t last) const {
+    return {words[first].begin(), words[last].end()};
+  }
   std::string_view From(size_t first) const { return Span(first, words.size() - 1); }
 
   std::vector<std::string_view> words;

@@ -29,6 +29,21 @@ struct Library {
   std::map<std::string, std::shared_ptr<const Blueprint>, std::less<>> blueprints;
 };
 
+/// The file that an element stands for, if it is a kit element or a `<Use>`.
+const XmlElement* Included(const XmlElement& element) {
+  Library& library = PerRun<Library>();
+  if (element.tag == "Use") {
+    const auto path = element.Get<std::string>("template");
+    const XmlElement* included = library.Read("templates/" + path + ".xml");
+    if (!included) element.Fail("there is no template " + path);
+    return included;
+  }
+  // A kit element may be named after the component that it wraps.
+  const auto file = library.kit.find(element.tag);
+  if (file == library.kit.end() || element.file->ends_with(file->second)) return nullptr;
+  return library.Read(file->second);
+}
+
 /// `params="title close=Hide"`, with their defaults.
 XmlVariables ParametersOf(const XmlElement& root) {
   XmlVariables parameters;
@@ -40,6 +55,18 @@ XmlVariables ParametersOf(const XmlElement& root) {
   return parameters;
 }
 
+/// What `element` passes to the file whose root is `root`. A file without parameters that only
+/// presets another one, as the coloured buttons do, hands that one's parameters through.
+XmlVariables Arguments(const XmlElement& element, XmlElement& root) {
+  const XmlElement* preset = root.Find("params") ? nullptr : Included(root);
+  XmlVariables arguments = ParametersOf(preset ? *preset : root);
+  for (auto& [name, value] : arguments) {
+    value = element.Get(name, value);
+    if (preset && element.Find(name)) root.Set(name, value);
+  }
+  return arguments;
+}
+
 class Compiler {
  public:
   /// `slot` holds the children that the user of this file gave it.
@@ -49,8 +76,9 @@ class Compiler {
     constexpr int kMostScopes = 20'000;
     if (++depth > kDeepest || ++scopes > kMostScopes) root.Fail("the template includes itself");
     Use use{scopes, std::move(slot)};
-    Blueprint blueprint = Element(ExpandXml(root, arguments), use);
-    Append(blueprint.children, use.slot);
+    XmlElement expanded = ExpandXml(root, arguments);
+    expanded.children.push_back({.tag = "Children"});  // Gets them if no earlier one has.
+    Blueprint blueprint = Element(expanded, use);
     --depth;
     return blueprint;
   }
@@ -80,9 +108,9 @@ class Compiler {
     Blueprint blueprint;
     XmlVariables parameters;
     if (const XmlElement* included = Included(element)) {
-      parameters = ParametersOf(*included);
-      for (auto& [name, value] : parameters) value = element.Get(name, value);
-      blueprint = File(*included, parameters, std::move(children));
+      XmlElement root = *included;
+      parameters = Arguments(element, root);
+      blueprint = File(root, parameters, std::move(children));
     } else {
       blueprint.children = std::move(children);
       if (element.tag != "Node" && element.tag != "Scene")
@@ -98,20 +126,6 @@ class Compiler {
         AddSetting(blueprint, {name, value, origin});
     }
     return blueprint;
-  }
-
-  static const XmlElement* Included(const XmlElement& element) {
-    Library& library = PerRun<Library>();
-    if (element.tag == "Use") {
-      const auto path = element.Get<std::string>("template");
-      const XmlElement* included = library.Read("templates/" + path + ".xml");
-      if (!included) element.Fail("there is no template " + path);
-      return included;
-    }
-    // A kit element may be named after the component that it wraps.
-    const auto file = library.kit.find(element.tag);
-    if (file == library.kit.end() || element.file->ends_with(file->second)) return nullptr;
-    return library.Read(file->second);
   }
 
   static void AddComponent(Blueprint& blueprint, std::string_view type,

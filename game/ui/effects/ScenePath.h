@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string_view>
+
+#include "game/core/Engine.h"
+
+namespace game {
+
+/// Puts the mover on a path that the scene lays out, and starts it along it. A path is a node whose
+/// children are its points, in order. Throws if the scene has none of that name.
+TweenHandle FollowScenePath(Component& mover, std::string_view path, float seconds);
+
+}  // namespace game

@@ -1,0 +1,85 @@
+#include "tools/gallery/Gallery.h"
+
+#include "engine/scene/Bound.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
+#include "engine/text/Localisation.h"
+#include "engine/ui/Canvas.h"
+#include "tools/drive/Driver.h"
+#include "tools/gallery/Catalogue.h"
+#include "tools/gallery/ContentCheck.h"
+#include "tools/gallery/Sheet.h"
+#include "tools/gallery/Sheets.h"
+
+namespace tools {
+namespace {
+
+using Show = void (*)(App&, const std::string& name, const std::filesystem::path& out);
+
+constexpr Vec2 kSheetSize{1920, 1080};
+/// Long enough for a popup to open and its items to fly in.
+constexpr float kSettleSeconds = 1.5f;
+
+struct Exhibit {
+  std::string kind;
+  std::string name;
+  Show show;
+
+  std::string Title() const { return kind + "/" + name; }
+};
+
+void ShowTemplate(App& app, const std::string& name, const std::filesystem::path& out) {
+  Node& node = InstantiateInactive(name, Scenes::Find("Popups"));
+  if (node.Get<Canvas>()) node.SetParent(nullptr);
+  node.SetActive(true);
+  const auto sample = Resources::ReadXml("templates/" + name + ".xml").Get("sample", std::string{});
+  if (!sample.empty() && !RunHandler(node, sample)) Problem("There is no handler {}", sample);
+  app.Wait(kSettleSeconds);
+  SavePicture(app, out);
+}
+
+std::vector<Exhibit> AllExhibits() {
+  const App app;
+  const auto bundles = OpenAllBundles();
+  std::vector<Exhibit> all;
+  for (const auto& name : SpriteFolders()) all.push_back({"sprites", name, ShowSprites});
+  for (const auto& name : NamesOf("skeletons")) all.push_back({"skeletons", name, ShowSkeleton});
+  for (const auto& name : NamesOf("particles")) all.push_back({"particles", name, ShowEffect});
+  for (const auto& name : NamesOf("templates")) {
+    if (StandsAlone(name)) all.push_back({"templates", name, ShowTemplate});
+  }
+  return all;
+}
+
+/// Each has a run of the game to itself, so that none sees what another left behind.
+void Present(const Exhibit& exhibit, const Gallery& gallery) {
+  const bool isScreen = exhibit.show == ShowTemplate;
+  Driver driver{{.size = gallery.size.value_or(isScreen ? kCanvasSize : kSheetSize),
+                 .offline = true,
+                 .scene = isScreen ? kSandboxScene : kNoScene}};
+  const auto bundles = OpenAllBundles();
+  driver.Frame();
+  if (!Localisation::HasLanguage(gallery.language)) throw BadValue{gallery.language, "a language"};
+  Localisation::SetLanguage(gallery.language);
+  Guard("Showing it",
+        [&] { exhibit.show(driver.app, exhibit.name, gallery.folder / exhibit.Title()); });
+}
+
+}  // namespace
+
+std::vector<std::string> Gallery::Write() const {
+  std::vector<Exhibit> exhibits = AllExhibits();
+  std::erase_if(exhibits, [&](const Exhibit& e) { return e.Title().find(filter) == filter.npos; });
+  if (exhibits.empty()) return {"Nothing has \"" + filter + "\" in its name"};
+
+  std::vector<std::string> problems;
+  for (const Exhibit& exhibit : exhibits) {
+    Present(exhibit, *this);
+    for (const auto& problem : Problems::All())
+      problems.push_back(exhibit.Title() + ": " + problem);
+  }
+  return problems;
+}
+
+}  // namespace tools

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Math.h"
+
+namespace tools {
+
+/// Pictures of the content, to be looked through without playing.
+struct Gallery {
+  /// Writes them, and gives the problems met on the way. No `App` may exist.
+  std::vector<std::string> Write() const;
+
+  std::filesystem::path folder;
+  std::string filter;  ///< Part of a name such as "sprites/ui" or "templates/kit/Popup".
+  std::string language = "English";
+  std::optional<engine::Vec2> size;
+};
+
+}  // namespace tools

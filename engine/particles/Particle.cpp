@@ -23,9 +23,11 @@ Vec2 PointOf(Emitter::Shape shape, Vec2 outwards, RandomStream& random) {
 
 }  // namespace
 
-Particle::Particle(const Emitter& from, RandomStream& random)
+Particle::Particle(const Emitter& from, int number, RandomStream& random)
     : emitter{&from}, sprite{OneOf(from.sprites, random).get()}, tint{OneOf(from.tints, random)} {
-  const Vec2 outwards = Heading(random.Value() * kTurn);
+  // Purely random directions clump; a burst looks better dealt out round the circle.
+  const float turns = (number + random.Value()) / (number < from.burst ? from.burst : 1);
+  const Vec2 outwards = Heading(turns * kTurn);
   const Vec2 direction = from.radial ? outwards : Heading(Radians(from.angle.Pick(random)));
   start = from.at + from.area * PointOf(from.shape, outwards, random);
   velocity = direction * from.speed.Pick(random);

@@ -10,7 +10,8 @@ struct Sprite;
 
 /// Everything about a particle follows from its birth and its age, so only drawing costs time.
 struct Particle {
-  Particle(const Emitter& emitter, RandomStream& random);
+  /// `number` counts the particles of its emitter.
+  Particle(const Emitter& emitter, int number, RandomStream& random);
 
   /// In the space of the node at the particle's birth.
   Affine Placement() const;

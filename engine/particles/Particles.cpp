@@ -40,14 +40,15 @@ void Particles::OnDisabled() {
   Clear();
 }
 
-void Particles::Play() {
+void Particles::Play() { Play(RandomStream{PerRun<Seeds>().stream.Next()}); }
+
+void Particles::Play(RandomStream stream) {
   if (!data) return;
-  random = RandomStream{PerRun<Seeds>().stream.Next()};
+  random = stream;
   emitted.assign(data->emitters.size(), 0);
   time = 0;
   emitting = true;
-  const float warmUp = data->prewarm ? data->LongestLife() : 0;
-  for (float t = 0; t < warmUp; t += Time::kLongestStep) Advance(Time::kLongestStep);
+  warm = !data->prewarm;
 }
 
 float Particles::Duration() const { return data ? data->duration : 0; }
@@ -59,6 +60,10 @@ void Particles::Update() {
 }
 
 void Particles::Advance(float seconds) {
+  // Not in `Play`: a fresh copy is enabled before its maker has put it in its place.
+  if (emitting && !std::exchange(warm, true)) {
+    for (float t = 0; t < data->LongestLife(); t += Time::kLongestStep) Advance(Time::kLongestStep);
+  }
   for (Particle& particle : particles) particle.age += seconds;
   if (emitting) Emit(seconds);
   std::erase_if(particles, [](const Particle& particle) { return particle.age >= particle.life; });
@@ -71,7 +76,7 @@ void Particles::Emit(float seconds) {
     for (const int due = emitter.CountBy(std::min(time, data->duration)); emitted[i] < due;
          ++emitted[i]) {
       if (particles.size() >= kMostParticles) continue;
-      Particle& particle = particles.emplace_back(emitter, random);
+      Particle& particle = particles.emplace_back(emitter, emitted[i], random);
       if (data->space == ParticleData::Space::World) particle.birthplace = GetNode().ToWorld();
     }
   }

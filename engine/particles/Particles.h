@@ -20,6 +20,8 @@ class Particles final : public Graphic {
 
   /// Starts the emission over. Particles that are on their way go on.
   void Play();
+  /// The same stream gives the same look.
+  void Play(RandomStream stream);
   /// Ends the emission; the particles live out their lives.
   void Stop() { emitting = false; }
   /// Removes the particles at once.
@@ -55,6 +57,7 @@ class Particles final : public Graphic {
   std::vector<int> emitted;  ///< By each emitter in this round.
   float time = 0;
   bool emitting = false;
+  bool warm = false;
 };
 
 }  // namespace engine

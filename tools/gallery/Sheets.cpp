@@ -26,50 +26,53 @@ Sheet SheetFor(App& app, const fs::path& out, size_t count) {
   return {app, out, 10, 6};
 }
 
-/// Pictures that are posed first, so that all can be shown at one scale and around one origin.
-class Frames {
- public:
-  template <class T>
-  T& Add(std::string caption) {
-    Node& node = Node::Create("frame");
-    node.SetActive(false);
-    frames.emplace_back(std::move(caption), &node);
-    return node.Add<T>();
-  }
-
-  void Include(const Rect& box) {
-    if (!box.IsEmpty()) bounds = bounds.IsEmpty() ? box : bounds.Union(box);
-  }
-
-  void ShowOn(Sheet sheet) {
-    for (const auto& [caption, node] : frames) {
-      node->SetParent(&sheet.Add(caption, bounds));
-      node->SetActive(true);
-    }
-    sheet.Finish();
-  }
-
- private:
-  std::vector<std::pair<std::string, Node*>> frames;
-  Rect bounds;
+struct Frame {
+  std::string caption;
+  /// Puts the picture on a node, the same each time, and gives its bounds.
+  std::function<Rect(Node&)> pose;
 };
 
-void AddPose(Frames& frames, std::string caption, const SkeletonDataPtr& data,
-             std::string_view skin, const Animation* animation, float time) {
-  Skeleton& skeleton = frames.Add<Skeleton>(std::move(caption));
-  skeleton.SetData(data);
-  skeleton.SetSkin(skin);
-  if (animation) skeleton.Play(animation->name).time = time;
-  frames.Include(skeleton.Bounds());
+/// All at one scale and around one origin, so that movement shows.
+void ShowFrames(const std::vector<Frame>& frames, Sheet sheet) {
+  Rect bounds;
+  for (const Frame& frame : frames) {
+    Node& trial = Node::Create("trial");
+    const Rect box = frame.pose(trial);
+    if (!box.IsEmpty()) bounds = bounds.IsEmpty() ? box : bounds.Union(box);
+    trial.SetActive(false);
+  }
+  for (const Frame& frame : frames) frame.pose(sheet.Add(frame.caption, bounds));
+  sheet.Finish();
+}
+
+auto SkeletonAt(SkeletonDataPtr data, std::string skin, const Animation* animation, float time) {
+  return [=](Node& node) {
+    Skeleton& skeleton = node.Add<Skeleton>();
+    skeleton.SetData(data);
+    skeleton.SetSkin(skin);
+    if (animation) skeleton.Play(animation->name).time = time;
+    return skeleton.Bounds();
+  };
+}
+
+auto EffectAt(std::string name, float time) {
+  return [=](Node& node) {
+    constexpr float kStep = 1.0f / 60;
+    Particles& particles = node.Add<Particles>();
+    particles.SetEffect(name);
+    particles.Play(RandomStream{});
+    for (float t = 0; t < time; t += kStep) particles.Advance(kStep);
+    return particles.Bounds();
+  };
 }
 
 void ShowSkins(App& app, const SkeletonDataPtr& data, const fs::path& out) {
-  Frames frames;
+  std::vector<Frame> frames;
   for (const std::string& skin : data->SkinNames()) {
-    const std::vector<Animation>& animations = data->RigFor(skin)->animations.All();
-    AddPose(frames, skin, data, skin, animations.empty() ? nullptr : &animations.front(), 0);
+    const std::vector<Animation>& all = data->RigFor(skin)->animations.All();
+    frames.push_back({skin, SkeletonAt(data, skin, all.empty() ? nullptr : &all.front(), 0)});
   }
-  frames.ShowOn(SheetFor(app, out, data->SkinNames().size()));
+  ShowFrames(frames, SheetFor(app, out, frames.size()));
 }
 
 }  // namespace
@@ -93,34 +96,29 @@ void ShowSkeleton(App& app, const std::string& name, const fs::path& out) {
   if (data->SkinNames().size() > 1 || animations.empty()) {
     ShowSkins(app, data, out.string() + "-skins");
   }
-  Frames frames;
+  std::vector<Frame> frames;
   for (const Animation& animation : animations) {
     for (int i = 0; i < kFramesInStrip; ++i) {
       const float time = animation.duration * i / (kFramesInStrip - 1);
-      AddPose(frames, fmt::format("{} {:.2f}", animation.name, time), data, {}, &animation, time);
+      frames.push_back(
+          {fmt::format("{} {:.2f}", animation.name, time), SkeletonAt(data, {}, &animation, time)});
     }
   }
   const int strips = std::clamp<int>(animations.size(), 3, kMostStripsOnPage);
-  frames.ShowOn({app, out, kFramesInStrip, strips});
+  ShowFrames(frames, {app, out, kFramesInStrip, strips});
 }
 
 void ShowEffect(App& app, const std::string& name, const fs::path& out) {
-  constexpr float kStep = 1.0f / 60;
   std::shared_ptr<const ParticleData> data;
   Parse(name, data);
   const float length = data->duration + data->LongestLife();
-  Frames frames;
+  std::vector<Frame> frames;
   for (int i = 1; i <= kFramesInStrip; ++i) {
     // Most of what a burst does happens early.
     const float time = length * std::pow(i / (kFramesInStrip + 1.0f), 1.5f);
-    Particles& particles = frames.Add<Particles>(fmt::format("{} {:.2f}", name, time));
-    particles.playOnEnable = false;
-    particles.SetEffect(name);
-    particles.Play();
-    for (float t = 0; t < time; t += kStep) particles.Advance(kStep);
-    frames.Include(particles.Bounds());
+    frames.push_back({fmt::format("{} {:.2f}", name, time), EffectAt(name, time)});
   }
-  frames.ShowOn(SheetFor(app, out, kFramesInStrip));
+  ShowFrames(frames, SheetFor(app, out, frames.size()));
 }
 
 }  // namespace tools

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "game/core/Engine.h"
+#include "game/core/RunValue.h"
+
+namespace engine {
+class Skeleton;
+}
+
+namespace game {
+
+class BarClick;
+class CustomerObject;
+class CustomerSpawner;
+class DishServing;
+class ItemClickBase;
+class LevelClock;
+class LevelEnding;
+class StorageBase;
+
+/// How the last finished try went, as the season pass sees it.
+enum class SeasonPassTryResult {
+  None,
+  ResultWinFirst,
+  ResultWinSecond,
+  ResultLoseFirst,
+  ResultLoseSecond,
+  ResultLoseDefault
+};
+
+/// One run of a level, as the rest of the game sees it. It plays the start sequence itself and
+/// leaves the rest to its parts in run/: the spawner, the clock, the serving and the ending.
+class GameManage final : public Component {
+ public:
+  /// Absent outside the level scene.
+  static inline Ref<GameManage> Instance;
+
+  // The start: the cover fades, the goal banner lands, the restaurant opens.
+  void StartGameplay();
+  void LoadGame();
+  void CountTime();
+
+  void InitEffectBoost1();
+  /// Shows after `time` seconds.
+  void InitEffectBoost3(float time);
+  void PauseAnimCupWater() { FreezeCups(true); }
+  void UnPauseAnimCupWater() { FreezeCups(false); }
+
+  // Customers.
+  /// A tutorial's customer, put straight on route node `index` at seat `indexTouch`.
+  void CreateCustomerTus2(int index, int indexTouch);
+  void SetCusnumTopbar();
+
+  /// Gives the dish to the least patient customer who wants it, and then empties `itemStorage` and
+  /// runs `callback`. It flies from the plate, or else from `posItem`. False if nobody wants it.
+  bool ServeCustomer(int IDFood, Vec2 posItem, const Action& callback = {},
+                     StorageBase* itemStorage = nullptr);
+  /// The whole order, out of thin air: no flight, no combo and no dish achievements.
+  void ServeWholeOrder(CustomerObject& customer);
+
+  // The end.
+  /// Goes on after a continue offer or the second chance. Set what is left of the level first.
+  void UsingBoost(bool isCreateCus);
+  void StopCountTimes();
+  void InitNeedBuyTimer();
+  /// A loss reported under the pause screen waits until play resumes.
+  void InitGameLose(int typelost);
+  /// The player restarts or quits: the clock stops, and no result that was on its way arrives.
+  void Abandon();
+  /// For testers: 1 wins and 2 loses.
+  void TestButton(int ID);
+
+  // The season pass. run/SeasonPassTry.h has the rules.
+  /// The points that winning this try would earn, if it is the first or the second.
+  static std::optional<int> CheckLevelPoint();
+  static inline auto& UserinteractWinlose = RunValue(SeasonPassTryResult::None);
+  /// A first try is running.
+  static inline bool& InteractFirstPlay = RunValue(false);
+
+  // The restaurant's manager fills these when it is enabled.
+  std::vector<Ref<ItemClickBase>> LstItemClick;
+  std::vector<Ref<StorageBase>> lstStorage;
+  /// They stand still while the game is paused.
+  std::vector<Ref<Skeleton>> cookingAnim;
+  /// The scene's four seats, from left to right.
+  std::vector<Ref<BarClick>> lstBar;
+
+  int CountCusInit = 0;  ///< Customers who have come and are not yet leaving.
+  int CusNum_Level = 0;  ///< Customers still to come, in a level that is limited by them.
+  bool _endGame = false;
+
+ private:
+  void OnEnabled() override;
+  void OnStarted() override;
+  void OnDisabled() override;
+
+  Routine IEStartGamePlay();
+  Routine WaitLoadGame();
+  void ApplyChosenBoosts();
+  Routine runEffectBoost12();
+  void pauseCookingAnim();
+  void FreezeCups(bool frozen);
+
+  Bound<CustomerSpawner> spawner{this, "spawner"};
+  Bound<LevelClock> clock{this, "clock"};
+  Bound<DishServing> serving{this, "serving"};
+  Bound<LevelEnding> ending{this, "ending"};
+};
+
+}  // namespace game

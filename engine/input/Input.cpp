@@ -32,6 +32,7 @@ struct Touch {
 struct State {
   std::vector<Action> queue;
   std::map<int, Touch> touches;
+  bool multiTouch = true;
   Signal<Key> keyPressed;
   Signal<std::string_view> textTyped;
   Signal<Vec2, Node*> pressed;
@@ -111,6 +112,7 @@ void Ended(int pointer, bool mayClick) {
 
 void Began(int pointer, Vec2 pixels) {
   Ended(pointer, false);
+  if (!TheState().multiTouch && !TheState().touches.empty()) return;
   const Ref<Node> node = NodeAt(pixels);
   TheState().touches[pointer] = {pixels, pixels, node};
   TheState().pressed(pixels, node.Get());
@@ -133,6 +135,8 @@ void Release(int pointer, Vec2 pixels) {
   Move(pointer, pixels);
   Queue([=] { Ended(pointer, true); });
 }
+
+void SetMultiTouch(bool on) { TheState().multiTouch = on; }
 
 void CancelAll() {
   Queue([] {

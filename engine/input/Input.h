@@ -22,6 +22,8 @@ void Move(int pointer, Vec2 pixels);
 void Release(int pointer, Vec2 pixels);
 /// Ends every press without a click, as when the window loses the focus.
 void CancelAll();
+/// While off, a press is ignored if another pointer is down. It is on at first.
+void SetMultiTouch(bool on);
 void Wheel(Vec2 pixels, float notches);
 void PressKey(Key key);
 void Type(std::string_view utf8);

@@ -10,11 +10,12 @@ constexpr int kGridColumns = 64;
 
 }  // namespace
 
-void DrawList::Record() {
+void DrawList::Record(const Node* only) {
   used = 0;
   cellsPerPixel = Vec2{kGridColumns, kGridRows} / Screen::Size();
   Painter painter{*this};
   for (const SceneWalk::Entry& entry : walk.Run(SceneWalk::Filter::Drawn)) {
+    if (only && !entry.node->IsInside(*only)) continue;
     clip = entry.clip;
     for (Graphic* graphic : SceneWalk::GraphicsOf(*entry.node)) {
       if (!graphic->IsLive() || graphic->color.a <= 0) continue;

@@ -34,7 +34,8 @@ class DrawList {
   };
 
   /// Replaces the contents with the scene as it stands. Steady frames allocate nothing.
-  void Record();
+  /// Given a node, it takes only that and what is below it.
+  void Record(const Node* only = nullptr);
   void Add(Texture& texture, Blend blend, const Quad& quad);
   std::span<const Batch> Batches() const { return {batches.data(), used}; }
 

@@ -47,6 +47,9 @@ class Texture {
   /// The renderer's own copy, which goes with the texture.
   std::shared_ptr<void> uploaded;
 
+  /// Watch it to tell whether the texture still exists.
+  const std::shared_ptr<const void> life = std::make_shared<bool>();
+
   const int width;
   const int height;
 

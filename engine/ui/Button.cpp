@@ -1,8 +1,15 @@
 #include "engine/ui/Button.h"
 
+#include "engine/base/PerRun.h"
+
 namespace engine {
 
 REGISTER_COMPONENT(Button);
+
+Signal<>& Button::AnyClicked() {
+  struct Listeners : Signal<> {};
+  return PerRun<Listeners>();
+}
 
 void Button::Describe(Attributes& attributes) { attributes.Add("interactable", interactable); }
 
@@ -19,6 +26,7 @@ void Button::OnPointerUp(const PointerEvent&) {
 
 void Button::OnClick(const PointerEvent&) {
   if (!interactable) return;
+  AnyClicked()();
   click();
   clicked();
 }

@@ -15,6 +15,9 @@ class Button : public PointerTarget {
   void OnClick(const PointerEvent&) override;
   void Describe(Attributes& attributes) override;
 
+  /// Any button that answers a click, before its handlers run.
+  static Signal<>& AnyClicked();
+
   /// When false it still catches taps, and ignores them.
   bool interactable = true;
   Signal<> clicked;

@@ -36,7 +36,8 @@ void Afterimage::Capture(const Node& part) {
     const bool clipped = batch.clip != Screen::Viewport();
     for (const Quad& quad : batch.quads) {
       // The picture is not clipped, so what a list had half scrolled away is left out.
-      const bool whole = batch.clip.Contains(quad[0].position) && batch.clip.Contains(quad[2].position);
+      const bool whole =
+          batch.clip.Contains(quad[0].position) && batch.clip.Contains(quad[2].position);
       if (clipped && !whole) continue;
       std::ranges::transform(quad, piece.quads.emplace_back().begin(),
                              [&](const Vertex& vertex) { return CornerOf(vertex, fromScreen); });

@@ -1,0 +1,7 @@
+#include "game/level/GameManage.h"
+
+namespace game {
+
+void GameManage::StartGameplay() {}
+
+}  // namespace game

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/core/Engine.h"
+
+namespace game {
+
+/// The map's bar of balances.
+class TopBarMap final : public Component {
+ public:
+  static inline Ref<TopBarMap> Instance;
+};
+
+}  // namespace game

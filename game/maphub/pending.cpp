@@ -1,0 +1,7 @@
+#include "game/maphub/UIMapHandle.h"
+
+namespace game {
+
+void UIMapHandle::ShowPopupFB() {}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/rewards/ConvertCoinToGem.h"
+
+namespace game {
+
+void ConvertCoinToGem::OnConvert(int, int) {}
+
+}  // namespace game

@@ -1,0 +1,8 @@
+#include "game/startup/LoadingController.h"
+
+namespace game {
+
+bool LoadingController::CheckLoading() const { return true; }
+void LoadingController::Download(int) {}
+
+}  // namespace game

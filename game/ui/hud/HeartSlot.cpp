@@ -1,0 +1,98 @@
+#include "game/ui/hud/HeartSlot.h"
+
+#include "engine/storage/Prefs.h"
+#include "engine/text/Label.h"
+#include "engine/time/WallClock.h"
+#include "game/core/GameConstan.h"
+#include "game/core/PlayerPrefKey.h"
+#include "game/core/setting/Progress.h"
+#include "game/core/setting/TimeText.h"
+#include "game/data/save/DataManager.h"
+#include "game/ui/text/TextStyle.h"
+
+namespace game {
+namespace {
+
+/// Well under a second, so that the countdown never skips one.
+constexpr float kTickSeconds = 0.2f;
+constexpr int kMinute = 60;
+
+DataCurrency& Currency() { return DataManager::GetInstance().GetDataCurrency(); }
+
+int64_t SecondsSince(DateTime start) {
+  return (WallClock::UtcNow() - start).ticks / TimeSpan::kSecond;
+}
+
+bool IsFull() { return GameConstan::GetHeart() >= Currency().PlayerMaxHeart; }
+
+/// Credits the hearts that are due, and gives the moment at which the next one began.
+DateTime Credit(DateTime start) {
+  const int missing = Currency().PlayerMaxHeart - GameConstan::GetHeart();
+  const int64_t due =
+      start > WallClock::UtcNow() ? missing : SecondsSince(start) / GameConstan::timeCoutHeart;
+  const int hearts = static_cast<int>(std::min<int64_t>(due, missing));
+  if (hearts <= 0) return start;
+  GameConstan::AddHeart(hearts);
+  const DateTime next = start.AddSeconds(hearts * GameConstan::timeCoutHeart);
+  Currency().TimeHeart = GameSetting::ConvertTimeToString(next);
+  return next;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(HeartSlot);
+
+void HeartSlot::updateHeart() {
+  Tick();
+  ShowCount();
+}
+
+void HeartSlot::Update() {
+  if (nextTick.HasPassed()) Tick();
+}
+
+void HeartSlot::Tick() {
+  nextTick = Time::Deadline{kTickSeconds, true};
+  const bool infinite = GameSetting::CheckImmortalHeart();
+  const bool changed = infinite != infinityHeart->IsActiveSelf();
+  infinityHeart->SetActive(infinite);
+  txtHeart->SetActive(!infinite);
+  infinite ? TickInfinite() : TickRefill();
+
+  const std::string start = Currency().TimeHeart;
+  if (std::exchange(lastStart, start) != start || changed) ShowCount();
+}
+
+void HeartSlot::TickInfinite() {
+  const auto start = GameSetting::TryParseExactFormat(Currency().TimeHeartInfinity.Get());
+  const int64_t minutes = Prefs::GetInt(PlayerPrefKey::TIME_INFINITY_HEART);
+  if (start) ShowCountdown(minutes * kMinute - SecondsSince(*start));
+}
+
+void HeartSlot::TickRefill() {
+  if (!IsFull()) {
+    const auto saved = GameSetting::TryParseExactFormat(Currency().TimeHeart.Get());
+    if (saved) {
+      refillStart = saved;
+    } else if (!refillStart) {
+      refillStart = WallClock::UtcNow();
+    }
+    if (mayCredit()) refillStart = Credit(*refillStart);
+    ShowCountdown(GameConstan::timeCoutHeart - SecondsSince(*refillStart));
+  }
+  if (!IsFull()) return;
+  if (refillStart) ShowCount();
+  refillStart.reset();
+  if (!Currency().TimeHeart.empty()) Currency().TimeHeart = "";
+  txtTimeHeart->SetTerm("Full");
+}
+
+void HeartSlot::ShowCount() { txtHeart->SetText(std::to_string(GameConstan::GetHeart())); }
+
+// The second that is running counts as gone, so half an hour starts at 29:59.
+void HeartSlot::ShowCountdown(int64_t secondsLeft) {
+  const int64_t shown = std::max<int64_t>(secondsLeft - 1, 0);
+  txtTimeHeart->ChangeContent(fmt::format("{:02}:{:02}", shown / kMinute, shown % kMinute));
+}
+
+}  // namespace game

@@ -1,0 +1,132 @@
+#include "game/ui/hud/MiniTopbar.h"
+
+#include "engine/base/Parse.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Image.h"
+#include "game/core/CoreSignals.h"
+#include "game/core/EventDispatcher.h"
+#include "game/core/GameConstan.h"
+#include "game/core/setting/Navigation.h"
+#include "game/core/util/GameSupportUI.h"
+#include "game/maphub/TopBarMap.h"
+#include "game/ui/hud/HeartSlot.h"
+#include "game/ui/hud/IconBounce.h"
+#include "game/ui/hud/ResoureMapHandle.h"
+
+namespace game {
+namespace {
+
+constexpr float kShownY = 315;
+constexpr float kHiddenY = 510;
+constexpr float kSlideSeconds = 0.4f;
+constexpr float kCountSeconds = 0.5f;
+
+}  // namespace
+
+REGISTER_COMPONENT(MiniTopbar);
+
+void MiniTopbar::OnCreated() {
+  using EventDispatcher::AddListener;
+  Instance = this;
+  hearts->mayCredit = [] { return !TopBarMap::Instance; };
+  ResoureMapHandle::ChangeUICoin(*imgCoin);
+  Signals().balancesChanged.Add(this, [this] { UpdateTopbar(); });
+  AddListener(EventName::PlusCoin, this, [this] { IconBounce::Of(*imgCoin).Pulse(); });
+  AddListener(EventName::PlusGem, this, [this] { IconBounce::Of(*imgGem).Pulse(); });
+  AddListener(EventName::AnimCoinTopbar, this, [this] { IconBounce::Of(*imgCoin).Bounce(); });
+  AddListener(EventName::AnimGemTopbar, this, [this] { IconBounce::Of(*imgGem).Bounce(); });
+  AddListener(EventName::PlusHeart, this, [this] {
+    updateHeart();
+    IconBounce::Of(*imgHeart).Bounce();
+  });
+}
+
+void MiniTopbar::OnDisabled() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void MiniTopbar::onShow(bool showCoin, bool showGem, bool, bool showHeart) {
+  slide.Kill();
+  ShowSlots(requests.emplace_back(Request{showCoin, showGem, showHeart}));
+  popUp = StartRoutine(AnimWhenShowShop());
+  if (std::exchange(show, true)) return;
+  GetNode().position.y = kShownY;
+  ResoureMapHandle::ChangeUICoin(*imgCoin);
+  ResetTopbar(false);
+}
+
+void MiniTopbar::onHide(bool ShowTopbarMap) {
+  if (!requests.empty()) requests.pop_back();
+  ShowSlots(requests.empty() ? Request{showingCoin, showingGem, showingHeart} : requests.back());
+  if (!show || !requests.empty()) return;
+
+  show = false;
+  slide = Tween().MoveY(kHiddenY, kSlideSeconds).IgnoreTimeScale();
+  const bool mapCovered = IsOpen(NamePopups::UIAchievement) || IsOpen(NamePopups::DailyTask);
+  if (ShowTopbarMap && !mapCovered) EventDispatcher::Dispatch(EventName::ShowNavi);
+  if (GameSetting::STATUSGAME == STATUSGAME::SceneDecorate) {
+    Instance = nullptr;
+    GetNode().Destroy();
+  }
+}
+
+void MiniTopbar::ShowSlots(Request request) {
+  popUp.Stop();
+  objCoin->SetActive(showingCoin = request.coin);
+  objGem->SetActive(showingGem = request.gem);
+  objHeart->SetActive(showingHeart = request.heart);
+  for (Node* slot : {&*objCoin, &*objGem, &*objHeart}) {
+    Tween(slot).KillAll();
+    slot->SetScale(1);
+  }
+}
+
+/// The slots pop up one after another, each a little slower than the one before.
+Routine MiniTopbar::AnimWhenShowShop() {
+  constexpr float kStep = 0.08f, kGap = 0.02f, kOvershoot = 1.08f;
+  constexpr float kCloseButtonHaste = 25;
+  const std::pair<Ref<Node>, float> slots[] = {{objCoin, 1}, {objGem, 1.2f}, {objHeart, 1.3f}};
+  for (const auto& [slot, haste] : slots) slot->SetScale(0);
+
+  float step = 0;
+  float runUp = 0;
+  for (const auto& [slot, haste] : slots) {
+    if (!slot->IsActiveSelf()) continue;
+    step += kStep;
+    Tween(slot).Scale(kOvershoot, step / haste).IgnoreTimeScale();
+    co_await RealSeconds(step);
+    Tween(slot).Scale(1, step).IgnoreTimeScale();
+    co_await RealSeconds(kGap);
+    runUp += 2 * step + kGap;
+  }
+  EventDispatcher::Dispatch(EventName::animShowbtncloseShop, runUp / kCloseButtonHaste);
+}
+
+void MiniTopbar::ResetTopbar(bool playAnim) {
+  ShowBalance(*txtCoin, GameConstan::GetCoin(), playAnim);
+  ShowBalance(*txtGem, GameConstan::GetGem(), playAnim);
+  updateHeart();
+  // The map's bar lies underneath, and must be right by the time that it shows again.
+  After(Time::kFixedStep, [] { Signals().rewardPaid(); });
+}
+
+void MiniTopbar::ShowBalance(Label& label, int balance, bool count) {
+  Tween(label).KillAll();
+  const int shown = ToInt(label.Text()).value_or(0);
+  if (count && shown != balance) {
+    GameSupportUI::OnPlayCountEffect(shown, balance, kCountSeconds, label);
+  } else {
+    label.SetText(std::to_string(balance));
+  }
+}
+
+void MiniTopbar::SetCurrentCoinGemBoost(int numCoin, int numGem, int, int numHeart) {
+  updateHeart();  // Now, so that its next tick finds nothing to correct.
+  ShowBalance(*txtCoin, numCoin, false);
+  ShowBalance(*txtGem, numGem, false);
+  ShowBalance(*hearts->txtHeart, numHeart, false);
+}
+
+void MiniTopbar::updateHeart() { hearts->updateHeart(); }
+
+}  // namespace game

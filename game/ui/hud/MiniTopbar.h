@@ -1,0 +1,69 @@
+#pragma once
+
+#include "game/ui/popup/PopupBase.h"
+
+namespace engine {
+class Image;
+class Label;
+}  // namespace engine
+
+namespace game {
+
+class HeartSlot;
+
+/// The balances, shown over popups that spend or give them. Show requests nest: each popup makes
+/// one through `UIController::InitMiniTopbar`, and ends it with `onHide`.
+class MiniTopbar final : public PopupBase {
+ public:
+  static inline Ref<MiniTopbar> Instance;
+
+  /// There is no slot for boosts, so `showBoost` changes nothing.
+  void onShow(bool showCoin, bool showGem, bool showBoost, bool showHeart);
+  /// If that was the last request, `ShowTopbarMap` brings the map's own bars back.
+  void onHide(bool ShowTopbarMap);
+  void Hide() override { onHide(true); }
+  NamePopups GetNamePopup() const override { return NamePopups::MiniTopbar; }
+
+  /// Counts each label from what it shows to its balance.
+  void UpdateTopbar() { ResetTopbar(true); }
+  void ResetTopbar(bool playAnim);
+  /// For showing the balances as they were before a reward that is about to land.
+  void SetCurrentCoinGemBoost(int numCoin, int numGem, int numBoost, int numHeart);
+  void updateHeart();
+
+  // Where reward flights end.
+  Bound<Node> objCoin{this, "objCoin"};
+  Bound<Node> objGem{this, "objGem"};
+  Bound<Node> objHeart{this, "objHeart"};
+  Bound<Image> imgCoin{this, "imgCoin"};
+  Bound<Image> imgGem{this, "imgGem"};
+  Bound<Image> imgHeart{this, "imgHeart"};
+  Bound<Node> imgBoost{this, "imgBoost"};
+
+  bool show = false;  ///< It is in view.
+  bool showingCoin = false;
+  bool showingGem = false;
+  bool showingHeart = false;
+
+ private:
+  struct Request {
+    bool coin;
+    bool gem;
+    bool heart;
+  };
+
+  void OnCreated() override;
+  void OnDisabled() override;
+  void ShowSlots(Request request);
+  void ShowBalance(Label& label, int balance, bool count);
+  Routine AnimWhenShowShop();
+
+  Bound<Label> txtCoin{this, "txtCoin"};
+  Bound<Label> txtGem{this, "txtGem"};
+  Bound<HeartSlot> hearts{this, "hearts"};
+  std::vector<Request> requests;
+  RoutineHandle popUp;
+  TweenHandle slide;
+};
+
+}  // namespace game

@@ -1,7 +1,6 @@
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(GTest REQUIRED)
-find_package(benchmark REQUIRED)
 
 # libzip's own CMake package demands programs that we do not need, so pkg-config finds them all.
 pkg_check_modules(EngineLibraries REQUIRED IMPORTED_TARGET

@@ -1,0 +1,46 @@
+#include "engine/render/DrawList.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/app/App.h"
+#include "engine/render/Rasteriser.h"
+#include "engine/scene/Template.h"
+
+namespace engine {
+namespace {
+
+TEST(DrawList, SharesDrawCallsOnlyWhereThatCannotChangeThePicture) {
+  App app;
+  Node& canvas = InstantiateText(R"(
+    <Canvas>
+      <Each n="-2..2">
+        <Image at="{n * 200} 0" sprite="ui/coin"/>
+        <Image at="{n * 200} 0" size="40" solid="true"/>
+      </Each>
+      <Image at="9000 0" sprite="ui/coin" additive="true"/>
+    </Canvas>)");
+  EXPECT_EQ(app.Draw().Batches().size(), 2u);
+  InstantiateText(R"(<Image sprite="ui/coin"/>)", &canvas);
+  EXPECT_EQ(app.Draw().Batches().size(), 3u);
+}
+
+TEST(DrawList, OpacityClippingAndFillsReachThePixels) {
+  App app;
+  InstantiateText(R"(
+    <Canvas>
+      <Node opacity="0.5" size="200" clip="true"><Image size="400" solid="true" color="#f00"/></Node>
+      <Image at="300 0" size="100" solid="true" fill="0.5" fillMode="Up"/>
+      <Image at="-300 0" size="100" sprite="ui/coin" fill="0.25" fillMode="Clockwise"/>
+    </Canvas>)");
+  const Bitmap picture = Rasterise(app.Draw());
+  const auto red = [&](int x, int y) { return int{*picture.At(640 + x, 360 - y)}; };
+  for (int step = -90; step < 90; ++step) ASSERT_EQ(red(step, -step), 128) << "a seam shows";
+  EXPECT_EQ(red(150, 0), 0);
+  EXPECT_EQ(red(300, -20), 255);
+  EXPECT_EQ(red(300, 20), 0);
+  EXPECT_GT(red(-285, 15), 0);
+  EXPECT_EQ(red(-315, 15) + red(-285, -15), 0);
+}
+
+}  // namespace
+}  // namespace engine

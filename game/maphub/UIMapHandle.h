@@ -10,6 +10,9 @@ class UIMapHandle final : public Component {
   static inline Ref<UIMapHandle> Instance;
 
   void ShowPopupFB();
+  /// Makes that world the current one, before its map is loaded.
+  void LoadingMap(int idWorld);
+  void OnInitUINoInternet(bool isFPE);
 };
 
 }  // namespace game

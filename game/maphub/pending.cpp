@@ -3,5 +3,7 @@
 namespace game {
 
 void UIMapHandle::ShowPopupFB() {}
+void UIMapHandle::LoadingMap(int) {}
+void UIMapHandle::OnInitUINoInternet(bool) {}
 
 }  // namespace game

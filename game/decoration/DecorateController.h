@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/core/Engine.h"
+
+namespace game {
+
+/// Runs a decoration scene.
+class DecorateController final : public Component {
+ public:
+  static inline Ref<DecorateController> Instance;
+
+  /// The second area's background is in place.
+  bool loadBGDecorate2 = false;
+};
+
+}  // namespace game

@@ -1,0 +1,39 @@
+#include "game/startup/covers/LoadingOut.h"
+
+#include "engine/scene/Scenes.h"
+#include "game/core/EventDispatcher.h"
+#include "game/core/GameConstan.h"
+#include "game/core/setting/Navigation.h"
+#include "game/decoration/DecorateController.h"
+#include "game/decoration/PichZoom.h"
+#include "game/level/GameManage.h"
+#include "game/startup/covers/SceneSwitch.h"
+
+namespace game {
+
+REGISTER_COMPONENT(LoadingOut);
+
+constexpr float kFadeSeconds = 1.5f;
+
+Routine LoadingOut::Reveal() {
+  const int scene = Scenes::ActiveIndex();
+  if (IsDecorationScene(scene)) {
+    GameSetting::STATUSGAME = STATUSGAME::SceneDecorate;
+    EventDispatcher::Dispatch(EventName::ActiveDecorate, true);
+  }
+  if (scene == kDecorationScene2) {
+    co_await Until([] { return DecorateController::Instance->loadBGDecorate2; });
+  }
+
+  // Not awaited, so that the scene is uncovered even if the level fails to start.
+  Tween().Opacity(0, kFadeSeconds).IgnoreTimeScale().OnComplete([this, scene] {
+    SetActive(false);
+    if (IsDecorationScene(scene) && PichZoom::instance) PichZoom::instance->blockMove = false;
+    EventDispatcher::Dispatch(EventName::SwitchScene);
+  });
+  if (scene == GameConstan::id_MainScene && GameManage::Instance) {
+    GameManage::Instance->StartGameplay();
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace game {
+
+// What the loading covers share.
+
+inline constexpr int kDecorationScene1 = 3;
+inline constexpr int kDecorationScene2 = 5;
+
+constexpr bool IsDecorationScene(int scene) {
+  return scene == kDecorationScene1 || scene == kDecorationScene2;
+}
+
+/// Raises the season pass's notice for the next scene if a reached tier has an unclaimed reward.
+void LoadStatusRewardSSP();
+
+}  // namespace game

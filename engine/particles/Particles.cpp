@@ -20,7 +20,7 @@ REGISTER_COMPONENT(Particles);
 
 void Particles::Describe(Attributes& attributes) {
   Graphic::Describe(attributes);
-  attributes.Add("effect", data).Add("playOnEnable", playOnEnable);
+  attributes.Add("effect", data).Add("playOnEnable", playOnEnable).Add("repeat", repeat);
   attributes.Add("destroyWhenDone", destroyWhenDone).Add("realTime", realTime);
 }
 
@@ -53,6 +53,8 @@ void Particles::Play(RandomStream stream) {
 
 float Particles::Duration() const { return data ? data->duration : 0; }
 
+float Particles::LongestLife() const { return data ? data->LongestLife() : 0; }
+
 void Particles::Update() {
   if (!IsAlive()) return;
   Advance(realTime ? Time::RealDelta() : Time::Delta());
@@ -83,7 +85,7 @@ void Particles::Emit(float seconds) {
   if (time < data->duration) return;
   time = std::fmod(time, data->duration);
   std::ranges::fill(emitted, 0);
-  emitting = data->loop;
+  emitting = data->loop || repeat;
 }
 
 Affine Particles::PlacementOf(const Particle& particle, const Affine& worldToNode) const {

@@ -32,6 +32,8 @@ class Particles final : public Graphic {
   int Count() const { return static_cast<int>(particles.size()); }
   /// Of the emission, or of one round of it.
   float Duration() const;
+  /// Of any one particle, in seconds.
+  float LongestLife() const;
   /// The box around all particles, in the node's space.
   Rect Bounds() const;
 
@@ -41,6 +43,7 @@ class Particles final : public Graphic {
   void Describe(Attributes& attributes) override;
 
   bool playOnEnable = true;
+  bool repeat = false;  ///< Loops an effect that does not loop by itself.
   bool destroyWhenDone = false;  ///< The node, after the last particle.
   bool realTime = false;         ///< Goes on while the game is paused.
 

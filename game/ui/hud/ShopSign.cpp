@@ -43,7 +43,7 @@ Routine ShopSign::TurnAndRise(Action lifted) {
 }
 
 void ShopSign::ShowSide(bool open) {
-  board->SetSprite(open ? "hud/sign-open" : "hud/sign-closed");
+  board->SetSprite(open ? "ui/hud/sign-open" : "ui/hud/sign-closed");
   Close_txt->SetTerm(open ? "Open" : "Close");
 }
 

@@ -1,7 +1,10 @@
 #include "game/level/GameManage.h"
+#include "game/level/UIGameplayManager.h"
 
 namespace game {
 
 void GameManage::StartGameplay() {}
+void UIGameplayManager::onShowGamePause() {}
+void UIGameplayManager::initPopUpWarning(int, Node&, std::string_view, Vec2) {}
 
 }  // namespace game

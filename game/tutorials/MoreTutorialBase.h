@@ -8,6 +8,7 @@ enum class TypeMoreTutorial {
   TutorialNeedMoreCus,
   TutorialNeedMoreTime,
   TutorialNSC,
+  TutorialMaxCombo,
 };
 
 /// The tutorials that an event in the game starts, rather than a level's script.

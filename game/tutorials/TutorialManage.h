@@ -22,6 +22,8 @@ class TutorialManage {
   static void BlockWithoutFocus();
   /// Circles the station at the place of that name, such as "PAN1".
   static void FocusStation(std::string_view place);
+  /// Takes the overlay away once a broken condition has been shown, and clears `isTutorial`.
+  static void EndConditionAlert();
 };
 
 }  // namespace game

@@ -11,7 +11,6 @@
 #include "game/core/setting/Stage.h"
 #include "game/core/setting/Tutorials.h"
 #include "game/data/save/DataManager.h"
-#include "game/level/UIGameplayManager.h"
 #include "game/tutorials/MoreTutorialBase.h"
 #include "game/tutorials/TutorialManage.h"
 #include "game/ui/audio/AudioManage.h"
@@ -86,8 +85,7 @@ void ServeCombo::UpdateClockCombo(Node& customer, bool isChair) {
 }
 
 void ServeCombo::Update() {
-  const bool inTutorial = TutorialManage::Instance && TutorialManage::Instance->isTutorial;
-  if (!isCombo || inTutorial || GameSetting::isOnPause) return;
+  if (!isCombo || TutorialManage::isTutorial || GameSetting::isOnPause) return;
   ClockCombo->fill -= timeCombo > 0 ? Time::Delta() / timeCombo : 1;
   if (step == kMaxStep && ClockCombo->fill <= kRestartFill) {
     EnterStep(1);
@@ -141,13 +139,11 @@ Ref<Animator> ServeCombo::Celebrate(Node& customer, bool isChair) {
 
 Routine ServeCombo::WaitTusCombo() {
   co_await Seconds(kTutorialDelay);
-  const Ref<TutorialManage> overlay = TutorialManage::Instance;
-  if (!overlay || !UIGameplayManager::Instance) co_return;
-  if (GameSetting::STATUSGAME == STATUSGAME::SceneGamePlay) overlay->pauseTimeWaitCus = true;
-  overlay->DontMoveCus = true;
+  // Only the tutorial's end releases all this, so nothing is held unless it has started.
+  if (!MoreTutorialBase::InitStep(TypeMoreTutorial::TutorialMaxCombo)) co_return;
+  if (GameSetting::STATUSGAME == STATUSGAME::SceneGamePlay) TutorialManage::pauseTimeWaitCus = true;
+  TutorialManage::DontMoveCus = true;
   if (maxCelebration) maxCelebration->timeScale = 0;
-  UIGameplayManager::Instance->ObjectTut->Add<MoreTutorialBase>().InitStep(
-      TypeMoreTutorial::TutorialMaxCombo);
 }
 
 }  // namespace game

@@ -254,7 +254,7 @@ Routine TopBar::AlertCondition() {
   co_await Tween(icon).Move(home, kAlertTravel);
   icon->layer.reset();
   icon->order.reset();
-  if (TutorialManage::Instance) TutorialManage::Instance->EndConditionAlert();
+  TutorialManage::EndConditionAlert();
 }
 
 void TopBar::PauseGame() {

@@ -43,7 +43,7 @@ class Particles final : public Graphic {
   void Describe(Attributes& attributes) override;
 
   bool playOnEnable = true;
-  bool repeat = false;  ///< Loops an effect that does not loop by itself.
+  bool repeat = false;           ///< Loops an effect that does not loop by itself.
   bool destroyWhenDone = false;  ///< The node, after the last particle.
   bool realTime = false;         ///< Goes on while the game is paused.
 

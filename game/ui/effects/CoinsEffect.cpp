@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/particles/Particles.h"
 #include "game/core/setting/LevelState.h"
 #include "game/core/setting/Stage.h"
 #include "game/ui/effects/Fliers.h"
@@ -23,12 +24,13 @@ void CoinsEffect::Describe(Attributes& attributes) {
 }
 
 void CoinsEffect::DestroyCoins() {
-  const Ref<Node> target = Topbar || !TopBar::instance ? Topbar : TopBar::instance->posEffect;
+  Ref<Node> target = Topbar;
+  if (!target && TopBar::instance) target = TopBar::instance->posEffect;
   const Vec2 here = GetNode().WorldPosition();
   Node& burst = Instantiate(StarEffect, GetNode().Parent());
   burst.SetWorldPosition(here);
   const Ref<Node> star = burst.Child(0);
-  burst.Require<Component>().StartRoutine(
+  burst.Require<Particles>().StartRoutine(
       Flights::Arc(star, here, target ? target->WorldPosition() : here, kStarSeconds, [=] {
         PulseTarget(target);
         star->Destroy();

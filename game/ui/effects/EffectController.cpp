@@ -177,7 +177,8 @@ void EffectController::MoveEffectDotween(std::string_view name, Vec2 posBegin, V
 
 void EffectController::MoveEffect(std::string_view name, Vec2 posBegin, Vec2 posEnd, float duration,
                                   float timeWait, Action action) {
-  StartRoutine(FlyAfter(timeWait, std::string{name}, posBegin, posEnd, duration, std::move(action)));
+  StartRoutine(
+      FlyAfter(timeWait, std::string{name}, posBegin, posEnd, duration, std::move(action)));
 }
 
 Routine EffectController::FlyAfter(float timeWait, std::string name, Vec2 posBegin, Vec2 posEnd,
@@ -212,7 +213,8 @@ void EffectController::MoveObjectParabol(std::string_view name, Vec2 posBegin, V
     icon->opacity = kIconOpacity[indexnumber - 1];
   }
   Shrink(*icon, kIconStartScale, kSingleShrinkSeconds);
-  MoveObjectParabolBasic(icon, posBegin, posEnd, speed, arcHeight, std::move(action), DisableObject);
+  MoveObjectParabolBasic(icon, posBegin, posEnd, speed, arcHeight, std::move(action),
+                         DisableObject);
 }
 
 void EffectController::MoveObjectALamDepZai(std::string_view name, Vec2 posBegin, Vec2 posEnd,
@@ -243,7 +245,8 @@ void EffectController::MoveEffectDuration(std::string_view name, Vec2 posBegin, 
   for (int i = 0; i < std::min(copy->ChildCount(), 2); ++i) {
     Particles* trail = copy->Child(i).Get<Particles>();
     if (!trail) continue;
-    if (colour != TrailColour::AsDrawn) trail->color = kTrailColours[static_cast<int>(colour) - 1][i];
+    if (colour != TrailColour::AsDrawn)
+      trail->color = kTrailColours[static_cast<int>(colour) - 1][i];
     trail->SetActive(true);
   }
   Tween(copy).Opacity(kArcEndOpacity, duration).Ease(Ease::Linear);

@@ -55,7 +55,8 @@ TEST_F(Effects, ParabolasArriveWhateverTheirShape) {
     Vec2 end;
     float height;
     Vec2 middle;
-  } kFlights[] = {{{2, 0}, 1, {1, 1}}, {{-2, 0}, -1, {-1, -1}}, {{0, 2}, 0, {0, 1}}, {{0, 0}, 1, {0, 0}}};
+  } kFlights[] = {
+      {{2, 0}, 1, {1, 1}}, {{-2, 0}, -1, {-1, -1}}, {{0, 2}, 0, {0, 1}}, {{0, 0}, 1, {0, 0}}};
   for (const auto& flight : kFlights) {
     calls = 0;
     const Ref<Node> mover = Build("<Node/>");

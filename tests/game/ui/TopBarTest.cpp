@@ -35,12 +35,13 @@ class LevelTopBar : public testing::Test {
   }
 
   void Serve(int dishes) {
-    while (dishes--) TopBar::instance->UpdateClockCombo(*Scenes::Find("Popups"));
+    while (dishes--) TopBar::instance->UpdateClockCombo(*customer);
   }
   static int Step() { return Scenes::FindFirst<ServeCombo>()->CountCombo(); }
   static DataManager& Saved() { return DataManager::GetInstance(); }
 
   Game game = Game::Sandbox();
+  const Ref<Node> customer = Node::Create("customer", Scenes::Find("Canvas"));
 };
 
 TEST_F(LevelTopBar, ManyCustomersAreNotMistakenForSeconds) {
@@ -115,7 +116,7 @@ TEST_F(LevelTopBar, AFullChainPaysEachStepOnceAndTheNinthServeBreaksIt) {
   Serve(1);
   EXPECT_EQ(Step(), 1);
   game.Wait(2);
-  EXPECT_EQ(Scenes::Find("Popups")->ChildCount(), 0);
+  EXPECT_EQ(customer->ChildCount(), 0);
 }
 
 TEST_F(LevelTopBar, AFullChainStartsOverByItselfAndThenRunsOut) {

@@ -21,7 +21,6 @@ namespace {
 
 constexpr char kHeartsKey[] = "PlayerHeart";
 constexpr PrefValue<int> kInfiniteMinutes{PlayerPrefKey::TIME_INFINITY_HEART};
-constexpr int kSpendHeartsTask = 23;
 
 constexpr std::array kSceneNames{"DownloadData", "Map1",      "Map2",    "Map3",
                                  "Map4",         "MainScene", "SyncData"};
@@ -91,7 +90,7 @@ void SetHeart(int heart) {
 }
 
 void AddHeart(int number) {
-  if (number < 0) GameSetting::AddScoreDailyTask(kSpendHeartsTask, -number);
+  if (number < 0) GameSetting::AddScoreDailyTask(GameSetting::kSpendHeartsTask, -number);
   const int hearts = GetHeart() + number;
   Prefs::SetInt(kHeartsKey, std::max(std::min(hearts, maxHeart), 0));
   ReportBalance(kHeartsKey, GetHeart());

@@ -2,6 +2,8 @@
 
 namespace game::GameSetting {
 
+inline constexpr int kSpendHeartsTask = 23;
+
 int GetScoreDailyTask(int idTask);
 void AddScoreDailyTask(int idTask, int number);
 /// Rebuilds `LstDailyObj`: today's tasks, the furthest on first and the claimed ones last.

@@ -11,8 +11,6 @@
 namespace game {
 namespace {
 
-constexpr int kSpendHeartsTask = 23;
-
 StoredText& RefillStart() { return DataManager::GetInstance().GetDataCurrency().TimeHeart; }
 
 bool IsHeartAtStake() {
@@ -40,7 +38,7 @@ void HeartDeposit::GiveBack() {
   GameSetting::isTruHeart = false;
   GameConstan::AddHeart(1);
   // The heart was never spent: it neither counts for the task nor gives a refill a head start.
-  GameSetting::AddScoreDailyTask(kSpendHeartsTask, -1);
+  GameSetting::AddScoreDailyTask(GameSetting::kSpendHeartsTask, -1);
   if (startedRefill) RefillStart() = "";
 }
 

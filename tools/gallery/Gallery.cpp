@@ -33,9 +33,10 @@ void ShowTemplate(App& app, const std::string& name, const std::filesystem::path
   Node& node = InstantiateInactive(name, Scenes::Find("Popups"));
   if (node.Get<Canvas>()) node.SetParent(nullptr);
   node.SetActive(true);
-  const auto sample = Resources::ReadXml("templates/" + name + ".xml").Get("sample", std::string{});
+  const XmlElement root = Resources::ReadXml("templates/" + name + ".xml");
+  const auto sample = root.Get("sample", std::string{});
   if (!sample.empty() && !RunHandler(node, sample)) Problem("There is no handler {}", sample);
-  app.Wait(kSettleSeconds);
+  app.Wait(root.Get("sampleAt", kSettleSeconds));
   SavePicture(app, out);
 }
 

@@ -137,7 +137,8 @@ class Compiler {
 
   static void AddSetting(Blueprint& blueprint, Blueprint::Setting setting) {
     const std::string& name = setting.name;
-    if (name == "id" || name == "params" || name == "template" || name == "sample") return;
+    if (name == "id" || name == "params" || name == "template") return;
+    if (name == "sample" || name == "sampleAt") return;  // These are for the gallery.
     if (name == "name") {
       blueprint.name = setting.value;
     } else if (name == "component") {

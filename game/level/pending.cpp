@@ -7,4 +7,6 @@ void GameManage::StartGameplay() {}
 void UIGameplayManager::onShowGamePause() {}
 void UIGameplayManager::initPopUpWarning(int, Node&, std::string_view, Vec2) {}
 
+void UIGameplayManager::Loading() {}
+
 }  // namespace game

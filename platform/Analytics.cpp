@@ -56,7 +56,8 @@ std::vector<Json> Lines() {
   PerRun<Journal>().stream.flush();
   const std::string text = Files::Read(PerRun<Journal>().file).value_or("");
   std::vector<Json> lines;
-  for (const std::string_view line : Split(text, "\n")) lines.push_back(Json::TryParse(line).value_or(Json{}));
+  for (const std::string_view line : Split(text, "\n"))
+    lines.push_back(Json::TryParse(line).value_or(Json{}));
   return lines;
 }
 

@@ -3,7 +3,8 @@
 #include <string>
 #include <string_view>
 
-/// A desktop gets no push notifications. The tags that would target them are kept in the data folder.
+/// A desktop gets no push notifications. The tags that would target them are kept in the data
+/// folder.
 namespace platform::Push {
 
 /// Registers this device, once, and gives the id that it goes by.

@@ -54,10 +54,12 @@ void Reachability::Probe() {
   hasInterface = hostIsLocal || AnyInterfaceIsUp();
   if (!HasNetwork()) return;
   probe = Http::Head(address, {.timeout = kProbeTimeout}, Weak([this](const Http::Response& reply) {
-    if (!HasNetwork()) return;
-    if (reply.Ok()) nextProbe = Time::Deadline{kRecheckSeconds, true};
-    Become(reply.Ok() ? Status::NetVerified : reply.status == 0 ? Status::Error : Status::Mismatch);
-  }));
+                       if (!HasNetwork()) return;
+                       if (reply.Ok()) nextProbe = Time::Deadline{kRecheckSeconds, true};
+                       Become(reply.Ok()          ? Status::NetVerified
+                              : reply.status == 0 ? Status::Error
+                                                  : Status::Mismatch);
+                     }));
 }
 
 void Reachability::Become(Status next) {

@@ -7,7 +7,8 @@
 namespace game {
 
 /// Despite its name, the connectivity monitor: `GameConstan::HasInternet` asks it.
-class SkeletonIRVExample final : public SingletonPersistent<SkeletonIRVExample>, public Connectivity {
+class SkeletonIRVExample final : public SingletonPersistent<SkeletonIRVExample>,
+                                 public Connectivity {
  public:
   /// Starts probing: the address is one that the content host answers.
   static void Watch(std::string address) { Instance()->verifier->Watch(std::move(address)); }

@@ -18,7 +18,8 @@ void HouseAds::Initialise(std::string_view) { keepsVideoLoaded = true; }
 
 void HouseAds::Load(AdKind kind, std::string_view) {
   After(0, [this, kind] {
-    const bool filled = !TheScript().failToLoad && (kind == AdKind::Rewarded || Settings::GetBool("Interstitials"));
+    const bool filled =
+        !TheScript().failToLoad && (kind == AdKind::Rewarded || Settings::GetBool("Interstitials"));
     if (filled) loaded.insert(kind);
     notices(kind, filled ? AdNotice::Loaded : AdNotice::FailedToLoad);
   });

@@ -16,7 +16,8 @@ class AdMute {
   }
 
   void Restore() {
-    if (const auto volume = std::exchange(savedVolume, {})) engine::Audio::SetListenerVolume(*volume);
+    if (const auto volume = std::exchange(savedVolume, {}))
+      engine::Audio::SetListenerVolume(*volume);
   }
 
  private:

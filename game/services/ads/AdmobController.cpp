@@ -36,7 +36,8 @@ void AdmobController::DoInit() {
 void AdmobController::Preload(AdKind kind, float afterSeconds) {
   CancelTimer(EnumName(kind));
   StartTimer(EnumName(kind), afterSeconds, 0, [this, kind] {
-    if (!network->IsLoaded(kind)) network->Load(kind, kind == AdKind::Rewarded ? ID_RewardAds : ID_InterstitialAds);
+    if (!network->IsLoaded(kind))
+      network->Load(kind, kind == AdKind::Rewarded ? ID_RewardAds : ID_InterstitialAds);
   });
 }
 
@@ -91,7 +92,9 @@ void AdmobController::OnNotice(AdKind kind, AdNotice notice) {
       failedLoads = 0;
       break;
     case AdNotice::FailedToLoad:
-      Preload(kind, TIME_TO_RETRY_PRELOAD[std::min<size_t>(failedLoads++, TIME_TO_RETRY_PRELOAD.size() - 1)]);
+      Preload(
+          kind,
+          TIME_TO_RETRY_PRELOAD[std::min<size_t>(failedLoads++, TIME_TO_RETRY_PRELOAD.size() - 1)]);
       break;
     case AdNotice::Opened:
       if (kind == AdKind::Interstitial) Prefs::SetInt("AdPlace_" + interstitial.place, 0);

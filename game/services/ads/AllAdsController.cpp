@@ -45,9 +45,11 @@ void AllAdsController::OnCreated() {
 void AllAdsController::CheckIDAdmob(const std::map<std::string, std::string>& versionFile) {
   StoreNewSettings(versionFile);
   AllAdsController& ads = *Instance();
-  ads.first->ID_InterstitialAds = Prefs::GetString(kInterstitialUnit, ads.first->ID_InterstitialAds);
+  ads.first->ID_InterstitialAds =
+      Prefs::GetString(kInterstitialUnit, ads.first->ID_InterstitialAds);
   ads.first->ID_RewardAds = Prefs::GetString(kRewardedUnit, ads.first->ID_RewardAds);
-  ads.second->IRONSOURCE_APP_KEY = Prefs::GetString(kApplicationKey, ads.second->IRONSOURCE_APP_KEY);
+  ads.second->IRONSOURCE_APP_KEY =
+      Prefs::GetString(kApplicationKey, ads.second->IRONSOURCE_APP_KEY);
   ads.MediationType = Prefs::GetInt(kMediation, ads.MediationType);
   ads.DoStart();
 }
@@ -59,7 +61,8 @@ void AllAdsController::DoStart() {
 
 bool AllAdsController::ShowRewardedVideo(VideoHandler onFinish, std::string_view AdPlace) {
   AllAdsController& ads = *Instance();
-  if (ads.MediationType == kFirstNetwork) return ads.first->ShowRewardedVideo(std::move(onFinish), AdPlace);
+  if (ads.MediationType == kFirstNetwork)
+    return ads.first->ShowRewardedVideo(std::move(onFinish), AdPlace);
   if (ads.MediationType != kSecondNetwork) return false;
   ads.second->showRewardVideo(std::move(onFinish), AdPlace);
   return true;

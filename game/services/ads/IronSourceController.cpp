@@ -37,7 +37,8 @@ void IronSourceController::showRewardVideo(VideoHandler handler, std::string_vie
 }
 
 void IronSourceController::ShowInterstitial() {
-  if (!DataManager::GetInstance().GetDataCurrency().NoAds.empty() || GameSetting::Ads_On == 0) return;
+  if (!DataManager::GetInstance().GetDataCurrency().NoAds.empty() || GameSetting::Ads_On == 0)
+    return;
   initSDK();
   GameSetting::InitLoadAds(kCoverSeconds);
   if (network->IsLoaded(AdKind::Interstitial)) return network->Show(AdKind::Interstitial);

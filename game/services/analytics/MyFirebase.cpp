@@ -45,7 +45,8 @@ void ApplyPrediction(const Json& prediction) {
   GameSetting::TypeOfPredict = static_cast<PredictionRemote>(type);
   Prefs::SetInt("TypeUser", type);
   MyFirebase::SetUserProperty("User_Prediction", EnumName(GameSetting::TypeOfPredict));
-  for (const RemoteCounter& counter : RemoteCounters()) Parse(prediction[counter.name].Text(), counter.value);
+  for (const RemoteCounter& counter : RemoteCounters())
+    Parse(prediction[counter.name].Text(), counter.value);
 }
 
 }  // namespace

@@ -35,14 +35,16 @@ void UseBoost(int boost_id);
 void TrackBuyIAP(Text eventName, int price);
 inline void TrackInAppPurchase(Text eventName, int price) { TrackBuyIAP(eventName, price); }
 void ClickBuyItem(Text itemId, Text itemName, bool isPremium);
-void BuyItemSucessfully(Text itemId, Text itemName, bool isPremium, float price, int isOffer, int gem);
+void BuyItemSucessfully(Text itemId, Text itemName, bool isPremium, float price, int isOffer,
+                        int gem);
 void TrackBuyIAPRes(int IDRes, int levelFirstGroup, int levelEndGroup, BalanceChange coins,
                     BalanceChange gems, BalanceChange boosts, Text packageName);
 void TrackGemChange(const CurrencyChange& change);
 void TrackCoinChange(const CurrencyChange& change);
 void SpendCurrencyBoost(Text location, Text lastLevelPlayed, Text detail, BalanceChange quantity,
                         BalanceChange gems, bool is_use);
-void SpenCurrencyUpgrade(Text lastLevelPlayed, Text detail, BalanceChange coins, BalanceChange gems);
+void SpenCurrencyUpgrade(Text lastLevelPlayed, Text detail, BalanceChange coins,
+                         BalanceChange gems);
 void TrackClaimFPE(BalanceChange gems, BalanceChange boosts);
 
 // Videos, the wheel and decoration.

@@ -22,10 +22,12 @@ void OpenFeedbackMail() {
       "[UserID:]{} -- {} -- {}\n[User:]{}\n[Current Level:]{}\n[Current World:]{}\n[Version:]{}\n"
       "[Build code:]10101\n[Platform:]Android Version {}\n[DeviceID:] {}\n{}\n\n\n\n\n",
       std::string(81, '-'), DataLoginUtils::SyncUserId(), DataLoginUtils::SyncUserName.Get(),
-      DataLoginUtils::SyncFullName.Get(), DataManager::GetInstance().GetDataCurrency().TypeUser.Get(),
-      Num_Levels >= 1 ? Num_Levels : GameData::OnGetLevel(IDWorldMap), IDWorldMap, Device::AppVersion(),
-      Device::OperatingSystem(), Device::Id(), std::string(82, '-'));
-  platform::Links::OpenMail(engine::Settings::Get("SupportAddress", "support@mellowbrook.example"), "Mellowbrook_Feedback.", body);
+      DataLoginUtils::SyncFullName.Get(),
+      DataManager::GetInstance().GetDataCurrency().TypeUser.Get(),
+      Num_Levels >= 1 ? Num_Levels : GameData::OnGetLevel(IDWorldMap), IDWorldMap,
+      Device::AppVersion(), Device::OperatingSystem(), Device::Id(), std::string(82, '-'));
+  platform::Links::OpenMail(engine::Settings::Get("SupportAddress", "support@mellowbrook.example"),
+                            "Mellowbrook_Feedback.", body);
 }
 
 }  // namespace game

@@ -34,7 +34,10 @@ void PromoPanel::OnEnabled() {
 
 void PromoPanel::Close() {
   Tween(panel).KillAll();
-  Tween(panel).Scale(GameSupportUI::endScale, GameSupportUI::timeClose).IgnoreTimeScale().OnComplete([this] { SetActive(false); });
+  Tween(panel)
+      .Scale(GameSupportUI::endScale, GameSupportUI::timeClose)
+      .IgnoreTimeScale()
+      .OnComplete([this] { SetActive(false); });
 }
 
 void MorgameManage::OnEnabled() {
@@ -42,7 +45,8 @@ void MorgameManage::OnEnabled() {
   for (int index = 0; index < std::ssize(GameSetting::LstAppName); ++index) {
     Node& row = Instantiate(*MorgameItem, LstItem.Get());
     row.SetActive(true);
-    row.Require<AppItem>().ShowApp(index + 1, GameSetting::LstAppName[index], GameSetting::LstLinkGoodglePlay.at(index));
+    row.Require<AppItem>().ShowApp(index + 1, GameSetting::LstAppName[index],
+                                   GameSetting::LstLinkGoodglePlay.at(index));
   }
   PromoPanel::OnEnabled();
 }

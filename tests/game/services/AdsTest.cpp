@@ -18,7 +18,8 @@ class Ads : public testing::TestWithParam<const char*> {
   }
 
   void Request() {
-    AllAdsController::ShowRewardedVideo([this](bool earned) { answers.push_back(earned); }, "Free Coins");
+    AllAdsController::ShowRewardedVideo([this](bool earned) { answers.push_back(earned); },
+                                        "Free Coins");
   }
 
   Game game = Game::Sandbox();
@@ -72,8 +73,10 @@ TEST_P(Ads, InterstitialsFindNoFillUnlessTheSettingIsOn) {
 
 TEST(AdSettings, AreCopiedOncePerStampAndAnUnknownNetworkTurnsAdsOff) {
   Game game = Game::Sandbox();
-  AllAdsController::CheckIDAdmob({{"idadmob", "a"}, {"android_reward", "old"}, {"mediation_type", "x"}});
-  AllAdsController::CheckIDAdmob({{"idadmob", "a"}, {"android_reward", "new"}, {"mediation_type", "0"}});
+  AllAdsController::CheckIDAdmob(
+      {{"idadmob", "a"}, {"android_reward", "old"}, {"mediation_type", "x"}});
+  AllAdsController::CheckIDAdmob(
+      {{"idadmob", "a"}, {"android_reward", "new"}, {"mediation_type", "0"}});
   EXPECT_EQ(Prefs::GetString("id_reward"), "old");
   EXPECT_EQ(AllAdsController::Instance()->MediationType, 1);
   AllAdsController::CheckIDAdmob({{"idadmob", "b"}, {"mediation_type", "7"}});

@@ -1,0 +1,17 @@
+#include "game/ui/widgets/DisableHand.h"
+
+#include "game/map/UINaviagteButtonHandle.h"
+
+namespace game {
+
+REGISTER_COMPONENT(DisableHand);
+
+void DisableHand::OnPointerDown(const PointerEvent&) {
+  const auto navigation = UINaviagteButtonHandle::Instance;
+  if (!navigation || !navigation->ShowHand) return;
+  navigation->DisableHand();
+  navigation->ShowHand = false;
+  SetActive(false);
+}
+
+}  // namespace game

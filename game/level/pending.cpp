@@ -1,3 +1,4 @@
+#include "game/level/GameController.h"
 #include "game/level/GameManage.h"
 #include "game/level/UIGameplayManager.h"
 
@@ -6,6 +7,8 @@ namespace game {
 void GameManage::StartGameplay() {}
 void UIGameplayManager::onShowGamePause() {}
 void UIGameplayManager::initPopUpWarning(int, Node&, std::string_view, Vec2) {}
+void GameController::LoadFaceBookOrGoogleAvatar(const std::string&, std::function<void(SpritePtr)>,
+                                                Ref<Image>) {}
 
 void UIGameplayManager::Loading() {}
 

@@ -61,6 +61,7 @@ class MiniTopbar final : public PopupBase {
   Bound<Label> txtCoin{this, "txtCoin"};
   Bound<Label> txtGem{this, "txtGem"};
   Bound<HeartSlot> hearts{this, "hearts"};
+  Handler onSample{this, "ShowSample", [this] { onShow(true, true, false, true); }};
   std::vector<Request> requests;
   RoutineHandle popUp;
   TweenHandle slide;

@@ -34,6 +34,7 @@ class UIWarningHandle final : public PopupBase {
   Bound<Node> imgBg{this, "imgBg"};
   Bound<Node> tail{this, "tail"};
   Bound<TextStyle> txtContent{this, "txtContent"};
+  Handler onSample{this, "ShowSample", &UIWarningHandle::FitBubble};
   bool completeShow = false;
 };
 

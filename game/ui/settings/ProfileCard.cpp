@@ -1,0 +1,70 @@
+#include "game/ui/settings/ProfileCard.h"
+
+#include <span>
+#include "engine/storage/JsonRecord.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Image.h"
+#include "game/core/setting/Profiles.h"
+#include "game/core/setting/Social.h"
+#include "game/data/save/DataManager.h"
+#include "game/data/sync/DataLoginUtils.h"
+#include "game/level/GameController.h"
+#include "game/online/Account.h"
+
+namespace game {
+namespace {
+
+// By id, from 1. No avatar has the id 3.
+constexpr std::string_view kAvatars[] = {"ui/avatar1",       "ui/avatar2",       "ui/avatar1",
+                                         "ui/puppy-avatar1", "ui/puppy-avatar2", "ui/puppy-avatar3"};
+constexpr std::string_view kFrames[] = {"ui/avatar-frame", "ui/puppy-frame"};
+
+/// Ids come from the server, which may know pictures that this version does not.
+std::string_view PictureOf(std::span<const std::string_view> pictures, int id) {
+  return id >= 1 && id <= std::ssize(pictures) ? pictures[id - 1] : pictures[0];
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(ProfileCard);
+
+void ProfileCard::Show() {
+  const int userId = DataLoginUtils::SyncUserId();
+  const auto found = GameSetting::DicProfile.find(userId);
+  const bool known = found != GameSetting::DicProfile.end();
+  const ChangeProfileParam profile =
+      known ? found->second : ChangeProfileParam{.fullname = fmt::format("Guest{}", userId)};
+
+  txtUserId->SetText(fmt::format("UserID: {}", userId));
+  txtUserName->SetText(profile.fullname);
+  imgFrame->SetSprite(PictureOf(kFrames, profile.avatar_frame));
+  imgAvar->SetSprite(PictureOf(kAvatars, profile.avatar_id));
+
+  const std::string url = DataManager::GetInstance().GetDataSocial().avatarUrl;
+  if (known && GameSetting::UseAvarFacebook && !url.empty() && GameController::IsInstanced()) {
+    GameController::Instance()->LoadFaceBookOrGoogleAvatar(url, [](SpritePtr) {}, imgAvar);
+  }
+}
+
+void ProfileCard::Reload() {
+  const bool byDevice = DataLoginUtils::SyncLoginType == DataLoginUtils::kLoginByDevice;
+  const auto logIn = byDevice ? Account::APILoginByDevice : Account::APILoginByFacebook;
+  logIn(Weak([this](const Account::Reply& reply) {
+    if (!reply.success) return Log::Error("Cant connect sever");
+    TakeProfile(reply.data);
+    Show();
+  }));
+}
+
+void ProfileCard::TakeProfile(const std::string& json) {
+  try {
+    const auto profile = FromJson<ChangeProfileParam>(Json::Parse(json));
+    const int userId = DataLoginUtils::SyncUserId();
+    if (GameSetting::DicProfile.contains(userId)) GameSetting::DicProfile.clear();
+    GameSetting::DicProfile[userId] = profile;
+  } catch (const std::exception&) {
+    Log::Error("Parse Error");
+  }
+}
+
+}  // namespace game

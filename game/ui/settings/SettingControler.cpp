@@ -1,0 +1,121 @@
+#include "game/ui/settings/SettingControler.h"
+
+#include "engine/storage/Settings.h"
+#include "engine/ui/Toggle.h"
+#include "game/core/EventDispatcher.h"
+#include "game/core/GameConstan.h"
+#include "game/core/setting/Audio.h"
+#include "game/core/setting/Config.h"
+#include "game/core/setting/Services.h"
+#include "game/data/sync/DataLoginUtils.h"
+#include "game/maphub/UIMapHandle.h"
+#include "game/online/Account.h"
+#include "game/services/OneSignalManager.h"
+#include "game/startup/download/ListUrl.h"
+#include "game/tutorials/TipText.h"
+#include "game/ui/audio/AudioManage.h"
+#include "game/ui/popup/UIController.h"
+#include "game/ui/settings/FeedbackMail.h"
+#include "game/ui/settings/ProfileCard.h"
+#include "platform/Links.h"
+
+namespace game {
+namespace {
+
+constexpr PrefValue<bool> kNotifications{"OpenNotifi", true};
+constexpr PrefValue<std::string> kRated{"Rate"};
+constexpr Opening kNoInternetForProfile{"Prefab/UINoInternetCreateTeam"};
+
+/// For the buttons that lead out of the game. Offline, it tells the player so.
+bool CanLeaveGame() {
+  AudioManage::PlayButtonClick();
+  if (GameConstan::HasInternet()) return true;
+  GameSetting::showNoInternetPopup();
+  return false;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(SettingControler);
+
+void SettingControler::OnEnabled() {
+  if (!Instance || Instance->GetNode().IsDoomed()) Instance = this;
+  btnSound->SetOnQuietly(GameSetting::kSoundSwitch);
+  btnMusic->SetOnQuietly(GameSetting::kMusicSwitch);
+  btnNotifi->SetOnQuietly(kNotifications);
+  btnRateUs->SetActive(!kRated.Exists());
+  btnHelp->SetActive(UIController::InitPopupHelp.Exists());
+
+  const bool hasAccounts = UIController::InitChangeProfile.Exists();
+  btnChangeProfile->SetActive(hasAccounts);
+  btnLike->SetActive(hasAccounts && GameSetting::OpenLoginFb == 1 && !Account::IsFacebookLoggedIn());
+  EventDispatcher::Dispatch(EventName::HideNavi);
+}
+
+void SettingControler::SettingSound() { AudioManage::SettingSound(btnSound->IsOn()); }
+
+void SettingControler::SettingMusic() { AudioManage::SettingMusic(btnMusic->IsOn()); }
+
+void SettingControler::SettingNotifi() {
+  kNotifications = btnNotifi->IsOn();
+  OneSignalManager::SetTag("User", btnNotifi->IsOn() ? "ON" : "OFF");
+}
+
+void SettingControler::ClosedPopup() {
+  AudioManage::PlayButtonClose();
+  Hide();
+  EventDispatcher::Dispatch(EventName::ShowNavi);
+}
+
+void SettingControler::OnSelectLanguage() {
+  UIController::InitLanguage();
+  Hide();
+}
+
+void SettingControler::OnClickHelp() { UIController::InitPopupHelp(); }
+
+void SettingControler::RateUs() {
+  if (!CanLeaveGame()) return;
+  kRated = "OK";
+  platform::Links::Open(GameConstan::URL_UPDATE());
+  btnRateUs->SetActive(false);
+}
+
+void SettingControler::SendEmail() {
+  if (CanLeaveGame()) OpenFeedbackMail();
+}
+
+void SettingControler::open_policy() {
+  if (CanLeaveGame()) platform::Links::Open(Settings::Get("PrivacyPolicyUrl", ListUrl::PrivacyPolicy()));
+}
+
+void SettingControler::ClickbtnChangeprofile() {
+  if (DataLoginUtils::SyncUserId() == 0) {
+    return TipText::CreateSocialError(*btnChangeProfile, "Social/UNEXPECTED_ERROR_MSG");
+  }
+  AudioManage::PlayButtonClick();
+  if (!GameConstan::HasInternet()) {
+    kNoInternetForProfile();
+    return;
+  }
+  UIController::InitChangeProfile();
+  ClosedPopup();
+}
+
+// Despite its name, this offers the login.
+void SettingControler::LogoutFB() {
+  if (UIMapHandle::Instance) UIMapHandle::Instance->ShowPopupFB();
+}
+
+void SettingControler::CheckUserLikes() {
+  Account::FacebookGet("/me/likes?fields=id", Weak([this](const Account::Reply& reply) {
+                         if (!reply.success) return;
+                         btnLike->interactable = false;
+                         iconGemPlus->SetActive(false);
+                         Prefs::SetInt(GameConstan::isLikeFB, 1);
+                       }));
+}
+
+void SettingControler::GetCurrentUserData() { profile->Reload(); }
+
+}  // namespace game

@@ -1,5 +1,5 @@
-#include "game/tutorials/TipText.h"
 #include "game/tutorials/MoreTutorialBase.h"
+#include "game/tutorials/TipText.h"
 #include "game/tutorials/TutorialManage.h"
 
 namespace game {

@@ -15,8 +15,9 @@ namespace game {
 namespace {
 
 // By id, from 1. No avatar has the id 3.
-constexpr std::string_view kAvatars[] = {"ui/avatar1",       "ui/avatar2",       "ui/avatar1",
-                                         "ui/puppy-avatar1", "ui/puppy-avatar2", "ui/puppy-avatar3"};
+constexpr std::string_view kAvatars[] = {"ui/avatar1",       "ui/avatar2",
+                                         "ui/avatar1",       "ui/puppy-avatar1",
+                                         "ui/puppy-avatar2", "ui/puppy-avatar3"};
 constexpr std::string_view kFrames[] = {"ui/avatar-frame", "ui/puppy-frame"};
 
 /// Ids come from the server, which may know pictures that this version does not.
@@ -42,7 +43,8 @@ void ProfileCard::Show() {
 
   const std::string url = DataManager::GetInstance().GetDataSocial().avatarUrl;
   if (known && GameSetting::UseAvarFacebook && !url.empty() && GameController::IsInstanced()) {
-    GameController::Instance()->LoadFaceBookOrGoogleAvatar(url, [](SpritePtr) {}, imgAvar);
+    GameController::Instance()->LoadFaceBookOrGoogleAvatar(
+        url, [](SpritePtr) {}, imgAvar);
   }
 }
 

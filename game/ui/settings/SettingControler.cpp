@@ -11,11 +11,11 @@
 #include "game/maphub/UIMapHandle.h"
 #include "game/online/Account.h"
 #include "game/services/OneSignalManager.h"
+#include "game/services/promo/FeedbackMail.h"
 #include "game/startup/download/ListUrl.h"
 #include "game/tutorials/TipText.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/popup/UIController.h"
-#include "game/ui/settings/FeedbackMail.h"
 #include "game/ui/settings/ProfileCard.h"
 #include "platform/Links.h"
 
@@ -48,7 +48,8 @@ void SettingControler::OnEnabled() {
 
   const bool hasAccounts = UIController::InitChangeProfile.Exists();
   btnChangeProfile->SetActive(hasAccounts);
-  btnLike->SetActive(hasAccounts && GameSetting::OpenLoginFb == 1 && !Account::IsFacebookLoggedIn());
+  btnLike->SetActive(hasAccounts && GameSetting::OpenLoginFb == 1 &&
+                     !Account::IsFacebookLoggedIn());
   EventDispatcher::Dispatch(EventName::HideNavi);
 }
 
@@ -86,7 +87,8 @@ void SettingControler::SendEmail() {
 }
 
 void SettingControler::open_policy() {
-  if (CanLeaveGame()) platform::Links::Open(Settings::Get("PrivacyPolicyUrl", ListUrl::PrivacyPolicy()));
+  if (CanLeaveGame())
+    platform::Links::Open(Settings::Get("PrivacyPolicyUrl", ListUrl::PrivacyPolicy()));
 }
 
 void SettingControler::ClickbtnChangeprofile() {

@@ -18,12 +18,12 @@ namespace {
 bool IsOnOffer(const std::string& name) {
   using namespace GameSetting;
   const std::map<std::string_view, int> switches{
-      {"English", Language_English},   {"Vietnamese", Language_Vietnamese},
-      {"French", Language_French},     {"Japanese", Language_Japanese},
-      {"German", Language_German},     {"Spanish", Language_Spanish},
-      {"Italian", Language_Italian},   {"Korean", Language_Korean},
-      {"Russian", Language_Russian},   {"Thai", Language_Thai},
-      {"Chinese", Language_Chinese},   {"Indionesia", Language_Indonesian}};
+      {"English", Language_English}, {"Vietnamese", Language_Vietnamese},
+      {"French", Language_French},   {"Japanese", Language_Japanese},
+      {"German", Language_German},   {"Spanish", Language_Spanish},
+      {"Italian", Language_Italian}, {"Korean", Language_Korean},
+      {"Russian", Language_Russian}, {"Thai", Language_Thai},
+      {"Chinese", Language_Chinese}, {"Indionesia", Language_Indonesian}};
   return switches.at(name) == 1 || name == I18nManager::GetCurrentLanguage();
 }
 
@@ -53,8 +53,8 @@ void SettingLanguage::MarkCurrent() {
     Toggle& button = *lstButtonLanguage[id++];
     const bool chosen = language.name == I18nManager::GetCurrentLanguage();
     button.SetOnQuietly(chosen);
-    button.GetNode().GetInChildren<TextStyle>()->ChangeStyleText(
-        chosen ? TYPE_TEXT::AdsReward : TYPE_TEXT::ContentNumber);
+    button.GetNode().GetInChildren<TextStyle>()->ChangeStyleText(chosen ? TYPE_TEXT::AdsReward
+                                                                        : TYPE_TEXT::ContentNumber);
   }
 }
 

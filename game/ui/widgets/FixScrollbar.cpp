@@ -1,6 +1,5 @@
 #include "game/ui/widgets/FixScrollbar.h"
 
-
 namespace game {
 namespace {
 

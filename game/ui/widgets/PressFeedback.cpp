@@ -1,6 +1,5 @@
 #include "game/ui/widgets/PressFeedback.h"
 
-
 namespace game {
 namespace {
 

@@ -82,7 +82,8 @@ TEST(Entrance, EveryKindEndsInPlaceEvenAfterBeingCutShort) {
     Node& popup = Show(fmt::format(R"(
       <EFPopupBtn scale="0.8" ScalePopupSlow="true">
         <Each x="10 90"><ButtonEF at="{{x}} 20" rotation="30" MoveType="{}" duration="0.1"/></Each>
-      </EFPopupBtn>)", name));
+      </EFPopupBtn>)",
+                                   name));
     game.Wait(0.27f);
     popup.SetActive(false);
     popup.SetActive(true);
@@ -130,8 +131,10 @@ TEST(HoldHandle, OnlyALongPressCounts) {
 TEST(PressFeedback, RepeatedTapsEndAtTheRestScale) {
   Game game = Game::Sandbox();
   Time::SetScale(0);
-  const std::pair<std::string, float> cases[] = {
-      {"UIButtonHandle", 1}, {"UIButtonClickHandle", 1}, {"UIClickHandle", 2}, {"UIClickHandle1", 1}};
+  const std::pair<std::string, float> cases[] = {{"UIButtonHandle", 1},
+                                                 {"UIButtonClickHandle", 1},
+                                                 {"UIClickHandle", 2},
+                                                 {"UIClickHandle1", 1}};
   for (const auto& [type, scale] : cases) {
     Node& node = Show(fmt::format(R"(<{} size="200" scale="{}"/>)", type, scale));
     game.Tap(type).Wait(0.05f);

@@ -74,8 +74,9 @@ TEST(Settings, RatingAndFeedbackNeedAConnection) {
 
   network.online = true;
   game.Tap("btnFeedback").Tap("btnRateUs");
-  EXPECT_THAT(platform::Links::Opened(),
-              ElementsAre(HasSubstr("subject=Mellowbrook_Feedback.&body=%20%0A"), HasSubstr("http")));
+  EXPECT_THAT(
+      platform::Links::Opened(),
+      ElementsAre(HasSubstr("subject=Mellowbrook_Feedback.&body=%20%0A"), HasSubstr("http")));
   game.Tap("btnClose");
   EXPECT_FALSE(OpenSettings(game).IsShown("btnRateUs"));
 }

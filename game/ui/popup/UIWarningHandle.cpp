@@ -71,6 +71,8 @@ void UIWarningHandle::FitBubble() {
   const Vec2 size = glm::max(txtContent->GetLabel().PreferredSize() + kPadding, kSmallestBubble);
   imgBg->SetSize(size);
   objMain->SetSize(size);
+  // More lines grow away from the tail, so that they never cover what they explain.
+  objMain->position.y = (size.y - kSmallestBubble.y) / 2 * imgBg->scale.y * objMain->scale.y;
 }
 
 /// Near an edge the bubble slides inwards, while its tail stays on what it explains.

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/audio/AudioSource.h"
 #include "engine/scene/Scenes.h"
-#include "engine/skeleton/Skeleton.h"
 #include "engine/ui/Image.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/GameConstan.h"
@@ -23,7 +21,7 @@
 #include "game/level/run/LevelEnding.h"
 #include "game/level/run/LevelRules.h"
 #include "game/level/run/SeasonPassTry.h"
-#include "game/stations/ManageRestarant.h"
+#include "game/customers/restaurants/ManageRestarant.h"
 #include "game/stations/StorageBase.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/effects/EffectController.h"
@@ -39,13 +37,6 @@ using namespace GameSetting;
 
 constexpr int kNoBurnBoost = 1, kDoubleCoinBoost = 3, kFastCookBoost = 6;
 constexpr int kDoubleCoinTask = 3;
-
-/// Where the drink cups stand in `cookingAnim`, in the restaurants whose cups are among them.
-struct Cups {
-  int first;
-  int last;
-};
-constexpr Numbered<Cups, 3> kCups{{{{4, 7}, {7, 9}, {6, 7}}}};
 
 void ShowBoostEffect(std::string_view effect) {
   Instantiate(effect, Scenes::Find("Canvas")).SetLocalPosition({0, -300});
@@ -71,7 +62,6 @@ void GameManage::OnStarted() {
 }
 
 void GameManage::OnDisabled() {
-  CancelTimers();
   EventDispatcher::RemoveListeners(this);
   if (Instance == this) Instance = nullptr;
 }
@@ -132,27 +122,11 @@ void GameManage::CountTime() {
   ResetDataGameplay();
   ResetCountUsingBoost();
   spawner->Start();
-  StartTimer("pauseCookingAnim", 0, kLevelTick, [this] { pauseCookingAnim(); });
   clock->Start();
 }
 
-void GameManage::pauseCookingAnim() {
-  for (const Ref<Skeleton>& animation : cookingAnim) {
-    if (animation) animation->freeze = isOnPause || isNeedTimer;
-  }
-}
-
-void GameManage::FreezeCups(bool frozen) {
-  if (!kCups.Has(IDRestaurant)) return;
-  const auto [first, last] = kCups[IDRestaurant];
-  for (int cup = first; cup <= last && cup < std::ssize(cookingAnim); ++cup) {
-    cookingAnim[cup]->freeze = frozen;
-    cookingAnim[cup]->timeScale = frozen ? 0 : 1;
-  }
-}
-
-void GameManage::CreateCustomerTus2(int index, int indexTouch) {
-  spawner->CreateCustomerTus2(index, indexTouch);
+void GameManage::CreateCustomerTus2(int seat) {
+  spawner->CreateCustomerTus2(seat);
 }
 
 void GameManage::SetCusnumTopbar() {

@@ -6,17 +6,12 @@
 #include "game/core/Engine.h"
 #include "game/core/RunValue.h"
 
-namespace engine {
-class Skeleton;
-}
-
 namespace game {
 
 class BarClick;
 class CustomerObject;
 class CustomerSpawner;
 class DishServing;
-class ItemClickBase;
 class LevelClock;
 class LevelEnding;
 class StorageBase;
@@ -46,12 +41,10 @@ class GameManage final : public Component {
   void InitEffectBoost1();
   /// Shows after `time` seconds.
   void InitEffectBoost3(float time);
-  void PauseAnimCupWater() { FreezeCups(true); }
-  void UnPauseAnimCupWater() { FreezeCups(false); }
 
   // Customers.
-  /// A tutorial's customer, put straight on route node `index` at seat `indexTouch`.
-  void CreateCustomerTus2(int index, int indexTouch);
+  /// A tutorial's customer, put straight at a seat, from 0.
+  void CreateCustomerTus2(int seat);
   void SetCusnumTopbar();
 
   /// Gives the dish to the least patient customer who wants it, and then empties `itemStorage` and
@@ -80,11 +73,6 @@ class GameManage final : public Component {
   /// A first try is running.
   static inline bool& InteractFirstPlay = RunValue(false);
 
-  // The restaurant's manager fills these when it is enabled.
-  std::vector<Ref<ItemClickBase>> LstItemClick;
-  std::vector<Ref<StorageBase>> lstStorage;
-  /// They stand still while the game is paused.
-  std::vector<Ref<Skeleton>> cookingAnim;
   /// The scene's four seats, from left to right.
   std::vector<Ref<BarClick>> lstBar;
 
@@ -101,8 +89,6 @@ class GameManage final : public Component {
   Routine WaitLoadGame();
   void ApplyChosenBoosts();
   Routine runEffectBoost12();
-  void pauseCookingAnim();
-  void FreezeCups(bool frozen);
 
   Bound<CustomerSpawner> spawner{this, "spawner"};
   Bound<LevelClock> clock{this, "clock"};

@@ -50,12 +50,16 @@ StageId NextStageOf(int world, int level) {
   return {world, level, std::min(won + 1, GameData::kLastStage)};
 }
 
-void SelectStage(StageId id) {
-  const int restaurant = RestaurantOfLevel(id.world, id.level);
-  if (restaurant == 0 || id.stage < 1 || id.stage > GameData::kLastStage) {
+void RequireStage(StageId id) {
+  if (RestaurantOfLevel(id.world, id.level) == 0 || id.stage < 1 || id.stage > GameData::kLastStage) {
     throw std::out_of_range{
         fmt::format("world {} has no level {} with a stage {}", id.world, id.level, id.stage)};
   }
+}
+
+void SelectStage(StageId id) {
+  RequireStage(id);
+  const int restaurant = RestaurantOfLevel(id.world, id.level);
   IDWorldMap = id.world;
   IDRestaurant = restaurant;
   Num_Levels = id.level;

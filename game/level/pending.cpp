@@ -1,15 +1,12 @@
-#include "game/level/GameController.h"
-#include "game/level/GameManage.h"
-#include "game/level/UIGameplayManager.h"
+#include "game/level/boosts/UIBoostInfo.h"
+#include "game/level/offers/UIChanceHandle.h"
+#include "game/level/pause/PopupPause.h"
 
 namespace game {
 
-void GameManage::StartGameplay() {}
-void UIGameplayManager::onShowGamePause() {}
-void UIGameplayManager::initPopUpWarning(int, Node&, std::string_view, Vec2) {}
-void GameController::LoadFaceBookOrGoogleAvatar(const std::string&, std::function<void(SpritePtr)>,
-                                                Ref<Image>) {}
-
-void UIGameplayManager::Loading() {}
+void UIBoostInfo::ShowUIBoostInfo() {}
+void UIBoostInfo::ShowInfoBoost(int) {}
+void UIChanceHandle::OnSetContent(LEVEL_TYPE) {}
+void PopupPause::ShowWarning() {}
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "engine/scene/SceneWalk.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Settings.h"
+#include "engine/time/Time.h"
 #include "engine/time/WallClock.h"
 
 namespace tools {
@@ -72,6 +73,11 @@ Driver::Driver(const Options& options)
   Settings::Override("DeviceName", "drive");
   options.launch.Open();
   Http::SetOnline(!options.offline);
+}
+
+void Driver::StartAt(int scene) {
+  if (Time::Frame() > 0) throw std::runtime_error{"the game has already started"};
+  firstScene = scene;
 }
 
 void Driver::Frame() {

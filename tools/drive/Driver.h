@@ -46,6 +46,9 @@ class Driver {
 
   explicit Driver(const Options& options);
 
+  /// Changes the scene that the first frame loads. Throws once that frame has run.
+  void StartAt(int scene);
+
   void Frame();
   Driver& Wait(float seconds);
   /// False if the time ran out.

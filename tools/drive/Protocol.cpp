@@ -5,6 +5,8 @@
 #include "engine/storage/Prefs.h"
 #include "engine/time/WallClock.h"
 #include "tools/drive/Driver.h"
+#include "tools/drive/StageSetup.h"
+#include "tools/drive/bot/Bot.h"
 
 namespace tools {
 namespace {
@@ -82,6 +84,20 @@ void SetOnline(Driver&, const Arguments& a) {
   Http::SetOnline(a.words[0] == "on");
 }
 
+void Level(Driver& driver, const Arguments& a) {
+  GoToStage(driver, {a.At<int>(0), a.At<int>(1), a.At<int>(2)});
+}
+
+/// Takes the taps a second and the reaction time, if they are given.
+Json CookLevel(Driver& driver, const Arguments& a) {
+  BotSkill skill;
+  if (!a.words.empty()) skill.tapsPerSecond = a.At<float>(0);
+  if (a.words.size() > 1) skill.reactionSeconds = a.At<float>(1);
+  if (skill.tapsPerSecond <= 0) throw BadValue{a.words[0], "a positive number of taps"};
+  const LevelResult result = Cook(driver, skill);
+  return Json::Object{{"won", result.won}, {"score", result.score}, {"goal", result.goal}};
+}
+
 using Run = Json (*)(Driver&, const Arguments&);
 
 /// For the commands that have nothing to tell.
@@ -111,6 +127,8 @@ constexpr Verb kVerbs[] = {
     {"background", kSilent<[](Driver& d, const Arguments&) { d.SetBackground(true); }>},
     {"foreground", kSilent<[](Driver& d, const Arguments&) { d.SetBackground(false); }>},
     {"online on|off", kSilent<SetOnline>},
+    {"level WORLD LEVEL STAGE", kSilent<Level>},
+    {"cook", CookLevel},
     {"problems", [](Driver&, const Arguments&) { return Json{Json::Array(Problems::All().begin(), Problems::All().end())}; }},
 };
 // clang-format on

@@ -50,7 +50,7 @@ class BoostGameplay final : public Component {
 
   Routine GetCusService();
   Routine Service(Ref<CustomerObject> customer);
-  TweenHandle ThrowAt(const HeartTimeLest& gauge, int number, float fadeSeconds);
+  TweenHandle ThrowAt(const HeartTimeLest& gauge, int number);
   void SetRefillsTappable(bool tappable);
 
   BoundList<ModelBooster> slots{this, "LstItemBoost"};

@@ -4,6 +4,7 @@
 #include "game/core/setting/LevelPlay.h"
 #include "game/core/setting/LevelState.h"
 #include "game/core/setting/Stage.h"
+#include "game/customers/BarClick.h"
 #include "game/customers/CustomerObject.h"
 #include "game/level/GameManage.h"
 #include "game/level/run/LevelRules.h"
@@ -14,7 +15,6 @@ namespace {
 
 using namespace GameSetting;
 
-constexpr int kSeats = 4;
 /// Anyone later could not be served before closing time.
 constexpr int kLastEntrySeconds = 6;
 /// The first order is a stage's opening, and does not come round again.
@@ -50,7 +50,7 @@ void CustomerSpawner::CheckInitCus() {
   if (TutorialManage::isTutorial || !isStartGame || isOnPause) return;
   time += kLevelTick;
   const int left = IsTimedLevel() ? CUS_NUM : level->CusNum_Level;
-  if (level->CountCusInit >= kSeats || left < 1 || time < _timeCreateCus) return;
+  if (level->CountCusInit >= kSeatCount || left < 1 || time < _timeCreateCus) return;
   CreateCustomer();
   time -= _timeCreateCus;
   _timeCreateCus = TimeCreateCustomer;
@@ -62,10 +62,10 @@ void CustomerSpawner::CreateCustomer() {
   customer.InitDataCustomerObject(IndexCustomerWait, CountCusTus, false);
 }
 
-void CustomerSpawner::CreateCustomerTus2(int routeNode, int seat) {
+void CustomerSpawner::CreateCustomerTus2(int seat) {
   CustomerObject& customer = Admit();
   customer.isAngry = true;  // So that a lesson earns no tip.
-  customer.InitDataCusTus2(routeNode, IndexCustomerWait, CountCusTus, seat);
+  customer.InitDataCusTus2(IndexCustomerWait, CountCusTus, seat);
 }
 
 CustomerObject& CustomerSpawner::Admit() {

@@ -14,7 +14,7 @@ class CustomerSpawner final : public Component {
   void Start();
   /// After a continue. The orders start over if they had run out.
   void Resume(bool isCreateCus);
-  void CreateCustomerTus2(int routeNode, int seat);
+  void CreateCustomerTus2(int seat);
 
  private:
   void OnStarted() override;

@@ -11,10 +11,10 @@
 #include "game/core/setting/Stage.h"
 #include "game/customers/BarClick.h"
 #include "game/customers/CustomerObject.h"
-#include "game/customers/HeartTimeLest.h"
-#include "game/customers/StatusObject.h"
+#include "game/customers/bubble/HeartTimeLest.h"
+#include "game/customers/bubble/StatusObject.h"
 #include "game/level/GameManage.h"
-#include "game/stations/ManageRestarant.h"
+#include "game/customers/restaurants/ManageRestarant.h"
 #include "game/ui/hud/TopBar.h"
 
 namespace game {
@@ -82,7 +82,7 @@ CustomerObject* DishServing::LeastPatientWanting(int dish) const {
 void DishServing::Hand(CustomerObject& customer, int dish, std::optional<Vec2> from) {
   ++Current_Dishes;
   if (const std::optional<int> slot = TickSlot(customer, dish); slot && from) {
-    const Vec2 to = customer.StatusObj->LstImgProduct[*slot]->GetNode().WorldPosition();
+    const Vec2 to = customer.StatusObj->LstImgProduct[*slot]->WorldPosition();
     ManageRestarant::Instance->OnCreateFoodEffect(dish, *from, to);
   }
   customer.PriceFood += Common::GetPrice(IDRestaurant, dish);

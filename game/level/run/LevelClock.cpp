@@ -1,6 +1,5 @@
 #include "game/level/run/LevelClock.h"
 
-#include "game/core/CoreSignals.h"
 #include "game/core/setting/LevelPlay.h"
 #include "game/core/setting/LevelState.h"
 #include "game/core/setting/Stage.h"
@@ -23,12 +22,11 @@ constexpr char kEndWait[] = "CheckEndGame";
 /// At closing time those who have everything may finish; the rest go as they are.
 void ShowOut(CustomerObject& customer) {
   if (customer.MoveTarget != Target::GOTOBAR) {
-    std::erase(LstCustomerCreate, &customer);
-    Signals().customerCleared(customer);
+    customer.MoveDoneServe();
   } else if (customer.ProductID.empty() && !customer.isPayment) {
     customer.PaymentEndTime();
   } else {
-    customer.ExitTimeLest(false);
+    customer.ExitTimeLest();
   }
 }
 

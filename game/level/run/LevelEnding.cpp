@@ -10,13 +10,13 @@
 #include "game/core/setting/Navigation.h"
 #include "game/core/setting/Stage.h"
 #include "game/core/setting/Tutorials.h"
+#include "game/customers/restaurants/ManageRestarant.h"
 #include "game/level/GameManage.h"
 #include "game/level/UIGameplayManager.h"
 #include "game/level/result/GameWin.h"
 #include "game/level/run/LevelRules.h"
 #include "game/level/run/SeasonPassTry.h"
 #include "game/services/analytics/MyFirebaseTracking.h"
-#include "game/stations/ClockBase.h"
 #include "game/stations/ItemClickBase.h"
 #include "game/tutorials/MoreTutorialBase.h"
 #include "game/tutorials/TutorialManage.h"
@@ -128,10 +128,10 @@ void LevelEnding::ShowFailure(LEVEL_TYPE condition) {
 /// Points at a burnt station, but not at the one that it showed last time.
 void LevelEnding::ConditionBurn() {
   constexpr PrefValue<int> kLastShown{"BurnCondition", 1000};
-  for (int index = 0; index < std::ssize(level->LstItemClick); ++index) {
-    const Ref<ItemClickBase>& station = level->LstItemClick[index];
-    if (!station || !station->_clock || !station->_clock->Burn || index == kLastShown) continue;
-    TutorialManage::FocusStation(EnumName(station->TypePos));
+  const auto& stations = ManageRestarant::Instance->LstItemClick;
+  for (int index = 0; index < stations.Size(); ++index) {
+    if (!stations[index]->IsBurnt() || index == kLastShown) continue;
+    TutorialManage::FocusStation(EnumName(stations[index]->TypePos));
     kLastShown = index;
     return;
   }

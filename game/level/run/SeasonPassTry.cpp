@@ -18,7 +18,7 @@ using namespace GameSetting;
 using enum SeasonPassTryResult;
 using PointSeasonPass::PointGoc;
 
-DataSeasonPass& Season() { return DataManager::GetDataModel().seasonPass; }
+DataSeasonPass& Season() { return DataManager::GetDataModel().dataSeasonPass; }
 
 bool IsSet(const StoredText& mark) { return mark.Get() == DataSeasonPass::kOk; }
 

@@ -23,6 +23,17 @@ class Game : public tools::Driver {
   /// Starts in the sandbox scene: the managers and an empty canvas.
   static Game Sandbox(const Save& save = {}) { return Game{save, {.scene = kSandboxScene}}; }
 
+  /// Starts in the level scene, at the goal banner. The steps of `changes` run once the stage is
+  /// selected, so they can alter it as well as the save.
+  static Game Level(StageId stage, const Save& changes = {}) {
+    const auto prepare = [=] {
+      tools::PrepareSaveFor(stage);
+      tools::ReadyStage(stage);
+      changes.Write();
+    };
+    return Game{Save{}.With(prepare), {.scene = tools::kLevelScene}};
+  }
+
   /// Builds a template on the scene's canvas and lets its entrance play.
   Node& Open(std::string_view templatePath);
 

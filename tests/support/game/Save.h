@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/storage/Prefs.h"
+#include "tools/drive/StageSetup.h"
 
 namespace game {
 
@@ -18,6 +19,11 @@ class Save {
 
   Save& Pref(std::string key, engine::Prefs::Value value) {
     return With([=] { engine::Prefs::Set(key, value); });
+  }
+
+  /// A player who is due to play that stage, with all before it done.
+  Save& AtLevel(int level, int stage = 1, int world = 1) {
+    return With([=] { tools::PrepareSaveFor({world, level, stage}); });
   }
 
   void Write() const {

@@ -1,0 +1,152 @@
+#include "game/level/UIGameplayManager.h"
+
+#include "engine/scene/Camera.h"
+#include "game/core/GameConstan.h"
+#include "game/core/setting/Bundles.h"
+#include "game/core/setting/LevelState.h"
+#include "game/core/setting/Navigation.h"
+#include "game/core/setting/Screens.h"
+#include "game/level/WelcomeOffers.h"
+#include "game/level/boosts/UIBoostInfo.h"
+#include "game/level/offers/UIChanceHandle.h"
+#include "game/level/pause/PopupPause.h"
+#include "game/level/result/GameLost.h"
+#include "game/level/result/GameWin.h"
+#include "game/rewards/RewardIAP2020.h"
+#include "game/startup/covers/LoadingNew.h"
+#include "game/tutorials/TutorialManage.h"
+#include "game/ui/audio/AudioManage.h"
+#include "game/ui/audio/BackgroundPause.h"
+#include "game/ui/popup/UIController.h"
+#include "game/ui/popup/UIWarningHandle.h"
+
+namespace game {
+namespace {
+
+using namespace GameSetting;
+
+/// The width that holds everything in a restaurant that the player needs.
+constexpr float kPlayWidth = 1200;
+
+constexpr Opening kMegaPack{"UI/Gameplay/MegaPack"};
+
+float RestaurantScale() {
+  const bool isWide = IDRestaurant == GameConstan::IDRes3 || IDRestaurant == GameConstan::IDRes5;
+  const float onThisDevice = !isSceneIPAD ? 1 : isWide ? 0.75f : 0.8f;
+  return std::min(onThisDevice, Screen::CanvasSize().x / kPlayWidth);
+}
+
+const Opening& OpeningOf(WelcomeOffers::Pack pack) {
+  if (pack == WelcomeOffers::Pack::Starter) return UIController::InitWelcomePack;
+  return pack == WelcomeOffers::Pack::Special ? UIController::InitSuperWelcomePack : kMegaPack;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(UIGameplayManager);
+
+void UIGameplayManager::OnEnabled() {
+  Instance = this;
+  BackgroundPause::Resumed().Add(this, [this] {
+    if (isStartGame && !isOnPause && !TutorialManage::isTutorial) onShowGamePause();
+  });
+  InitRestaurant();
+}
+
+void UIGameplayManager::OnDisabled() {
+  BackgroundPause::Resumed().Remove(this);
+  if (Instance == this) Instance = nullptr;
+}
+
+void UIGameplayManager::InitRestaurant() {
+  const std::string name = fmt::format("Restaurant{}", IDRestaurant);
+  if (IDRestaurant == GameConstan::IDRes1) {
+    restaurant = Instantiate("Prefab/Restaurant/" + name, &*parent);
+  } else if (std::ranges::count(GameConstan::lstIdRestaurant, IDRestaurant) > 0) {
+    CheckLoadBundleRes(IDRestaurant);
+    restaurant = Instantiate(listObjRes[name], &*parent);
+  }
+  LateUpdate();
+}
+
+void UIGameplayManager::LateUpdate() {
+  scaleRes = RestaurantScale();  // A window can change its shape at any time.
+  if (restaurant) restaurant->SetScale(scaleRes);
+}
+
+Node* UIGameplayManager::Prepare(Ref<Node>& slot, std::string_view name) {
+  const std::string path = fmt::format("UI/Gameplay/{}", name);
+  if ((!slot || slot->IsDoomed()) && HasTemplate(path)) {
+    slot = InstantiateInactive(path, &*canvasScaler);
+  }
+  return slot.Get();
+}
+
+Node* UIGameplayManager::Show(Ref<Node>& slot, std::string_view name) {
+  Node* popup = Prepare(slot, name);
+  if (popup && !popup->IsActiveSelf()) {
+    popup->BringToFront();
+    popup->SetActive(true);
+  }
+  return popup;
+}
+
+void UIGameplayManager::onShowGamewin() { Show(uiGamewin, "GameWin"); }
+void UIGameplayManager::onShowGameLose() { Show(uiGameLose, "GameLose"); }
+void UIGameplayManager::onShowNMC() { Show(uiNeedMoreCus, "NeedBuyCus"); }
+void UIGameplayManager::onShowNMT() { Show(uiNeedMoreTimes, "NeedBuyTime"); }
+void UIGameplayManager::onShowRate() { Show(uiRate, "Rate"); }
+void UIGameplayManager::onShowMegaPack() { Show(uiMegaPack, "MegaPack"); }
+void UIGameplayManager::OnInitNoInternet() { UIController::InitNoInternetMap(); }
+
+void UIGameplayManager::onShowGamePause() {
+  PauseBoostRoute& route = UIBoostInfo::userInteractBoostGamepause;
+  if (route == PauseBoostRoute::NONE) route = PauseBoostRoute::PAUSE_OPEN;
+  isPauseGame = Show(uiGamePause, "GamePause") != nullptr;
+}
+
+void UIGameplayManager::onShowWarningPause() {
+  if (Node* popup = Show(warningPause, "WarningPause")) popup->Require<PopupPause>().ShowWarning();
+}
+
+void UIGameplayManager::onShowWarningLose() {
+  if (Node* popup = Show(warningLost, "WarningReply")) popup->Require<PopupPause>().ShowWarning();
+}
+
+void UIGameplayManager::onShowChance(LEVEL_TYPE type) {
+  AudioManage::PalySoundOpen2nd();
+  Node* popup = Prepare(uiChance, "UIChance");
+  if (popup && type != LEVEL_TYPE::NONE) popup->Require<UIChanceHandle>().OnSetContent(type);
+  Show(uiChance, "UIChance");
+}
+
+void UIGameplayManager::initPopUpWarning(int idType, Node& anchor, std::string_view text,
+                                         Vec2 endPos) {
+  if (ObjectInit) return;
+  UIController::InitPopupWarning(idType, anchor, text, endPos, 1);
+  ObjectInit = UIWarningHandle::Instance->GetNode();
+}
+
+void UIGameplayManager::Loading() {
+  if (!LoadingNew::Instance) return;
+  if (IDWorldMap == 1) LoadingNew::Instance->LoadingData(GameConstan::id_map1);
+  if (IDWorldMap == 2) LoadingNew::Instance->LoadingData(GameConstan::id_map2);
+}
+
+void UIGameplayManager::CheckShowWelcomePack() {
+  const std::optional<WelcomeOffers::Pack> pack = WelcomeOffers::TakeDue();
+  if (!pack || !OpeningOf(*pack).Exists()) return Loading();
+
+  // The offer takes the place of the interstitial.
+  if (uiGameLose) game::GameLost::isCanShowAdsInter = false;
+  if (uiGamewin) uiGamewin->Require<GameWin>().CanWhatchAdsInter = false;
+  if (pack == WelcomeOffers::Pack::Mega) {
+    onShowMegaPack();
+  } else {
+    std::invoke(OpeningOf(*pack));
+  }
+  auto& steps = RewardIAP2020::UserinteractBuyIAPGamePlay;
+  if (steps.empty()) steps.emplace_back("CheckShowWelcomePack");
+}
+
+}  // namespace game

@@ -1,0 +1,228 @@
+#include "game/level/hud/BoostGameplay.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/core/CoreSignals.h"
+#include "game/core/GameData.h"
+#include "game/core/PlayerPrefKey.h"
+#include "game/core/setting/Boosts.h"
+#include "game/core/setting/Config.h"
+#include "game/core/setting/DailyTasks.h"
+#include "game/core/setting/LevelPlay.h"
+#include "game/core/setting/LevelState.h"
+#include "game/core/setting/Navigation.h"
+#include "game/core/setting/Stage.h"
+#include "game/core/setting/Tutorials.h"
+#include "game/customers/CustomerObject.h"
+#include "game/customers/bubble/HeartTimeLest.h"
+#include "game/customers/bubble/StatusObject.h"
+#include "game/data/save/DataManager.h"
+#include "game/level/GameManage.h"
+#include "game/level/UIGameplayManager.h"
+#include "game/level/boosts/ModelBooster.h"
+#include "game/level/boosts/UIBoostInfo.h"
+#include "game/level/run/LevelRules.h"
+#include "game/services/analytics/MyFirebaseTracking.h"
+#include "game/ui/audio/AudioManage.h"
+#include "game/ui/hud/ResoureMapHandle.h"
+#include "game/ui/popup/UIWarningHandle.h"
+#include "game/ui/text/I18nManager.h"
+
+namespace game {
+namespace {
+
+using namespace GameSetting;
+
+constexpr int kServeAll = 4, kRefillAll = 5, kRefillOne = 10;
+/// In the order of the slots.
+constexpr std::array kBoosts{kServeAll, kRefillAll, kRefillOne};
+constexpr int kRefillAllTask = 2, kRefillOneTask = 4;
+constexpr float kThrowSeconds = 0.4f;
+constexpr float kRefillSoundDelay = 1.3f;
+
+int SlotOf(int number) { return std::ranges::find(kBoosts, number) - kBoosts.begin(); }
+
+DataCurrency& Purse() { return DataManager::GetInstance().GetDataCurrency(); }
+
+int Owned(int number) { return Purse().GetBooster(BoostOfNumber(number)); }
+
+bool IsTaught(int number) {
+  return HasTutorial(PlayerPrefKey::TUTORIAL_BOOST + std::to_string(number));
+}
+
+bool IsUnlocked(int number) {
+  if (IsTaught(number)) return true;
+  if (number == kServeAll) return GameData::CheckUnlockLevel(lvUnlockBoost[number]);
+  return IDWorldMap != 1 || Num_Levels > lvUnlockBoost[number];
+}
+
+std::vector<Ref<CustomerObject>> WaitingCustomers() {
+  std::vector<Ref<CustomerObject>> waiting = LstCustomerCreate;
+  std::erase_if(waiting, [](auto& guest) { return !guest || !guest->isOrder || guest->isServe; });
+  return waiting;
+}
+
+HeartTimeLest& GaugeOf(const Ref<CustomerObject>& customer) {
+  return *customer->StatusObj->TimeLest;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(BoostGameplay);
+
+void BoostGameplay::OnEnabled() {
+  Instance = this;
+  ResetNumBoost();
+  ChangeUIHardLevel();
+}
+
+void BoostGameplay::ResetNumBoost() {
+  for (const int number : kBoosts) {
+    if (IsUnlocked(number)) {
+      ShowUnlockBoost(number);
+    } else {
+      slots[SlotOf(number)]->ShowLockBoost();
+    }
+  }
+}
+
+void BoostGameplay::ShowUnlockBoost(int number) {
+  if (SlotOf(number) < slots.Size()) slots[SlotOf(number)]->ShowUnlockBoost(Owned(number));
+}
+
+void BoostGameplay::CheckUnlockBoost() {
+  for (const int number : kBoosts) {
+    unlockMarkers[SlotOf(number)]->SetActive(Num_Levels >= lvUnlockBoost[number] &&
+                                             !IsTaught(number));
+  }
+}
+
+void BoostGameplay::ChangeUIHardLevel() {
+  if (isSuperHard) imgBG->SetSprite("level/boost-rack-super");
+  if (isHardLevel && RewardHardLevel >= 2) imgBG->SetSprite("level/boost-rack-hard");
+}
+
+void BoostGameplay::InitPopupInfoBoost(int number) {
+  if (!uiBoostInfo) {
+    uiBoostInfo = Instantiate("UI/Gameplay/BoostInfo", &*UIGameplayManager::Instance->canvasScaler);
+  }
+  uiBoostInfo->SetActive(true);
+  uiBoostInfo->BringToFront();
+  auto& popup = uiBoostInfo->Require<UIBoostInfo>();
+  popup.ShowUIBoostInfo();
+  popup.ShowInfoBoost(number);
+}
+
+bool BoostGameplay::CanUse(int number) {
+  AudioManage::PlayButtonClick();
+  if (!IsUnlocked(number)) {
+    ShowInfoBoost(number);
+  } else if (Owned(number) < 1) {
+    InitPopupInfoBoost(number);
+  } else {
+    MyFirebaseTracking::UserBoost();
+    return !WaitingCustomers().empty();
+  }
+  return false;
+}
+
+void BoostGameplay::ShowInfoBoost(int number) {
+  const bool inWorld2 = lvUnlockBoost[number] > GameData::TOTAL_LEVEL_WORLD1;
+  const int level = lvUnlockBoost[number] - (inWorld2 ? GameData::TOTAL_LEVEL_WORLD1 : 0);
+  const std::string text = I18nManager::GetTextI18n(
+      "New_Text_UnlockAt_Boost", {{"0", fmt::format("{}-1", level)},
+                                  {"1", I18nManager::GetTextI18n(inWorld2 ? "Map6" : "Map5")}});
+  UIGameplayManager::Instance->initPopUpWarning(
+      UIWarningHandle::kAbove, slots[SlotOf(number)]->GetNode(), text, {-55, 75});
+}
+
+void BoostGameplay::Spend(int number) {
+  Purse().AddBooster(BoostOfNumber(number), -1);
+  CountBoostUse(number);
+  ShowUnlockBoost(number);
+  unlockMarkers[SlotOf(number)]->SetActive(false);
+  Signals().appEvent(fmt::format("Use_Boost_{}_v{}", number, strVersion), Num_Levels);
+  Signals().boostUsed(number);
+}
+
+void BoostGameplay::UsingBoost4() {
+  if (!CanUse(kServeAll)) return;
+  Spend(kServeAll);
+  ++Count_FastService;
+  StartRoutine(GetCusService());
+}
+
+Routine BoostGameplay::GetCusService() {
+  const std::vector<Ref<CustomerObject>> waiting = WaitingCustomers();
+  for (const Ref<CustomerObject>& customer : waiting) {
+    if (customer) StartRoutine(Service(customer));
+    co_await Seconds(0.1f);
+  }
+}
+
+Routine BoostGameplay::Service(Ref<CustomerObject> customer) {
+  const Ref<Node> line = Instantiate(*EffectLineBoost, &GetNode());
+  line->SetWorldPosition(slots[SlotOf(kServeAll)]->GetNode().WorldPosition());
+  line->SetActive(true);
+  const Vec2 bubble = GaugeOf(customer).GetNode().WorldPosition();
+  co_await Tween(line).MoveWorld(bubble, 0.5f).Ease(Ease::InBack);
+  Tween(line).Opacity(0, 0.15f);
+  line->Destroy(0.5f);
+  if (customer && !customer->isLeave) GameManage::Instance->ServeWholeOrder(*customer);
+}
+
+void BoostGameplay::UsingBoost5() {
+  if (!CanUse(kRefillAll)) return;
+  SetRefillsTappable(false);
+  for (const Ref<CustomerObject>& customer : WaitingCustomers()) {
+    HeartTimeLest& gauge = GaugeOf(customer);
+    ThrowAt(gauge, kRefillAll).OnComplete(gauge.Weak([&gauge] { gauge.AddTimesBoostPatience(); }));
+  }
+  After(kThrowSeconds + 2, [this] { SetRefillsTappable(true); });
+  After(kRefillSoundDelay, AudioManage::PlayUseBoostSound);
+  Spend(kRefillAll);
+  AddScoreDailyTask(kRefillAllTask, 1);
+  ++Count_Pacitence;
+}
+
+void BoostGameplay::UsingBoost10() {
+  if (!CanUse(kRefillOne)) return;
+  const std::vector<Ref<CustomerObject>> waiting = WaitingCustomers();
+  HeartTimeLest* gauge = &GaugeOf(waiting.front());
+  for (const Ref<CustomerObject>& customer : waiting) {
+    if (!customer->isfollow && GaugeOf(customer).timeTemp < gauge->timeTemp) {
+      gauge = &GaugeOf(customer);
+    }
+  }
+  if (std::exchange(gauge->isCupcakeAnimationRunning, true)) return;
+
+  SetRefillsTappable(false);
+  ThrowAt(*gauge, kRefillOne).OnComplete(gauge->Weak([gauge] { gauge->AddTimesBoost10(); }));
+  After(kThrowSeconds, [this] { SetRefillsTappable(true); });
+  After(kRefillSoundDelay, AudioManage::PlayUseBoostSound);
+  Spend(kRefillOne);
+  AddScoreDailyTask(kRefillOneTask, 1);
+}
+
+TweenHandle BoostGameplay::ThrowAt(const HeartTimeLest& gauge, int number) {
+  Node& picture = Instantiate(ImgPrefab->GetNode(), &GetNode());
+  picture.Require<Image>().SetSprite(ResoureMapHandle::sprBoost(number));
+  picture.SetWorldPosition(slots[SlotOf(number)]->GetNode().WorldPosition());
+  picture.SetScale(1.5f);
+  picture.SetActive(true);
+  picture.Destroy(kThrowSeconds + 0.5f);
+  Tween(picture).Scale(1, kThrowSeconds);
+  Tween(picture).Opacity(0, kThrowSeconds).Ease(Ease::InQuad);
+  return Tween(picture).JumpWorld(gauge.GetNode().WorldPosition(), 2, 1, kThrowSeconds);
+}
+
+void BoostGameplay::SetRefillsTappable(bool tappable) {
+  for (const int number : {kRefillAll, kRefillOne}) {
+    LstItemBoost[SlotOf(number)]->interactable = tappable;
+  }
+}
+
+}  // namespace game

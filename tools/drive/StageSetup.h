@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/level/StageSelection.h"
+
+namespace tools {
+
+class Driver;
+
+inline constexpr int kLevelScene = 6;
+
+/// Writes the save of a player who is due to play the stage: the earlier levels won as far as their
+/// keys, their tutorials seen, and the upgrades bought that the restaurant has hinted at so far.
+void PrepareSaveFor(game::StageId stage);
+
+/// Does what the start scene, the map and the Play button would have done before the level scene.
+void ReadyStage(game::StageId stage);
+
+/// Both of those, and then the level's first frame. Only before the game's first frame.
+void GoToStage(Driver& driver, game::StageId stage);
+
+}  // namespace tools

@@ -31,7 +31,7 @@ void ForgetLastRun() {
   ResetGP();
   ResetDataGameplay();
   isStartGame = isShowChane = isUsedChanceBoost = isNeedBoostChance = false;
-  Prefs::DeleteKey("BurnCondition");
+  engine::Prefs::DeleteKey("BurnCondition");
 }
 
 }  // namespace

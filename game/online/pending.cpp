@@ -8,11 +8,3 @@ bool IsFacebookLoggedIn() { return false; }
 void FacebookGet(std::string_view, OnReply) {}
 
 }  // namespace game::Account
-#include "game/online/APILogin.h"
-
-namespace game {
-
-void APILoginByDevice::Send(LoginHandler) {}
-void APILoginByFacebook::Send(LoginHandler) {}
-
-}  // namespace game

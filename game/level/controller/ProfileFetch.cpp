@@ -3,13 +3,14 @@
 #include "engine/base/Log.h"
 #include "engine/storage/JsonRecord.h"
 #include "game/data/sync/DataLoginUtils.h"
-#include "game/online/APILogin.h"
+#include "game/core/setting/Profiles.h"
+#include "game/online/Account.h"
 
 namespace game {
 namespace {
 
-void ParseResulToObject(const APILoginResult& reply) {
-  if (!reply.IsSucessRequest()) return;
+void ParseResulToObject(const Account::Reply& reply) {
+  if (!reply.success) return;
   try {
     const auto profile = engine::FromJson<ChangeProfileParam>(engine::Json::Parse(reply.data));
     const int user = DataLoginUtils::SyncUserId();
@@ -25,9 +26,9 @@ void ParseResulToObject(const APILoginResult& reply) {
 void GetCurrentUserData() {
   if (DataLoginUtils::SyncUserId() == 0) return;
   if (DataLoginUtils::SyncLoginType == DataLoginUtils::kLoginByDevice) {
-    APILoginByDevice::Send(ParseResulToObject);
+    Account::APILoginByDevice(ParseResulToObject);
   } else {
-    APILoginByFacebook::Send(ParseResulToObject);
+    Account::APILoginByFacebook(ParseResulToObject);
   }
 }
 

@@ -9,7 +9,6 @@
 namespace game {
 
 class ClockBase;
-class ItemClickEffect;
 class ItemSpine;
 
 /// A station: anything tappable behind the counter that is not a plate. Each restaurant derives

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "game/core/Engine.h"
 #include "game/stations/StationRule.h"
 
@@ -36,8 +37,6 @@ class ManageRestarant : public Component {
 
   /// After the goal banner: starts the drinks, reveals the foods that are due and starts play.
   void OpenFood();
-  /// Celebrates, once, each item that was upgraded since the last level here.
-  void ShowUpgradeEffects();
   /// Flies a picture of the dish between two points of the world.
   void OnCreateFoodEffect(int dish, Vec2 startPos, Vec2 endPos);
   /// For the end of a level: switches off every clock and the stations' sounds.
@@ -60,7 +59,6 @@ class ManageRestarant : public Component {
 
  protected:
   virtual std::span<const FoodUnlock> Foods() const = 0;
-  virtual void PlayMusic();
 
   void OnEnabled() override;
   void OnDisabled() override;
@@ -74,7 +72,7 @@ class ManageRestarant : public Component {
 
   Bound<Node> kitchen{this, "kitchen"};
   MaybeBound<ItemSpine> bin{this, "bin"};
-  std::string music;
+  AudioClipPtr music;
   float revealDelay = 0.2f;  ///< From the first sparkle to the food.
   bool silentReveals = false;
   std::vector<Ref<Skeleton>> cookingAnim;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/core/Engine.h"
+#include "game/core/setting/UpgradeItems.h"
 
 namespace engine {
 class Image;
@@ -65,6 +66,8 @@ class ClockBase : public Component {
   virtual void Cooking() = 0;
   virtual void CookingBurn();
 
+  /// What the item's level gives.
+  static float CookSecondsOf(UpgradeItem item);
   void StateSmoke(bool isActive);
   void StateBurn(bool isActive);
 

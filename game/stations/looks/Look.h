@@ -21,6 +21,9 @@ struct Look {
 /// For templates, which give an item by its number in the current restaurant's upgrade table.
 UpgradeItem CurrentItem(int id);
 
+/// `Look::Name` for a template.
+std::string LookName(std::string_view pattern, const std::vector<int>& items);
+
 /// The item's level, kept within those that have a look.
 int LookLevel(UpgradeItem item);
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "game/core/Engine.h"
+
+namespace game {
+
+/// The pulses of a cooking clock.
+class ClockEffect final : public Component {
+ public:
+  /// The clock appears.
+  void OnPlayEffect1();
+  /// The food is done.
+  void OnPlayEffect2();
+  /// The food is about to burn. It goes on until stopped.
+  void OnPlayEffect3();
+  void StopEffect();
+
+ private:
+  struct Step {
+    float scale;
+    float seconds;
+  };
+
+  void OnDisabled() override { StopEffect(); }
+  void Start(std::vector<Step> steps, bool repeats);
+  Routine Run(std::vector<Step> steps, bool repeats);
+};
+
+}  // namespace game

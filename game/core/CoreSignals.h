@@ -64,8 +64,6 @@ struct CoreSignals {
   Signal<int> autoServeDue;
   Signal<> levelTutorialDue;
   Signal<> conditionTutorialDue;
-  /// Food has burnt, and the player has not yet been shown what to do about it.
-  Signal<> burnTutorialDue;
 };
 
 inline CoreSignals& Signals() { return PerRun<CoreSignals>(); }

@@ -92,7 +92,7 @@ void ItemClickBase::TakeFromPan() {
 
 void ItemClickBase::CheckRemoveFood() {
   if (!trashTap.Tap()) return;
-  Prefs::Delete("BurnCondition");  // So that the next burn here is pointed out again.
+  Prefs::DeleteKey("BurnCondition");  // So that the next burn here is pointed out again.
   ManageRestarant::Instance->ThrowAway();
   _clock->GetFood();
 }

@@ -33,19 +33,19 @@ constexpr float kLandingScale = 0.7f;  ///< About the size of a dish in a bubble
 }  // namespace
 
 void ManageRestarant::Describe(Attributes& attributes) {
-  attributes.Add("music", music).Add("revealDelay", revealDelay);
-  attributes.Add("silentReveals", silentReveals);
+  attributes.Add("restaurant", restaurant).Add("music", music);
+  attributes.Add("revealDelay", revealDelay).Add("silentReveals", silentReveals);
 }
 
 void ManageRestarant::OnEnabled() {
   Instance = this;
+  GameSetting::IDRestaurant = restaurant;  // Already so in a level, but not in the gallery.
   GameSetting::ResetGP();
-  GameSetting::isNeedTimer = GameSetting::isNeedCus = false;
   cookingAnim = kitchen->AllInChildren<Skeleton>();
 
-  AudioManage::SetMusicVolume(GameSetting::VolumeRes[GameSetting::IDRestaurant]);
+  AudioManage::SetMusicVolume(GameSetting::VolumeRes[restaurant]);
   AudioManage::PlayMusic(music);
-  for (const FoodUnlock& food : Foods()) Show(food, Prefs::Has(food.key));
+  for (const FoodUnlock& food : Foods()) Show(food, Prefs::HasKey(food.key));
 }
 
 void ManageRestarant::OnDisabled() {
@@ -68,11 +68,15 @@ void ManageRestarant::Show(const FoodUnlock& food, bool isShown) {
   for (const std::string_view name : food.shown) Named(name).SetActive(isShown);
 }
 
+void ManageRestarant::Sample() {
+  for (const FoodUnlock& food : Foods()) Show(food, true);
+}
+
 void ManageRestarant::OpenFood() {
   bool isAnyNew = false;
   for (const FoodUnlock& food : Foods()) {
     if (GameSetting::Num_Levels < GameSetting::UnlockFood[food.unlock]) continue;
-    if (Prefs::Has(food.key)) continue;
+    if (Prefs::HasKey(food.key)) continue;
     Prefs::SetString(food.key, "OK");
     for (const std::string_view name : food.shown) Named(name).SetActive(true);
     for (const std::string_view name : food.revealed) StartRoutine(Reveal(Named(name)));

@@ -67,11 +67,14 @@ class ManageRestarant : public Component {
   void Update() override;
   Node& Named(std::string_view name) const;
   void Show(const FoodUnlock& food, bool isShown);
+  void Sample();
   Routine Reveal(Ref<Node> food);
   void SetTutorial();
 
   Bound<Node> kitchen{this, "kitchen"};
   MaybeBound<ItemSpine> bin{this, "bin"};
+  Handler onSample{this, "Sample", &ManageRestarant::Sample};
+  int restaurant = 1;
   AudioClipPtr music;
   float revealDelay = 0.2f;  ///< From the first sparkle to the food.
   bool silentReveals = false;

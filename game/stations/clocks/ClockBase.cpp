@@ -9,6 +9,7 @@
 #include "game/core/setting/LevelState.h"
 #include "game/core/setting/Tutorials.h"
 #include "game/stations/effects/ClockEffect.h"
+#include "game/tutorials/MoreTutorialBase.h"
 #include "game/tutorials/TutorialManage.h"
 #include "game/ui/audio/AudioManage.h"
 
@@ -32,7 +33,7 @@ float FastCookSeconds() { return std::max(GameSetting::valueBoost[6], kShortest)
 }  // namespace
 
 bool ClockBase::IsKitchenHeld() {
-  return GameSetting::isOnPause || GameSetting::isNeedTimer || TutorialManage::IsBurnShowing();
+  return GameSetting::isOnPause || GameSetting::isNeedTimer || TutorialManage::TutorialBurn;
 }
 
 float ClockBase::CookSecondsOf(UpgradeItem item) {
@@ -88,11 +89,11 @@ void ClockBase::FinishCooking() {
   OnRevertClockImg();
   GetNode().Require<ClockEffect>().OnPlayEffect2();
   Cooking();
-  if (GameSetting::isNofire && isComplete) SetActive(false);  // Unless it is on its next cup.
+  if (GameSetting::isNofire && isComplete) SetActive(false);  // Not if on to its next cup.
 }
 
 void ClockBase::SetComplete() {
-  if (TutorialManage::IsRunning()) return;  // Nothing burns while the player is being taught.
+  if (TutorialManage::isTutorial) return;  // Nothing burns while the player is being taught.
   time += Time::Delta();
   if (!OpenEffectBurn && Progress() >= kWarnAt) {
     OpenEffectBurn = true;
@@ -104,7 +105,9 @@ void ClockBase::CookingBurn() {
   isOpenClock = false;
   Burn = true;
   GameSetting::BurnDaily = true;
-  if (!GameSetting::HasTutorial("Tutorial_burn")) Signals().burnTutorialDue();
+  if (!GameSetting::HasTutorial("Tutorial_burn")) {
+    MoreTutorialBase::InitStep(TypeMoreTutorial::TutorialBurn);
+  }
 }
 
 void ClockBase::OnCooked() {

@@ -111,6 +111,10 @@ void AudioManage::RestartMusic() {
   if (IsInstanced()) Instance()->Music->Play();
 }
 
+void AudioManage::ResumeMusic() {
+  if (IsInstanced() && !Instance()->Music->IsPlaying()) RestartMusic();
+}
+
 void AudioManage::SettingMusic(bool isPlay) {
   GameSetting::kMusicSwitch = isPlay;
   SetAudible(GameSetting::kMusicGroup, isPlay);

@@ -108,6 +108,8 @@ class AudioManage final : public SingletonPersistent<AudioManage> {
   static void UnPauseMusic();
   static void StopMusic();
   static void RestartMusic();
+  /// Starts it, unless it is playing.
+  static void ResumeMusic();
 
   /// The player's switches: stored, and heard at once.
   static void SettingMusic(bool isPlay);

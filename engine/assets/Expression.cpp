@@ -89,6 +89,14 @@ bool Compare(std::string_view left, std::string_view sign, std::string_view righ
 }
 
 std::string ValueOf(std::string_view text, const XmlVariables& variables) {
+  // Brackets first, so that comparisons can be combined: (n > 1) * (n < 3).
+  const size_t close = text.find(')');
+  const size_t open = text.rfind('(', close);
+  if (close != text.npos && open != text.npos && text.find_first_of("<>=") != text.npos) {
+    const std::string inner = ValueOf(text.substr(open + 1, close - open - 1), variables);
+    return ValueOf(fmt::format("{}{}{}", text.substr(0, open), inner, text.substr(close + 1)),
+                   variables);
+  }
   for (const std::string_view sign : {"==", "!=", "<=", ">=", "<", ">"}) {
     const size_t at = text.find(sign);
     if (at == std::string_view::npos) continue;

@@ -45,8 +45,6 @@ class CustomerObject final : public Component {
 
   void OnPauseAnimation();
   void UnPauseAnimation();
-  /// Takes up the walk to the seat again. Harmless at any time.
-  void StartActionMoveCustomer();
 
   // A like or a dish flying from the seat to the top bar, in levels that count them.
   void ShowLikeEffect(int numLike);
@@ -90,8 +88,10 @@ class CustomerObject final : public Component {
 
  private:
   void OnCreated() override;
+  void OnDisabled() override { ReleaseSeat(); }
 
   void LoadInfoOrder(int indexCus, int idCus);
+  void Reserve(int seat);
   void TakeSeat();
   void ReleaseSeat();
   void ShowSample();

@@ -6,6 +6,7 @@
 
 namespace game {
 
+class ConfigFoodBase;
 class HeartTimeLest;
 
 /// A customer's order bubble: up to three dishes beside the patience gauge.
@@ -16,7 +17,7 @@ class StatusObject final : public Component {
   /// Hides it and fills the gauge.
   void ResetBubble();
   /// Pops up with these dishes, from the top down.
-  void ShowBubble(std::span<const int> dishes);
+  void ShowBubble(std::span<const int> order);
   /// Swaps the slot's dish for a tick. With `isPriceFood` it also tells the level where the
   /// price or the dish marker is to appear.
   void ActiveDoneOrder(int slot, int NumPriceFood, bool isPriceFood);
@@ -30,7 +31,7 @@ class StatusObject final : public Component {
   Routine HideDish(Ref<Node> dish);
 
   Bound<Node> BubbleOrder{this, "BubbleOrder"};
-  BoundList<Node> dishes{this, "dish"};
+  BoundList<ConfigFoodBase> dishes{this, "dish"};
   BoundList<Node> imgCheck{this, "imgCheck"};
 };
 

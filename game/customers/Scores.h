@@ -1,0 +1,26 @@
+#pragma once
+
+#include <array>
+
+namespace game {
+
+/// The daily tasks and the achievement that something counts towards. 0 is none.
+struct Counters {
+  std::array<int, 2> dailyTasks{};
+  int achievement = 0;
+};
+
+void Score(const Counters& counters, int amount = 1);
+
+namespace Scores {
+
+inline constexpr Counters kDishServed{.dailyTasks{14, 15}, .achievement = 24};
+inline constexpr Counters kCustomerServed{.achievement = 3};
+inline constexpr Counters kServedWhileCalm{.dailyTasks{13}};
+inline constexpr Counters kTipCoins{.dailyTasks{21}};
+inline constexpr Counters kLike{.dailyTasks{22}, .achievement = 2};
+inline constexpr Counters kCustomerLost{.dailyTasks{24, 25}};
+inline constexpr Counters kVideoWatched{.dailyTasks{9, 10}};
+
+}  // namespace Scores
+}  // namespace game

@@ -182,7 +182,7 @@ void CustomerObject::PaymentEndTime() {
 
 Routine CustomerObject::PaymentClick() {
   co_await Seconds(0.6f);
-  co_await Until([] { return !TutorialManage::Instance || !TutorialManage::Instance->DontMoveCus; });
+  co_await Until([] { return !TutorialManage::DontMoveCus; });
   DoneLest();
 }
 

@@ -48,8 +48,7 @@ void HeartTimeLest::Update() {
 bool HeartTimeLest::IsHeld() const {
   // The level reports a complete order a frame after the last dish: too late for the last second.
   const bool served = _CusScript->DoneSever || _CusScript->ProductID.empty();
-  const bool inTutorial = TutorialManage::Instance && TutorialManage::Instance->pauseTimeWaitCus;
-  return served || inTutorial || isCupcakeAnimationRunning || GameSetting::isOnPause ||
+  return served || TutorialManage::pauseTimeWaitCus || isCupcakeAnimationRunning || GameSetting::isOnPause ||
          GameSetting::isGamewin;
 }
 

@@ -34,7 +34,7 @@ Routine ItemCoinTipDW::DropCoins(bool isMin) {
   float seconds = animcoinTips->Duration(animation);
   if (!GameSetting::HasTutorial("TUTORIAL_TIPS")) {
     co_await Seconds(kTutorialStartsAt + 0.2f);
-    co_await Until([] { return !TutorialManage::Instance || !TutorialManage::Instance->isTutorial; });
+    co_await Until([] { return !TutorialManage::isTutorial; });
     seconds -= kTutorialStartsAt;
   }
   co_await Seconds(seconds);

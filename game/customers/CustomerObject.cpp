@@ -4,11 +4,11 @@
 
 #include "engine/audio/AudioSource.h"
 #include "game/core/CoreSignals.h"
+#include "game/core/EventDispatcher.h"
 #include "game/core/setting/LevelPlay.h"
 #include "game/core/setting/LevelState.h"
 #include "game/core/setting/Navigation.h"
 #include "game/core/setting/Stage.h"
-#include "game/core/EventDispatcher.h"
 #include "game/customers/BarClick.h"
 #include "game/customers/CustomerMood.h"
 #include "game/customers/CustomerWalk.h"
@@ -68,7 +68,8 @@ void CustomerObject::InitDataCustomerObject(int indexCus, int idCus, bool isFoll
   walk->WaitOutside();
 
   const auto& seats = GameManage::Instance->lstBar;
-  const auto free = std::ranges::find_if(kSeatPreference, [&](int seat) { return !seats.at(seat)->IsLock; });
+  const auto free =
+      std::ranges::find_if(kSeatPreference, [&](int seat) { return !seats.at(seat)->IsLock; });
   if (free == std::end(kSeatPreference)) return;
 
   Reserve(*free);
@@ -152,7 +153,9 @@ void CustomerObject::ShowLikeEffect(int numLike) {
   if (numLike > 0) ManageLike::Instance->ShowLikeEffect(IndexLine);
 }
 
-void CustomerObject::ShowDishEffect(Vec2 pos) { ManageLike::Instance->ShowDishEffect(IndexLine, pos); }
+void CustomerObject::ShowDishEffect(Vec2 pos) {
+  ManageLike::Instance->ShowDishEffect(IndexLine, pos);
+}
 
 void CustomerObject::CusHappyDone() {
   if (std::exchange(isServe, true)) return;
@@ -163,7 +166,8 @@ void CustomerObject::CusHappyDone() {
 
 Routine CustomerObject::Rejoice() {
   mood->Rejoice();
-  if (std::ranges::count(kPhotographers, cusNumber)) After(kShutterDelay, AudioManage::PlayCameraSound);
+  if (std::ranges::count(kPhotographers, cusNumber))
+    After(kShutterDelay, AudioManage::PlayCameraSound);
   co_await Seconds(0.6f);
   StatusPopup->SetActive(false);
   co_await Seconds(0.5f);

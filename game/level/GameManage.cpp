@@ -13,6 +13,7 @@
 #include "game/core/setting/Navigation.h"
 #include "game/core/setting/Stage.h"
 #include "game/customers/BarClick.h"
+#include "game/customers/restaurants/ManageRestarant.h"
 #include "game/level/GameController.h"
 #include "game/level/hud/BoostGameplay.h"
 #include "game/level/run/CustomerSpawner.h"
@@ -21,7 +22,6 @@
 #include "game/level/run/LevelEnding.h"
 #include "game/level/run/LevelRules.h"
 #include "game/level/run/SeasonPassTry.h"
-#include "game/customers/restaurants/ManageRestarant.h"
 #include "game/stations/StorageBase.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/effects/EffectController.h"
@@ -58,7 +58,8 @@ void GameManage::OnEnabled() {
 
 void GameManage::OnStarted() {
   lstBar = Scenes::FindAll<BarClick>();
-  std::ranges::stable_sort(lstBar, {}, [](auto& seat) { return seat->GetNode().WorldPosition().x; });
+  std::ranges::stable_sort(lstBar, {},
+                           [](auto& seat) { return seat->GetNode().WorldPosition().x; });
 }
 
 void GameManage::OnDisabled() {
@@ -125,9 +126,7 @@ void GameManage::CountTime() {
   clock->Start();
 }
 
-void GameManage::CreateCustomerTus2(int seat) {
-  spawner->CreateCustomerTus2(seat);
-}
+void GameManage::CreateCustomerTus2(int seat) { spawner->CreateCustomerTus2(seat); }
 
 void GameManage::SetCusnumTopbar() {
   if (IsTimedLevel()) return;

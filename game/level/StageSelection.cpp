@@ -23,8 +23,13 @@ struct Restaurant {
 };
 
 constexpr Restaurant kRestaurants[] = {
-    {1, 1, 10}, {2, 1, 30}, {3, 1, 60}, {4, 1, GameData::TOTAL_LEVEL_WORLD1},
-    {5, 2, 30}, {6, 2, 60}, {7, 2, GameData::TOTAL_LEVEL_WORLD2},
+    {1, 1, 10},
+    {2, 1, 30},
+    {3, 1, 60},
+    {4, 1, GameData::TOTAL_LEVEL_WORLD1},
+    {5, 2, 30},
+    {6, 2, 60},
+    {7, 2, GameData::TOTAL_LEVEL_WORLD2},
 };
 
 void ForgetLastRun() {
@@ -51,7 +56,8 @@ StageId NextStageOf(int world, int level) {
 }
 
 void RequireStage(StageId id) {
-  if (RestaurantOfLevel(id.world, id.level) == 0 || id.stage < 1 || id.stage > GameData::kLastStage) {
+  if (RestaurantOfLevel(id.world, id.level) == 0 || id.stage < 1 ||
+      id.stage > GameData::kLastStage) {
     throw std::out_of_range{
         fmt::format("world {} has no level {} with a stage {}", id.world, id.level, id.stage)};
   }

@@ -36,8 +36,8 @@ std::string InRestaurant(std::string_view key) { return fmt::format("{}_{}", key
 }  // namespace
 
 std::optional<Pack> TakeDue() {
-  const bool isOffered =
-      SP_On == 1 && GameData::OnGetLevel(1) >= LEVEL_UNLOCK_SP && IDRestaurant != GameConstan::IDRes1;
+  const bool isOffered = SP_On == 1 && GameData::OnGetLevel(1) >= LEVEL_UNLOCK_SP &&
+                         IDRestaurant != GameConstan::IDRes1;
   const std::string greeted = InRestaurant(FIRST_SHOW_WELCOME_PACK);
   if (!isOffered || (_showSP < SP_Num && Prefs::HasKey(greeted))) return std::nullopt;
 

@@ -9,7 +9,7 @@ namespace game {
 /// Makes its rectangle tap the station on its node or above it.
 class TriggerItemClick final : public PointerTarget {
   void OnPointerDown(const PointerEvent&) override {
-    Ref<ItemClickBase>{GetNode().GetInParents<ItemClickBase>()}->RestaurantAction();
+    Ref<ItemClickBase> { GetNode().GetInParents<ItemClickBase>() } -> RestaurantAction();
   }
 };
 REGISTER_COMPONENT(TriggerItemClick);
@@ -17,7 +17,7 @@ REGISTER_COMPONENT(TriggerItemClick);
 /// The same for a plate.
 class TriggerStorage final : public PointerTarget {
   void OnPointerDown(const PointerEvent&) override {
-    Ref<StorageBase>{GetNode().GetInParents<StorageBase>()}->OnClickServe();
+    Ref<StorageBase> { GetNode().GetInParents<StorageBase>() } -> OnClickServe();
   }
 };
 REGISTER_COMPONENT(TriggerStorage);

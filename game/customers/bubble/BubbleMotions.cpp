@@ -33,7 +33,9 @@ Routine UIBubbleAnimation::Play() {
 }
 
 void MoveOrder::OnStarted() {
-  Tween().JumpWorld(_target->WorldPosition(), 0.3f, 1, 0.5f).OnComplete([this] { GetNode().Destroy(); });
+  Tween().JumpWorld(_target->WorldPosition(), 0.3f, 1, 0.5f).OnComplete([this] {
+    GetNode().Destroy();
+  });
 }
 
 void AnimFoodBarWait::OnEnabled() { StartRoutine(ScaleThrough(GetNode(), kGrow)); }

@@ -32,6 +32,8 @@ constexpr BandLook kLooks[] = {{"bubble/gauge-green", Face::Calm},
 
 }  // namespace
 
+void HeartTimeLest::OnLoaded() { _CusScript = GetNode().GetInParents<CustomerObject>(); }
+
 void HeartTimeLest::OnEnabled() { SetLike(!_CusScript->isPlusHeart); }
 
 void HeartTimeLest::ResetTime() {
@@ -48,8 +50,8 @@ void HeartTimeLest::Update() {
 bool HeartTimeLest::IsHeld() const {
   // The level reports a complete order a frame after the last dish: too late for the last second.
   const bool served = _CusScript->DoneSever || _CusScript->ProductID.empty();
-  return served || TutorialManage::pauseTimeWaitCus || isCupcakeAnimationRunning || GameSetting::isOnPause ||
-         GameSetting::isGamewin;
+  return served || TutorialManage::pauseTimeWaitCus || isCupcakeAnimationRunning ||
+         GameSetting::isOnPause || GameSetting::isGamewin;
 }
 
 void HeartTimeLest::SetTimeLeft(float seconds) {

@@ -39,6 +39,7 @@ class HeartTimeLest final : public Component {
  private:
   enum class Band { Green, Yellow, Red };
 
+  void OnLoaded() override;
   void OnEnabled() override;
   void Update() override;
 
@@ -53,13 +54,13 @@ class HeartTimeLest final : public Component {
   Routine RunPicture(Ref<Node> picture);
   Routine SetBorderRed();
 
-  Bound<CustomerObject> _CusScript{this, "_CusScript"};
   Bound<Node> track{this, "track"};
   Bound<Image> TimeBar{this, "TimeBar"};
   Bound<Node> boderRedBubble{this, "boderRedBubble"};
   Bound<Node> creamImg{this, "creamImg"};
   Bound<Node> patinceImg{this, "patinceImg"};
 
+  Ref<CustomerObject> _CusScript;
   Band band = Band::Green;
   RoutineHandle blinking;
 };

@@ -15,7 +15,8 @@ struct ScaleStep {
 };
 
 /// Scales the node through the steps, one after another. They must outlive the routine.
-inline Routine ScaleThrough(Ref<Node> node, std::span<const ScaleStep> steps, Ease ease = Ease::OutQuad) {
+inline Routine ScaleThrough(Ref<Node> node, std::span<const ScaleStep> steps,
+                            Ease ease = Ease::OutQuad) {
   for (const ScaleStep& step : steps) co_await Tween(node).Scale(step.to, step.seconds).Ease(ease);
 }
 

@@ -14,7 +14,9 @@ Routine CusAI::Stroll() {
   node.scale.x = leftwards ? -node.scale.y : node.scale.y;
   node.position = (leftwards ? targetEnd : targetBegin)->position;
   co_await Seconds(0.5f);
-  co_await Tween().Move((leftwards ? targetBegin : targetEnd)->position, timeWalk).Ease(Ease::Linear);
+  co_await Tween()
+      .Move((leftwards ? targetBegin : targetEnd)->position, timeWalk)
+      .Ease(Ease::Linear);
   SetActive(false);
 }
 

@@ -16,7 +16,10 @@ constexpr int kModels = 3;
 }  // namespace
 
 void CarDonut::Describe(Attributes& attributes) {
-  attributes.Add("timeRotion", timeRotion).Add("PosLeft", PosLeft).Add("PosRight", PosRight).Add("speedWheel", speedWheel);
+  attributes.Add("timeRotion", timeRotion)
+      .Add("PosLeft", PosLeft)
+      .Add("PosRight", PosRight)
+      .Add("speedWheel", speedWheel);
 }
 
 void CarDonut::Update() {
@@ -34,7 +37,10 @@ Routine CarDonut::Drive() {
 }
 
 void Careffect::Describe(Attributes& attributes) {
-  attributes.Add("startPonit", startPonit).Add("endPoint", endPoint).Add("_scaleBegin", _scaleBegin).Add("_scaleEnd", _scaleEnd);
+  attributes.Add("startPonit", startPonit)
+      .Add("endPoint", endPoint)
+      .Add("_scaleBegin", _scaleBegin)
+      .Add("_scaleEnd", _scaleEnd);
 }
 
 Routine Careffect::MoveCar() {

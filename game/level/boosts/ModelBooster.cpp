@@ -21,7 +21,8 @@ void ModelBooster::Show(std::string_view background, const Node* badge) {
   imgBG->SetSprite(background);
   imgLock->SetActive(!badge);
   imgIcon->SetActive(badge);
-  for (Node* each : {imgQuanity.Get(), imgAdd.Get(), imgCheck.Get()}) each->SetActive(each == badge);
+  for (Node* each : {imgQuanity.Get(), imgAdd.Get(), imgCheck.Get()})
+    each->SetActive(each == badge);
 }
 
 }  // namespace game

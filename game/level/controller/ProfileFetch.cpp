@@ -2,8 +2,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/storage/JsonRecord.h"
-#include "game/data/sync/DataLoginUtils.h"
 #include "game/core/setting/Profiles.h"
+#include "game/data/sync/DataLoginUtils.h"
 #include "game/online/Account.h"
 
 namespace game {

@@ -135,8 +135,8 @@ void BoostGameplay::ShowInfoBoost(int number) {
   const std::string text = I18nManager::GetTextI18n(
       "New_Text_UnlockAt_Boost", {{"0", fmt::format("{}-1", level)},
                                   {"1", I18nManager::GetTextI18n(inWorld2 ? "Map6" : "Map5")}});
-  UIGameplayManager::Instance->initPopUpWarning(
-      UIWarningHandle::kAbove, slots[SlotOf(number)]->GetNode(), text, {-55, 75});
+  UIGameplayManager::Instance->initPopUpWarning(UIWarningHandle::kAbove,
+                                                slots[SlotOf(number)]->GetNode(), text, {-55, 75});
 }
 
 void BoostGameplay::Spend(int number) {

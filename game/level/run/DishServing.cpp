@@ -13,8 +13,8 @@
 #include "game/customers/CustomerObject.h"
 #include "game/customers/bubble/HeartTimeLest.h"
 #include "game/customers/bubble/StatusObject.h"
-#include "game/level/GameManage.h"
 #include "game/customers/restaurants/ManageRestarant.h"
+#include "game/level/GameManage.h"
 #include "game/ui/hud/TopBar.h"
 
 namespace game {

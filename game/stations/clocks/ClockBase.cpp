@@ -80,7 +80,8 @@ void ClockBase::Update() {
 }
 
 float ClockBase::Progress() const {
-  const float part = isComplete ? (time - TimeCook) / std::max(TimeBurnt, kShortest) : time / TimeCook;
+  const float part =
+      isComplete ? (time - TimeCook) / std::max(TimeBurnt, kShortest) : time / TimeCook;
   return std::clamp(part, 0.0f, 1.0f);
 }
 

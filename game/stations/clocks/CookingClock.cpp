@@ -50,7 +50,7 @@ void CookingClock::FinishBatch() {
     FriedFood[i]->SetActive(LstCoffee[i]);
   }
 
-  const StationRule& station = Ref{GetNode().GetInParents<ItemClickBase>()}->Rule();
+  const StationRule& station = Ref { GetNode().GetInParents<ItemClickBase>() } -> Rule();
   for (const Ref<StorageBase>& plate : ManageRestarant::Instance->Plates(station.line)) {
     if (const auto dish = station.After(plate->Holding())) plate->InitFoodStorage(*dish);
   }

@@ -41,7 +41,8 @@ void UpgradeEffect::ShowDue(Node& restaurant) {
   for (const Ref<UpgradeEffect>& spot : restaurant.AllInChildren<UpgradeEffect>()) {
     const UpgradeItem upgraded = CurrentItem(spot->item);
     if (!due.contains(spot->item)) due[spot->item] = upgraded.TakeUpgradeEffect();
-    if (due[spot->item] && spot->IsLive() && std::ranges::count(spot->levels, upgraded.Level()) > 0) {
+    if (due[spot->item] && spot->IsLive() &&
+        std::ranges::count(spot->levels, upgraded.Level()) > 0) {
       Instantiate("Prefab/Restaurant/UpgradeSparkle", &spot->GetNode());
     }
   }

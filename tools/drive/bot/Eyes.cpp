@@ -66,8 +66,8 @@ std::vector<int> Eyes::ReadBubbles() {
       waiting.push_back(customer);
     }
   }
-  std::ranges::stable_sort(waiting, {},
-                           [](auto* customer) { return customer->StatusObj->TimeLest->_fillAmount; });
+  std::ranges::stable_sort(
+      waiting, {}, [](auto* customer) { return customer->StatusObj->TimeLest->_fillAmount; });
 
   std::vector<int> dishes;
   for (const CustomerObject* customer : waiting) {

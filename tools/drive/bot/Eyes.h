@@ -17,7 +17,7 @@ namespace tools {
 struct View {
   struct Station {
     game::ItemClickBase* station;
-    int ready;       ///< Cooked food, full cups or portions.
+    int ready;  ///< Cooked food, full cups or portions.
     bool burnt;
     float scorched;  ///< How much of its burn window has gone, from 0 to 1.
   };

@@ -118,7 +118,8 @@ class Plan {
     return Tap(*starter);
   }
 
-  /// How many of the jobs that have a plate, or need none, still need something from such a station.
+  /// How many of the jobs that have a plate, or need none, still need something from such a
+  /// station.
   int Demand(const StationRule& rule) const {
     return std::ranges::count_if(jobs, [&](const Job& job) {
       return (job.plate || !job.NeedsPlate()) &&

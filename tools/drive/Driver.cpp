@@ -86,6 +86,7 @@ void Driver::Frame() {
   // Simulated time stands still for work in flight, so that its result always meets the same frame.
   Http::WaitWhileBusy();
   Background::WaitWhileBusy();
+  if (aroundFrame) return aroundFrame([this] { app.Frame(kFrameSeconds); });
   app.Frame(kFrameSeconds);
 }
 

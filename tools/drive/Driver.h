@@ -73,6 +73,8 @@ class Driver {
   Driver& Shot(const std::filesystem::path& file);
 
   App app;
+  /// When set, it is handed each frame to run, so that it can time or watch it.
+  std::function<void(const Action& frame)> aroundFrame;
 
  private:
   int firstScene;

@@ -1,5 +1,6 @@
 #include "tools/drive/StageSetup.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/Engine.h"
 #include "game/core/GameData.h"
@@ -53,8 +54,9 @@ void Reach(int world, int level) {
 void BuyHintedUpgrades(StageId due) {
   const int restaurant = RestaurantOfLevel(due.world, due.level);
   for (int stage = 1; stage <= GameData::kLastStage; ++stage) {
-    const auto rows = ConnectDB::ReadTable<ConnectDB::RowsById<TableGameplay>>(
-        fmt::format("GamePlay{}{}", restaurant, stage));
+    const std::string table = fmt::format("GamePlay{}{}", restaurant, stage);
+    if (!Resources::Exists(fmt::format("tables/{}.json", table))) continue;
+    const auto rows = ConnectDB::ReadTable<ConnectDB::RowsById<TableGameplay>>(table);
     for (const auto& [level, row] : rows.value()) {
       const bool isPlayed = level < due.level ? stage <= Save().GetLevelStage(due.world, level)
                                               : level == due.level && stage <= due.stage;

@@ -79,18 +79,22 @@ void BoostGameplay::OnEnabled() {
   ChangeUIHardLevel();
 }
 
+ModelBooster& BoostGameplay::Slot(int number) const {
+  return LstItemBoost[SlotOf(number)]->GetNode().Require<ModelBooster>();
+}
+
 void BoostGameplay::ResetNumBoost() {
   for (const int number : kBoosts) {
     if (IsUnlocked(number)) {
       ShowUnlockBoost(number);
     } else {
-      slots[SlotOf(number)]->ShowLockBoost();
+      Slot(number).ShowLockBoost();
     }
   }
 }
 
 void BoostGameplay::ShowUnlockBoost(int number) {
-  if (SlotOf(number) < slots.Size()) slots[SlotOf(number)]->ShowUnlockBoost(Owned(number));
+  if (SlotOf(number) < LstItemBoost.Size()) Slot(number).ShowUnlockBoost(Owned(number));
 }
 
 void BoostGameplay::CheckUnlockBoost() {
@@ -135,8 +139,8 @@ void BoostGameplay::ShowInfoBoost(int number) {
   const std::string text = I18nManager::GetTextI18n(
       "New_Text_UnlockAt_Boost", {{"0", fmt::format("{}-1", level)},
                                   {"1", I18nManager::GetTextI18n(inWorld2 ? "Map6" : "Map5")}});
-  UIGameplayManager::Instance->initPopUpWarning(UIWarningHandle::kAbove,
-                                                slots[SlotOf(number)]->GetNode(), text, {-55, 75});
+  UIGameplayManager::Instance->initPopUpWarning(UIWarningHandle::kAbove, Slot(number).GetNode(),
+                                                text, {-55, 75});
 }
 
 void BoostGameplay::Spend(int number) {
@@ -165,7 +169,7 @@ Routine BoostGameplay::GetCusService() {
 
 Routine BoostGameplay::Service(Ref<CustomerObject> customer) {
   const Ref<Node> line = Instantiate(*EffectLineBoost, &GetNode());
-  line->SetWorldPosition(slots[SlotOf(kServeAll)]->GetNode().WorldPosition());
+  line->SetWorldPosition(Slot(kServeAll).GetNode().WorldPosition());
   line->SetActive(true);
   const Vec2 bubble = GaugeOf(customer).GetNode().WorldPosition();
   co_await Tween(line).MoveWorld(bubble, 0.5f).Ease(Ease::InBack);
@@ -210,7 +214,7 @@ void BoostGameplay::UsingBoost10() {
 TweenHandle BoostGameplay::ThrowAt(const HeartTimeLest& gauge, int number) {
   Node& picture = Instantiate(ImgPrefab->GetNode(), &GetNode());
   picture.Require<Image>().SetSprite(ResoureMapHandle::sprBoost(number));
-  picture.SetWorldPosition(slots[SlotOf(number)]->GetNode().WorldPosition());
+  picture.SetWorldPosition(Slot(number).GetNode().WorldPosition());
   picture.SetScale(1.5f);
   picture.SetActive(true);
   picture.Destroy(kThrowSeconds + 0.5f);

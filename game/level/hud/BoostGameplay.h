@@ -42,6 +42,7 @@ class BoostGameplay final : public Component {
  private:
   void OnEnabled() override;
 
+  ModelBooster& Slot(int number) const;
   /// Whether a tap may use the boost. If not, says why or offers to sell it.
   bool CanUse(int number);
   void Spend(int number);
@@ -53,7 +54,6 @@ class BoostGameplay final : public Component {
   TweenHandle ThrowAt(const HeartTimeLest& gauge, int number);
   void SetRefillsTappable(bool tappable);
 
-  BoundList<ModelBooster> slots{this, "LstItemBoost"};
   BoundList<Node> unlockMarkers{this, "objUnlockBoost"};
   Bound<Image> imgBG{this, "barBack"};
   Bound<Node> EffectLineBoost{this, "EffectLineBoost"};

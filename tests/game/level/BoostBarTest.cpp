@@ -16,8 +16,9 @@ Save WithTwoOf(int number) {
 }
 
 TEST(BoostBar, ServingEveryoneCostsOneAndNothingWhileNobodyWaits) {
-  Game game = Play({.goal = kGoalLikes, .limit = 2, .orders{{kDonut, kDonut, kJuice}, {kChocolate}}},
-                   WithTwoOf(4));
+  Game game =
+      Play({.goal = kGoalLikes, .limit = 2, .orders{{kDonut, kDonut, kJuice}, {kChocolate}}},
+           WithTwoOf(4));
   game.Wait(3.5f).Tap("btnBoost4");
   EXPECT_EQ(Owned(4), 2);
 

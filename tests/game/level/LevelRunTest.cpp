@@ -15,7 +15,9 @@ bool IsOver() { return GameManage::Instance->_endGame; }
 /// The season pass hears of every loss, whichever screen follows.
 bool IsLost() { return GameManage::UserinteractWinlose == SeasonPassTryResult::ResultLoseFirst; }
 
-void AwaitOpening(Game& game) { ASSERT_TRUE(game.WaitFor([] { return isStartGame; }, 5)); }
+void AwaitOpening(Game& game) {
+  ASSERT_TRUE(game.WaitFor([] { return isStartGame; }, 5));
+}
 
 void BreakCondition(Game& game) {
   AwaitOpening(game);
@@ -172,7 +174,9 @@ TEST(SeasonPassTry, OnlyTheFirstTwoTriesEarnPoints) {
 
 TEST(LevelCommand, PlaysAStageAndRefusesOneThatIsNotThereOrComesTooLate) {
   tools::Driver driver{{}};
-  const auto succeeds = [&](const char* line) { return tools::Answer(driver, line)["ok"].AsBool(); };
+  const auto succeeds = [&](const char* line) {
+    return tools::Answer(driver, line)["ok"].AsBool();
+  };
   EXPECT_FALSE(succeeds("cook"));
   EXPECT_FALSE(succeeds("level 1 91 1"));
   EXPECT_FALSE(succeeds("level 1 1 4"));

@@ -1,0 +1,124 @@
+// What holds for every restaurant, at every upgrade level.
+
+#include "engine/assets/Bundle.h"
+#include "engine/assets/Resources.h"
+#include "game/core/Common.h"
+#include "game/core/setting/LevelState.h"
+#include "game/core/setting/Navigation.h"
+#include "game/customers/restaurants/ManageRestarant.h"
+#include "game/data/save/DataManager.h"
+#include "game/stations/Recipes.h"
+#include "game/stations/StorageBase.h"
+#include "game/stations/clocks/ClockJuice.h"
+#include "game/stations/looks/ConfigFoodBase.h"
+#include "tests/support/game/Game.h"
+
+namespace game {
+namespace {
+
+constexpr int kMostItems = 17;
+constexpr float kLongestCook = 12;
+constexpr float kLongestBurn = 20;
+
+class Restaurants : public testing::TestWithParam<std::tuple<int, int>> {
+ protected:
+  void SetUp() override {
+    if (!DishBook::Of(id)) GTEST_SKIP();
+    for (int item = 1; item <= kMostItems; ++item) SetLevel({id, item}, std::get<1>(GetParam()));
+    GameSetting::IDRestaurant = id;
+    Common::LoadFoodPrice(id);
+    if (id > 1) bundle = Bundle::Open(Bundle::ShippedPath(fmt::format("res{}", id)));
+    const std::string folder = id > 1 ? fmt::format("res{}", id) : "Prefab/Restaurant";
+    RunHandler(game.Open(fmt::format("{}/Restaurant{}", folder, id)), "Sample");
+    GameSetting::isStartGame = true;
+  }
+
+  static void SetLevel(UpgradeItem item, int level) {
+    DataManager::GetInstance().SetItemUpgradeData(item.restaurant, item.id, level);
+  }
+
+  /// Tries each level of the look's items, from the one at `first` on.
+  static void ExpectEveryPicture(const Look& look, size_t first = 0) {
+    if (first == look.items.size()) {
+      EXPECT_TRUE(Resources::FindSprite(look.Name())) << look.Name();
+      return;
+    }
+    for (int level = 1; level <= Common::MaxUpgrade; ++level) {
+      SetLevel(look.items[first], level);
+      ExpectEveryPicture(look, first + 1);
+    }
+  }
+
+  void Tap(const Component& station) { game.Tap(station.GetNode().Path()); }
+
+  /// Does one step of a recipe, up to the point of serving.
+  void Perform(const RecipeStep& step) {
+    const ItemClickBase& station = *step.stations.front();
+    if (const Ref<ItemClickBase> starter = Recipes::StarterOf(station)) {
+      Tap(*starter);
+      game.Wait(0.1f).WaitFor([&] { return !station.IsCooking(); }, kLongestCook);
+    }
+    if (step.Rule().dish != 0) {
+      EXPECT_TRUE(game.WaitFor([&] { return station.ReadyCount() > 0; }, kLongestCook));
+    } else if (step.Rule().kind != StationKind::Batch) {
+      Tap(station);
+    }
+  }
+
+  const int id = std::get<0>(GetParam());
+  Game game = Game::Sandbox();
+  std::unique_ptr<Bundle> bundle;
+};
+
+TEST_P(Restaurants, EveryDishCanBeMadeByTapsAndHasItsPictures) {
+  const ManageRestarant& restaurant = *ManageRestarant::Instance;
+  for (const auto& drinks : restaurant.GetNode().AllInChildren<ClockJuice>()) drinks->PlayAnimRot();
+
+  for (const auto& [dish, layers] : DishBook::Of(id)->dishes) {
+    SCOPED_TRACE(fmt::format("dish {}", dish));
+    const auto recipe = Recipes::Of(dish);
+    ASSERT_TRUE(recipe);
+    for (const RecipeStep& step : *recipe) Perform(step);
+    if (const StationRule& last = recipe->back().Rule(); last.dish == 0) {
+      EXPECT_EQ(restaurant.Plates(last.line).at(0)->Holding(), dish);
+    }
+    for (const Ref<StorageBase>& plate : restaurant.lstStorage) plate->ServerDone();
+  }
+  for (const auto& [dish, layers] : DishBook::Of(id)->dishes) {
+    for (const Look& layer : layers) ExpectEveryPicture(layer);
+  }
+}
+
+TEST_P(Restaurants, EveryPanBurnsAndCanBeCleared) {
+  std::vector<Ref<ItemClickBase>> pans = ManageRestarant::Instance->LstItemClick;
+  std::erase_if(pans, [](auto& pan) { return !pan->IsLive() || pan->Rule().kind != StationKind::Pan; });
+  for (const auto& pan : pans) Tap(*Recipes::StarterOf(*pan));
+  game.Wait(kLongestCook + kLongestBurn);
+  for (const auto& pan : pans) {
+    EXPECT_TRUE(pan->IsBurnt()) << pan->GetNode().name;
+    Tap(*pan);
+    Tap(*pan);
+    EXPECT_TRUE(pan->IsFree()) << pan->GetNode().name;
+  }
+}
+
+TEST_P(Restaurants, TapAreasAreLargeAndDoNotOverlap) {
+  std::vector<Node*> areas;
+  ManageRestarant::Instance->GetNode().Visit(
+      [&](Node& node) {
+        if (node.Get<ItemClickBase>() || node.Get<StorageBase>()) areas.push_back(&node);
+      },
+      false);
+  for (const Node* a : areas) {
+    EXPECT_GE(std::min(a->Size().x, a->Size().y), 64) << a->name;
+    for (const Node* b : areas) {
+      EXPECT_TRUE(a == b || a->WorldRect().Intersection(b->WorldRect()).IsEmpty())
+          << a->name << " and " << b->name;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, Restaurants, testing::Combine(testing::Range(1, 8), testing::Range(1, 4)));
+
+}  // namespace
+}  // namespace game

@@ -27,7 +27,7 @@ class DonutShop : public testing::Test {
       for (int item = 1; item <= Res1_Storage_Up.id; ++item) {
         DataManager::GetInstance().SetItemUpgradeData(1, item, upgrades);
       }
-      timeDelayInitCus = 1000;
+      _timeDelayInitCus = 1000;
       Mode_Level = 0;
       Condition_Level = 0;
       changes.Write();

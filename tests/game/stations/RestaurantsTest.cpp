@@ -16,6 +16,7 @@
 namespace game {
 namespace {
 
+constexpr int kLastShipped = 4;
 constexpr int kMostItems = 17;
 constexpr float kLongestCook = 12;
 constexpr float kLongestBurn = 20;
@@ -27,8 +28,11 @@ class Restaurants : public testing::TestWithParam<std::tuple<int, int>> {
     for (int item = 1; item <= kMostItems; ++item) SetLevel({id, item}, std::get<1>(GetParam()));
     GameSetting::IDRestaurant = id;
     Common::LoadFoodPrice(id);
-    if (id > 1) bundle = Bundle::Open(Bundle::ShippedPath(fmt::format("res{}", id)));
     const std::string folder = id > 1 ? fmt::format("res{}", id) : "Prefab/Restaurant";
+    if (id > 1) {
+      bundle = Bundle::Open(id <= kLastShipped ? Bundle::ShippedPath(folder)
+                                               : Resources::Folder() / "../downloads" / folder);
+    }
     RunHandler(game.Open(fmt::format("{}/Restaurant{}", folder, id)), "Sample");
     GameSetting::isStartGame = true;
   }

@@ -41,8 +41,12 @@ class DonutShop : public testing::Test {
     game->Wait(1);
   }
 
-  ItemClickBase& Station(std::string_view name) { return *game->Get(name).node->Get<ItemClickBase>(); }
-  int OnPlate(int n) { return game->Get(fmt::format("plate{}", n)).node->Get<StorageBase>()->IDFood; }
+  ItemClickBase& Station(std::string_view name) {
+    return *game->Get(name).node->Get<ItemClickBase>();
+  }
+  int OnPlate(int n) {
+    return game->Get(fmt::format("plate{}", n)).node->Get<StorageBase>()->IDFood;
+  }
   std::string Animation(std::string_view what) { return game->Get(what).Inspect().animation; }
   void Bake() { game->Wait(Common::TimeCookDonut + 0.1f); }
   void Burn() { game->Wait(Common::TimeBurntDonut + 0.1f); }

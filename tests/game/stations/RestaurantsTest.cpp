@@ -95,7 +95,8 @@ TEST_P(Restaurants, EveryDishCanBeMadeByTapsAndHasItsPictures) {
 
 TEST_P(Restaurants, EveryPanBurnsAndCanBeCleared) {
   std::vector<Ref<ItemClickBase>> pans = ManageRestarant::Instance->LstItemClick;
-  std::erase_if(pans, [](auto& pan) { return !pan->IsLive() || pan->Rule().kind != StationKind::Pan; });
+  std::erase_if(pans,
+                [](auto& pan) { return !pan->IsLive() || pan->Rule().kind != StationKind::Pan; });
   for (const auto& pan : pans) Tap(*Recipes::StarterOf(*pan));
   game.Wait(kLongestCook + kLongestBurn);
   for (const auto& pan : pans) {
@@ -122,7 +123,8 @@ TEST_P(Restaurants, TapAreasAreLargeAndDoNotOverlap) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(, Restaurants, testing::Combine(testing::Range(1, 8), testing::Range(1, 4)));
+INSTANTIATE_TEST_SUITE_P(, Restaurants,
+                         testing::Combine(testing::Range(1, 8), testing::Range(1, 4)));
 
 }  // namespace
 }  // namespace game

@@ -17,6 +17,7 @@
 #include "game/customers/bubble/StatusObject.h"
 #include "game/customers/effects/ManageLike.h"
 #include "game/level/GameManage.h"
+#include "game/services/analytics/MyFirebaseTracking.h"
 #include "game/tutorials/TutorialManage.h"
 #include "game/ui/audio/AudioManage.h"
 
@@ -36,6 +37,9 @@ constexpr float kShutterDelay = 0.8f;
 
 /// The like has flown to the top bar by then.
 constexpr float kLikeFlightSeconds = 1.9f;
+
+/// Analytics follow single orders only at the start of the game.
+constexpr int kLastTrackedRestaurant = 2;
 
 }  // namespace
 
@@ -159,6 +163,9 @@ void CustomerObject::ShowDishEffect(Vec2 pos) {
 
 void CustomerObject::CusHappyDone() {
   if (std::exchange(isServe, true)) return;
+  if (GameSetting::IDRestaurant <= kLastTrackedRestaurant) {
+    MyFirebaseTracking::TrackServerCus(GameSetting::Num_Levels, IndexCustomer, fmt::format("{}_{}_{}", ID_Food1, ID_Food2, ID_Food3));
+  }
   AudioManage::PlayOrderFinishSound();
   _audio->Play();
   if (MoveTarget == Target::GOTOBAR && !isLeave) StartRoutine(Rejoice());
@@ -166,8 +173,9 @@ void CustomerObject::CusHappyDone() {
 
 Routine CustomerObject::Rejoice() {
   mood->Rejoice();
-  if (std::ranges::count(kPhotographers, cusNumber))
+  if (std::ranges::count(kPhotographers, cusNumber)) {
     After(kShutterDelay, AudioManage::PlayCameraSound);
+  }
   co_await Seconds(0.6f);
   StatusPopup->SetActive(false);
   co_await Seconds(0.5f);
@@ -197,13 +205,17 @@ void CustomerObject::ExitTimeLest() {
 
 void CustomerObject::DoneLest() {
   if (GameSetting::isGamewin || isLeave) return;
+  GiveUpPlace();
+  StatusPopup->SetActive(false);
+  mood->WalkOut(isServe ? Face::Happy : isAngry ? Face::Angry : Face::Sad);
+  walk->Exit(IndexLine, [this] { MoveDoneServe(); });
+}
+
+void CustomerObject::GiveUpPlace() {
   isLeave = true;
   IsMoving = false;
   --GameManage::Instance->CountCusInit;
   ReleaseSeat();
-  StatusPopup->SetActive(false);
-  mood->WalkOut(isServe ? Face::Happy : isAngry ? Face::Angry : Face::Sad);
-  walk->Exit(IndexLine, [this] { MoveDoneServe(); });
 }
 
 void CustomerObject::ReleaseSeat() {
@@ -215,6 +227,7 @@ void CustomerObject::ReleaseSeat() {
 }
 
 void CustomerObject::MoveDoneServe() {
+  if (!isLeave) GiveUpPlace();
   std::erase(GameSetting::LstCustomerCreate, this);
   SetActive(false);
 }

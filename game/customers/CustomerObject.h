@@ -93,6 +93,7 @@ class CustomerObject final : public Component {
   void LoadInfoOrder(int indexCus, int idCus);
   void Reserve(int seat);
   void TakeSeat();
+  void GiveUpPlace();
   void ReleaseSeat();
   void ShowSample();
   Routine CountLike(int numLike);

@@ -144,7 +144,7 @@ TEST_P(Paying, TwoDishesInOneFrameArePaidOnceEachAndTheMoodDecidesTheRest) {
   Serve(2);
   game.Wait(6);
 
-  EXPECT_EQ(Coin_New_DW, 2 * Common::GetPriceDonut(2));
+  EXPECT_EQ(Coin_New_DW, 2 * Common::GetPrice(1, 2));
   EXPECT_EQ(Current_Coins - Coins_Combo - Coin_New_DW, visit.tips ? 2 * Common::GetCoinTips(2) : 0);
   EXPECT_EQ(GetScoreDailyTask(13), visit.calm);
   EXPECT_EQ(GetScoreDailyTask(14), 2);

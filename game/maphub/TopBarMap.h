@@ -8,6 +8,9 @@ namespace game {
 class TopBarMap final : public Component {
  public:
   static inline Ref<TopBarMap> Instance;
+
+  /// Shows infinite hearts that have just been granted.
+  void TimeImmortalHeart();
 };
 
 }  // namespace game

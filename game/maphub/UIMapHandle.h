@@ -13,6 +13,8 @@ class UIMapHandle final : public Component {
   /// Makes that world the current one, before its map is loaded.
   void LoadingMap(int idWorld);
   void OnInitUINoInternet(bool isFPE);
+  /// Opens an achievement notice that is waiting.
+  void CheckShowAchievement();
 };
 
 }  // namespace game

@@ -1,3 +1,4 @@
+#include "game/maphub/TopBarMap.h"
 #include "game/maphub/UIMapHandle.h"
 
 namespace game {
@@ -5,5 +6,7 @@ namespace game {
 void UIMapHandle::ShowPopupFB() {}
 void UIMapHandle::LoadingMap(int) {}
 void UIMapHandle::OnInitUINoInternet(bool) {}
+void UIMapHandle::CheckShowAchievement() {}
+void TopBarMap::TimeImmortalHeart() {}
 
 }  // namespace game

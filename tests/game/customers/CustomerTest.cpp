@@ -13,7 +13,6 @@
 #include "game/level/GameManage.h"
 #include "game/tutorials/TutorialManage.h"
 #include "tests/support/game/Game.h"
-#include "tools/drive/StageSetup.h"
 
 namespace game {
 namespace {
@@ -23,9 +22,8 @@ using namespace GameSetting;
 /// The real donut shop, to which only the test's own customers come.
 class Customers : public testing::Test {
  protected:
-  void Open(int levelNumber = 6) {
-    tools::GoToStage(game, {1, levelNumber, 1});
-    ASSERT_TRUE(game.WaitFor([] { return isStartGame; }, 20));
+  explicit Customers(int level = 6) : game{Game::Level({1, level, 1})} {
+    EXPECT_TRUE(game.WaitFor([] { return isStartGame; }, 20));
     TutorialManage::isTutorial = true;
     Type_Level = kGoalLikes;
     Condition_Level = kConditionNone;
@@ -58,11 +56,10 @@ class Customers : public testing::Test {
     return customer.GetNode().GetInChildren<Skeleton>()->AnimationName();
   }
 
-  Game game{Save{}, {.scene = kNoScene}};
+  Game game;
 };
 
 TEST_F(Customers, FillTheCounterFromTheMiddleAndLeaveByTheNearerSide) {
-  Open();
   CustomerObject* guests[] = {&Admit(), &Admit(), &Admit(), &Admit()};
   CustomerObject& fifth = Admit();
   game.Wait(3.4f);
@@ -81,7 +78,6 @@ TEST_F(Customers, FillTheCounterFromTheMiddleAndLeaveByTheNearerSide) {
 }
 
 TEST_F(Customers, SentAwayBeforeSittingFreeTheirPlaceButNeverTheNextGuests) {
-  Open();
   Admit().MoveDoneServe();
   CustomerObject& turnedBack = Admit();
   game.Wait(1.8f);
@@ -96,7 +92,6 @@ TEST_F(Customers, SentAwayBeforeSittingFreeTheirPlaceButNeverTheNextGuests) {
 }
 
 TEST_F(Customers, StandStillInAPauseAndLoseNoStepToIt) {
-  Open();
   CustomerObject& guest = Admit();
   game.Wait(1.6f);
   OnPauseGame();
@@ -112,7 +107,6 @@ TEST_F(Customers, StandStillInAPauseAndLoseNoStepToIt) {
 }
 
 TEST_F(Customers, SulkThenFumeThenWalkOut) {
-  Open();
   CustomerObject& guest = Seat();
   for (const auto& [fill, face] : {std::pair{0.55f, "idle"}, {0.45f, "sad"}, {0.2f, "angry"}}) {
     WaitUntilFill(guest, fill);
@@ -133,11 +127,13 @@ struct Visit {
   bool calm;
 };
 
-class Paying : public Customers, public testing::WithParamInterface<Visit> {};
+class Paying : public Customers, public testing::WithParamInterface<Visit> {
+ protected:
+  Paying() : Customers{GetParam().level} {}
+};
 
 TEST_P(Paying, TwoDishesInOneFrameArePaidOnceEachAndTheMoodDecidesTheRest) {
   const Visit visit = GetParam();
-  Open(visit.level);
   CustomerObject& guest = Seat({2, 2});
   WaitUntilFill(guest, visit.fill);
   Serve(2);
@@ -157,7 +153,6 @@ INSTANTIATE_TEST_SUITE_P(Moods, Paying,
                                          Visit{6, 0.2f, false, false}, Visit{4, 0.9f, false, true}));
 
 TEST_F(Customers, ADishOrABoostBringsBackTheSmileAndTheLike) {
-  Open();
   calExtraTime = 10;
   CustomerObject& guest = Seat({1, 2});
   const std::function<void()> remedies[] = {[] { Serve(1); },
@@ -174,7 +169,6 @@ TEST_F(Customers, ADishOrABoostBringsBackTheSmileAndTheLike) {
 }
 
 TEST_F(Customers, ATutorialHoldsTheGaugeAndAServedGuest) {
-  Open();
   TutorialManage::pauseTimeWaitCus = TutorialManage::DontMoveCus = true;
   CustomerObject& guest = Seat();
   Gauge(guest).SetTimeCupcake();
@@ -191,7 +185,6 @@ TEST_F(Customers, ATutorialHoldsTheGaugeAndAServedGuest) {
 }
 
 TEST_F(Customers, ALikeFliesFromItsSeatAndIsReadyAgain) {
-  Open();
   Seat().ShowLikeEffect(1);
   const Ref<Node> like = game.Get("LikeEffect").node;
   const Vec2 home = like->position;

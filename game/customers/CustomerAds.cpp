@@ -12,7 +12,6 @@
 #include "game/events/achievementNotice.h"
 #include "game/maphub/TopBarMap.h"
 #include "game/maphub/UIMapHandle.h"
-#include "game/rewards/BoxReward2020.h"
 #include "game/services/ads/AllAdsController.h"
 #include "game/services/analytics/MyFirebaseTracking.h"
 #include "game/ui/audio/AudioManage.h"
@@ -36,8 +35,14 @@ struct BoostPrize {
 };
 
 /// In the order of the table's columns.
-constexpr BoostPrize kBoosts[] = {{SupperCook, 1}, {CookDouble, 3}, {DoubleCoins, 2}, {FastServe},
-                                  {Patiance},      {FastCooking},   {NMT},            {NMC}};
+constexpr BoostPrize kBoosts[] = {{SupperCook, 1},
+                                  {CookDouble, 3},
+                                  {DoubleCoins, 2},
+                                  {FastServe},
+                                  {Patiance},
+                                  {FastCooking},
+                                  {NMT},
+                                  {NMC}};
 
 }  // namespace
 
@@ -52,7 +57,8 @@ Reward CustomerAds::RandomType() {
   add({Coins, Customerads_coins}, Per_customerAds_coins);
   add({Gems, Customerads_gems}, Per_customerAds_gem);
   for (int column = 1; const auto [type, gate] : kBoosts) {
-    add({type, Customerads_Boost[column]}, Per_customerAds_boost[column], gate == 0 || Num_Levels >= lvUnlockBoost[gate]);
+    add({type, Customerads_Boost[column]}, Per_customerAds_boost[column],
+        gate == 0 || Num_Levels >= lvUnlockBoost[gate]);
     ++column;
   }
   add(kHearts, left);
@@ -83,7 +89,6 @@ Routine CustomerAds::ShowReward() {
   GrantReward(reward, {"CustomerAds", "Reward_CustomerAds", "Reward_CustomerAds"});
   if (reward.type == HeartIntiny && TopBarMap::Instance) TopBarMap::Instance->TimeImmortalHeart();
   AudioManage::PlayCongrat();
-  BoxReward2020::Reveal({reward});
   Hide();
 }
 

@@ -164,7 +164,8 @@ void CustomerObject::ShowDishEffect(Vec2 pos) {
 void CustomerObject::CusHappyDone() {
   if (std::exchange(isServe, true)) return;
   if (GameSetting::IDRestaurant <= kLastTrackedRestaurant) {
-    MyFirebaseTracking::TrackServerCus(GameSetting::Num_Levels, IndexCustomer, fmt::format("{}_{}_{}", ID_Food1, ID_Food2, ID_Food3));
+    MyFirebaseTracking::TrackServerCus(GameSetting::Num_Levels, IndexCustomer,
+                                       fmt::format("{}_{}_{}", ID_Food1, ID_Food2, ID_Food3));
   }
   AudioManage::PlayOrderFinishSound();
   _audio->Play();

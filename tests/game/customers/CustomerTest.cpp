@@ -1,6 +1,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/ui/Image.h"
+#include "game/core/Common.h"
 #include "game/core/setting/DailyTasks.h"
 #include "game/core/setting/LevelPlay.h"
 #include "game/core/setting/LevelState.h"
@@ -9,7 +10,6 @@
 #include "game/customers/CustomerObject.h"
 #include "game/customers/bubble/HeartTimeLest.h"
 #include "game/customers/bubble/StatusObject.h"
-#include "game/core/Common.h"
 #include "game/level/GameManage.h"
 #include "game/tutorials/TutorialManage.h"
 #include "tests/support/game/Game.h"
@@ -150,7 +150,8 @@ TEST_P(Paying, TwoDishesInOneFrameArePaidOnceEachAndTheMoodDecidesTheRest) {
 
 INSTANTIATE_TEST_SUITE_P(Moods, Paying,
                          testing::Values(Visit{6, 0.9f, true, true}, Visit{6, 0.4f, true, false},
-                                         Visit{6, 0.2f, false, false}, Visit{4, 0.9f, false, true}));
+                                         Visit{6, 0.2f, false, false},
+                                         Visit{4, 0.9f, false, true}));
 
 TEST_F(Customers, ADishOrABoostBringsBackTheSmileAndTheLike) {
   calExtraTime = 10;

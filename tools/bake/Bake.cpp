@@ -6,9 +6,10 @@
 #include <set>
 
 #include "engine/base/Digest.h"
-#include "engine/storage/Files.h"
 #include "engine/storage/Zip.h"
 #include "tools/bake/Bundles.h"
+#include "tools/bake/Drawings.h"
+#include "tools/bake/Host.h"
 #include "tools/bake/Job.h"
 #include "tools/bake/Ledger.h"
 #include "tools/bake/Parallel.h"
@@ -29,6 +30,7 @@ constexpr std::string_view kLoose = "content/";
 /// Where the files of bundles wait, so that changing one does not make the others again.
 constexpr std::string_view kStaged = "bundled/";
 constexpr std::string_view kOutputs[] = {kLoose, kStaged, "downloads/"};
+constexpr std::string_view kHostOutputs[] = {"host/"};
 
 struct Outcome {
   std::string key;
@@ -64,9 +66,7 @@ Outcome Run(const Job& job, Ledger& ledger) {
 std::string ZipOf(const fs::path& build, std::span<const std::string> staged) {
   engine::Zip::Entries entries;
   for (const auto& path : staged) entries[path.substr(kStaged.size())] = ReadBytes(build / path);
-  const engine::Files::TemporaryFolder folder;
-  engine::Zip::Write(folder / "bundle", entries);
-  return ReadBytes(folder / "bundle");
+  return ZipBytes(entries);
 }
 
 void WriteBundles(std::span<const Job> jobs, std::span<const Outcome> outcomes,
@@ -86,6 +86,18 @@ void WriteBundles(std::span<const Job> jobs, std::span<const Outcome> outcomes,
   }
 }
 
+/// The window's icon as a plain SVG file, for installing beside the desktop entry.
+void WriteDesktopIcon(const fs::path& sources, Ledger& ledger) {
+  const auto read = [&](const char* path) { return File{path, ReadBytes(sources / path)}; };
+  if (!exists(sources / "art/app/icon.svg")) return;
+  const File palette = read("art/palette.svg");
+  const File icon = read("art/app/icon.svg");
+  ledger.Ensure("desktop icon", engine::Md5(palette.bytes + icon.bytes), [&] {
+    const auto drawings = ReadDrawings(std::array{&palette}, std::array{&icon});
+    return std::vector<File>{{"mellowbrook.svg", drawings.at(0).svg}};
+  });
+}
+
 }  // namespace
 
 BakeReport Bake(const fs::path& sources, const fs::path& build, const Cache& cache) {
@@ -101,7 +113,11 @@ BakeReport Bake(const fs::path& sources, const fs::path& build, const Cache& cac
   std::vector<Outcome> outcomes(jobs.size());
   InParallel(jobs.size(), [&](size_t i) { outcomes[i] = Run(jobs[i], ledger); });
   WriteBundles(jobs, outcomes, build, ledger);
+  WriteDesktopIcon(sources, ledger);
   ledger.Close(kOutputs);
+  // Only now are the tables and bundles of deleted sources gone.
+  WriteHost(sources, build, ledger);
+  ledger.Close(kHostOutputs);
 
   std::set<std::string> errors;  // A mistake in a shared file fails many jobs alike.
   for (const Outcome& outcome : outcomes) {

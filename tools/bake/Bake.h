@@ -13,7 +13,7 @@ struct BakeReport {
   std::vector<std::string> errors;  ///< Each begins with a file and a line.
 };
 
-/// Brings `build`/content and `build`/downloads up to date with the sources.
+/// Brings content/, downloads/ and host/ in `build` up to date with the sources.
 BakeReport Bake(const std::filesystem::path& sources, const std::filesystem::path& build,
                 const Cache& cache);
 

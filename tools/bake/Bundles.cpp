@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/base/Parse.h"
+#include "engine/storage/Files.h"
+#include "tools/bake/Files.h"
 
 namespace tools {
 namespace {
@@ -25,6 +27,12 @@ const BundleRule* BundleOf(std::string_view source) {
   if (folders.size() < 2 || std::ranges::count(kBundledKinds, folders[0]) == 0) return nullptr;
   const BundleRule* rule = std::ranges::find(kBundles, folders[1], &BundleRule::name);
   return rule == std::end(kBundles) ? nullptr : rule;
+}
+
+std::string ZipBytes(const engine::Zip::Entries& entries) {
+  const engine::Files::TemporaryFolder folder;
+  engine::Zip::Write(folder / "archive", entries);
+  return ReadBytes(folder / "archive");
 }
 
 }  // namespace tools

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/storage/Zip.h"
+
 namespace tools {
 
 /// Content that is opened only while it is needed.
@@ -16,5 +18,7 @@ struct BundleRule {
 
 /// The bundle of a source file or folder such as "art/res2/food"; null for loose content.
 const BundleRule* BundleOf(std::string_view source);
+
+std::string ZipBytes(const engine::Zip::Entries& entries);
 
 }  // namespace tools

@@ -5,7 +5,7 @@
 int main(int argc, char** argv) {
   if (argc != 3) {
     std::cerr << "Usage: mellowbrook-bake SOURCES BUILD\n"
-                 "Bakes the content in SOURCES into BUILD/content and BUILD/downloads.\n";
+                 "Bakes the content in SOURCES into BUILD/content, downloads and host.\n";
     return 2;
   }
   try {

@@ -8,6 +8,8 @@
 #include "game/core/setting/Navigation.h"
 #include "game/core/setting/Tutorials.h"
 #include "game/startup/covers/SceneSwitch.h"
+#include "game/level/GameController.h"
+#include "game/ui/effects/EffectController.h"
 #include "game/ui/popup/UIController.h"
 
 namespace game {
@@ -64,6 +66,8 @@ Routine LoadingNew::Load(int idScene) {
   LoadStatusRewardSSP();
   PerRun<Arrival>().Expect(Scenes::ActiveIndex());
   const auto load = Scenes::Load(idScene);
+  if (EffectController::Instance()) EffectController::Instance()->ReloadCanvas();
+  if (GameController::Instance()) GameController::Instance()->ReLoadCameraCanvas();
   co_await Until([&] { return load->done; });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace game {
 
 // What the loading covers share.
@@ -10,6 +12,9 @@ inline constexpr int kDecorationScene2 = 5;
 constexpr bool IsDecorationScene(int scene) {
   return scene == kDecorationScene1 || scene == kDecorationScene2;
 }
+
+/// "Loading 42%", for a bar that is so full.
+std::string LoadingText(float fill);
 
 /// Raises the season pass's notice for the next scene if a reached tier has an unclaimed reward.
 void LoadStatusRewardSSP();

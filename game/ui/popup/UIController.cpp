@@ -8,7 +8,7 @@
 #include "game/core/setting/Navigation.h"
 #include "game/map/UIRestaurantInfo.h"
 #include "game/rewards/ConvertCoinToGem.h"
-#include "game/startup/LoadingController.h"
+#include "game/startup/covers/LoadingController.h"
 #include "game/store/ShopAI.h"
 #include "game/store/ShopController.h"
 #include "game/ui/hud/MiniTopbar.h"
@@ -88,7 +88,6 @@ void UIController::InitSSP() {
 void UIController::InitLevelScreen() { Instance->_objLevelScreen->SetActive(true); }
 
 void UIController::LoadingMap(int idScene) {
-  if (LoadingController::Instance && !LoadingController::Instance->CheckLoading()) return;
   Node& cover = *Instance->_loadingMap;
   cover.SetActive(true);
   cover.Require<LoadingController>().Download(idScene);

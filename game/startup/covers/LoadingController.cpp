@@ -1,0 +1,58 @@
+#include "game/startup/covers/LoadingController.h"
+
+#include "engine/scene/Scenes.h"
+#include "engine/text/Label.h"
+#include "engine/ui/ProgressBar.h"
+#include "game/core/GameConstan.h"
+#include "game/maphub/UIMapHandle.h"
+#include "game/startup/covers/SceneSwitch.h"
+#include "game/startup/download/DownloadBundleMap.h"
+#include "game/ui/popup/UIController.h"
+
+namespace game {
+
+REGISTER_COMPONENT(LoadingController);
+
+using GameConstan::id_map1;
+using GameConstan::id_map2;
+
+void LoadingController::Download(int idScene) {
+  if (idScene == id_map2 && !Archive::Map2().IsCurrent()) return StartDownload("LoadingControl");
+  StartRoutine(LoadScene(idScene == id_map2 ? id_map2 : id_map1));
+}
+
+void LoadingController::OnDownloadError() {
+  // The popup beneath lets the player retry or give up, which this cover cannot.
+  if (DownloadBundleMap::Instance) return SetActive(false);
+  MapDownloadScreen::OnDownloadError();
+}
+
+void LoadingController::OnSavedToDisk() {
+  if (UIMapHandle::Instance) UIMapHandle::Instance->LoadingMap(id_map2);
+  UIController::Instance->isLoadMapDone = false;
+  StartRoutine(LoadScene(id_map2));
+}
+
+Routine LoadingController::LoadScene(int idScene) {
+  if (std::exchange(isClickLoadScene, true)) co_return;
+  progressBar->SetValue(0);
+  txtProgress->SetText(LoadingText(0));
+
+  co_await FillTo(0.6f, 1.5f);
+  co_await Until([] { return !UIController::Instance->isLoadMapDone || !DownloadBundleMap::Instance; });
+  const auto load = Scenes::Load(idScene, /*allowActivation=*/false);
+  co_await FillTo(0.85f, 1);
+  co_await Until([&] { return load->progress >= SceneLoad::kReady; });
+  co_await FillTo(1, 0.5f);
+  load->allowActivation = true;
+}
+
+TweenHandle LoadingController::FillTo(float fill, float seconds) {
+  const auto show = [this](float value) {
+    progressBar->SetValue(value);
+    txtProgress->SetText(LoadingText(value));
+  };
+  return Tween().Number(progressBar->Value(), fill, seconds, show).IgnoreTimeScale();
+}
+
+}  // namespace game

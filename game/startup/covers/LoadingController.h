@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/startup/download/MapDownloadScreen.h"
+
+namespace game {
+
+/// The cover behind which the game moves to the other world's map, fetching it first if need be.
+/// `UIController::LoadingMap` opens it; its template is "Loading/WorldCover".
+class LoadingController final : public MapDownloadScreen {
+ public:
+  /// Only while it is showing.
+  static inline Ref<LoadingController> Instance;
+
+  /// 2 asks for the second world's map, anything else for the first's.
+  void Download(int idScene);
+
+ private:
+  void OnEnabled() override { Instance = this; }
+  void OnDisabled() override { Instance = nullptr; }
+  void OnDownloadError() override;
+  void OnSavedToDisk() override;
+  Routine LoadScene(int idScene);
+  TweenHandle FillTo(float fill, float seconds);
+
+  bool isClickLoadScene = false;
+};
+
+}  // namespace game

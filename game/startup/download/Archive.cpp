@@ -1,0 +1,53 @@
+#include "game/startup/download/Archive.h"
+
+#include "engine/storage/Prefs.h"
+#include "game/core/Engine.h"
+#include "game/core/GameConstan.h"
+#include "game/core/setting/Config.h"
+#include "game/startup/download/ListUrl.h"
+#include "platform/Device.h"
+
+namespace game {
+
+Archive Archive::Map2() {
+  return {.url = ListUrl::UrlBundleMap2(),
+          .file = "map2.zip",
+          .bundles = {"map2", "res5"},
+          .versions = {{"ZN_BundleMap2_300", GameSetting::versionBundleMap2},
+                       Restaurant(GameConstan::IDRes5).versions.front()}};
+}
+
+Archive Archive::Restaurant(int idRes) {
+  const std::string bundle = fmt::format("res{}", idRes);
+  return {.url = ListUrl::UrlBundleRes(idRes),
+          .file = bundle + ".zip",
+          .bundles = {bundle},
+          .versions = {{fmt::format("ZN_BundleRes{}_300", idRes), GameSetting::versionBundleRes[idRes]}}};
+}
+
+Archive Archive::Decorate2() {
+  return {.url = ListUrl::UrlBundleDecorate2(),
+          .file = "decorate2.zip",
+          .bundles = {"decorate2"},
+          .versions = {{"ZN_BundleDecorate20", GameSetting::versionBundleDeco2}}};
+}
+
+Archive Archive::Database(std::string url, std::string version) {
+  constexpr float kTimeout = 15;
+  // The name comes back from the save, which must not be able to point it at another file.
+  const std::filesystem::path name = std::filesystem::path{GameConstan::dataName}.stem();
+  return {.url = std::move(url),
+          .file = name.string() + ".zip",
+          .tableFolder = "Database",
+          .versions = {{DatabaseVersionKey(), std::move(version)}},
+          .timeout = kTimeout};
+}
+
+bool Archive::IsCurrent() const {
+  const auto& [key, wanted] = versions.front();
+  return Prefs::HasKey(key) && Prefs::GetString(key) == wanted;
+}
+
+std::string DatabaseVersionKey() { return "VersionDB" + platform::Device::AppVersion(); }
+
+}  // namespace game

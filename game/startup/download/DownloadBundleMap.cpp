@@ -1,0 +1,97 @@
+#include "game/startup/download/DownloadBundleMap.h"
+
+#include "game/core/GameConstan.h"
+#include "game/core/setting/Bundles.h"
+#include "game/data/save/DataManager.h"
+#include "game/map/ObjectMap.h"
+#include "game/map/WorldMap.h"
+#include "game/maphub/UIMapHandle.h"
+#include "game/startup/covers/LoadingController.h"
+#include "game/startup/start/DataController.h"
+#include "game/ui/popup/UIController.h"
+
+namespace game {
+
+REGISTER_COMPONENT(DownloadBundleMap);
+
+namespace {
+
+void HideNewWorldHand() {
+  const Ref<ObjectMap> map = ObjectMap::Instance;
+  if (map && map->animHandNewWord) map->animHandNewWord->SetActive(false);
+}
+
+void OfferDownloadAgain() {
+  if (!WorldMap::Instance) return;
+  WorldMap::Instance->SetLockDownLoad(false);
+  WorldMap::Instance->SetTextDownload();
+}
+
+void ReleaseCover() {
+  if (UIController::Instance) UIController::Instance->isLoadMapDone = false;
+}
+
+}  // namespace
+
+void DownloadBundleMap::OnCreated() {
+  if (!Instance) Instance = this;
+}
+
+void DownloadBundleMap::OnDestroyed() {
+  if (ObjectMap::Instance) ObjectMap::Instance->SetActiveAnimhandNewWord();
+}
+
+void DownloadBundleMap::StartDownloadMap2(std::string location, bool loadNewMap) {
+  HideNewWorldHand();
+  isLoadNewMap = loadNewMap;
+  DownloadFile(Archive::Map2(), std::move(location));
+}
+
+void DownloadBundleMap::OnSavedToDisk() {
+  ReleaseCover();
+  if (isLoadNewMap && DataController::Instance) {
+    StartRoutine(RestartInWorld2());
+    return;
+  }
+  // A cover that is up has followed the same transfer, and makes the move itself.
+  if (isLoadNewMap && UIMapHandle::Instance && !LoadingController::Instance) {
+    UIMapHandle::Instance->LoadingMap(GameConstan::id_map2);
+    UIController::LoadingMap(GameConstan::id_map2);
+  }
+  if (WorldMap::Instance) WorldMap::Instance->Hide();
+  Hide();
+}
+
+Routine DownloadBundleMap::RestartInWorld2() {
+  co_await Seconds(1);
+  GameSetting::LoadBundleMap2();
+  GameSetting::CheckLoadBundleRes(GameConstan::IDRes5);
+  DataController::Instance->ReStartGame();
+  Hide();
+}
+
+void DownloadBundleMap::CheckDisconnect() {
+  DownloadHandle::CheckDisconnect();
+  OfferDownloadAgain();
+}
+
+void DownloadBundleMap::OnDownloadError() {
+  DownloadHandle::OnDownloadError();
+  OfferDownloadAgain();
+  if (ObjectMap::Instance) ObjectMap::Instance->ResetClickNextWorld();
+  if (DataController::Instance) {
+    DataController::Instance->CheckDisconnect();
+  } else {
+    UIController::InitNoInternetMap();
+  }
+}
+
+void DownloadBundleMap::CloseDownload() {
+  ReleaseCover();
+  OfferDownloadAgain();
+  const bool isWorld1Complete = DataManager::GetInstance().GetDataWorld(1).RewardWorld != 0;
+  if (isWorld1Complete && !Archive::Map2().IsCurrent()) HideNewWorldHand();
+  DownloadHandle::CloseDownload();
+}
+
+}  // namespace game

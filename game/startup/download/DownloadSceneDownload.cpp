@@ -1,0 +1,22 @@
+#include "game/startup/download/DownloadSceneDownload.h"
+
+#include "game/core/GameConstan.h"
+#include "game/core/setting/Bundles.h"
+#include "game/startup/start/DataController.h"
+
+namespace game {
+
+REGISTER_COMPONENT(DownloadSceneDownload);
+
+void DownloadSceneDownload::Show() {
+  SetActive(true);
+  Instance = this;
+  StartDownload("SceneDownload");
+}
+
+void DownloadSceneDownload::OnSavedToDisk() {
+  GameSetting::CheckLoadBundleRes(GameConstan::IDRes5);
+  DataController::Instance->StartGame();
+}
+
+}  // namespace game

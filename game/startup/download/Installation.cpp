@@ -1,0 +1,58 @@
+#include "game/startup/download/Installation.h"
+
+#include <map>
+
+#include "engine/base/Background.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Prefs.h"
+#include "engine/storage/Settings.h"
+#include "game/core/Engine.h"
+#include "game/startup/download/Unpack.h"
+
+namespace game {
+namespace {
+
+struct Latest {
+  std::map<std::string, std::shared_ptr<Installation>> byFile;
+};
+
+}  // namespace
+
+std::shared_ptr<Installation> Installation::Start(const Archive& archive) {
+  std::shared_ptr<Installation>& latest = PerRun<Latest>().byFile[archive.file];
+  if (latest && !latest->IsDone()) return latest;
+
+  latest = std::make_shared<Installation>(archive);
+  latest->request = Http::Download(
+      archive.url, Files::DataFolder() / archive.file, ContentRequestOptions(archive.timeout),
+      [weak = latest->weak_from_this()](const Http::Response& response) {
+        if (const auto self = weak.lock()) self->OnFetched(response);
+      });
+  return latest;
+}
+
+bool Installation::IsDone() const {
+  if (state == State::Fetching) return request.IsDone() && !request.Result().Ok();
+  return state != State::Unpacking;
+}
+
+void Installation::OnFetched(const Http::Response& response) {
+  if (!response.Ok()) return Finish(response.error);
+  state = State::Unpacking;
+  Background::Run([archive = archive, folder = Files::DataFolder()] { Unpack(archive, folder); },
+                  std::bind_front(&Installation::Finish, shared_from_this()));
+}
+
+void Installation::Finish(const std::string& error) {
+  state = error.empty() ? State::Installed : State::Failed;
+  if (!error.empty()) return Log::Error("Cannot install {}: {}", archive.file, error);
+  for (const auto& [key, wanted] : archive.versions) Prefs::SetString(key, wanted);
+}
+
+Http::Options ContentRequestOptions(float timeout) {
+  Http::Options options{.timeout = timeout};
+  options.stallTimeout = Settings::GetInt("StallTimeout", options.stallTimeout);
+  return options;
+}
+
+}  // namespace game

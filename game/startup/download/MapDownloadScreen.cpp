@@ -1,0 +1,76 @@
+#include "game/startup/download/MapDownloadScreen.h"
+
+#include <cmath>
+
+#include "engine/text/Label.h"
+#include "engine/ui/ProgressBar.h"
+#include "game/core/GameConstan.h"
+#include "game/core/setting/Bundles.h"
+#include "game/startup/offline/UINoInternetHandle.h"
+#include "game/ui/text/I18nManager.h"
+
+namespace game {
+namespace {
+
+double Megabytes(uint64_t bytes) {
+  constexpr double kMegabyte = 1 << 20;
+  return std::nearbyint(bytes / kMegabyte * 100) / 100;
+}
+
+std::string Downloading() { return I18nManager::GetTextI18n("Downloading") + "..."; }
+
+}  // namespace
+
+std::string MapDownloadScreen::ProgressText(uint64_t bytes, std::optional<uint64_t> total) {
+  const std::string outOf = total ? fmt::format("/{:g}", Megabytes(*total)) : "";
+  return fmt::format("{} {:g}{}MB", Downloading(), Megabytes(bytes), outOf);
+}
+
+void MapDownloadScreen::StartDownload(std::string label) {
+  location = std::move(label);
+  Reload();
+}
+
+void MapDownloadScreen::Reload() {
+  if (location.empty() || CorotineDownload.IsRunning()) return;
+  CorotineDownload = StartRoutine(IEDownloadFile());
+}
+
+Routine MapDownloadScreen::IEDownloadFile() {
+  txtProgress->SetText(Downloading());
+  progressBar->SetValue(0);
+  if (!GameConstan::HasInternet()) co_return OnDownloadError();
+
+  // The size comes alongside, so that a transfer that a popup has just begun is still there to join.
+  const Archive archive = Archive::Map2();
+  StartRoutine(GetFileSize(archive.url));
+  Routine run = download.Run(archive, location, ArchiveDownload::WhenFrozen::GiveUp,
+                             std::bind_front(&MapDownloadScreen::OnProgress, this));
+  co_await std::move(run);
+  if (!download.Succeeded()) co_return OnDownloadError();
+
+  location.clear();
+  co_await Seconds(1);
+  GameSetting::LoadBundleMap2();
+  OnSavedToDisk();
+}
+
+Routine MapDownloadScreen::GetFileSize(std::string url) {
+  TotalsizeDownload.reset();
+  const Http::Request request = Http::Head(url, ContentRequestOptions());
+  co_await Until([&] { return request.IsDone(); });
+  const Http::Response& response = request.Result();
+  if (!response.Ok()) co_return Log::Error("Error While Getting Length: {}", response.error);
+  TotalsizeDownload = response.contentLength;
+}
+
+void MapDownloadScreen::OnProgress(const Installation& installation) {
+  txtProgress->SetText(ProgressText(installation.BytesReceived(), TotalsizeDownload));
+  progressBar->SetValue(installation.Progress());
+}
+
+void MapDownloadScreen::OnDownloadError() {
+  StartRoutine(UINoInternetHandle::RetryOrAsk([this] { Reload(); }));
+}
+
+}  // namespace game

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+
+#include "game/startup/download/ArchiveDownload.h"
+
+namespace engine {
+class Label;
+class ProgressBar;
+}  // namespace engine
+
+namespace game {
+
+/// A whole screen that fetches the second world's map behind a megabyte counter. The game cannot go
+/// on without it, so it tries again after every failure.
+class MapDownloadScreen : public Component {
+ public:
+  /// "Downloading... 7.5/30MB". Without a total it shows only what has arrived.
+  static std::string ProgressText(uint64_t bytes, std::optional<uint64_t> total);
+
+  /// Starts the download again, if one is wanted and none is running.
+  void Reload();
+
+ protected:
+  void StartDownload(std::string location);
+  /// After a moment, retries if online and otherwise opens the no-internet popup.
+  virtual void OnDownloadError();
+  /// Runs a second after the archive is installed, with the map's bundle open.
+  virtual void OnSavedToDisk() = 0;
+
+  Bound<Label> txtProgress{this, "txtProgress"};
+  Bound<ProgressBar> progressBar{this, "progressBar"};
+
+ private:
+  Routine IEDownloadFile();
+  Routine GetFileSize(std::string url);
+  void OnProgress(const Installation& installation);
+
+  ArchiveDownload download;
+  RoutineHandle CorotineDownload;
+  std::string location;  ///< Empty unless a download is wanted.
+  std::optional<uint64_t> TotalsizeDownload;
+};
+
+}  // namespace game

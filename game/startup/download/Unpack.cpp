@@ -1,0 +1,54 @@
+#include "game/startup/download/Unpack.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include "engine/storage/Files.h"
+#include "engine/storage/Zip.h"
+
+namespace game {
+namespace {
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+void UnpackBundles(const Archive& archive, const fs::path& folder, const fs::path& aside) {
+  const auto isBundle = [&](std::string_view path) {
+    return std::ranges::count(archive.bundles, path) > 0;
+  };
+  Zip::Extract(folder / archive.file, aside, {.allows = isBundle});
+  // A bundle is a zip file too, so reading it proves that it is there and whole.
+  for (const std::string& bundle : archive.bundles) Zip::Read(aside / bundle);
+  for (const std::string& bundle : archive.bundles) rename(aside / bundle, folder / bundle);
+}
+
+void UnpackTables(const Archive& archive, const fs::path& folder, const fs::path& aside) {
+  const auto isTable = [&](const fs::path& path) {
+    return path.parent_path() == archive.tableFolder && path.extension() == ".json";
+  };
+  const Zip::Entries tables = Zip::Read(folder / archive.file, {.allows = isTable});
+  if (tables.empty()) throw Zip::Error{"The archive holds no tables"};
+
+  // Not worth a hundred waits for the disk: the shipped table stands in for one that gets torn.
+  create_directory(aside / archive.tableFolder);
+  for (const auto& [path, bytes] : tables) {
+    std::ofstream file{aside / path, std::ios::binary};
+    if (!(file << bytes << std::flush)) throw Zip::Error{"Cannot write " + path};
+  }
+  const fs::path installed = folder / archive.tableFolder;
+  if (exists(installed)) rename(installed, aside / "old");
+  rename(aside / archive.tableFolder, installed);
+}
+
+}  // namespace
+
+void Unpack(const Archive& archive, const fs::path& folder) {
+  const Files::TemporaryFolder aside{folder};
+  if (archive.tableFolder.empty()) {
+    UnpackBundles(archive, folder, aside.Path());
+  } else {
+    UnpackTables(archive, folder, aside.Path());
+  }
+}
+
+}  // namespace game

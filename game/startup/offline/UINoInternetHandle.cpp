@@ -1,0 +1,44 @@
+#include "game/startup/offline/UINoInternetHandle.h"
+
+#include "engine/scene/Scenes.h"
+#include "game/core/GameConstan.h"
+#include "game/core/setting/Navigation.h"
+#include "game/startup/covers/LoadingController.h"
+#include "game/startup/download/DownloadHandle.h"
+#include "game/startup/download/DownloadSceneDownload.h"
+#include "game/startup/start/DataController.h"
+#include "game/ui/popup/UIController.h"
+
+namespace game {
+
+REGISTER_COMPONENT(UINoInternetHandle);
+
+constexpr int kDownloadedRestaurants[] = {GameConstan::IDRes5, GameConstan::IDRes6, GameConstan::IDRes7};
+
+Routine UINoInternetHandle::RetryOrAsk(Action retry) {
+  co_await Seconds(0.3f);
+  if (Instance) co_return;
+  if (GameConstan::HasInternet()) co_return retry();
+  Instantiate(kTemplate, UIController::PopupParent());
+}
+
+void UINoInternetHandle::OnEnabled() {
+  Instance = this;
+  for (const int idRes : kDownloadedRestaurants) ShowDownloadButton(idRes, false);
+}
+
+void UINoInternetHandle::OnDestroyed() {
+  if (GameSetting::IDWorldMap != 2) return;
+  for (const int idRes : kDownloadedRestaurants) {
+    if (!Archive::Restaurant(idRes).IsCurrent()) ShowDownloadButton(idRes, true);
+  }
+}
+
+void UINoInternetHandle::OnClickCloseButton() {
+  if (DataController::Instance && !GameConstan::HasInternet()) return;
+  GetNode().Destroy();
+  if (DownloadSceneDownload::Instance) DownloadSceneDownload::Instance->Reload();
+  if (LoadingController::Instance) LoadingController::Instance->Reload();
+}
+
+}  // namespace game

@@ -1,0 +1,152 @@
+#include "game/startup/start/DataController.h"
+
+#include "engine/text/Label.h"
+#include "engine/time/WallClock.h"
+#include "game/core/CoreSignals.h"
+#include "game/core/GameConstan.h"
+#include "game/core/GameData.h"
+#include "game/core/PlayerPrefKey.h"
+#include "game/core/setting/Boosts.h"
+#include "game/core/setting/Config.h"
+#include "game/core/setting/Navigation.h"
+#include "game/core/setting/Tutorials.h"
+#include "game/data/save/DataManager.h"
+#include "game/data/tables/ConnectDB.h"
+#include "game/level/StageSelection.h"
+#include "game/qa/CheatForQA.h"
+#include "game/services/analytics/MyFirebaseTracking.h"
+#include "game/startup/covers/ProcessLoading.h"
+#include "game/startup/download/DownloadBundleMap.h"
+#include "game/startup/download/DownloadSceneDownload.h"
+#include "game/startup/offline/UINoInternetHandle.h"
+#include "game/startup/start/CloudSummary.h"
+#include "game/startup/start/StartKeys.h"
+#include "game/startup/start/VersionPopups.h"
+#include "game/ui/popup/UIController.h"
+#include "platform/Device.h"
+
+namespace game {
+
+REGISTER_COMPONENT(DataController);
+
+namespace {
+
+using namespace GameSetting;
+using platform::Device::AppVersion;
+
+int LastLevelOf(int world) {
+  return world == 2 ? GameData::TOTAL_LEVEL_WORLD2 : GameData::TOTAL_LEVEL_WORLD1;
+}
+
+void CheckOpenTestButton() {
+  ConnectDB::LoadInfoTestButton();
+  CheatForQA::isDebugAndroid = StateTestButton == 1;
+  if (!CheatForQA::isDebugAndroid) Signals().userPropertyChanged("IS_DEBUB_USER", "0");
+}
+
+/// A new player meets the kitchen before the map.
+void PrepareFirstLevel() {
+  isFirstTimeLoginGame = false;
+  ConnectDB::LoadIndexRankKey(1);
+  SelectStage({.world = 1, .level = 1, .stage = 1});
+  if (GameData::OnGetLevel(1) == 0) GameData::OnSetLevelUnlock(1, 1);
+  GameConstan::SetHeart(GameConstan::kStartingMaxHeart);
+}
+
+}  // namespace
+
+int DataController::GetIDRes(int idWorld) {
+  const int reached = DataManager::GetInstance().GetWorldmapLevels(idWorld);
+  const int restaurant = RestaurantOfLevel(idWorld, std::clamp(reached, 1, LastLevelOf(idWorld)));
+  return std::max(restaurant, GameConstan::IDRes1);
+}
+
+void DataController::OnEnabled() {
+  Instance = this;
+  kIntro = "ok";
+}
+
+void DataController::OnStarted() {
+  Prefs::SetInt(PlayerPrefKey::OPEN_OFFER, Prefs::HasKey(PlayerPrefKey::OPEN_OFFER) ? 2 : 1);
+  txtVersion->SetText(AppVersion());
+  CurrentUpgradeCupcake = Prefs::GetInt("CurrentUpgradeCupcake", 1);
+
+  // Purchases that older saves hold as plain preferences.
+  DataCurrency& currency = DataManager::GetInstance().GetDataCurrency();
+  if (Prefs::HasKey("VipUser")) currency.TypeUser = Prefs::GetString("VipUser");
+  if (Prefs::HasKey("NoAds")) currency.NoAds = "ok";
+  MyFirebaseTracking::SetStartVersion();
+}
+
+void DataController::CheckUpdateVersion() {
+  ConnectDB::LoadInfoVersion();
+  if (strState == "ON" && GameConstan::compareString(AppVersion(), strVersion)) {
+    return ObjUpdate->ShowInfo(strForce);
+  }
+  CheckThanksUpdate();
+}
+
+void DataController::CheckThanksUpdate() {
+  ConnectDB::LoadThanksUpdate();
+  const bool hasNews = AppVersion() == strVersion && kThanksVersion.Get() != strVersion;
+  if (!hasNews || !UIController::InitWhatNew()) StartGame();
+}
+
+void DataController::StartGame() {
+  Log::Info("Start game");
+  if (std::exchange(isStartGame, true)) return;
+  isPlayGame = isFirstTimeLoginGame = LoginGame = true;
+  CheckOpenTestButton();
+  // Not earlier, because converting an old save changes both the world and its stars.
+  maxLevelWorld = LastLevelOf(IDWorldMap);
+  ConnectDB::InitStar();
+  ConnectDB::LoadDataGame();
+  LoadJsonTutorials();
+
+  StoredText& firstActive = DataManager::GetInstance().GetDataCurrency().TimeActiveGame;
+  if (firstActive.empty()) firstActive = WallClock::Now().ToString();
+  IDRestaurant = GetIDRes(IDWorldMap);
+  IDWorldMap == 2 ? StartWorld2() : StartWorld1();
+  MyFirebaseTracking::LevelStart();
+}
+
+void DataController::StartWorld1() {
+  if (HasTutorial(LevelTutorialKey(1, 1))) return Load(GameConstan::id_map1);
+  PrepareFirstLevel();
+  Load(GameConstan::id_MainScene);
+}
+
+void DataController::StartWorld2() {
+  if (Archive::Map2().IsCurrent()) return ReStartGame();
+  isStartGame = false;  // The download screen starts it again.
+  objWaiting->SetActive(false);
+  objDownload->Show();
+}
+
+void DataController::ReStartGame() {
+  if (IDWorldMap != 2) return;
+  if (!isStartGame) return StartGame();
+  Load(GameConstan::id_map2);
+  StoredText& firstVisit = DataManager::GetInstance().GetDataWorld(2).FIRSTPLAYMAP2;
+  if (firstVisit.empty()) firstVisit = WallClock::UtcNow().ToString();
+}
+
+void DataController::Load(int scene) {
+  objWaiting->SetActive(false);
+  objDownload->SetActive(false);
+  _loading->StartLoading(scene);
+}
+
+void DataController::CheckDisconnect() {
+  StartRoutine(UINoInternetHandle::RetryOrAsk([] {
+    if (DownloadSceneDownload::Instance) DownloadSceneDownload::Instance->Reload();
+  }));
+}
+
+void DataController::UpdateUISync() {
+  if (const std::optional<int> world = TakeCloudSummary()) IDWorldMap = *world;
+  if (IDWorldMap != 2 || Archive::Map2().IsCurrent()) return StartGame();
+  UIController::InitDownloadBundle.Open<DownloadBundleMap>()->StartDownloadMap2("SyncData", true);
+}
+
+}  // namespace game

@@ -20,12 +20,15 @@ struct HostedArchive {
   Entries entries;
 };
 
-std::string InContentFolder(std::string_view path) { return fmt::format("host{}{}", kContentFolder, path); }
+std::string InContentFolder(std::string_view path) {
+  return fmt::format("host{}{}", kContentFolder, path);
+}
 
 Entries Tables(const fs::path& build) {
   const fs::path folder = build / "content/tables";
   Entries entries;
-  for (const std::string& table : FilesBelow(folder)) entries["Database/" + table] = ReadBytes(folder / table);
+  for (const std::string& table : FilesBelow(folder))
+    entries["Database/" + table] = ReadBytes(folder / table);
   return entries;
 }
 
@@ -42,10 +45,13 @@ Entries Bundles(const fs::path& build, std::initializer_list<std::string> names)
 std::vector<HostedArchive> Archives(const fs::path& build) {
   std::vector<HostedArchive> archives;
   archives.push_back({"db", std::string{kDatabase}, Tables(build)});
-  archives.push_back({"bundlemap2", fmt::format("{}map2.zip", kMaps), Bundles(build, {"map2", "res5"})});
-  archives.push_back({"bundleresort2", fmt::format("{}decorate2.zip", kDecorations), Bundles(build, {"decorate2"})});
+  archives.push_back(
+      {"bundlemap2", fmt::format("{}map2.zip", kMaps), Bundles(build, {"map2", "res5"})});
+  archives.push_back({"bundleresort2", fmt::format("{}decorate2.zip", kDecorations),
+                      Bundles(build, {"decorate2"})});
   for (const std::string name : {"res2", "res3", "res4", "res5", "res6", "res7"}) {
-    archives.push_back({"bundle" + name, fmt::format("{}{}.zip", kRestaurants, name), Bundles(build, {name})});
+    archives.push_back(
+        {"bundle" + name, fmt::format("{}{}.zip", kRestaurants, name), Bundles(build, {name})});
   }
   return archives;
 }
@@ -56,7 +62,8 @@ std::string VersionOf(const Entries& entries) {
   return engine::Md5(digests);
 }
 
-void Ensure(Ledger& ledger, const std::string& path, const std::string& key, const std::function<std::string()>& make) {
+void Ensure(Ledger& ledger, const std::string& path, const std::string& key,
+            const std::function<std::string()>& make) {
   ledger.Ensure(path, key, [&] { return std::vector<File>{{path, make()}}; });
 }
 
@@ -66,12 +73,14 @@ void WriteHost(const fs::path& sources, const fs::path& build, Ledger& ledger) {
   const fs::path policy = sources / "host/privacy-policy.txt";
   if (!exists(policy)) return;  // Nothing is hosted without one.
   const std::string text = ReadBytes(policy);
-  Ensure(ledger, fmt::format("host{}", kPrivacyPolicy), engine::Md5(text), [&] { return OnePagePdf(text); });
+  Ensure(ledger, fmt::format("host{}", kPrivacyPolicy), engine::Md5(text),
+         [&] { return OnePagePdf(text); });
 
   std::vector<std::string> lines;
   for (const HostedArchive& archive : Archives(build)) {
     const std::string version = VersionOf(archive.entries);
-    Ensure(ledger, InContentFolder(archive.path), version, [&] { return ZipBytes(archive.entries); });
+    Ensure(ledger, InContentFolder(archive.path), version,
+           [&] { return ZipBytes(archive.entries); });
     lines.push_back(fmt::format(R"(  "{}": "{}")", archive.versionName, version));
   }
   const std::string json = fmt::format("{{\n{}\n}}\n", fmt::join(lines, ",\n"));

@@ -39,7 +39,8 @@ Routine LoadingController::LoadScene(int idScene) {
   txtProgress->SetText(LoadingText(0));
 
   co_await FillTo(0.6f, 1.5f);
-  co_await Until([] { return !UIController::Instance->isLoadMapDone || !DownloadBundleMap::Instance; });
+  co_await Until(
+      [] { return !UIController::Instance->isLoadMapDone || !DownloadBundleMap::Instance; });
   const auto load = Scenes::Load(idScene, /*allowActivation=*/false);
   co_await FillTo(0.85f, 1);
   co_await Until([&] { return load->progress >= SceneLoad::kReady; });

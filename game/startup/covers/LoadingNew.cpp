@@ -7,8 +7,8 @@
 #include "game/core/setting/Bundles.h"
 #include "game/core/setting/Navigation.h"
 #include "game/core/setting/Tutorials.h"
-#include "game/startup/covers/SceneSwitch.h"
 #include "game/level/GameController.h"
+#include "game/startup/covers/SceneSwitch.h"
 #include "game/ui/effects/EffectController.h"
 #include "game/ui/popup/UIController.h"
 

@@ -22,7 +22,8 @@ Archive Archive::Restaurant(int idRes) {
   return {.url = ListUrl::UrlBundleRes(idRes),
           .file = bundle + ".zip",
           .bundles = {bundle},
-          .versions = {{fmt::format("ZN_BundleRes{}_300", idRes), GameSetting::versionBundleRes[idRes]}}};
+          .versions = {
+              {fmt::format("ZN_BundleRes{}_300", idRes), GameSetting::versionBundleRes[idRes]}}};
 }
 
 Archive Archive::Decorate2() {

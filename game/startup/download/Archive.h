@@ -30,7 +30,8 @@ struct Archive {
   float timeout = 0;              ///< Seconds for the whole transfer; 0 for no limit.
 };
 
-/// The preference that holds the installed database's version. Each version of the game has its own.
+/// The preference that holds the installed database's version. Each version of the game has its
+/// own.
 std::string DatabaseVersionKey();
 
 }  // namespace game

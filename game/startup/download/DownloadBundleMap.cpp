@@ -89,7 +89,7 @@ void DownloadBundleMap::OnDownloadError() {
 void DownloadBundleMap::CloseDownload() {
   ReleaseCover();
   OfferDownloadAgain();
-  const bool isWorld1Complete = DataManager::GetInstance().GetDataWorld(1).RewardWorld != 0;
+  const bool isWorld1Complete = DataManager::GetInstance().GetDataWorld(1).RewardWorld.Get() != 0;
   if (isWorld1Complete && !Archive::Map2().IsCurrent()) HideNewWorldHand();
   DownloadHandle::CloseDownload();
 }

@@ -46,7 +46,8 @@ Routine DownloadHandle::IEDownloadFile(Archive archive, std::string location) {
   using enum ArchiveDownload::WhenFrozen;
   const auto show = [this](const Installation& running) { OnProgress(running.Progress()); };
   // On a map the player can close the popup, but the start scene has nothing else to offer.
-  Routine run = download.Run(archive, location, DataController::Instance ? GiveUp : KeepWaiting, show);
+  Routine run =
+      download.Run(archive, location, DataController::Instance ? GiveUp : KeepWaiting, show);
   co_await std::move(run);
   if (!download.Succeeded()) co_return OnDownloadError();
   isStartDownload = false;

@@ -41,7 +41,8 @@ Routine MapDownloadScreen::IEDownloadFile() {
   progressBar->SetValue(0);
   if (!GameConstan::HasInternet()) co_return OnDownloadError();
 
-  // The size comes alongside, so that a transfer that a popup has just begun is still there to join.
+  // The size comes alongside, so that a transfer that a popup has just begun is still there to
+  // join.
   const Archive archive = Archive::Map2();
   StartRoutine(GetFileSize(archive.url));
   Routine run = download.Run(archive, location, ArchiveDownload::WhenFrozen::GiveUp,

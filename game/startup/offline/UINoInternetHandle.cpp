@@ -13,7 +13,8 @@ namespace game {
 
 REGISTER_COMPONENT(UINoInternetHandle);
 
-constexpr int kDownloadedRestaurants[] = {GameConstan::IDRes5, GameConstan::IDRes6, GameConstan::IDRes7};
+constexpr int kDownloadedRestaurants[] = {GameConstan::IDRes5, GameConstan::IDRes6,
+                                          GameConstan::IDRes7};
 
 Routine UINoInternetHandle::RetryOrAsk(Action retry) {
   co_await Seconds(0.3f);

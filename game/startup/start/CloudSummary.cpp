@@ -14,7 +14,8 @@ using GameData::TOTAL_LEVEL_WORLD2;
 std::optional<int> TakeCloudSummary() {
   const std::optional<Json> summary = Json::TryParse(Prefs::GetString("SYNC_DATA_CLOUD", "{}"));
   if (!summary) return std::nullopt;
-  for (const char* key : {"IS_NEED_CHOICE_SYNC", "SYNC_DATA_CLOUD", "SYNC_DATA_CLOUD_DELKEY", "SYNC_LAST_TIME_CLOUD"}) {
+  for (const char* key : {"IS_NEED_CHOICE_SYNC", "SYNC_DATA_CLOUD", "SYNC_DATA_CLOUD_DELKEY",
+                          "SYNC_LAST_TIME_CLOUD"}) {
     Prefs::DeleteKey(key);
   }
 

@@ -58,7 +58,8 @@ void EasyDownloaderExample::OnStarted() {
   Time::SetTargetFrameRate(FrameRateForMemory(platform::Device::MemoryMegabytes()));
   OnCheckIPADDevice(Screen::Size());
   OnSetDefaultLanguage();
-  IsConsentDue() ? MyFirebaseTracking::TrackDownloadScene_First() : MyFirebaseTracking::TrackDownloadScene();
+  IsConsentDue() ? MyFirebaseTracking::TrackDownloadScene_First()
+                 : MyFirebaseTracking::TrackDownloadScene();
   SkeletonIRVExample::Watch(ListUrl::VersionFile());
   StartRoutine(Prepare());
 }
@@ -75,7 +76,8 @@ Routine EasyDownloaderExample::Prepare() {
 }
 
 Routine EasyDownloaderExample::LoadVersionDB() {
-  const auto request = Http::Get(ListUrl::VersionFile(), ContentRequestOptions(kVersionFileTimeout));
+  const auto request =
+      Http::Get(ListUrl::VersionFile(), ContentRequestOptions(kVersionFileTimeout));
   co_await Until([&] { return request.IsDone(); });
   const Http::Response& response = request.Result();
   const auto file = VersionFile::Parse(response.Ok() ? response.body : "");
@@ -95,7 +97,8 @@ Routine EasyDownloaderExample::DownloadDB(std::string version) {
   co_await Until([&] { return installation->IsDone(); });
   if (!installation->Succeeded()) co_return;
   Prefs::SetString("dataName" + AppVersion(), archive.file);
-  Prefs::SetString(GameConstan::PATH_DATABASE + AppVersion(), (Files::DataFolder() / archive.file).string());
+  Prefs::SetString(GameConstan::PATH_DATABASE + AppVersion(),
+                   (Files::DataFolder() / archive.file).string());
 }
 
 void EasyDownloaderExample::PlesseNextScene() {

@@ -1,6 +1,6 @@
 #include "game/startup/start/PolycyControl.h"
 
-#include "game/services/analytics/MyFirebaseTracking.h"
+#include "game/services/analytics/MyFirebase.h"
 #include "game/startup/download/ListUrl.h"
 #include "game/startup/start/DataController.h"
 #include "game/startup/start/RewardNewGame.h"
@@ -12,7 +12,9 @@ namespace game {
 
 REGISTER_COMPONENT(PolycyControl);
 
-void PolycyControl::OnStarted() { MyFirebaseTracking::TrackTermsDialog(); }
+void PolycyControl::OnStarted() {
+  MyFirebase::TrackEvent("terms_dialog_displayed", {{"terms_dialog_displayed", 1}});
+}
 
 void PolycyControl::clickButtonPolycy(int acept) {
   AudioManage::PlayButtonClose();

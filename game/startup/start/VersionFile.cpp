@@ -55,7 +55,8 @@ std::optional<VersionFile> VersionFile::Parse(std::string_view text) {
 
 void VersionFile::SetVersionInfo() const {
   WantWhatIsInstalled();
-  for (const WantedVersion& wanted : WantedVersions()) wanted.value = Text(wanted.name, wanted.value);
+  for (const WantedVersion& wanted : WantedVersions())
+    wanted.value = Text(wanted.name, wanted.value);
 
   GameSetting::OpenLoginFb = ToInt(Text("login_facbook")).value_or(0);
   AllAdsController::CheckIDAdmob(values);

@@ -7,7 +7,9 @@ namespace game {
 class ControlLoading final : public Component {
   static constexpr int kTips = 30;
 
-  void OnEnabled() override { tip->SetTerm(fmt::format("Tips/Tip{}", Random::Range(1, kTips + 1))); }
+  void OnEnabled() override {
+    tip->SetTerm(fmt::format("Tips/Tip{}", Random::Range(1, kTips + 1)));
+  }
 
   Bound<Label> tip{this, "tip"};
 };

@@ -38,7 +38,8 @@ int BurgerDish(int level) {
 class RandomFoodLoading final : public Component {
   void OnStarted() override {
     int dish = 0;
-    if (GameSetting::IDRestaurant == GameConstan::IDRes2) dish = BreakfastDish(GameData::OnGetLevel());
+    if (GameSetting::IDRestaurant == GameConstan::IDRes2)
+      dish = BreakfastDish(GameData::OnGetLevel());
     if (GameSetting::IDRestaurant == GameConstan::IDRes4) dish = BurgerDish(GameData::OnGetLevel());
     ListFoodRandom[dish]->SetActive(true);
   }

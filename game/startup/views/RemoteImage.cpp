@@ -35,7 +35,9 @@ void RemoteImage::LoadImageFromURL(std::string url, int minSize) {
   download = StartRoutine(Download(std::move(url), minSize));
 }
 
-void RemoteImage::LoadImageFromCache(std::string_view url) { Show(GetNode(), MyUtils::LoadImageCache(url)); }
+void RemoteImage::LoadImageFromCache(std::string_view url) {
+  Show(GetNode(), MyUtils::LoadImageCache(url));
+}
 
 Routine RemoteImage::Download(std::string url, int minSize) {
   const Http::Request request = Http::Get(url);

@@ -34,7 +34,9 @@ class LoadingAnimation final : public Component {
     constexpr float kSeconds = 0.4f;
     Tween(disk).MoveX(std::exchange(disk->position.x, -1000), kSeconds);
     for (int i = 0; i < item.Size(); ++i) {
-      Tween(item[i]).MoveY(std::exchange(item[i]->position.y, 600), kSeconds).Delay(0.5f + 0.2f * i);
+      Tween(item[i])
+          .MoveY(std::exchange(item[i]->position.y, 600), kSeconds)
+          .Delay(0.5f + 0.2f * i);
     }
   }
 

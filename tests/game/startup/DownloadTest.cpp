@@ -1,0 +1,135 @@
+#include "engine/assets/ImageFile.h"
+#include "engine/ui/Image.h"
+#include "game/core/GameConstan.h"
+#include "game/core/setting/Bundles.h"
+#include "game/startup/covers/LoadingController.h"
+#include "game/startup/covers/LoadingNew.h"
+#include "game/startup/download/DownloadBundleMap.h"
+#include "game/startup/download/DownloadBundleRestaurant.h"
+#include "game/startup/views/RemoteImage.h"
+#include "game/ui/popup/UIController.h"
+#include "tests/game/startup/HostTest.h"
+
+namespace game {
+namespace {
+
+using GameConstan::id_map1;
+using GameConstan::id_map2;
+
+class Download : public HostTest {
+ protected:
+  Download() {
+    ServeVersions(R"({"bundlemap2": "new", "bundleres5": "new5", "bundleres6": "new6"})");
+  }
+
+  Zip::Entries Map() const { return {{"map2", Bundle("new")}, {"res5", Bundle("new")}}; }
+
+  static void PressNextWorld() {
+    UIController::Instance->isLoadMapDone = true;
+    UIController::InitDownloadBundle.Open<DownloadBundleMap>()->StartDownloadMap2("Map", true);
+    UIController::LoadingMap(id_map2);
+  }
+};
+
+TEST_F(Download, ASecondWorldPlayerGetsTheMapFromTheBuiltInHost) {
+  Game game{Returning().Pref("WorldMap", 2).Pref("ZN_BundleMap2_300", "old")};
+  game.Until("DownloadSceneDownload").Wait(0.5f);
+  EXPECT_THAT(game.Text("txtProgress"), testing::MatchesRegex("Downloading... [0-9.]+/[0-9.]+MB"));
+  ASSERT_TRUE(Reaches(game, id_map2));
+  EXPECT_TRUE(GameSetting::IsMap2BundleOpen());
+  EXPECT_TRUE(Archive::Restaurant(5).IsCurrent());
+}
+
+TEST_F(Download, TheStartScreenAsksForAConnectionAndGoesOnWithOne) {
+  host.On("map2.zip", {.body = Zipped(Map())});
+  Game::Options options = OnHost();
+  options.offline = true;
+  Game game{Returning().Pref("WorldMap", 2), options};
+  game.Until("UINoInternetHandle").Wait(1).Tap("btnOK").Wait(1);
+  Http::SetOnline(true);
+  game.Tap("btnOK");
+  EXPECT_TRUE(Reaches(game, id_map2));
+}
+
+TEST_F(Download, AFailedRestaurantKeepsTheOldOneUntilARetryWorks) {
+  const Zip::Entries good{{"res6", Bundle("new")}};
+  auto failures = Failures(good);
+  failures["holds a torn bundle"] = {.body = Zipped({{"res6", "torn"}})};
+  Files::Write(data / "res6", "old");
+  Game game{Returning().Pref("ZN_BundleRes6_300", "old"), OnHost()};
+  ASSERT_TRUE(Reaches(game, id_map1));
+  game.Wait(2);
+  UIController::InitDownloadBundleRest.Open<DownloadBundleRestaurant>()->StartDownloadRes(6);
+  game.Wait(1);
+
+  for (const auto& [name, answer] : failures) {
+    host.On("res6.zip", answer);
+    game.Tap("btnReload").Until("ConnectError");
+    EXPECT_EQ(Files::Read(data / "res6"), "old") << name;
+    EXPECT_EQ(Prefs::GetString("ZN_BundleRes6_300"), "old") << name;
+  }
+  host.On("res6.zip", {.body = Zipped(good)});
+  game.Tap("btnReload").Wait(1);
+  EXPECT_FALSE(DownloadBundleRestaurant::Instance);
+  EXPECT_EQ(Files::Read(data / "res6"), Bundle("new"));
+  EXPECT_EQ(Prefs::GetString("ZN_BundleRes6_300"), "new6");
+}
+
+TEST_F(Download, ThePopupAndTheCoverShareOneTransfer) {
+  host.On("map2.zip", {.body = Zipped(Map())});
+  Game game{Returning(), OnHost()};
+  ASSERT_TRUE(Reaches(game, id_map1));
+  PressNextWorld();
+  EXPECT_TRUE(Reaches(game, id_map2));
+  EXPECT_EQ(Gets("map2.zip"), 1);
+  EXPECT_EQ(Prefs::GetString("ZN_BundleRes5_300"), "new5");
+}
+
+TEST_F(Download, AfterAFailureTheCoverStaysInTheFirstWorldUntilARetry) {
+  host.On("map2.zip", {.body = Zipped({{"map2", Bundle("without its restaurant")}})});
+  Game game{Returning(), OnHost()};
+  ASSERT_TRUE(Reaches(game, id_map1));
+  PressNextWorld();
+  EXPECT_FALSE(Reaches(game, id_map2));
+  EXPECT_FALSE(LoadingController::Instance || exists(data / "map2"));
+
+  host.On("map2.zip", {.body = Zipped(Map())});
+  game.Tap("btnOK");
+  EXPECT_TRUE(Reaches(game, id_map2));
+}
+
+TEST_F(Download, TheCounterShowsMegabytesAndNoUnknownTotal) {
+  const Game game = Game::Sandbox();
+  EXPECT_EQ(MapDownloadScreen::ProgressText(7'864'320, 31'457'280), "Downloading... 7.5/30MB");
+  EXPECT_EQ(MapDownloadScreen::ProgressText(1'000'000, std::nullopt), "Downloading... 0.95MB");
+}
+
+TEST_F(Download, ARemoteSpriteKeepsItsPictureOnAnError) {
+  Game game = Game::Sandbox();
+  Node& node = InstantiateText(fmt::format(
+      R"(<Image component="RemoteSprite" sprite="ui/coin" url="{}"/>)", host.Url("/a.png")));
+  game.Wait(0.1f);
+  EXPECT_EQ(node.Require<Image>().GetSprite()->name, "ui/coin");
+
+  host.On("a.png", {.body = EncodePng({16, 16})});
+  node.Require<RemoteSprite>().StartDownloadAgain();
+  game.Wait(0.1f);
+  EXPECT_NE(node.Require<Image>().GetSprite()->name, "ui/coin");
+}
+
+using LevelCover = HostTest;
+
+TEST_F(LevelCover, ASecondRequestIsIgnoredAndTheNextSceneIsUncovered) {
+  Game game{Returning()};
+  ASSERT_TRUE(Reaches(game, id_map1));
+  LoadingNew::Instance->LoadingData(GameConstan::id_MainScene);
+  game.Wait(0.2f);
+  LoadingNew::Instance->LoadingData(id_map2);
+  game.Wait(2.5f);
+  EXPECT_EQ(Scenes::ActiveIndex(), GameConstan::id_MainScene);
+  EXPECT_FALSE(game.IsShown("LoadingOut"));
+}
+
+}  // namespace
+
+}  // namespace game

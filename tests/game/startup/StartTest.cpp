@@ -1,0 +1,146 @@
+#include "game/core/GameConstan.h"
+#include "game/core/GameData.h"
+#include "game/core/setting/Config.h"
+#include "game/core/setting/Navigation.h"
+#include "game/core/setting/Progress.h"
+#include "game/startup/download/Archive.h"
+#include "game/ui/text/I18nManager.h"
+#include "platform/Links.h"
+#include "tests/game/startup/HostTest.h"
+
+namespace game {
+namespace {
+
+using GameConstan::id_MainScene;
+using GameConstan::id_map1;
+using Start = HostTest;
+
+TEST_F(Start, ANewPlayerOfflineGoesStraightToTheFirstLevel) {
+  Game game{{}, {.offline = true}};
+  ASSERT_TRUE(Reaches(game, id_MainScene));
+  EXPECT_EQ(GameData::OnGetLevel(1), 1);
+  EXPECT_EQ(GameConstan::GetHeart(), 5);
+  EXPECT_FALSE(Prefs::HasKey(DatabaseVersionKey()));
+}
+
+TEST_F(Start, TheBuiltInHostInstallsTheDatabaseOnce) {
+  for (const bool isFirst : {true, false}) {
+    Game game{{}, {.launch = {.dataFolder = data.Path()}}};
+    ASSERT_TRUE(Reaches(game, id_MainScene));
+    EXPECT_TRUE(exists(data / "Database/Shop.json"));
+    EXPECT_EQ(remove(data / "Database.zip"), isFirst);
+  }
+}
+
+TEST_F(Start, AFailedDatabaseLeavesTheInstalledOne) {
+  Files::Write(data / "Database/Old.json", "{}");
+  ServeVersions(R"({"db": "2"})");
+  for (const auto& [name, answer] : Failures({{"Database/New.json", "{}"}})) {
+    SCOPED_TRACE(name);
+    host.On("Database.zip", answer);
+    Game game{Returning().Pref(DatabaseVersionKey(), "1"), OnHost()};
+    ASSERT_TRUE(Reaches(game, id_map1));
+    EXPECT_EQ(Prefs::GetString(DatabaseVersionKey()), "1");
+    EXPECT_TRUE(exists(data / "Database/Old.json"));
+    EXPECT_FALSE(exists(data / "Database/New.json"));
+  }
+}
+
+TEST_F(Start, WithoutAVersionFileWhatIsInstalledIsCurrent) {
+  for (const Answer& answer : {Answer{.status = 404}, {.body = "{}"}, {.body = "[oops"}}) {
+    host.On("qv_3.0.2.json", answer);
+    Game game{Returning().Pref("WorldMap", 2).Pref("ZN_BundleMap2_300", "old"), OnHost()};
+    EXPECT_TRUE(Reaches(game, GameConstan::id_map2));
+    EXPECT_EQ(Gets(".zip"), 0);
+  }
+}
+
+TEST_F(Start, OnlyAWebAddressRedirectsTheDatabase) {
+  ServeVersions(R"({"db": "2"})");
+  for (const std::string& url : {host.Url("/trial.zip?time="), std::string{"file:///trial.zip"}}) {
+    Game game{Returning().Pref("AB_Test", "ON"), OnHost()};
+    GameSetting::DB_URL = url;
+    ASSERT_TRUE(Reaches(game, id_map1));
+  }
+  EXPECT_EQ(Gets("trial.zip?time=13"), 1);
+  EXPECT_EQ(Gets("Database.zip"), 1);
+}
+
+TEST_F(Start, AnUnknownWorldStartsInTheFirst) {
+  Game game{Returning().Pref("WorldMap", 3)};
+  EXPECT_TRUE(Reaches(game, id_map1));
+}
+
+TEST_F(Start, ConsentLeadsToTheOldSavesConversionAndOutlastsIt) {
+  ServeVersions(R"({"Polycy_remote": "1"})");
+  Save old;
+  old.Pref("Levels1", 3).Pref("RankLevel_1_1", 3).Pref("RankLevel_1_2", 2).Pref("RankLevel_1_4", 3);
+  {
+    Game game{old, OnHost()};
+    game.Until("PolycyControl").Wait(1).Tap("btnPolicy");
+    EXPECT_THAT(platform::Links::Opened(), testing::ElementsAre(host.Url("/Privacy_Policy.pdf")));
+    game.Tap("btnAccept").Wait(1).Tap("btnClaim");
+    ASSERT_TRUE(Reaches(game, id_MainScene));
+    EXPECT_EQ(GameConstan::GetGem(), 5);
+  }
+  Game game{{}, OnHost()};
+  EXPECT_TRUE(Reaches(game, id_MainScene));
+  EXPECT_EQ(GameConstan::GetGem(), 5);
+}
+
+TEST_F(Start, OnlyAForcedUpdateHasNoWayPast) {
+  for (const std::string force : {"YES", "NO"}) {
+    ServeTable("Version",
+               R"({"ID": 1, "Version": "3.1.0", "State": "ON", "ForceUpdate": ")" + force + "\"}");
+    Game game{Returning().Pref(DatabaseVersionKey(), "1"), OnHost()};
+    game.Until("CheckNewVersion").Wait(1).Tap("btnOK");
+    EXPECT_EQ(platform::Links::Opened().size(), 1);
+    if (game.IsShown("btnLater")) game.Tap("btnLater");
+    EXPECT_EQ(Reaches(game, id_map1), force == "NO");
+  }
+}
+
+TEST_F(Start, AnUpdateShowsItsNewsOnceWithAGift) {
+  {
+    Game game{Returning().Pref("ThanksVersion", "3.0.1"), OnHost()};
+    game.Until("WhatNew").Wait(1).Tap("btnYes");
+    EXPECT_TRUE(GameSetting::CheckImmortalHeart());
+    EXPECT_TRUE(Reaches(game, id_map1));
+  }
+  Game game{{}, OnHost()};
+  EXPECT_TRUE(Reaches(game, id_map1));
+}
+
+TEST_F(Start, TheSystemsLanguageIsTakenOnlyUntilOneIsStored) {
+  const Game::Options indonesian{.launch = {.settings = {"SystemLanguage=Indonesian"}}};
+  {
+    const Game game{{}, indonesian};
+    EXPECT_EQ(Prefs::GetString("SetCurrentLanguage"), "Indionesia");
+  }
+  const Game game{Save{}.Pref("SetCurrentLanguage", "French"), indonesian};
+  EXPECT_EQ(I18nManager::GetCurrentLanguage(), "French");
+}
+
+TEST_F(Start, TheVideoCountStartsAgainOnAnyOtherDate) {
+  const std::pair<const char*, int> cases[] = {
+      {"2030/01/10 00:00:01", 4}, {"2029/12/10 12:00:00", 0}, {"garbled", 0}};
+  for (const auto& [counted, expected] : cases) {
+    const Game game{Save{}.Pref("DayWatchAds_1", counted).Pref("CountWatchAdsMap", 4),
+                    {.offline = true}};
+    EXPECT_EQ(Prefs::GetInt("CountWatchAdsMap"), expected) << counted;
+  }
+}
+
+TEST_F(Start, ThePlayerIsToldOfADamagedSave) {
+  { const Game first{{}, OnHost()}; }
+  for (const auto& file : std::filesystem::directory_iterator{data.Path()}) {
+    if (file.is_regular_file()) Files::Write(file, std::string(4096, '#'));
+  }
+  Game game{{}, OnHost()};
+  EXPECT_THAT(game.Wait(1).Text("txtNotice"), testing::HasSubstr("damaged"));
+  EXPECT_FALSE(game.Wait(8).IsShown("txtNotice"));
+}
+
+}  // namespace
+
+}  // namespace game

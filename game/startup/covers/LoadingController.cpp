@@ -41,7 +41,7 @@ Routine LoadingController::LoadScene(int idScene) {
   co_await FillTo(0.6f, 1.5f);
   co_await Until(
       [] { return !UIController::Instance->isLoadMapDone || !DownloadBundleMap::Instance; });
-  const auto load = Scenes::Load(idScene, /*allowActivation=*/false);
+  const auto load = BeginSceneLoad(idScene, /*allowActivation=*/false);
   co_await FillTo(0.85f, 1);
   co_await Until([&] { return load->progress >= SceneLoad::kReady; });
   co_await FillTo(1, 0.5f);

@@ -65,7 +65,7 @@ Routine LoadingNew::Load(int idScene) {
   co_await RealSeconds(kFadeSeconds);
   LoadStatusRewardSSP();
   PerRun<Arrival>().Expect(Scenes::ActiveIndex());
-  const auto load = Scenes::Load(idScene);
+  const auto load = BeginSceneLoad(idScene, /*allowActivation=*/true);
   if (EffectController::Instance()) EffectController::Instance()->ReloadCanvas();
   if (GameController::Instance()) GameController::Instance()->ReLoadCameraCanvas();
   co_await Until([&] { return load->done; });

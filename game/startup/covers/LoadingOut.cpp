@@ -26,7 +26,7 @@ Routine LoadingOut::Reveal() {
   }
 
   // Not awaited, so that the scene is uncovered even if the level fails to start.
-  Tween().Opacity(0, kFadeSeconds).IgnoreTimeScale().OnComplete([this, scene] {
+  Tween().Opacity(0, kFadeSeconds).Ease(Ease::OutExpo).IgnoreTimeScale().OnComplete([this, scene] {
     SetActive(false);
     if (IsDecorationScene(scene) && PichZoom::instance) PichZoom::instance->blockMove = false;
     EventDispatcher::Dispatch(EventName::SwitchScene);

@@ -43,7 +43,7 @@ Routine ProcessLoading::Load(int nextScene) {
   MyFirebaseTracking::TrackLoadSceneStart(sceneBeforeLoad, GameConstan::getSceneName(nextScene));
   co_await RealSeconds(0.1f);
   LoadStatusRewardSSP();
-  const auto load = Scenes::Load(nextScene, /*allowActivation=*/false);
+  const auto load = BeginSceneLoad(nextScene, /*allowActivation=*/false);
   co_await Until([&] { return load->progress >= SceneLoad::kReady; });
   if (sceneBeforeLoad == "DownloadData") MyFirebaseTracking::TrackDownloadScene_Done();
 

@@ -1,5 +1,7 @@
 #include "game/startup/covers/SceneSwitch.h"
 
+#include "game/core/GameConstan.h"
+#include "game/core/setting/Bundles.h"
 #include "game/data/save/DataManager.h"
 #include "game/data/save/PointSeasonPass.h"
 #include "game/events/SeasonPassControl.h"
@@ -11,6 +13,12 @@ std::string LoadingText(float fill) {
   // Rounded down, but 0.29f times 100 is a hair under 29.
   const int percent = static_cast<int>(fill * 100 + 0.001f);
   return I18nManager::GetTextI18n("Loading") + " " + std::to_string(percent) + "%";
+}
+
+std::shared_ptr<engine::SceneLoad> BeginSceneLoad(int idScene, bool allowActivation) {
+  if (idScene == GameConstan::id_map2 && !GameSetting::IsMap2BundleOpen())
+    GameSetting::LoadBundleMap2();
+  return engine::Scenes::Load(idScene, allowActivation);
 }
 
 void LoadStatusRewardSSP() {

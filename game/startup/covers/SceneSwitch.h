@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/scene/Scenes.h"
+
 namespace game {
 
 // What the loading covers share.
@@ -15,6 +17,9 @@ constexpr bool IsDecorationScene(int scene) {
 
 /// "Loading 42%", for a bar that is so full.
 std::string LoadingText(float fill);
+
+/// Starts loading a scene, with the bundle open that it is built from.
+std::shared_ptr<engine::SceneLoad> BeginSceneLoad(int idScene, bool allowActivation);
 
 /// Raises the season pass's notice for the next scene if a reached tier has an unclaimed reward.
 void LoadStatusRewardSSP();

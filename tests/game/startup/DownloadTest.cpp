@@ -38,6 +38,12 @@ TEST_F(Download, ASecondWorldPlayerGetsTheMapFromTheBuiltInHost) {
   ASSERT_TRUE(Reaches(game, id_map2));
   EXPECT_TRUE(GameSetting::IsMap2BundleOpen());
   EXPECT_TRUE(Archive::Restaurant(5).IsCurrent());
+
+  for (const int map : {id_map1, id_map2}) {
+    LoadingNew::Instance->LoadingData(map);
+    ASSERT_TRUE(Reaches(game, map));
+    EXPECT_EQ(GameSetting::IsMap2BundleOpen(), map == id_map2);
+  }
 }
 
 TEST_F(Download, TheStartScreenAsksForAConnectionAndGoesOnWithOne) {

@@ -47,7 +47,13 @@ TEST_F(Start, AFailedDatabaseLeavesTheInstalledOne) {
 }
 
 TEST_F(Start, WithoutAVersionFileWhatIsInstalledIsCurrent) {
-  for (const Answer& answer : {Answer{.status = 404}, {.body = "{}"}, {.body = "[oops"}}) {
+  const std::string newer = R"({"bundlemap2": "new"})";
+  const Answer answers[] = {{.status = 404},
+                            {.body = "{}"},
+                            {.body = "[oops"},
+                            {.body = newer, .cutAfter = 5},
+                            {.body = newer, .stallAfter = 5}};
+  for (const Answer& answer : answers) {
     host.On("qv_3.0.2.json", answer);
     Game game{Returning().Pref("WorldMap", 2).Pref("ZN_BundleMap2_300", "old"), OnHost()};
     EXPECT_TRUE(Reaches(game, GameConstan::id_map2));

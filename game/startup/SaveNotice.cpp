@@ -16,16 +16,16 @@ class SaveNotice final : public SingletonPersistent<SaveNotice> {
   }
 
   Routine Show(Prefs::Notice notice) {
-    txtNotice->SetTerm(fmt::format("Save/{}", EnumName(notice)));
-    toast->SetActive(true);
+    const Ref<Node> toast = Instantiate("Start/SaveToast");
+    toast->KeepAcrossScenes();
+    toast->GetInChildren<Label>()->SetTerm(fmt::format("Save/{}", EnumName(notice)));
+    toast->opacity = 0;
     co_await Tween(toast).Opacity(1, kFadeSeconds).IgnoreTimeScale();
     co_await RealSeconds(kReadingSeconds);
     co_await Tween(toast).Opacity(0, kFadeSeconds).IgnoreTimeScale();
-    toast->SetActive(false);
+    toast->Destroy();
   }
 
-  Bound<Node> toast{this, "toast"};
-  Bound<Label> txtNotice{this, "txtNotice"};
   RoutineHandle showing;
 };
 REGISTER_COMPONENT(SaveNotice);

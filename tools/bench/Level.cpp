@@ -1,4 +1,5 @@
 #include "engine/render/DrawList.h"
+#include "game/core/setting/Stage.h"
 #include "game/level/GameManage.h"
 #include "tools/bench/Bench.h"
 #include "tools/drive/StageSetup.h"
@@ -14,6 +15,7 @@ constexpr int kCrowd = 3;
 void MeasureFrames(Json& figures) {
   Driver driver{{}};
   GoToStage(driver, kBusiestStage);
+  game::GameSetting::TimeCreateCustomer = 1;  // Or the bot would never let a crowd gather.
   std::vector<double> frames;
   size_t drawCalls = 0;
   driver.aroundFrame = [&](const Action& frame) {

@@ -104,6 +104,7 @@ std::vector<Job> PlanAtlases(std::span<const File> sources, const Cache& cache) 
     Job job{folder, shared, [folder = folder, sheets = sheets, shared, &cache] {
               return MakeAtlas(folder, ReadDrawings(shared, sheets), cache);
             }};
+    job.settings = std::to_string(kPageSide);
     job.sources.insert(job.sources.end(), sheets.begin(), sheets.end());
     jobs.push_back(std::move(job));
   }

@@ -48,7 +48,7 @@ std::vector<File> ReadFolder(const fs::path& sources, const fs::path& folder) {
 
 Outcome Run(const Job& job, Ledger& ledger) {
   const std::string_view destination = BundleOf(job.name) ? kStaged : kLoose;
-  std::string recipe = std::string{kBakeVersion}.append(destination);
+  std::string recipe = std::string{kBakeVersion}.append(destination) + job.settings;
   for (const File* source : job.sources) recipe += source->path + engine::Md5(source->bytes);
   Outcome outcome{.key = engine::Md5(recipe)};
   try {

@@ -20,6 +20,8 @@ struct Job {
   std::vector<const File*> sources;
   /// Runs on any thread. Paths are relative to the baked content. Throws on a mistake.
   std::function<std::vector<File>()> make;
+  /// Whatever else decides its bytes.
+  std::string settings{};
 };
 
 /// Plans the work for the sources in one folder of content/, which outlive the jobs.

@@ -21,7 +21,8 @@ struct PackedPage {
   std::vector<Place> places;
 };
 
-inline constexpr int kPageSide = 2048;
+/// Room for a whole cast: a skeleton that straddles two pages costs a draw call for each bone.
+inline constexpr int kPageSide = 4096;
 
 /// Spreads rectangles over pages cut to fit. One too large for a page gets a larger page to itself.
 std::vector<PackedPage> Pack(std::span<const Extent> sizes);

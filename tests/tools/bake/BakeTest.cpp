@@ -98,8 +98,8 @@ TEST_F(Baking, AMistakeNamesItsFileAndLineUntilItIsMended) {
 }
 
 TEST(Packing, EveryItemGetsAPlaceOfItsOwn) {
-  std::vector<Extent> sizes{{3000, 700}};
-  for (int i = 1; i < 300; ++i) sizes.push_back({1 + i * 37 % 400, 1 + i * 91 % 300});
+  std::vector<Extent> sizes{{kPageSide + 900, 700}};
+  for (int i = 1; i < 800; ++i) sizes.push_back({1 + i * 37 % 400, 1 + i * 91 % 300});
   size_t placed = 0;
   for (const PackedPage& page : Pack(sizes)) {
     EXPECT_TRUE(page.places.size() == 1 ||

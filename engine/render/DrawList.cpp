@@ -50,15 +50,18 @@ DrawList::Cells DrawList::CellsUnder(const Rect& bounds) const {
       cell(min.y, kGridRows), cell(max.y, kGridRows)};
 }
 
-// A quad can join an earlier batch as long as nothing drawn since lies under it.
+// A quad can join an earlier batch as long as nothing drawn since lies under it. The
+// earliest one leaves the most freedom to the quads that go on top of it.
 DrawList::Batch& DrawList::BatchFor(Texture& texture, Blend blend, const Cells& cells) {
+  Batch* earliest = nullptr;
   for (size_t i = used; i-- > 0;) {
     Batch& batch = batches[i];
-    if (batch.texture == &texture && batch.blend == blend && batch.clip == clip) return batch;
+    if (batch.texture == &texture && batch.blend == blend && batch.clip == clip) earliest = &batch;
     uint64_t touched = 0;
     for (int row = cells.firstRow; row <= cells.lastRow; ++row) touched |= batch.cells[row];
     if (touched & cells.columns) break;
   }
+  if (earliest) return *earliest;
   if (used == batches.size()) batches.emplace_back();
   Batch& batch = batches[used++];
   batch.texture = &texture;

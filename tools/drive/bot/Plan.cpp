@@ -112,7 +112,8 @@ class Plan {
           CountStations(rule, [](auto& pan) { return !pan.IsFree() && !pan.IsBurnt(); });
       const int free = CountStations(rule, [](auto& pan) { return pan.IsFree(); });
       if (free == 0 || onTheWay >= wanted) return std::nullopt;
-    } else if (starter->IsCooking() || (rule.kind == StationKind::Tray && cooker.ReadyCount() > 0)) {
+    } else if (starter->IsCooking() ||
+               (rule.kind == StationKind::Tray && cooker.ReadyCount() > 0)) {
       return std::nullopt;
     }
     return Tap(*starter);

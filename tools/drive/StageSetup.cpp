@@ -1,6 +1,7 @@
 #include "tools/drive/StageSetup.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/Engine.h"
 #include "game/core/GameData.h"
@@ -10,6 +11,7 @@
 #include "game/data/save/DataManager.h"
 #include "game/data/tables/ConnectDB.h"
 #include "game/data/tables/TableFile.h"
+#include "game/startup/start/DeviceSetup.h"
 #include "tools/drive/Driver.h"
 
 namespace tools {
@@ -87,7 +89,12 @@ void PrepareSaveFor(StageId stage) {
 
 void ReadyStage(StageId stage) {
   Instantiate("Managers");
+  OnCheckIPADDevice(Screen::Size());
+  GameSetting::maxLevelWorld = LevelsOf(stage.world);
+  ConnectDB::LoadInfoVersion();
+  ConnectDB::InitStar();
   ConnectDB::LoadDataGame();
+  GameSetting::LoadJsonTutorials();
   SelectStage(stage);
 }
 

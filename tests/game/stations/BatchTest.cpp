@@ -5,7 +5,7 @@
 #include "game/stations/Recipes.h"
 #include "game/stations/StorageBase.h"
 #include "game/stations/clocks/CookingClock.h"
-#include "tests/support/game/Game.h"
+#include "tests/game/level/LevelTest.h"
 
 namespace game {
 namespace {
@@ -75,6 +75,13 @@ TEST(BatchMachines, FillTheirOwnFreePlatesOrATrayWhoseSlicesWaitForADish) {
 
   EXPECT_EQ(Recipes::Of(3).value().size(), 2u);
   EXPECT_EQ(Recipes::StarterOf(*kitchen.StationAt(POINT3)), kitchen.StationAt(POINT2));
+}
+
+TEST(BatchMachines, TheBotWorksThemFromTheirRulesAlone) {
+  Game game = level_test::Play({.target = 7, .patience = 90, .orders{{2}, {3, 2}}});
+  game.Wait(4).Get("kitchen").node->SetActive(false);
+  InstantiateText(kKitchen, game.Get("Canvas").node.Get());
+  EXPECT_TRUE(tools::Cook(game).won);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The kinds of station that the donut shop lacks, in a kitchen made of its parts.
 
+#include "engine/scene/Scenes.h"
 #include "game/core/setting/LevelState.h"
 #include "game/customers/restaurants/ManageRestarant.h"
 #include "game/stations/Recipes.h"
@@ -54,7 +55,7 @@ constexpr char kKitchen[] = R"xml(
 
 TEST(BatchMachines, FillTheirOwnFreePlatesOrATrayWhoseSlicesWaitForADish) {
   Game game = Game::Sandbox();
-  InstantiateText(kKitchen, game.Get("Canvas").node.Get());
+  InstantiateText(kKitchen, Scenes::Find("Canvas"));
   GameSetting::isStartGame = true;
   const ManageRestarant& kitchen = *ManageRestarant::Instance;
   const auto plates = [&] {
@@ -80,7 +81,7 @@ TEST(BatchMachines, FillTheirOwnFreePlatesOrATrayWhoseSlicesWaitForADish) {
 TEST(BatchMachines, TheBotWorksThemFromTheirRulesAlone) {
   Game game = level_test::Play({.target = 7, .patience = 90, .orders{{2}, {3, 2}}});
   game.Wait(4).Get("kitchen").node->SetActive(false);
-  InstantiateText(kKitchen, game.Get("Canvas").node.Get());
+  InstantiateText(kKitchen, Scenes::Find("Canvas"));
   EXPECT_TRUE(tools::Cook(game).won);
 }
 

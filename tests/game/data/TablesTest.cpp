@@ -20,6 +20,7 @@ namespace {
 
 using namespace ConnectDB;
 using namespace GameSetting;
+using namespace std::string_literals;
 using testing::ElementsAre;
 using testing::FieldsAre;
 
@@ -79,16 +80,19 @@ TEST_F(Tables, ABrokenDownloadGivesWayToTheShippedTable) {
   EXPECT_THAT(shipped, testing::Each(testing::Gt(0)));
   ASSERT_THAT(Problems::All(), testing::IsEmpty());
 
-  for (const int damage : {0, 1, 2, 3}) {
-    StartAfresh();
-    for (const std::filesystem::path file : Resources::List("tables")) {
-      const std::string text = LoadFileJson(file.stem().string());
-      const std::string broken[] = {"", text.substr(0, text.size() / 2), "null", "[[7]]"};
-      Download(file.stem(), broken[damage]);
+  for (const std::filesystem::path file : Resources::List("tables")) {
+    const std::string name = file.stem();
+    // The stages of the other restaurants go through the same two loaders.
+    const bool isStages = name.starts_with("GamePlay") || name.starts_with("Cus_Order");
+    if (isStages && !name.ends_with("11")) continue;
+    const std::string text = *Resources::Read(file.string());
+    for (const std::string& broken : {""s, text.substr(0, text.size() / 2), "null"s, "[[7]]"s}) {
+      StartAfresh();
+      Download(name, broken);
+      LoadEveryTable();
+      ASSERT_EQ(Sample(), shipped) << name << " as " << broken;
+      ASSERT_THAT(Problems::All(), testing::IsEmpty()) << name;
     }
-    LoadEveryTable();
-    EXPECT_EQ(Sample(), shipped) << "damage " << damage;
-    EXPECT_THAT(Problems::All(), testing::IsEmpty());
   }
 }
 

@@ -1,3 +1,4 @@
+#include "engine/text/Localisation.h"
 #include "game/ui/popup/UIController.h"
 
 #include "engine/input/Input.h"
@@ -65,6 +66,10 @@ void UIController::InitPopupShop(int tabIAP, bool offEF) {
 }
 
 void UIController::InitShopAI(int gems) {
+  if (!kShopAI.Exists()) {
+    const std::string text = Localisation::Translate("Shop/tooFewGems", {{"COUNT", std::to_string(gems)}});
+    return InitPopupWarning(UIWarningHandle::kLargeAbove, *PopupParent(), text, {0, 60}, 2);
+  }
   if (const auto popup = kShopAI.Open<ShopAI>()) popup->CheckShowPack(gems);
 }
 

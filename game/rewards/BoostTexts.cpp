@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "engine/base/Parse.h"
 #include "engine/text/Localisation.h"
 #include "game/core/GameData.h"
 #include "game/core/setting/Boosts.h"
@@ -15,20 +14,21 @@ std::string NameTerm(int boost) { return fmt::format("Boost_{}", boost); }
 
 std::string InfoTerm(int boost) {
   constexpr std::array kEarlyTerms{"Shop6", "Shop7", "Shop8", "Tus26", "Tus27", "Tus28"};
-  return boost <= std::ssize(kEarlyTerms) ? kEarlyTerms.at(boost - 1) : fmt::format("BoostInfo_{}", boost);
+  return boost <= std::ssize(kEarlyTerms) ? kEarlyTerms.at(boost - 1)
+                                          : fmt::format("BoostInfo_{}", boost);
 }
 
 std::string UnlocksAt(int boost) {
   const int level = GameSetting::lvUnlockBoost[boost];
   const bool firstWorld = level <= GameData::TOTAL_LEVEL_WORLD1;
-  const std::string stage = fmt::format("{}-1", firstWorld ? level : level - GameData::TOTAL_LEVEL_WORLD1);
-  const std::string text = engine::ReplaceAll(Translate("New_Text_UnlockAt_Boost"), "{0}", stage);
-  return engine::ReplaceAll(text, "{1}", Translate(firstWorld ? "Map5" : "Map6"));
+  const std::string stage =
+      fmt::format("{}-1", firstWorld ? level : level - GameData::TOTAL_LEVEL_WORLD1);
+  return Translate("New_Text_UnlockAt_Boost",
+                   {{"LEVEL", stage}, {"WORLD", Translate(firstWorld ? "Map5" : "Map6")}});
 }
 
 std::string YouHave(int count) {
-  const std::string format = engine::Localisation::HasTerm("YouhaveBoost") ? Translate("YouhaveBoost") : "You have {0}";
-  return engine::ReplaceAll(format, "{0}", std::to_string(std::max(count, 0)));
+  return Translate("YouhaveBoost", {{"COUNT", std::to_string(std::max(count, 0))}});
 }
 
 }  // namespace game::BoostTexts

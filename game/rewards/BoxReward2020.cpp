@@ -46,7 +46,8 @@ void BoxReward2020::CreateOneItems(Reward reward) {
   if (reward.type == REWARD_TYPE::Gems) gemsInside += reward.amount;
   if (const Ref<MiniTopbar> bar = MiniTopbar::Instance) {
     bar->SetCurrentCoinGemBoost(std::max(GameConstan::GetCoin() - coinsInside, 0),
-                                std::max(GameConstan::GetGem() - gemsInside, 0), 0, GameConstan::GetHeart());
+                                std::max(GameConstan::GetGem() - gemsInside, 0), 0,
+                                GameConstan::GetHeart());
   }
 }
 
@@ -89,7 +90,8 @@ void BoxReward2020::AllStepSpawItem() {
 
 void BoxReward2020::OnClosing() {
   if (const Ref<MiniTopbar> bar = MiniTopbar::Instance) bar->onHide(true);
-  if (GameSetting::STATUSGAME == STATUSGAME::SceneDecorate && std::exchange(MissionController::UserClaimMSB, false)) {
+  if (GameSetting::STATUSGAME == STATUSGAME::SceneDecorate &&
+      std::exchange(MissionController::UserClaimMSB, false)) {
     GameSetting::showAdsMisionBigDecorate("Decorate MissionBig");
   }
 }

@@ -43,7 +43,8 @@ std::vector<int> HelperBoost() {
 
 Ref<PopupBase> OpenOffer() {
   using enum NamePopups;
-  for (const NamePopups kind : {HelperPack, WelcomePack, SuperWelcomePack, LimitedOffer, PiggyBankManage}) {
+  for (const NamePopups kind :
+       {HelperPack, WelcomePack, SuperWelcomePack, LimitedOffer, PiggyBankManage}) {
     for (const auto& popup : Scenes::FindAll<PopupBase>()) {
       if (popup->GetNamePopup() == kind) return popup;
     }
@@ -56,16 +57,21 @@ Ref<PopupBase> OpenOffer() {
 RewardList ContentsOf(PACK_IAP pack) {
   using namespace GameSetting;
   using enum PACK_IAP;
-  const auto numberFrom = [pack](PACK_IAP first) { return static_cast<int>(pack) - static_cast<int>(first) + 1; };
-  if (pack >= GEMS_PACK1 && pack <= GEMS_PACK6) return Pack(0, GemsPackSales[numberFrom(GEMS_PACK1)]);
+  const auto numberFrom = [pack](PACK_IAP first) {
+    return static_cast<int>(pack) - static_cast<int>(first) + 1;
+  };
+  if (pack >= GEMS_PACK1 && pack <= GEMS_PACK6)
+    return Pack(0, GemsPackSales[numberFrom(GEMS_PACK1)]);
   if (pack >= COMBO_PACK1 && pack <= COMBO_PACK4) return Combo(numberFrom(COMBO_PACK1));
   if (pack == COMBO_PACK5 || pack == COMBO_PACK6) return Combo(4 + numberFrom(COMBO_PACK5));
   if (pack == STARTERKIT1 || pack == STARTERKIT2) {
     const int n = numberFrom(STARTERKIT1);
     return Pack(P_Coin[n], P_Gem[n], lstBoostStarterKit[n], QuantityBoostKit[n]);
   }
-  if (pack == STARTERPACK) return Pack(CoinsStarterPack, GemStarterPack, lstBoostStarterPack, QuatityBoostStarterPack);
-  if (pack == SPECIAL_OFFER) return Pack(CoinSpecialOffer, GemSpecialOffer, lstBoostSpecial, QuatityBoostSpecial);
+  if (pack == STARTERPACK)
+    return Pack(CoinsStarterPack, GemStarterPack, lstBoostStarterPack, QuatityBoostStarterPack);
+  if (pack == SPECIAL_OFFER)
+    return Pack(CoinSpecialOffer, GemSpecialOffer, lstBoostSpecial, QuatityBoostSpecial);
   if (pack == BUNDLE1) return Pack(0, B1_Gem, lstBoostBundle, QuatityBoostBundle);
   if (pack == HELPERPACK) return Pack(0, GemHelperPack, HelperBoost(), QuatityBoostHelperPack);
   return {};
@@ -86,7 +92,8 @@ Routine GroupRewardIAP::OnSetValue(PACK_IAP pack) {
 void GroupRewardIAP::ShowContents(PACK_IAP pack) {
   box->SetActive(false);
   Effstyle->SetActive(true);
-  for (const Reward& reward : ContentsOf(pack)) Instantiate<RewardSlot>("kit/RewardSlot", contents.Get()).Show(reward);
+  for (const Reward& reward : ContentsOf(pack))
+    Instantiate<RewardSlot>("kit/RewardSlot", contents.Get()).Show(reward);
   ClaimBtn->SetScale(0);
   ClaimBtn->SetActive(true);
   Tween(ClaimBtn).Scale(1, 0.35f).Delay(0.4f).Ease(Ease::OutBack).IgnoreTimeScale();
@@ -98,7 +105,8 @@ Routine GroupRewardIAP::Claim_IAP() {
   for (const auto& slot : contents->AllInChildren<RewardSlot>()) Fly(*slot);
   if (UIGameplayManager::Instance && !IsOpen(NamePopups::ShopController)) {
     StartTimer("HidenIapGamePlay", 3, 0, [] {
-      if (GameSetting::isGamewin && UIGameplayManager::Instance) UIGameplayManager::Instance->CheckBackMap();
+      if (GameSetting::isGamewin && UIGameplayManager::Instance)
+        UIGameplayManager::Instance->CheckBackMap();
     });
   }
   co_await Seconds(2.5f);
@@ -109,7 +117,8 @@ Routine GroupRewardIAP::Claim_IAP() {
 void GroupRewardIAP::Fly(RewardSlot& slot) {
   Tween(slot).Opacity(0, 0.2f).Delay(IsBoost(slot.Type) ? 0.6f : 0);
   if (IsBoost(slot.Type)) {
-    if (MiniTopbar::Instance) Tween(slot).JumpWorld(MiniTopbar::Instance->imgBoost->WorldPosition(), 2, 1, 0.8f);
+    if (MiniTopbar::Instance)
+      Tween(slot).JumpWorld(MiniTopbar::Instance->imgBoost->WorldPosition(), 2, 1, 0.8f);
     return;
   }
   const Node* target = RewardTargets::Get().For(slot.Type);
@@ -117,9 +126,10 @@ void GroupRewardIAP::Fly(RewardSlot& slot) {
   const bool coins = slot.Type == REWARD_TYPE::Coins;
   const Vec2 from = slot.GetNode().WorldPosition(), to = target->WorldPosition();
   EffectController& effects = *EffectController::Instance();
-  effects.MoveObjectALamDepZai(coins ? EffectName::CoinFly : EffectName::GemFly, from, to, speedEffect, kArcHeight, [to] {
-    EffectController::Instance()->RunEffectTransForm(to, EffectName::EffectCollectCoin);
-  });
+  effects.MoveObjectALamDepZai(
+      coins ? EffectName::CoinFly : EffectName::GemFly, from, to, speedEffect, kArcHeight, [to] {
+        EffectController::Instance()->RunEffectTransForm(to, EffectName::EffectCollectCoin);
+      });
   effects.MoveEffectParabol(EffectName::EffectPoint, from, to, speedEffect, kArcHeight);
   effects.MoveEffectParabol(EffectName::EffectPointV3, from, to, speedEffect, kArcHeight);
 }

@@ -35,13 +35,15 @@ void RewardIAP2020::OnCreated() {
 }
 
 void RewardIAP2020::SetFireworks(bool on) {
-  EventDispatcher::Dispatch(EventName::ChangeSizeMainCamera, on ? GameSetting::MaxSizeCamera : GameSetting::MinSizeCamera);
+  EventDispatcher::Dispatch(EventName::ChangeSizeMainCamera,
+                            on ? GameSetting::MaxSizeCamera : GameSetting::MinSizeCamera);
   for (const auto& firework : lstPhaohoa) firework->SetActive(on);
 }
 
 Routine RewardIAP2020::ShowItems() {
   co_await Seconds(0.2f);
-  for (size_t i = 0; i < Clones.size(); ++i) PopIn(*Clones[i], timeDelayitem[i % timeDelayitem.size()], 0.25f);
+  for (size_t i = 0; i < Clones.size(); ++i)
+    PopIn(*Clones[i], timeDelayitem[i % timeDelayitem.size()], 0.25f);
   co_await Until([] { return RollingTextFade::isCompleteText; });
   ShowContinueButton(0.5f);
 }

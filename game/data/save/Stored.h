@@ -33,7 +33,9 @@ class Stored {
   void operator+=(const T& delta) { *this = Get() + delta; }
   void operator-=(const T& delta) { *this = Get() - delta; }
 
-  bool operator==(std::string_view text) const requires std::is_same_v<T, std::string> { return Get() == text; }
+  bool operator==(std::string_view text) const requires std::is_same_v<T, std::string> {
+    return Get() == text;
+  }
   bool empty() const { return Get().empty(); }
 
  private:

@@ -25,11 +25,11 @@
 #include "game/level/boosts/ModelBooster.h"
 #include "game/level/boosts/UIBoostInfo.h"
 #include "game/level/run/LevelRules.h"
+#include "game/rewards/BoostTexts.h"
 #include "game/services/analytics/MyFirebaseTracking.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/hud/ResoureMapHandle.h"
 #include "game/ui/popup/UIWarningHandle.h"
-#include "game/ui/text/I18nManager.h"
 
 namespace game {
 namespace {
@@ -134,13 +134,8 @@ bool BoostGameplay::CanUse(int number) {
 }
 
 void BoostGameplay::ShowInfoBoost(int number) {
-  const bool inWorld2 = lvUnlockBoost[number] > GameData::TOTAL_LEVEL_WORLD1;
-  const int level = lvUnlockBoost[number] - (inWorld2 ? GameData::TOTAL_LEVEL_WORLD1 : 0);
-  const std::string text = I18nManager::GetTextI18n(
-      "New_Text_UnlockAt_Boost", {{"0", fmt::format("{}-1", level)},
-                                  {"1", I18nManager::GetTextI18n(inWorld2 ? "Map6" : "Map5")}});
   UIGameplayManager::Instance->initPopUpWarning(UIWarningHandle::kAbove, Slot(number).GetNode(),
-                                                text, {-55, 75});
+                                                BoostTexts::UnlocksAt(number), {-55, 75});
 }
 
 void BoostGameplay::Spend(int number) {

@@ -19,7 +19,8 @@ constexpr float kLandsAfter = 1.2f * kFlightSeconds;
 constexpr int kItemsInARow = 5;
 constexpr int kRowsAtFullSize = 2;
 
-void PlayOnceIn(std::set<bool>& played, REWARD_TYPE type, const Action& coins, const Action& others) {
+void PlayOnceIn(std::set<bool>& played, REWARD_TYPE type, const Action& coins,
+                const Action& others) {
   const bool isCoins = type == REWARD_TYPE::Coins;
   if (played.insert(isCoins).second) (isCoins ? coins : others)();
 }
@@ -78,7 +79,8 @@ Routine RewardReveal::FlyItemReward() {
   }
   co_await Seconds(kLandsAfter);
   played.clear();
-  for (const auto& item : Clones) PlayOnceIn(played, item->Type, AudioManage::PlayRunCoin, AudioManage::PlayRunGem);
+  for (const auto& item : Clones)
+    PlayOnceIn(played, item->Type, AudioManage::PlayRunCoin, AudioManage::PlayRunGem);
 
   co_await Seconds(departure.closeAfter);
   OnClosing();
@@ -101,9 +103,11 @@ void RewardReveal::Fly(ItemRewardIAP2020& item) {
 
   item.OnActiveEffectLine();
   if (type == REWARD_TYPE::Frame_puppy) item.OnActiveEffectFrame();
-  if (type >= REWARD_TYPE::Avar_puppy_1 && type <= REWARD_TYPE::Avar_puppy_3) item.OnActiveEffectAvar();
+  if (type >= REWARD_TYPE::Avar_puppy_1 && type <= REWARD_TYPE::Avar_puppy_3)
+    item.OnActiveEffectAvar();
   Node& node = item.GetNode();
-  StartRoutine(Flights::Arc(node, node.WorldPosition(), target->WorldPosition(), kFlightSeconds, [this, type] { Land(type, true); }));
+  StartRoutine(Flights::Arc(node, node.WorldPosition(), target->WorldPosition(), kFlightSeconds,
+                            [this, type] { Land(type, true); }));
 }
 
 void RewardReveal::Land(REWARD_TYPE type, bool flew) {
@@ -111,12 +115,16 @@ void RewardReveal::Land(REWARD_TYPE type, bool flew) {
   RewardTargets::Get().landed(type);
   EventDispatcher::Dispatch(EventName::UpdateQuatinyBoost);
   if (!flew || !HasCounter(type)) return;
-  EventDispatcher::Dispatch(type == REWARD_TYPE::Coins ? EventName::AnimCoinTopbar
-                            : type == REWARD_TYPE::Gems ? EventName::AnimGemTopbar : EventName::PlusHeart);
+  EventDispatcher::Dispatch(type == REWARD_TYPE::Coins  ? EventName::AnimCoinTopbar
+                            : type == REWARD_TYPE::Gems ? EventName::AnimGemTopbar
+                                                        : EventName::PlusHeart);
 }
 
 void RewardReveal::ShowSample() {
-  Fill({{REWARD_TYPE::Coins, 500}, {REWARD_TYPE::Gems, 20}, {REWARD_TYPE::HeartIntiny, 30}, {REWARD_TYPE::Cupcake, 3}});
+  Fill({{REWARD_TYPE::Coins, 500},
+        {REWARD_TYPE::Gems, 20},
+        {REWARD_TYPE::HeartIntiny, 30},
+        {REWARD_TYPE::Cupcake, 3}});
 }
 
 }  // namespace game

@@ -20,7 +20,8 @@ REGISTER_COMPONENT(ExchanceCoinShop);
 void ExchanceCoinShop::OnCreated() {
   InitItem();
   txtCurrentCoin->ChangeContent(ItemExchanceCoin::OldCoins());
-  EventDispatcher::AddListener(EventName::BuyExchanceShop, this, &ExchanceCoinShop::CountCurrentCoin);
+  EventDispatcher::AddListener(EventName::BuyExchanceShop, this,
+                               &ExchanceCoinShop::CountCurrentCoin);
   EventDispatcher::Dispatch(EventName::HideNavi);
   UIController::InitMiniTopbar(/*showCoin=*/true, false, false, /*showHeart=*/true);
   StartTimer("CountTimeExChange", 0, 1, [this] { CountTimeExChange(); });
@@ -35,7 +36,10 @@ void ExchanceCoinShop::InitItem() {
     auto& row = Instantiate<ItemExchanceCoin>("Prefabs/ItemExchanceCoin", Content.Get());
     row.Show(offer);
     row.GetNode().SetScale(0);
-    Tween(row).Scale(1, 0.4f).Ease(Ease::OutBack).Delay(0.1f * (std::min(position++, 2 * kColumns - 1) % kColumns + 1));
+    Tween(row)
+        .Scale(1, 0.4f)
+        .Ease(Ease::OutBack)
+        .Delay(0.1f * (std::min(position++, 2 * kColumns - 1) % kColumns + 1));
   }
 }
 
@@ -45,11 +49,13 @@ void ExchanceCoinShop::CountCurrentCoin(int cost) {
 }
 
 void ExchanceCoinShop::CountTimeExChange() {
-  const std::string entered = DataManager::GetInstance().GetDataWorld(GameSetting::IDWorldMap).FIRSTPLAYMAP2;
+  const std::string entered =
+      DataManager::GetInstance().GetDataWorld(GameSetting::IDWorldMap).FIRSTPLAYMAP2;
   const auto start = GameSetting::TryParseExactFormat(entered);
   if (!start) return;
   const TimeSpan left = std::max(start->AddHours(1) - WallClock::UtcNow(), TimeSpan{});
-  txtTime->ChangeContent(fmt::format("{:02}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds()));
+  txtTime->ChangeContent(
+      fmt::format("{:02}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds()));
 }
 
 void ExchanceCoinShop::Hide() {

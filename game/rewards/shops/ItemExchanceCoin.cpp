@@ -1,6 +1,7 @@
 #include "game/rewards/shops/ItemExchanceCoin.h"
 
 #include "engine/ui/Image.h"
+#include "game/core/CoreSignals.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/GameConstan.h"
 #include "game/core/setting/Navigation.h"
@@ -15,7 +16,6 @@
 #include "game/ui/popup/UIController.h"
 #include "game/ui/rewards/RewardIcons.h"
 #include "game/ui/text/TextStyle.h"
-#include "game/core/CoreSignals.h"
 
 namespace game {
 
@@ -31,9 +31,13 @@ constexpr char kReason[] = "ExchanceShop";
 
 DataCurrency& Currency() { return DataManager::GetInstance().GetDataCurrency(); }
 
-StoredInt UnitsTaken(REWARD_TYPE type) { return Currency().ExChanged(fmt::format("{}_{}", GameSetting::IDWorldMap, EnumName(type))); }
+StoredInt UnitsTaken(REWARD_TYPE type) {
+  return Currency().ExChanged(fmt::format("{}_{}", GameSetting::IDWorldMap, EnumName(type)));
+}
 
-StoredInt VideoWatched(REWARD_TYPE type) { return Currency().ExChangeAds(std::string{EnumName(type)}); }
+StoredInt VideoWatched(REWARD_TYPE type) {
+  return Currency().ExChangeAds(std::string{EnumName(type)});
+}
 
 /// Empty for what the shop does not trade.
 std::string NameTerm(REWARD_TYPE type) {
@@ -48,7 +52,9 @@ void ShowNotEnoughCoins() {
   if (!PopupBase::IsOpen(NamePopups::ErrorChance)) UIController::InitErrorChanceCoin();
 }
 
-std::string Line(std::string_view term, std::string_view value) { return fmt::format("{} {}", Localisation::Translate(term), value); }
+std::string Line(std::string_view term, std::string_view value) {
+  return fmt::format("{} {}", Localisation::Translate(term), value);
+}
 
 }  // namespace
 
@@ -70,10 +76,13 @@ int ItemExchanceCoin::UnitsLeft() const { return offer.MaxValue - UnitsTaken(off
 bool ItemExchanceCoin::NeedsVideo() const { return offer.Ads != 0 && VideoWatched(offer.ID) == 0; }
 
 void ItemExchanceCoin::UpdateUI() {
-  const int owned = offer.ID == Card ? Currency().TotalCard.Get() : IsBoost(offer.ID) ? Currency().GetBooster(BoostOf(offer.ID)) : 0;
+  const int owned = offer.ID == Card    ? Currency().TotalCard.Get()
+                    : IsBoost(offer.ID) ? Currency().GetBooster(BoostOf(offer.ID))
+                                        : 0;
   txtHave->SetActive(owned > 0 || offer.ID == Card);
   txtHave->ChangeContent(Line("ExChanceCoinShop/Exchance2", std::to_string(owned)));
-  txtLimit->ChangeContent(Line("ExChanceCoinShop/Exchance3", fmt::format("{}/{}", offer.MaxValue - UnitsLeft(), offer.MaxValue)));
+  txtLimit->ChangeContent(Line("ExChanceCoinShop/Exchance3",
+                               fmt::format("{}/{}", offer.MaxValue - UnitsLeft(), offer.MaxValue)));
   txtAmount->ChangeContent(ValueAmount);
   txtPrice->ChangeContent(ValueAmount * offer.CoinPrice);
   txtPrice->ChangeStyleText(UnitsLeft() > 0 ? TYPE_TEXT::ButtonGreen : TYPE_TEXT::ButtonGrey);
@@ -111,8 +120,10 @@ void ItemExchanceCoin::ClickBuy() {
   if (!NameTerm(offer.ID).empty()) {
     EventDispatcher::Dispatch(EventName::BuyExchanceShop, cost);
     AudioManage::PlaySoundSpendCoin();
-    GameConstan::AddCoin(kReason, kReason, kReason, -cost, /*refresh=*/false, true, GameSetting::IDWorldMap - 1);
-    GrantReward({offer.ID, offer.ID == HeartIntiny ? kMinutesPerUnit * units : units}, {kReason, kReason, kReason});
+    GameConstan::AddCoin(kReason, kReason, kReason, -cost, /*refresh=*/false, true,
+                         GameSetting::IDWorldMap - 1);
+    GrantReward({offer.ID, offer.ID == HeartIntiny ? kMinutesPerUnit * units : units},
+                {kReason, kReason, kReason});
     UnitsTaken(offer.ID) += units;
     Signals().balancesChanged();
     if (const Ref<MiniTopbar> bar = MiniTopbar::Instance) bar->updateHeart();
@@ -124,9 +135,10 @@ void ItemExchanceCoin::ClickBuy() {
 void ItemExchanceCoin::WatchAds() {
   if (!GameConstan::HasInternet()) return GameSetting::showNoInternetPopup();
   AllAdsController::ShowRewardedVideo(Weak([this](bool earned) {
-    if (earned) VideoWatched(offer.ID) = 1;
-    UpdateUI();
-  }), "ExchangeCoinShop");
+                                        if (earned) VideoWatched(offer.ID) = 1;
+                                        UpdateUI();
+                                      }),
+                                      "ExchangeCoinShop");
 }
 
 }  // namespace game

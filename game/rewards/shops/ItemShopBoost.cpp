@@ -39,13 +39,17 @@ int PackPrice(int boost) { return PriceBoost[boost] * QuantityBoost[boost] - Bon
 
 std::string LastLevelPlayed() {
   DataManager& save = DataManager::GetInstance();
-  if (Num_LevelsTmp != 0) return fmt::format("Res{}_{}_{}", IDRestaurant, save.GetLevelStage(IDWorldMap, Num_LevelsTmp) + 1, Num_LevelsTmp);
+  if (Num_LevelsTmp != 0)
+    return fmt::format("Res{}_{}_{}", IDRestaurant,
+                       save.GetLevelStage(IDWorldMap, Num_LevelsTmp) + 1, Num_LevelsTmp);
   SetLevelStartEndGroup(0);
-  return fmt::format("Res{}_{}_{}", IDResTracking, save.GetLevelStage(IDWorldMap, LevelFindKey), LevelFindKey);
+  return fmt::format("Res{}_{}_{}", IDResTracking, save.GetLevelStage(IDWorldMap, LevelFindKey),
+                     LevelFindKey);
 }
 
 std::string_view Location() {
-  if (GameSetting::STATUSGAME != game::STATUSGAME::SceneGamePlay) return EnumName(GameSetting::STATUSGAME);
+  if (GameSetting::STATUSGAME != game::STATUSGAME::SceneGamePlay)
+    return EnumName(GameSetting::STATUSGAME);
   return isGameLose ? "GameLose" : "Gamepause";
 }
 
@@ -70,12 +74,17 @@ void ItemShopBoost::OnDisabled() { EventDispatcher::RemoveListeners(this); }
 
 bool ItemShopBoost::IsUnlocked() const {
   const bool hasNoTutorial = id >= 7 && id <= 9;
-  return hasNoTutorial || HasTutorial(fmt::format("TUTORIAL_BOOST_{}", id)) || GameData::CheckUnlockLevel(lvUnlockBoost[id]);
+  return hasNoTutorial || HasTutorial(fmt::format("TUTORIAL_BOOST_{}", id)) ||
+         GameData::CheckUnlockLevel(lvUnlockBoost[id]);
 }
 
-bool ItemShopBoost::IsFree() const { return id == kFreeBoost && !HasTutorial(PlayerPrefKey::FREEBOOST_X2_COINS); }
+bool ItemShopBoost::IsFree() const {
+  return id == kFreeBoost && !HasTutorial(PlayerPrefKey::FREEBOOST_X2_COINS);
+}
 
-int ItemShopBoost::Owned() const { return DataManager::GetInstance().GetDataCurrency().GetBooster(BoostOfNumber(id)); }
+int ItemShopBoost::Owned() const {
+  return DataManager::GetInstance().GetDataCurrency().GetBooster(BoostOfNumber(id));
+}
 
 void ItemShopBoost::Refresh() {
   const bool unlocked = IsUnlocked();
@@ -112,15 +121,18 @@ void ItemShopBoost::OnclickBuyBoost() {
 
 void ItemShopBoost::Report(int price) const {
   const int pack = QuantityBoost[id], gems = GameConstan::GetGem();
-  MyFirebaseTracking::ClickBuyItem(fmt::format("boost_pack_{}", id), BoostTexts::NameTerm(id), false);
-  MyFirebaseTracking::SpendCurrencyBoost(Location(), LastLevelPlayed(), EnumName(static_cast<REWARD_TYPE>(id)),
-                                         {Owned() - pack, pack, Owned()}, {gems + price, -price, gems}, false);
+  MyFirebaseTracking::ClickBuyItem(fmt::format("boost_pack_{}", id), BoostTexts::NameTerm(id),
+                                   false);
+  MyFirebaseTracking::SpendCurrencyBoost(
+      Location(), LastLevelPlayed(), EnumName(static_cast<REWARD_TYPE>(id)),
+      {Owned() - pack, pack, Owned()}, {gems + price, -price, gems}, false);
 }
 
 void ItemShopBoost::OnclickBtnInfo() {
   if (UIWarningHandle::Instance) return;
   AudioManage::PlayButtonNormalClick();
-  const std::string tip = IsUnlocked() ? Localisation::Translate(BoostTexts::InfoTerm(id)) : BoostTexts::UnlocksAt(id);
+  const std::string tip =
+      IsUnlocked() ? Localisation::Translate(BoostTexts::InfoTerm(id)) : BoostTexts::UnlocksAt(id);
   UIController::InitPopupWarning(UIWarningHandle::kAbove, GetNode(), tip, {0, 160}, 1);
 }
 

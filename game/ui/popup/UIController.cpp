@@ -1,5 +1,5 @@
-#include "engine/text/Localisation.h"
 #include "game/ui/popup/UIController.h"
+#include "engine/text/Localisation.h"
 
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
@@ -67,7 +67,8 @@ void UIController::InitPopupShop(int tabIAP, bool offEF) {
 
 void UIController::InitShopAI(int gems) {
   if (!kShopAI.Exists()) {
-    const std::string text = Localisation::Translate("Shop/tooFewGems", {{"COUNT", std::to_string(gems)}});
+    const std::string text =
+        Localisation::Translate("Shop/tooFewGems", {{"COUNT", std::to_string(gems)}});
     return InitPopupWarning(UIWarningHandle::kLargeAbove, *PopupParent(), text, {0, 60}, 2);
   }
   if (const auto popup = kShopAI.Open<ShopAI>()) popup->CheckShowPack(gems);

@@ -1,4 +1,7 @@
+#include "engine/scene/Scenes.h"
+#include "engine/text/Label.h"
 #include "engine/time/WallClock.h"
+#include "engine/ui/Image.h"
 #include "game/core/GameConstan.h"
 #include "game/core/setting/Navigation.h"
 #include "game/core/setting/Tables.h"
@@ -12,9 +15,6 @@
 #include "game/ui/popup/UIController.h"
 #include "game/ui/rewards/ItemRewardIAP2020.h"
 #include "game/ui/rewards/RewardIcons.h"
-#include "engine/scene/Scenes.h"
-#include "engine/ui/Image.h"
-#include "engine/text/Label.h"
 #include "tests/support/game/Game.h"
 
 namespace game {

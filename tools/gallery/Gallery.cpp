@@ -6,6 +6,8 @@
 #include "engine/scene/Template.h"
 #include "engine/text/Localisation.h"
 #include "engine/ui/Canvas.h"
+#include "game/data/tables/ConnectDB.h"
+#include "game/level/StageSelection.h"
 #include "tools/drive/Driver.h"
 #include "tools/gallery/Catalogue.h"
 #include "tools/gallery/ContentCheck.h"
@@ -53,6 +55,12 @@ std::vector<Exhibit> AllExhibits() {
   return all;
 }
 
+/// The shipped tables and a level in hand, so that screens show true prices and goals.
+void LoadSampleGame() {
+  game::ConnectDB::LoadDataGame();
+  game::SelectStage({.world = 1, .level = 7, .stage = 1});
+}
+
 /// Each has a run of the game to itself, so that none sees what another left behind.
 void Present(const Exhibit& exhibit, const Gallery& gallery) {
   const bool isScreen = exhibit.show == ShowTemplate;
@@ -60,6 +68,7 @@ void Present(const Exhibit& exhibit, const Gallery& gallery) {
                  .offline = true,
                  .scene = isScreen ? kSandboxScene : kNoScene}};
   const auto bundles = OpenAllBundles();
+  if (isScreen) LoadSampleGame();
   driver.Frame();
   if (!Localisation::HasLanguage(gallery.language)) throw BadValue{gallery.language, "a language"};
   Localisation::SetLanguage(gallery.language);

@@ -12,6 +12,7 @@
 #include "game/events/achievementNotice.h"
 #include "game/maphub/TopBarMap.h"
 #include "game/maphub/UIMapHandle.h"
+#include "game/rewards/BoxReward2020.h"
 #include "game/services/ads/AllAdsController.h"
 #include "game/services/analytics/MyFirebaseTracking.h"
 #include "game/ui/audio/AudioManage.h"
@@ -89,6 +90,7 @@ Routine CustomerAds::ShowReward() {
   GrantReward(reward, {"CustomerAds", "Reward_CustomerAds", "Reward_CustomerAds"});
   if (reward.type == HeartIntiny && TopBarMap::Instance) TopBarMap::Instance->TimeImmortalHeart();
   AudioManage::PlayCongrat();
+  BoxReward2020::Reveal({reward});
   Hide();
 }
 

@@ -30,6 +30,7 @@ TEST(CustomerAds, OnlyAVideoWatchedToTheEndPays) {
   game.Tap("ButtonAds").Until("AdClip").Wait(6);
   EXPECT_EQ(gems(), before + 7);
   EXPECT_FALSE(game.IsShown("CustomerAds"));
+  EXPECT_TRUE(game.IsShown("BoxReward2020"));
 }
 
 TEST(CustomerAds, GivesHeartsWhenEveryShareIsLocked) {

@@ -114,7 +114,9 @@ void Window::Step(float realSeconds) {
   for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
   if (wasPaused || app.IsPaused()) return;
   app.Frame(realSeconds);
-  renderer->Draw(app.Draw());
+  const DrawList& list = app.Draw();
+  renderer->Prepare(list);
+  renderer->Draw(list);
   renderer->Present();
 }
 

@@ -4,7 +4,6 @@
 #include <filesystem>
 
 #include "engine/assets/PageCodec.h"
-#include "engine/base/Problems.h"
 
 namespace engine {
 namespace {
@@ -16,12 +15,12 @@ constexpr char kIndex[] = "atlas.xml";
 
 std::string_view NameOf(const SpritePtr& sprite) { return sprite->name; }
 
-/// A damaged page is a problem and shows nothing.
-Bitmap Decode(const std::string& path, std::string_view bytes, int width, int height) {
-  Bitmap bitmap;
-  Guard(path, [&] { bitmap = DecodePage(bytes); });
-  if (bitmap.width != width || bitmap.height != height) return {width, height};
-  return bitmap;
+Bitmap Decode(const std::string& path, std::string_view bytes) {
+  try {
+    return DecodePage(bytes);
+  } catch (const std::runtime_error& error) {
+    throw std::runtime_error{path + ": " + error.what()};
+  }
 }
 
 std::shared_ptr<Texture> TextureOf(const XmlElement& page, const std::string& path,
@@ -32,7 +31,7 @@ std::shared_ptr<Texture> TextureOf(const XmlElement& page, const std::string& pa
   const int width = static_cast<int>(pixels.x);
   const int height = static_cast<int>(pixels.y);
   return std::make_shared<Texture>(width, height,
-                                   [=] { return Decode(path, read(), width, height); });
+                                   [=] { return Decode(path, read()); });
 }
 
 SpritePtr SpriteOf(const XmlElement& entry, const fs::path& folder,

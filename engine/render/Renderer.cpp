@@ -11,8 +11,13 @@ namespace {
 
 static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
 
-/// A page that has not been drawn for this long gives its memory back.
-constexpr int64_t kIdleFrames = 60 * 30;
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+/// Beyond this, the pages that have gone longest without being drawn give their memory back.
+constexpr size_t kTextureBudget = 144 << 20;
+constexpr auto kUploadTimePerFrame = 5ms;
+constexpr int kStripRows = 128;
 
 SDL_Rect WholePixels(const Rect& rect) {
   const glm::ivec2 min = glm::round(rect.min), max = glm::round(rect.max);
@@ -23,6 +28,8 @@ SDL_Rect WholePixels(const Rect& rect) {
 
 struct Renderer::Uploaded {
   std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> texture{nullptr, SDL_DestroyTexture};
+  size_t bytes = 0;
+  int rowsMissing = 0;
   int64_t lastUsed = 0;
 };
 
@@ -38,6 +45,18 @@ Renderer::~Renderer() {
   SDL_DestroyRenderer(renderer);
 }
 
+void Renderer::Prepare(const DrawList& list) {
+  const Moment deadline = Clock::now() + (frame == 0 ? 10s : kUploadTimePerFrame);
+  ++frame;
+  for (const DrawList::Batch& batch : list.Batches()) {
+    Texture& texture = *batch.texture;
+    if (!texture.uploaded) texture.uploaded = std::make_shared<Uploaded>();
+    static_cast<Uploaded*>(texture.uploaded.get())->lastUsed = frame;
+    if (!SdlTexture(texture)) texture.AwaitPixels({});  // So that all decode side by side.
+  }
+  for (const DrawList::Batch& batch : list.Batches()) Upload(*batch.texture, deadline);
+}
+
 void Renderer::Draw(const DrawList& list) {
   SDL_RenderSetClipRect(renderer, nullptr);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
@@ -48,7 +67,7 @@ void Renderer::Draw(const DrawList& list) {
       indices.insert(indices.end(),
                      {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});
     }
-    SDL_Texture* texture = Upload(*batch.texture);
+    SDL_Texture* texture = SdlTexture(*batch.texture);
     if (!texture) continue;
     const SDL_Rect clip = WholePixels(batch.clip);
     SDL_RenderSetClipRect(renderer, &clip);
@@ -59,41 +78,61 @@ void Renderer::Draw(const DrawList& list) {
   }
 }
 
-void Renderer::Present() {
-  SDL_RenderPresent(renderer);
-  if (++frame % 60 == 0) DropIdleTextures(kIdleFrames);
+void Renderer::Present() { SDL_RenderPresent(renderer); }
+
+SDL_Texture* Renderer::SdlTexture(const Texture& texture) {
+  const auto* uploaded = static_cast<const Uploaded*>(texture.uploaded.get());
+  return uploaded && uploaded->rowsMissing == 0 ? uploaded->texture.get() : nullptr;
 }
 
-SDL_Texture* Renderer::Upload(Texture& texture) {
-  if (!texture.uploaded) texture.uploaded = std::make_shared<Uploaded>();
+void Renderer::Upload(Texture& texture, Moment deadline) {
   auto& uploaded = *static_cast<Uploaded*>(texture.uploaded.get());
-  uploaded.lastUsed = frame;
+  const auto send = [&](const SDL_Rect& area) {
+    SDL_UpdateTexture(uploaded.texture.get(), &area, texture.Pixels().At(area.x, area.y), texture.width * 4);
+  };
 
-  Rect changed = texture.TakeDirty();
+  const Rect written = texture.TakeDirty();
   if (!uploaded.texture) {
-    uploaded.texture.reset(SDL_CreateTexture(
-        renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.width, texture.height));
-    if (!uploaded.texture) return nullptr;
+    if (!texture.AwaitPixels(deadline)) return;
+    uploaded.bytes = texture.Pixels().rgba.size();
+    MakeRoomFor(uploaded.bytes);
+    uploaded.texture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.width, texture.height));
+    if (!uploaded.texture) return;
+    uploaded.rowsMissing = texture.height;
     uploads.push_back(std::static_pointer_cast<Uploaded>(texture.uploaded));
-    changed = {Vec2{0}, Vec2(texture.width, texture.height)};
+  } else if (!written.IsEmpty()) {
+    send(WholePixels(written));
   }
-  if (!changed.IsEmpty()) {
-    const SDL_Rect area = WholePixels(changed);
-    SDL_UpdateTexture(uploaded.texture.get(), &area, texture.Pixels().At(area.x, area.y),
-                      texture.width * 4);
-    texture.DropPixels();
+
+  while (uploaded.rowsMissing > 0) {
+    const int rows = std::min(uploaded.rowsMissing, kStripRows);
+    send({0, uploaded.rowsMissing -= rows, texture.width, rows});
+    if (uploaded.rowsMissing == 0) texture.DropPixels();
+    if (Clock::now() > deadline) break;
   }
-  return uploaded.texture.get();
 }
 
-void Renderer::DropTextures() { DropIdleTextures(0); }
+size_t Renderer::TextureBytes() const {
+  size_t bytes = 0;
+  for (const auto& entry : uploads) {
+    if (const auto uploaded = entry.lock()) bytes += uploaded->bytes;
+  }
+  return bytes;
+}
 
-void Renderer::DropIdleTextures(int64_t idleFrames) {
-  std::erase_if(uploads, [&](const std::weak_ptr<Uploaded>& entry) {
-    const auto uploaded = entry.lock();
-    if (uploaded && frame - uploaded->lastUsed >= idleFrames) uploaded->texture.reset();
-    return !uploaded || !uploaded->texture;
-  });
+void Renderer::MakeRoomFor(size_t bytes) {
+  std::erase_if(uploads, [](const auto& entry) { return entry.expired(); });
+  std::ranges::sort(uploads, std::greater{}, [](const auto& entry) { return entry.lock()->lastUsed; });
+  while (!uploads.empty() && TextureBytes() + bytes > kTextureBudget && uploads.back().lock()->lastUsed < frame) {
+    uploads.back().lock()->texture.reset();
+    uploads.pop_back();
+  }
+}
+
+void Renderer::DropTextures() {
+  for (const auto& entry : std::exchange(uploads, {})) {
+    if (const auto uploaded = entry.lock()) uploaded->texture.reset();
+  }
 }
 
 }  // namespace engine

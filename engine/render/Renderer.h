@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -21,18 +22,26 @@ class Renderer {
   Renderer(const Renderer&) = delete;
   ~Renderer();
 
+  /// Readies the list's textures. No frame waits long for a page: it is decoded on another thread
+  /// and sent in strips, and its sprites appear a few frames late, as a rule behind a cover or in a
+  /// popup that is still growing. Only the very first picture is waited for.
+  void Prepare(const DrawList& list);
   void Draw(const DrawList& list);
   void Present();
   /// After the graphics card has lost them. They come back as they are drawn.
   void DropTextures();
 
+  size_t TextureBytes() const;
   SDL_Renderer* Sdl() const { return renderer; }
-  SDL_Texture* Upload(Texture& texture);
+  /// Null until it is ready.
+  static SDL_Texture* SdlTexture(const Texture& texture);
 
  private:
   struct Uploaded;
+  using Moment = std::chrono::steady_clock::time_point;
 
-  void DropIdleTextures(int64_t idleFrames);
+  void Upload(Texture& texture, Moment deadline);
+  void MakeRoomFor(size_t bytes);
 
   SDL_Renderer* renderer;
   std::vector<std::weak_ptr<Uploaded>> uploads;

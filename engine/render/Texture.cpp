@@ -1,12 +1,17 @@
 #include "engine/render/Texture.h"
 
 #include <cstring>
+#include <future>
 #include <utility>
 
 #include "engine/base/PerRun.h"
 #include "engine/base/Problems.h"
 
 namespace engine {
+
+struct Texture::Loading {
+  std::future<Bitmap> result;
+};
 
 Texture& Texture::White() {
   struct Holder {
@@ -28,9 +33,16 @@ void Texture::Write(int x, int y, const Bitmap& patch) {
   dirty = dirty.IsEmpty() ? written : dirty.Union(written);
 }
 
+bool Texture::AwaitPixels(std::chrono::steady_clock::time_point deadline) {
+  if (!load || !pixels.rgba.empty()) return true;
+  if (!loading) loading = std::make_shared<Loading>(Loading{std::async(std::launch::async, load)});
+  return loading->result.wait_until(deadline) == std::future_status::ready;
+}
+
 const Bitmap& Texture::Pixels() {
   if (load && pixels.rgba.empty()) {
-    Guard("Loading a picture", [&] { pixels = load(); });
+    const auto started = std::exchange(loading, nullptr);
+    Guard("Loading a picture", [&] { pixels = started ? started->result.get() : load(); });
     if (pixels.width != width || pixels.height != height) pixels = Bitmap{width, height};
   }
   return pixels;

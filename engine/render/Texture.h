@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -25,7 +26,8 @@ struct Bitmap {
 /// A picture that can be drawn. Its pixels are fetched only when a renderer first needs them.
 class Texture {
  public:
-  /// `load` may be called again, after a renderer has dropped its copy to save memory.
+  /// `load` runs on another thread, and again after a renderer has dropped its copy to save memory.
+  /// What it throws is a problem, and leaves the picture blank.
   Texture(int width, int height, std::function<Bitmap()> load)
       : width{width}, height{height}, load{std::move(load)} {}
   /// Keeps its pixels, and can be written to.
@@ -39,6 +41,9 @@ class Texture {
 
   // For renderers.
 
+  /// Starts loading if need be, and waits for the pixels until that moment at most.
+  bool AwaitPixels(std::chrono::steady_clock::time_point deadline);
+  /// Waits for as long as it takes.
   const Bitmap& Pixels();
   /// Frees pixels that can be loaded again.
   void DropPixels();
@@ -54,7 +59,10 @@ class Texture {
   const int height;
 
  private:
+  struct Loading;
+
   std::function<Bitmap()> load;
+  std::shared_ptr<Loading> loading;
   Bitmap pixels;
   Rect dirty;
 };

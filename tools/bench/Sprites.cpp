@@ -36,7 +36,9 @@ class Swarm {
   void DrawThroughScene() {
     for (Coin& coin : coins) coin.node->position = coin.Move();
     app.Frame();
-    renderer.Draw(app.Draw());
+    const DrawList& list = app.Draw();
+    renderer.Prepare(list);
+    renderer.Draw(list);
     Finish();
   }
 
@@ -50,7 +52,7 @@ class Swarm {
       }
     }
     SDL_RenderClear(renderer.Sdl());
-    SDL_RenderGeometry(renderer.Sdl(), renderer.Upload(*sprite->texture), vertices.data(),
+    SDL_RenderGeometry(renderer.Sdl(), Renderer::SdlTexture(*sprite->texture), vertices.data(),
                        4 * kSprites, indices.data(), 6 * kSprites);
     Finish();
   }

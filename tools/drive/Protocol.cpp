@@ -5,6 +5,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/time/WallClock.h"
 #include "tools/drive/Driver.h"
+#include "tools/drive/Monkey.h"
 #include "tools/drive/StageSetup.h"
 #include "tools/drive/bot/Bot.h"
 
@@ -98,6 +99,13 @@ Json CookLevel(Driver& driver, const Arguments& a) {
   return Json::Object{{"won", result.won}, {"score", result.score}, {"goal", result.goal}};
 }
 
+Json Abuse(Driver& driver, const Arguments& a) {
+  Monkey monkey{driver, Random::Stream().Next()};
+  monkey.Run(a.At<float>(0));
+  return Json::Object{{"actions", monkey.actions},
+                      {"popups", Json::Array(monkey.popupsSeen.begin(), monkey.popupsSeen.end())}};
+}
+
 using Run = Json (*)(Driver&, const Arguments&);
 
 /// For the commands that have nothing to tell.
@@ -129,6 +137,7 @@ constexpr Verb kVerbs[] = {
     {"online on|off", kSilent<SetOnline>},
     {"level WORLD LEVEL STAGE", kSilent<Level>},
     {"cook", CookLevel},
+    {"monkey SECONDS", Abuse},
     {"problems", [](Driver&, const Arguments&) { return Json{Json::Array(Problems::All().begin(), Problems::All().end())}; }},
 };
 // clang-format on

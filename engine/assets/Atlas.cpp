@@ -30,8 +30,7 @@ std::shared_ptr<Texture> TextureOf(const XmlElement& page, const std::string& pa
   if (!fits(pixels.x) || !fits(pixels.y)) page.Fail("a page cannot have that size");
   const int width = static_cast<int>(pixels.x);
   const int height = static_cast<int>(pixels.y);
-  return std::make_shared<Texture>(width, height,
-                                   [=] { return Decode(path, read()); });
+  return std::make_shared<Texture>(width, height, [=] { return Decode(path, read()); });
 }
 
 SpritePtr SpriteOf(const XmlElement& entry, const fs::path& folder,

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include <utility>
+
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
 
@@ -88,7 +90,8 @@ SDL_Texture* Renderer::SdlTexture(const Texture& texture) {
 void Renderer::Upload(Texture& texture, Moment deadline) {
   auto& uploaded = *static_cast<Uploaded*>(texture.uploaded.get());
   const auto send = [&](const SDL_Rect& area) {
-    SDL_UpdateTexture(uploaded.texture.get(), &area, texture.Pixels().At(area.x, area.y), texture.width * 4);
+    SDL_UpdateTexture(uploaded.texture.get(), &area, texture.Pixels().At(area.x, area.y),
+                      texture.width * 4);
   };
 
   const Rect written = texture.TakeDirty();
@@ -96,7 +99,8 @@ void Renderer::Upload(Texture& texture, Moment deadline) {
     if (!texture.AwaitPixels(deadline)) return;
     uploaded.bytes = texture.Pixels().rgba.size();
     MakeRoomFor(uploaded.bytes);
-    uploaded.texture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.width, texture.height));
+    uploaded.texture.reset(SDL_CreateTexture(
+        renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.width, texture.height));
     if (!uploaded.texture) return;
     uploaded.rowsMissing = texture.height;
     uploads.push_back(std::static_pointer_cast<Uploaded>(texture.uploaded));
@@ -122,8 +126,10 @@ size_t Renderer::TextureBytes() const {
 
 void Renderer::MakeRoomFor(size_t bytes) {
   std::erase_if(uploads, [](const auto& entry) { return entry.expired(); });
-  std::ranges::sort(uploads, std::greater{}, [](const auto& entry) { return entry.lock()->lastUsed; });
-  while (!uploads.empty() && TextureBytes() + bytes > kTextureBudget && uploads.back().lock()->lastUsed < frame) {
+  std::ranges::sort(uploads, std::greater{},
+                    [](const auto& entry) { return entry.lock()->lastUsed; });
+  while (!uploads.empty() && TextureBytes() + bytes > kTextureBudget &&
+         uploads.back().lock()->lastUsed < frame) {
     uploads.back().lock()->texture.reset();
     uploads.pop_back();
   }

@@ -20,7 +20,7 @@ thread_local int64_t allocations = 0;
 namespace tools {
 
 Benchmark::Benchmark(std::string_view name, Measurement measure) : name{name}, measure{measure} {
-  All().push_back(this);
+  All().insert(std::ranges::lower_bound(All(), name, {}, &Benchmark::name), this);
 }
 
 std::vector<const Benchmark*>& Benchmark::All() {

@@ -30,7 +30,8 @@ void Monkey::Run(float seconds) {
     driver.Wait(random.Range(0.0f, 0.4f));
     CheckBalances();
     CheckForAWayOut();
-    for (const auto& popup : Scenes::FindAll<game::PopupBase>()) popupsSeen.emplace(popup->TypeName());
+    for (const auto& popup : Scenes::FindAll<game::PopupBase>())
+      popupsSeen.emplace(popup->TypeName());
   }
   Http::SetOnline(true);
 }
@@ -41,9 +42,16 @@ void Monkey::Act() {
     void (Monkey::*act)();
   };
   constexpr Habit kHabits[] = {
-      {500, &Monkey::TapSomething}, {100, &Monkey::TapTwice}, {150, &Monkey::TapAnywhere},
-      {80, &Monkey::TapWithTwoFingers}, {70, &Monkey::Drag}, {30, &Monkey::Cook}, {40, &Monkey::Idle},
-      {12, &Monkey::GoToTheBackground}, {10, &Monkey::SwitchTheNetwork}, {8, &Monkey::MoveTheClock},
+      {500, &Monkey::TapSomething},
+      {100, &Monkey::TapTwice},
+      {150, &Monkey::TapAnywhere},
+      {80, &Monkey::TapWithTwoFingers},
+      {70, &Monkey::Drag},
+      {30, &Monkey::Cook},
+      {40, &Monkey::Idle},
+      {12, &Monkey::GoToTheBackground},
+      {10, &Monkey::SwitchTheNetwork},
+      {8, &Monkey::MoveTheClock},
   };
   int draw = random.Range(0, 1000);
   for (const Habit& habit : kHabits) {
@@ -75,7 +83,10 @@ void Monkey::Drag() {
 
 // Chance alone would never win a level, and so never see what comes after.
 void Monkey::Cook() {
-  const auto isOver = [] { return !game::GameManage::Instance || !game::GameSetting::isStartGame || game::GameSetting::isOnPause; };
+  const auto isOver = [] {
+    return !game::GameManage::Instance || !game::GameSetting::isStartGame ||
+           game::GameSetting::isOnPause;
+  };
   if (!isOver()) CookUntil(driver, isOver, random.Range(10.0f, 120.0f));
 }
 
@@ -118,7 +129,9 @@ Vec2 Monkey::AnyTappable() {
   std::set<std::string> choices;
   for (const Shown& shown : tappable) choices.insert(shown.node->Path());
   choicesChanged |= std::exchange(lastChoices, choices) != choices;
-  return tappable.empty() ? AnySpot() : tappable[random.Range(0, static_cast<int>(tappable.size()))].rect.Centre();
+  return tappable.empty()
+             ? AnySpot()
+             : tappable[random.Range(0, static_cast<int>(tappable.size()))].rect.Centre();
 }
 
 }  // namespace tools

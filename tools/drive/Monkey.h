@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "engine/base/Math.h"
 #include "engine/base/Random.h"
 #include "engine/time/Time.h"
 

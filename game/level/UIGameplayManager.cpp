@@ -7,7 +7,6 @@
 #include "game/core/setting/Navigation.h"
 #include "game/core/setting/Screens.h"
 #include "game/level/WelcomeOffers.h"
-#include "game/level/boosts/UIBoostInfo.h"
 #include "game/level/offers/UIChanceHandle.h"
 #include "game/level/pause/PopupPause.h"
 #include "game/level/result/GameLost.h"
@@ -100,8 +99,6 @@ void UIGameplayManager::onShowMegaPack() { Show(uiMegaPack, "MegaPack"); }
 void UIGameplayManager::OnInitNoInternet() { UIController::InitNoInternetMap(); }
 
 void UIGameplayManager::onShowGamePause() {
-  PauseBoostRoute& route = UIBoostInfo::userInteractBoostGamepause;
-  if (route == PauseBoostRoute::NONE) route = PauseBoostRoute::PAUSE_OPEN;
   isPauseGame = Show(uiGamePause, "GamePause") != nullptr;
 }
 

@@ -9,6 +9,9 @@ class TopBarMap final : public Component {
  public:
   static inline Ref<TopBarMap> Instance;
 
+  /// Opens the shop on its boosts.
+  void BuyBossterOnLevel();
+
   /// Shows infinite hearts that have just been granted.
   void TimeImmortalHeart();
 };

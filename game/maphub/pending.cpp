@@ -3,6 +3,7 @@
 
 namespace game {
 
+void TopBarMap::BuyBossterOnLevel() {}
 void UIMapHandle::ShowPopupFB() {}
 void UIMapHandle::LoadingMap(int) {}
 void UIMapHandle::OnInitUINoInternet(bool) {}

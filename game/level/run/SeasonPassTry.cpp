@@ -111,6 +111,13 @@ bool CheckResultX3() {
          PointSeasonPass::GetCurrentLevel() >= lastGifts.front().levelx3Point;
 }
 
+int PointsOfNextTry() {
+  const Marks marks;
+  if (!IsSet(marks.firstPlayed))
+    return CheckResultX3() ? GetPointX3SSP() : GetPointNonX3SSP(Kind::First);
+  return IsSet(marks.secondPlayed) ? 0 : GetPointNonX3SSP(Kind::Second);
+}
+
 int GetPointX3SSP() { return 3 * PointGoc + DifficultyBonus(); }
 
 int GetPointNonX3SSP(Kind kind) {

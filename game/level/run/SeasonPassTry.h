@@ -26,5 +26,7 @@ bool CheckResultX3();
 /// For the chosen stage's difficulty.
 int GetPointX3SSP();
 int GetPointNonX3SSP(Kind kind);
+/// What a win would earn if the player started the stage now.
+int PointsOfNextTry();
 
 }  // namespace game::SeasonPassTry

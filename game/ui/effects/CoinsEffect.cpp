@@ -2,18 +2,15 @@
 
 #include <algorithm>
 
-#include "engine/particles/Particles.h"
 #include "game/core/setting/LevelState.h"
 #include "game/core/setting/Stage.h"
-#include "game/ui/effects/Fliers.h"
-#include "game/ui/effects/Flights.h"
+#include "game/ui/effects/StarEffect.h"
 #include "game/ui/hud/TopBar.h"
 
 namespace game {
 namespace {
 
 constexpr int kPayingLevelTypes[] = {1, 3, 4, 10, 12, 13, 14, 15};
-constexpr float kStarSeconds = 0.5f;
 
 }  // namespace
 
@@ -29,12 +26,7 @@ void CoinsEffect::DestroyCoins() {
   const Vec2 here = GetNode().WorldPosition();
   Node& burst = Instantiate(StarEffect, GetNode().Parent());
   burst.SetWorldPosition(here);
-  const Ref<Node> star = burst.Child(0);
-  burst.Require<Particles>().StartRoutine(
-      Flights::Arc(star, here, target ? target->WorldPosition() : here, kStarSeconds, [=] {
-        PulseTarget(target);
-        star->Destroy();
-      }));
+  burst.Child(0).Require<game::StarEffect>()._target = target;
 
   SetActive(false);
   if (std::ranges::count(kPayingLevelTypes, GameSetting::Type_Level)) {

@@ -70,7 +70,7 @@ class EffectController final : public SingletonPersistent<EffectController> {
   void Describe(Attributes& attributes) override;
 
   /// Whether the map shows gems flying to the piggy bank, and a win's coins flying to its bar.
-  bool RunEffectPiggy = true;
+  bool RunEffectPiggy = false;
   bool RunEffectCoingemWin = true;
 
  private:

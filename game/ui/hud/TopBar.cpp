@@ -10,6 +10,7 @@
 #include "game/core/setting/Screens.h"
 #include "game/core/setting/Stage.h"
 #include "game/level/UIGameplayManager.h"
+#include "game/level/boosts/UIBoostInfo.h"
 #include "game/tutorials/TutorialManage.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/effects/Pulses.h"
@@ -260,6 +261,8 @@ Routine TopBar::AlertCondition() {
 void TopBar::PauseGame() {
   AudioManage::PlayButtonClick();
   if (GameSetting::isPauseGame || GameSetting::isGameLose || !UIGameplayManager::Instance) return;
+  PauseBoostRoute& route = UIBoostInfo::userInteractBoostGamepause;
+  if (route == PauseBoostRoute::NONE) route = PauseBoostRoute::PAUSE_OPEN;
   UIGameplayManager::Instance->onShowGamePause();
   GameSetting::isPauseGame = true;
 }

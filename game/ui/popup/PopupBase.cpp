@@ -16,6 +16,12 @@ void PopupBase::Show() { SetActive(true); }
 
 void PopupBase::Hide() {
   if (!GetNode().IsActive()) return;
+  Conceal();
+  DestroyPopup();
+}
+
+void PopupBase::Conceal() {
+  if (!GetNode().IsActive()) return;
   std::vector<PopupExit*> exits;
   GetNode().Visit(
       [&](Node& node) {
@@ -24,7 +30,6 @@ void PopupBase::Hide() {
       false);
   for (PopupExit* exit : exits) exit->PlayExit(GetNode());
   SetActive(false);
-  DestroyPopup();
 }
 
 void PopupBase::DestroyPopup() {

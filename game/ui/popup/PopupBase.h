@@ -38,6 +38,10 @@ class PopupBase : public Component {
   NamePopups Namepopup{};
   int Priority = 0;
 
+ protected:
+  /// Plays the exit and deactivates it: the `Hide` of a popup that is kept for another opening.
+  void Conceal();
+
  private:
   Handler onHide{this, "Hide", &PopupBase::Hide};
 };

@@ -1,0 +1,205 @@
+#include "game/level/prelevel/LevelScreen.h"
+
+#include "engine/ui/Button.h"
+#include "game/core/EventDispatcher.h"
+#include "game/core/GameConstan.h"
+#include "game/core/GameData.h"
+#include "game/core/PlayerPrefKey.h"
+#include "game/core/setting/Audio.h"
+#include "game/core/setting/Bundles.h"
+#include "game/core/setting/LevelPlay.h"
+#include "game/core/setting/LevelState.h"
+#include "game/core/setting/Navigation.h"
+#include "game/core/setting/Progress.h"
+#include "game/core/setting/Tutorials.h"
+#include "game/data/save/DataManager.h"
+#include "game/data/tables/ConnectDB.h"
+#include "game/level/StageSelection.h"
+#include "game/level/boosts/BoostRow.h"
+#include "game/level/prelevel/FindKey.h"
+#include "game/level/prelevel/StageCard.h"
+#include "game/map/DragSelectLevel.h"
+#include "game/map/ManageLevel.h"
+#include "game/maphub/TopBarMap.h"
+#include "game/services/analytics/MyFirebaseTracking.h"
+#include "game/startup/covers/LoadingNew.h"
+#include "game/startup/download/Archive.h"
+#include "game/store/ShopController.h"
+#include "game/tutorials/MoreTutorialBase.h"
+#include "game/ui/audio/AudioManage.h"
+#include "game/ui/popup/UIController.h"
+#include "game/ui/text/I18nManager.h"
+
+namespace game {
+
+namespace {
+
+using namespace GameSetting;
+
+constexpr PrefValue<int> kCountPlayLevel{"CountPlayLevel"};
+/// The level beside each downloaded restaurant's download button.
+constexpr Numbered<int, 7, 5> kDownloadPoint{1, 34, 62};
+
+/// Opens the restaurant's bundle, or else shows the player where to download it.
+bool OpenRestaurant() {
+  if (kDownloadPoint.Has(IDRestaurant) && !Archive::Restaurant(IDRestaurant).IsCurrent()) {
+    if (ManageLevel::Instance) ManageLevel::Instance->Scrollmapv(kDownloadPoint[IDRestaurant]);
+    return false;
+  }
+  if (IDRestaurant > GameConstan::IDRes1) CheckLoadBundleRes(IDRestaurant);
+  return true;
+}
+
+void CheckPlayLevelBegin() {
+  StoredText& begun = DataManager::GetInstance().GetDataRes(IDRestaurant).PlayLevelBeginRes;
+  if (!begun.Get().empty()) return;
+  if (IDRestaurant != GameConstan::IDRes1) MyFirebaseTracking::TrackStartRes(IDRestaurant);
+  begun = "ok";
+}
+
+void StartDueTutorials() {
+  constexpr int kUpgradeLesson = 3, kBoostLesson = 11;
+  if (IDWorldMap != 1) return;
+  if (GameData::OnGetLevel() == kUpgradeLesson && !HasTutorial(PlayerPrefKey::TUTORIAL_UPGRADE)) {
+    MoreTutorialBase::InitStep(TypeMoreTutorial::TutorialUpgrade);
+  }
+  if (Num_Levels == kBoostLesson && !HasTutorial(PlayerPrefKey::TUTORIAL_LEVEL11)) {
+    MoreTutorialBase::InitStep(TypeMoreTutorial::TutorialLevel11);
+  }
+}
+
+void MarkCurrentLevel() {
+  constexpr int kLevelWithOwnMark = 31;
+  if (!ManageLevel::Instance || Num_Levels == kLevelWithOwnMark) return;
+  const int level = std::max(LevelFindKey, 1);
+  const bool isWorldDone = level >= GameData::TOTAL_LEVEL_WORLD1 &&
+                           DataManager::GetInstance().GetLevelStage(IDWorldMap, level) > 0;
+  if (!isWorldDone) ManageLevel::Instance->Drag_Level.at(level - 1)->InitStarAnim("Blue", true);
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(LevelScreen);
+
+void LevelScreen::OnCreated() {
+  EventDispatcher::AddListener(EventName::ShowLevelScreen, this, [this] { SetActive(true); });
+  EventDispatcher::AddListener(EventName::ShowAchievementNotice, this,
+                               [this] { SetActive(false); });
+  isFirstTimeLoginGame = ManageLevel::isBreakLevelDifferentGroup = false;
+}
+
+void LevelScreen::OnOpenScreen() {
+  instance = this;
+  onClickPlay = false;
+  if (!IsBonusLevel) NumLastLevelShow = Num_Levels;
+  GetNode().BringToFront();
+  EventDispatcher::Dispatch(EventName::HideNavi);
+  card->ShowStage();
+  card->ShowInfoSSP();
+  ShowContent();
+
+  const bool canUpgrade = UIController::InitPopupUpgrade.Exists() && IDRestaurant != 0;
+  btnUpgrade->SetActive(canUpgrade);
+  itTime->SetActive(canUpgrade &&
+                    ConnectDB::CheckShowItTimeToUp(IDRestaurant, Num_Levels,
+                                                   NextStageOf(IDWorldMap, Num_Levels).stage));
+  btnFindKey->SetActive(ManageLevel::Instance && CheckKeyDone(IDWorldMap, Num_Levels));
+  btnBonusHelp->SetActive(UIController::InitPopupTutBonusLevel.Exists());
+  StartDueTutorials();
+}
+
+void LevelScreen::OnDisabled() {
+  if (instance == this) instance = nullptr;
+}
+
+void LevelScreen::Show() {
+  PopupBase::Show();
+  ShowContent();
+}
+
+void LevelScreen::ShowContent() {
+  GetNode().opacity = 1;
+  BoostRow::ClearChoices();
+  ResetAddScoreBoost();
+  boosts->Refresh();
+}
+
+void LevelScreen::Hide() {
+  EventDispatcher::Dispatch(EventName::ShowNavi);
+  Conceal();
+}
+
+void LevelScreen::UsingBosster(int number) {
+  MyFirebaseTracking::UserBoost();
+  bool& chosen = BoostRow::Chosen(number);
+  if (!BoostRow::IsIntroduced(number)) {
+    boosts->ShowInfoBoost(number);
+  } else if (chosen || BoostRow::Owned(number) > 0) {
+    chosen = !chosen;
+    boosts->Show(number, chosen);
+  } else if (UIController::kShop.Exists()) {
+    BuyBoost();
+  } else {
+    boosts->Say(number, I18nManager::GetTextI18n("Boost/noneLeft"));
+  }
+}
+
+void LevelScreen::BuyBoost() {
+  Closed();
+  if (!TopBarMap::Instance)
+    return UIController::InitPopupShop(ShopController::TAB_IAP_BOOST, false);
+  TopBarMap::Instance->BuyBossterOnLevel();
+  isBuyBosster = true;
+}
+
+void LevelScreen::OnInitUpgrade() {
+  const bool isOpen = OpenRestaurant();
+  Hide();
+  if (isOpen) UIController::OnShowUpgrade();
+}
+
+void LevelScreen::OnclickBtnTutBonusLevel() {
+  GetNode().opacity = 0;  // Closing the help calls `ShowContent`.
+  UIController::InitPopupTutBonusLevel();
+}
+
+void LevelScreen::ClickButton() {
+  if (std::exchange(onClickPlay, true)) return;
+  kCountPlayLevel += 1;
+  CheckPlayLevelBegin();
+  Current_Gems_Temp = GameConstan::GetGem();
+  playgamelv();
+}
+
+/// The screen stays up under the cover, and goes with the map.
+void LevelScreen::playgamelv() {
+  if (!OpenRestaurant()) return Hide();
+  // Upgrades may have been bought since the level's node was tapped.
+  SelectStage(NextStageOf(IDWorldMap, Num_Levels));
+  if (IDRestaurant > GameConstan::IDRes1) StopAllAudio();
+  if (!LoadingNew::Instance) return Closed();
+  LoadingNew::Instance->LoadingData(GameConstan::id_MainScene);
+}
+
+void LevelScreen::Closed() {
+  Hide();
+  MarkCurrentLevel();
+}
+
+void LevelScreen::clickButtonClose() {
+  auto& steps = ManageLevel::UserinteractSelectLevel;
+  if (steps.size() == 1) steps.emplace_back("clickButtonClose");
+  AudioManage::PlayLvClose();
+  IsBonusLevel = false;
+  Closed();
+}
+
+void LevelScreen::ClickFindKey() {
+  clickButtonClose();
+  const std::optional<int> level = LevelWorthPlaying();
+  if (!level) return;
+  ManageLevel::Instance->Drag_Level.at(*level - 1)->ClickButton();
+  ManageLevel::Instance->Scrollmap1(*level - 1);
+}
+
+}  // namespace game

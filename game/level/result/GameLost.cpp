@@ -1,0 +1,151 @@
+#include "game/level/result/GameLost.h"
+
+#include "engine/skeleton/Skeleton.h"
+#include "engine/storage/Prefs.h"
+#include "engine/time/WallClock.h"
+#include "engine/ui/Button.h"
+#include "game/core/EventDispatcher.h"
+#include "game/core/GameConstan.h"
+#include "game/core/GameData.h"
+#include "game/core/setting/Ads.h"
+#include "game/core/setting/Audio.h"
+#include "game/core/setting/LevelPlay.h"
+#include "game/core/setting/LevelState.h"
+#include "game/core/setting/Navigation.h"
+#include "game/core/setting/Progress.h"
+#include "game/core/setting/Services.h"
+#include "game/core/setting/TimeText.h"
+#include "game/core/setting/Unlocks.h"
+#include "game/customers/restaurants/ManageRestarant.h"
+#include "game/data/save/DataManager.h"
+#include "game/level/StageSelection.h"
+#include "game/level/UIGameplayManager.h"
+#include "game/level/boosts/BoostRow.h"
+#include "game/level/prelevel/StageCard.h"
+#include "game/level/result/ResultAds.h"
+#include "game/startup/covers/LoadingNew.h"
+#include "game/store/ShopController.h"
+#include "game/ui/audio/AudioManage.h"
+#include "game/ui/popup/UIController.h"
+
+namespace game {
+
+REGISTER_COMPONENT(GameLost);
+
+namespace {
+
+using namespace GameSetting;
+
+/// How many upgrades each restaurant has in all.
+constexpr Numbered<int, 7> kUpgradeSteps{16, 28, 32, 32, 28, 34, 32};
+
+bool IsFullyUpgraded() {
+  return kUpgradeSteps.Has(IDRestaurant) &&
+         Prefs::GetInt(fmt::format("UPGRADE_PROGRESS_RES{}", IDRestaurant)) >=
+             kUpgradeSteps[IDRestaurant];
+}
+
+bool IsBeginner() {
+  const bool hasSecondRestaurant =
+      !DataManager::GetInstance().GetDataRes(GameConstan::IDRes2).UnlockRes.Get().empty();
+  return IDWorldMap == 1 &&
+         (GameData::OnGetLevel(1) < LEVEL_AUTOSHOW_UPGRADE || !hasSecondRestaurant);
+}
+
+/// Hearts refill on the map, so one may have come due during the level.
+void CheckHeart() {
+  StoredText& refillStart = DataManager::GetInstance().GetDataCurrency().TimeHeart;
+  const std::optional<DateTime> start = TryParseExactFormat(refillStart.Get());
+  if (GameConstan::GetHeart() > 0 || !start) return;
+  const DateTime due = start->AddSeconds(GameConstan::timeCoutHeart);
+  if (WallClock::UtcNow() < due) return;
+  GameConstan::AddHeart(1);
+  refillStart = ConvertTimeToString(due);
+}
+
+void CountLoss() {
+  Prefs::SetInt("GameLost", GameSetting::GameLost = Prefs::GetInt("GameLost") + 1);
+}
+
+}  // namespace
+
+void GameLost::OnCreated() {
+  Instance = this;
+  EventDispatcher::AddListener(EventName::UpdateBoostGameLost, this, [this] { boosts->Refresh(); });
+  EventDispatcher::AddListener(EventName::TriggerUpgrade, this,
+                               [this](bool enable) { btnUpgrade->interactable = enable; });
+}
+
+void GameLost::OnOpenScreen() {
+  isCanShowAdsInter = true;
+  Num_LevelsTmp = Num_Levels;
+  TakeHeart();
+  ++_showSP;
+  card->ShowStage();
+  ShowContent();
+  AudioManage::PlayLoseSound();
+  ResultAds::CaculaterAdsInter();
+  if (IsOpen(NamePopups::AchievementNotice)) After(0, [this] { Hide(); });
+}
+
+void GameLost::TakeHeart() {
+  const bool isFree = CheckImmortalHeart();
+  lostHeart->SetActive(!isFree);
+  if (!std::exchange(isGameLose, true) && !isFree) GameConstan::AddHeart(-1);
+}
+
+void GameLost::ShowContent() {
+  StopAllAudio();
+  if (ManageRestarant::Instance) ManageRestarant::Instance->StopCooking();
+  LevelScreen::ShowContent();
+  AnimMC->Play("popup lose");
+  AnimMC->AddAnimation(0, "popup lose loop", true);
+}
+
+void GameLost::OnStarted() {
+  isShowChane = isUsedChanceBoost = false;
+  const bool canUpgrade = UIController::InitPopupUpgrade.Exists() && !IsFullyUpgraded();
+  btnUpgrade->SetActive(canUpgrade);
+  if (canUpgrade && !IsBeginner()) StartRoutine(SuggestUpgrade());
+}
+
+Routine GameLost::SuggestUpgrade() {
+  const std::string loss =
+      fmt::format("{}{}", Num_Levels, NextStageOf(IDWorldMap, Num_Levels).stage);
+  if (std::exchange(LastLevelLose, loss) != loss) co_return;
+  btnUpgrade->interactable = false;
+  co_await Seconds(1);
+  OnInitUpgrade();
+  LastLevelLose.clear();
+}
+
+void GameLost::OnInitUpgrade() { UIController::OnShowUpgrade(); }
+
+void GameLost::BuyBoost() { UIController::InitPopupShop(ShopController::TAB_IAP_BOOST, false); }
+
+void GameLost::Replay() {
+  CheckHeart();
+  isShowChane = false;
+  if (GameConstan::GetHeart() < 1 && !CheckImmortalHeart()) {
+    return UIGameplayManager::Instance->onShowWarningLose();
+  }
+  CountLoss();
+  Hide();
+  SelectStage(NextStageOf(IDWorldMap, Num_Levels));
+  LoadingNew::Instance->LoadingData(GameConstan::id_MainScene);
+}
+
+void GameLost::BackMap() {
+  CountLoss();
+  AudioManage::PlayButtonClose();
+  isShowChane = isUsedChanceBoost = false;
+  Num_LevelsTmp = Num_Levels;
+  ResetGP();
+  UIGameplayManager::Instance->CheckShowWelcomePack();
+  if (isCanShowAdsInter && GameConstan::HasInternet() && ResultAds::MayInterruptLoss()) {
+    showAdsGameWin("Gamelose");
+  }
+  Hide();
+}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/social/GameSocketManager.h"
+
+namespace game {
+
+void GameSocketManager::SendRequestBoost(int) {}
+
+}  // namespace game

@@ -1,0 +1,273 @@
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Button.h"
+#include "game/core/EventDispatcher.h"
+#include "game/core/GameConstan.h"
+#include "game/core/GameData.h"
+#include "game/core/setting/Boosts.h"
+#include "game/core/setting/LevelState.h"
+#include "game/core/setting/Navigation.h"
+#include "game/core/setting/Rewards.h"
+#include "game/core/setting/Stage.h"
+#include "game/data/save/DataManager.h"
+#include "game/data/tables/ConnectDB.h"
+#include "game/level/GameManage.h"
+#include "game/level/StageSelection.h"
+#include "game/level/hud/BoostGameplay.h"
+#include "game/level/result/ResultAds.h"
+#include "game/level/result/WinOutcome.h"
+#include "game/services/ads/AllAdsController.h"
+#include "tests/support/game/Game.h"
+
+namespace game {
+
+namespace {
+
+using namespace GameSetting;
+
+DataManager& Data() { return DataManager::GetInstance(); }
+int Owned(int boost) { return Data().GetDataCurrency().GetBooster(BoostOfNumber(boost)); }
+
+/// Owns that many of the boost, with every boost unlocked.
+Save Owning(int boost, int count, int gems = 0) {
+  return Save{}.With([=] {
+    for (int each = 1; each <= kBoostCount; ++each) {
+      lvUnlockBoost[each] = 1;
+      Data().SetTutorial(fmt::format("TUTORIAL_BOOST_{}", each), 1);
+    }
+    Data().GetDataCurrency().SetBooster(BoostOfNumber(boost), count);
+    Data().GetDataCurrency().Gems = gems;
+    Condition_Level = kConditionNone;
+  });
+}
+
+Game& Begin(Game& game) {
+  EXPECT_TRUE(game.WaitFor([] { return isStartGame; }, 20));
+  game.Wait(0.5f);
+  return game;
+}
+
+void Press(Game& game, std::string_view button) {
+  game.Until(button, 90).Wait(0.6f).Tap(button).Wait(0.1f);
+}
+
+/// Until the scene has been loaded again and its play has begun.
+void AwaitNewRun(Game& game) {
+  const Ref<GameManage> old = GameManage::Instance;
+  ASSERT_TRUE(game.WaitFor([&] { return !old; }, 10));
+  Begin(game);
+}
+
+void Lose(Game& game) {
+  GameManage::Instance->TestButton(2);
+  game.Until("GameLost");
+}
+
+TEST(WinScreen, PaysOnceSavesTheStageAndLeadsToTheMap) {
+  Game game = Game::Level({1, 2, 1}, Owning(1, 0).With([] { Bonus3Star = 2; }));
+  Begin(game);
+  const int coins = GameConstan::GetCoin();
+  Current_Coins = GOAL = 90;
+  Coin_New_DW = 70;
+  Coins_Tip = 20;
+  GameManage::Instance->TestButton(1);
+  game.Until("btnTaptpContinue").Wait(1);
+  EXPECT_EQ(game.Text("coinRow"), "90");
+  EXPECT_EQ(game.Text("gemRow"), "2");
+
+  game.Tap("btnTaptpContinue");
+  EXPECT_TRUE(game.WaitFor([] { return !GameManage::Instance; }, 10));
+  EXPECT_EQ(GameConstan::GetCoin(), coins + 90);
+  EXPECT_EQ(GameConstan::GetGem(), 2);
+  EXPECT_EQ(Data().GetLevelStage(1, 2), 1);
+  EXPECT_EQ(GameData::OnGetLevel(1), 3);
+  EXPECT_EQ(Prefs::GetString("MAX_LEVEL"), "3-1");
+}
+
+TEST(WinScreen, EachLevelGivesOneKeyHoweverOftenItIsWon) {
+  Game game = Game::Level({1, 1, 1});
+  for (Num_Levels = 1; Num_Levels <= 10; ++Num_Levels) {
+    for (int win = 0; win < 4; ++win) SettleWin();
+  }
+  EXPECT_EQ(Data().GetWorldMapKeys(1), 10);
+  EXPECT_EQ(Data().GetDataCurrency().TotalStars.Get(), 40);
+}
+
+TEST(WinScreen, TheVideoPaysTheDishesAgainAndThenCoolsDown) {
+  Game game = Game::Level({1, 2, 1}, Owning(1, 0).Pref("ADS_GAMEWIN_TIME_1", "garbled").With([] {
+    GameData::OnSetLevelUnlock(1, 15);
+    Type_Level = kGoalCoins;
+  }));
+  Begin(game);
+  const int coins = GameConstan::GetCoin();
+  GOAL = 90;
+  Coin_New_DW = 70;
+  GameManage::Instance->TestButton(1);
+  game.Until("btnTaptpContinue");
+  AllAdsController::CheckIDAdmob();
+  game.Wait(3).Tap("btnAdsX2Coin").Until("AdClip").Wait(7);
+  if (game.IsShown("btnCloseAd")) game.Tap("btnCloseAd").Wait(1);
+  EXPECT_EQ(GameConstan::GetCoin(), coins + 160);
+  EXPECT_FALSE(ResultAds::IsDoubleCoinOffered());
+}
+
+TEST(FullStar, RewardsARestaurantOnceWhetherClaimedOrNot) {
+  Game game = Game::Level({1, 1, 1}, Owning(3, 0));
+  const auto open = [&](int restaurant) -> Node& {
+    Node& popup = game.Open("Prefabs/FullStar");
+    EventDispatcher::Dispatch(EventName::InitFullStar, restaurant);
+    return popup;
+  };
+  Begin(game);
+  open(1).Destroy();
+  game.Wait(0.1f);
+  ASSERT_GT(GemFullStar, 0);
+  EXPECT_EQ(GameConstan::GetGem(), GemFullStar);
+  for (const int restaurant : {1, 2}) {
+    open(restaurant).layer = Layer::Popups;
+    Press(game, "btnTaptocontinue");
+    EXPECT_EQ(GameConstan::GetGem(), restaurant * GemFullStar);
+  }
+  EXPECT_EQ(Owned(3), 2 * BoostFullStar);
+}
+
+TEST(LevelScreen, ChoosingABoostSpendsNothingUntilTheLevelStarts) {
+  Game game = Game::Level({1, 5, 2}, Owning(3, 2));
+  Begin(game).Open("Prefabs/LevelScreen").layer = Layer::Popups;
+  EXPECT_EQ(game.Text("LevelScreen/ribbon"), "Level 5-2");
+  game.Tap("btnBoost3").Tap("btnBoost3");
+  EXPECT_FALSE(isDoubleCoin);
+  game.Tap("btnBoost3");
+  EXPECT_EQ(Owned(3), 2);
+  game.Tap("btnPlay").Tap("btnPlay");
+  AwaitNewRun(game);
+  EXPECT_EQ(Owned(3), 1);
+  EXPECT_EQ(Prefs::GetInt("CountPlayLevel"), 1);
+}
+
+TEST(LoseScreen, TakesAHeartAndReplaysTheLastStageOfAFinishedLevel) {
+  Game game = Game::Level({1, 5, 3}, Owning(1, 1).With([] { Data().SetLevelStage(1, 5, 3); }));
+  const int hearts = GameConstan::GetHeart();
+  Lose(Begin(game));
+  Press(game, "btnBoost1");
+  Press(game, "btnPlay");
+  AwaitNewRun(game);
+  EXPECT_EQ(GameConstan::GetHeart(), hearts - 1);
+  EXPECT_TRUE(isNofire);
+  EXPECT_EQ(Owned(1), 0);
+}
+
+TEST(LoseScreen, SellsAHeartToAPlayerWhoHasNone) {
+  Game game = Game::Level({1, 5, 1}, Owning(1, 0).With([] { GameConstan::SetHeart(1); }));
+  Lose(Begin(game));
+  Press(game, "btnPlay");
+  Press(game, "btnBuyHeart");
+  EXPECT_EQ(GameConstan::GetHeart(), 0);
+  Data().GetDataCurrency().Gems = priceBuyHeart;
+  game.Wait(3).Tap("btnBuyHeart");
+  AwaitNewRun(game);
+  EXPECT_EQ(GameConstan::GetHeart(), 1);
+  EXPECT_EQ(GameConstan::GetGem(), 0);
+}
+
+TEST(PauseScreen, ContinueSpendsABoostAndEachRestartOneMoreWhileTheyLast) {
+  for (const auto& [boost, isOn] :
+       {std::pair{1, &isNofire}, {3, &isDoubleCoin}, {6, &isUsingFaskcook}, {11, &useBoost11}}) {
+    SCOPED_TRACE(boost);
+    Game game = Game::Level({1, 5, 1}, Owning(boost, 2));
+    const int hearts = GameConstan::GetHeart();
+    Press(Begin(game), "ButtonPause");
+    Press(game, fmt::format("btnBoost{}", boost));
+    EXPECT_EQ(Owned(boost), 2);
+    Press(game, "btnContinue");
+    EXPECT_EQ(Owned(boost), 1);
+    EXPECT_FALSE(isOnPause);
+    for (const bool comesAlong : {true, false}) {
+      Press(game, "ButtonPause");
+      Press(game, "btnRestart");
+      AwaitNewRun(game);
+      EXPECT_EQ(Owned(boost), 0);
+      EXPECT_EQ(*isOn, comesAlong);
+    }
+    EXPECT_EQ(GameConstan::GetHeart(), hearts);
+  }
+}
+
+TEST(PauseScreen, OnlyAConfirmedQuitCostsAHeart) {
+  Game game = Game::Level({1, 5, 1}, Owning(3, 2));
+  const int hearts = GameConstan::GetHeart();
+  Begin(game);
+  for (const char* button : {"ButtonPause", "btnBoost3", "btnQuit", "btnNo"}) Press(game, button);
+  EXPECT_TRUE(isOnPause);
+  EXPECT_EQ(GameConstan::GetHeart(), hearts);
+  for (const char* button : {"btnQuit", "btnYes"}) Press(game, button);
+  EXPECT_TRUE(game.WaitFor([] { return !GameManage::Instance; }, 10));
+  EXPECT_EQ(GameConstan::GetHeart(), hearts - 1);
+  EXPECT_EQ(Owned(3), 2);
+}
+
+TEST(BoostInfo, APackBoughtFromThePauseScreenLeadsBackToIt) {
+  Game game = Game::Level({1, 5, 1}, Owning(6, 0));
+  Begin(game);
+  for (const char* button : {"ButtonPause", "btnBoost6", "btnBuy"}) Press(game, button);
+  EXPECT_EQ(Owned(6), 0);
+  EXPECT_TRUE(game.IsShown("UIWarningHandle") || game.IsShown("ShopAI"));
+  Data().GetDataCurrency().Gems = 3 * PriceBoost[6];
+  game.Wait(3).Tap("btnBuy").Until("PauseGameControll");
+  EXPECT_EQ(Owned(6), 3);
+  EXPECT_EQ(GameConstan::GetGem(), 0);
+  EXPECT_TRUE(isOnPause);
+}
+
+TEST(BoostInfo, ABarBoostIsUsedAsItIsBought) {
+  for (const auto& [slot, boost] : {std::pair{0, 4}, {1, 5}, {2, 10}}) {
+    SCOPED_TRACE(boost);
+    Game game = Game::Level({1, 5, 1}, Owning(boost, 0, 500));
+    Begin(game).Wait(10);
+    BoostGameplay::Instance->LstItemBoost[slot]->GetNode().name = "slot";
+    for (const char* button : {"slot", "btnBuy"}) Press(game, button);
+    EXPECT_EQ(Owned(boost), 2);
+    EXPECT_EQ(GameConstan::GetGem(), 500 - 3 * PriceBoost[boost]);
+    EXPECT_FALSE(isOnPause);
+  }
+}
+
+TEST(ContinueOffers, TakeABoostThenGemsAndGivingUpAHeart) {
+  for (const auto& [mode, boost] : {std::pair{0, 7}, {kModeTimed, 8}}) {
+    SCOPED_TRACE(boost);
+    Game game = Game::Level({1, 5, 1}, Owning(boost, 1, 500).With([mode = mode] {
+      Mode_Level = mode;
+      CUS_NUM = 2;
+      TIME_CUS = 3;
+      GOAL = 1000;
+    }));
+    const int hearts = GameConstan::GetHeart();
+    Press(game, "btnOK");
+    EXPECT_EQ(Owned(boost), 0);
+    EXPECT_FALSE(isOnPause);
+    Press(game, "btnBuy1");
+    EXPECT_EQ(GameConstan::GetGem(), 500 - PriceBoost[boost]);
+    EXPECT_EQ(GameConstan::GetHeart(), hearts);
+    game.Until("btnBuy1", 90);
+    Press(game, "btnClose");
+    game.Until("GameLost");
+    EXPECT_EQ(GameConstan::GetHeart(), hearts - 1);
+    EXPECT_EQ(Owned(boost), 0);
+  }
+}
+
+TEST(SecondChance, ForgivesOnce) {
+  Game game = Game::Level({1, 5, 1}, Owning(9, 2).With([] {
+    Condition_Level = kConditionNoLeave;
+    TIME_CUS = 3;
+  }));
+  const int hearts = GameConstan::GetHeart();
+  Press(game, "btnOK");
+  EXPECT_FALSE(isOnPause);
+  game.Until("GameLost", 60);
+  EXPECT_EQ(Owned(9), 1);
+  EXPECT_EQ(GameConstan::GetHeart(), hearts - 1);
+}
+
+}  // namespace
+
+}  // namespace game

@@ -105,7 +105,6 @@ TEST(WinScreen, TheVideoPaysTheDishesAgainAndThenCoolsDown) {
   game.Until("btnTaptpContinue");
   AllAdsController::CheckIDAdmob();
   game.Wait(3).Tap("btnAdsX2Coin").Until("AdClip").Wait(7);
-  if (game.IsShown("btnCloseAd")) game.Tap("btnCloseAd").Wait(1);
   EXPECT_EQ(GameConstan::GetCoin(), coins + 160);
   EXPECT_FALSE(ResultAds::IsDoubleCoinOffered());
 }
@@ -210,7 +209,7 @@ TEST(BoostInfo, APackBoughtFromThePauseScreenLeadsBackToIt) {
   Begin(game);
   for (const char* button : {"ButtonPause", "btnBoost6", "btnBuy"}) Press(game, button);
   EXPECT_EQ(Owned(6), 0);
-  EXPECT_TRUE(game.IsShown("UIWarningHandle") || game.IsShown("ShopAI"));
+  EXPECT_TRUE(game.IsShown("UIWarningHandle"));
   Data().GetDataCurrency().Gems = 3 * PriceBoost[6];
   game.Wait(3).Tap("btnBuy").Until("PauseGameControll");
   EXPECT_EQ(Owned(6), 3);
@@ -253,6 +252,23 @@ TEST(ContinueOffers, TakeABoostThenGemsAndGivingUpAHeart) {
     EXPECT_EQ(GameConstan::GetHeart(), hearts - 1);
     EXPECT_EQ(Owned(boost), 0);
   }
+}
+
+TEST(ContinueOffers, AskAgainWhileSeasonPointsAreAtStake) {
+  Game game = Game::Level({1, 5, 1}, Owning(7, 0).With([] {
+    GameData::OnSetLevelUnlock(1, 15);
+    DataManager::GetDataModel().dataSeasonPass.SSP_TIME_START = "2030/01/09 12:00:00";
+    Mode_Level = 0;
+    CUS_NUM = 1;
+    TIME_CUS = 3;
+  }));
+  const int hearts = GameConstan::GetHeart();
+  game.Until("NeedBuyCus", 90);
+  for (const char* button : {"btnClose", "btnKeepPlay", "btnClose"}) Press(game, button);
+  EXPECT_EQ(GameConstan::GetHeart(), hearts);
+  Press(game, "DontGiveUp/btnClose");
+  EXPECT_FALSE(game.IsShown("NeedBuyCus"));
+  EXPECT_EQ(GameConstan::GetHeart(), hearts - 1);
 }
 
 TEST(SecondChance, ForgivesOnce) {

@@ -4,12 +4,69 @@
 
 namespace game {
 
-/// The map's side menu.
+class MenuButton;
+class NaviSlide;
+
+/// The buttons around the map's edge. Each shows once its screen exists and its level is reached.
 class ButtonMap final : public Component {
  public:
   static inline Ref<ButtonMap> Instance;
 
+  /// False while it has made way for a popup.
+  bool Showing() const;
+  /// Shows the buttons that the player should have now, with their countdowns.
+  void SetActiveButtons();
+
+  void CheckShowNoticeDailyTask();
+  void SetNumAchievement(bool show);
+  /// The shop's "free gift" mark.
+  void SetActiveBubleFree(bool show);
+
+  void ClickBtnResort();
+  void ClickbtnMission();
+  void BackMap();
+  void clickBtnSocial();
+  void ClickExChange();
+
+  // What tutorials point at. Rewards without a counter fly to `btnMenu`.
+  Bound<MenuButton> btnMenu{this, "btnMenu"};
+  Bound<MenuButton> btnShop{this, "btnShop"};
+  Bound<MenuButton> btnResort{this, "btnResort"};
+  Bound<MenuButton> btnSocial{this, "btnSocial"};
+  Bound<MenuButton> btnMission{this, "btnMission"};
+  Bound<MenuButton> btnBackMap{this, "btnBackMap"};
+  Bound<MenuButton> btnExChange{this, "btnExChange"};
   bool ShowLeaderBoard = false;  ///< The live event's button leads to its leaderboard.
+
+ private:
+  void OnCreated() override;
+  void OnStarted() override;
+  void ConnectButtons();
+  void ConnectNotices();
+  void OpenTray(bool open);
+  void ShowMenuNotice();
+  void ShowSeasonPass();
+  void ShowExchange();
+  void CountDownGifts();
+  void ClickResortOrChooser();
+  void ClickBtnMail();
+  void ShowSample();
+
+  Bound<NaviSlide> slide{this, "slide"};
+  Bound<Node> tray{this, "tray"};
+  Bound<MenuButton> btnSetting{this, "btnSetting"};
+  Bound<MenuButton> btnAchievement{this, "btnAchievement"};
+  Bound<MenuButton> btnBackpack{this, "btnBackpack"};
+  Bound<MenuButton> btnMail{this, "btnMail"};
+  Bound<MenuButton> btnFPE{this, "btnFPE"};
+  Bound<MenuButton> btnStarterKit{this, "btnStarterKit"};
+  Bound<MenuButton> btnHelperPack{this, "btnHelperPack"};
+  Bound<MenuButton> btnSSP{this, "btnSSP"};
+  Bound<MenuButton> btnDailyTask{this, "btnDailyTask"};
+  Bound<MenuButton> btnSpin{this, "btnSpin"};
+  Bound<MenuButton> btnCupcake{this, "btnCupcake"};
+  Handler onSample{this, "ShowSample", &ButtonMap::ShowSample};
+  bool isLeaving = false;
 };
 
 }  // namespace game

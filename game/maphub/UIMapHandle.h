@@ -1,20 +1,59 @@
 #pragma once
 
 #include "game/core/Engine.h"
+#include "game/core/RunValue.h"
 
 namespace game {
 
-/// The hub of the map scene.
+class PopupBase;
+struct ResortChoice;
+enum class TypeMoreTutorial;
+
+/// The hub of the map and decoration scenes: it greets the player with whatever is due, one thing
+/// at a time, and is the way from one such scene to another.
 class UIMapHandle final : public Component {
  public:
   static inline Ref<UIMapHandle> Instance;
+  /// The achievement notice has been opened and not yet destroyed.
+  static inline bool& InitPopupAchie = RunValue(false);
 
-  void ShowPopupFB();
+  /// A world's download popup is open, and the map's buttons wait for it.
+  static bool IsDownloading();
+  /// The popups that others have to wait for, lowest priority first.
+  static std::vector<Ref<PopupBase>> LstpopupInited();
+  static void OnShowShop(int tabIAP);
+
   /// Makes that world the current one, before its map is loaded.
-  void LoadingMap(int idWorld);
+  void LoadingMap(int IDMap);
   void OnInitUINoInternet(bool isFPE);
-  /// Opens an achievement notice that is waiting.
-  void CheckShowAchievement();
+  void ShowPopupFB();
+  /// Opens the screen of `NumLastLevelShow` again, if there is one.
+  void ReshowLevelSceen();
+  /// Starts the tutorial once no popup or other tutorial is in its way.
+  Routine ShowTut(TypeMoreTutorial type);
+
+  /// Brings the achievements' progress and their badge up to date.
+  void CheckDataAchie();
+  /// Whether an achievement notice is waiting. It opens unless something more urgent is due.
+  bool CheckShowAchievement();
+
+  Bound<Node> ObjectTut{this, "ObjectTut"};  ///< Carries the running tutorials.
+  bool isShowAchie = false;                  ///< The achievement notice is open.
+  bool isStoptus = false;                    ///< No map tutorial starts.
+
+ private:
+  void OnCreated() override;
+  void OnStarted() override;
+  void ReLoadCanvas();
+  void RefrestListPopupInited();
+  void EnterResort(std::optional<ResortChoice> choice);
+  void LoadAndShowAds();
+
+  Routine Greet();
+  Routine UntilAtRest();
+  Routine InitAutoShowPopup();
+  bool ShowOffer();
+  void OpenAchievementNotice();
 };
 
 }  // namespace game

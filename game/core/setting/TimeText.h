@@ -17,4 +17,7 @@ inline std::optional<engine::DateTime> TryParseExactFormat(std::string_view time
   return engine::DateTime::Parse(time);
 }
 
+/// "01:28:50", or "49:00" for less than an hour.
+std::string CountdownText(engine::TimeSpan left);
+
 }  // namespace game::GameSetting

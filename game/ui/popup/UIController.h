@@ -56,6 +56,7 @@ class UIController final : public Component {
   static constexpr Opening InitMysteryGift{"Prefabs/MysteryGift"};
   static constexpr Opening InitPopupUpgrade{"Prefabs/UIUpgrade"};
   static constexpr Opening InitPopupHeart{"Prefabs/PopupHeart"};
+  static constexpr Opening InitCupcake{"Prefabs/Cupcake"};
 
   // Rewards and videos.
   static constexpr Opening InitRewardIAP2020Popup{"Prefabs/RewardIAP2020Popup"};

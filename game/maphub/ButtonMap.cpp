@@ -1,0 +1,254 @@
+#include "game/maphub/ButtonMap.h"
+
+#include "engine/storage/Prefs.h"
+#include "engine/time/WallClock.h"
+#include "game/core/CoreSignals.h"
+#include "game/core/EventDispatcher.h"
+#include "game/core/GameConstan.h"
+#include "game/core/GameData.h"
+#include "game/core/PlayerPrefKey.h"
+#include "game/core/setting/Bundles.h"
+#include "game/core/setting/Navigation.h"
+#include "game/core/setting/Unlocks.h"
+#include "game/data/save/DataManager.h"
+#include "game/data/tables/ConnectDB.h"
+#include "game/events/DailyTaskDay.h"
+#include "game/events/SeasonPassControl.h"
+#include "game/maphub/MenuButton.h"
+#include "game/maphub/NaviSlide.h"
+#include "game/maphub/UIMapHandle.h"
+#include "game/maphub/cupcake/CupcakeOven.h"
+#include "game/rewards/reveal/RewardTargets.h"
+#include "game/startup/covers/LoadingNew.h"
+#include "game/store/ShopController.h"
+#include "game/ui/audio/AudioManage.h"
+#include "game/ui/popup/UIController.h"
+
+namespace game {
+namespace {
+
+using namespace GameSetting;
+using EventDispatcher::AddListener;
+using EventDispatcher::Dispatch;
+using UI = UIController;
+
+constexpr int kShopGiftLevel = 25;
+constexpr int kSeasonDays = 30;
+constexpr float kGiftCheckSeconds = 60;
+
+DataManager& Save() { return DataManager::GetInstance(); }
+bool IsInResort() { return GameSetting::STATUSGAME == game::STATUSGAME::SceneDecorate; }
+
+bool IsOffered(Opening screen, int level = 0) {
+  return !IsInResort() && GameData::CheckUnlockLevel(level) && screen.Exists();
+}
+
+/// Whether a gift of the shop is free. While it is not, `key` holds the start of its wait.
+bool RenewGift(const char* key, int minutes) {
+  const auto taken = DateTime::Parse(Prefs::GetString(key));
+  if (taken && taken->AddMinutes(minutes) > WallClock::UtcNow()) return false;
+  Prefs::DeleteKey(key);
+  return true;
+}
+
+/// For a screen that fills the view, so the bars make way.
+void OpenInstead(Opening screen) {
+  Dispatch(EventName::HideNavi);
+  screen();
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(ButtonMap);
+
+void ButtonMap::OnCreated() {
+  Instance = this;
+  RewardTargets::Get().menu = &btnMenu->GetNode();
+  ConnectButtons();
+  ConnectNotices();
+  AddListener(EventName::ActiveDecorate, this, &ButtonMap::SetActiveButtons);
+  AddListener(EventName::HideNavi, this, [this] { OpenTray(false); });
+}
+
+void ButtonMap::OnStarted() {
+  SetActiveButtons();
+  StartTimer("SetActiveButtons", 1, 1, [this] { SetActiveButtons(); });
+  StartTimer("CountDownGifts", 0, kGiftCheckSeconds, [this] { CountDownGifts(); });
+}
+
+void ButtonMap::ConnectButtons() {
+  const std::pair<Ref<MenuButton>, Action> actions[] = {
+      {btnSetting, UI::InitSetting},
+      {btnBackpack, UI::InitBackpack},
+      {btnFPE, UI::InitFirstPurchaseEvent},
+      {btnStarterKit, UI::InitPopupStarter_Kits},
+      {btnHelperPack, UI::InitHelperPack},
+      {btnSpin, UI::InitPopupSpinWheel},
+      {btnCupcake, UI::InitCupcake},
+      {btnSSP, UI::InitSSP},
+      {btnAchievement, [] { OpenInstead(UI::InitPopupUIAchievements); }},
+      {btnDailyTask, [] { OpenInstead(UI::InitDailyTask); }},
+      {btnShop, [] { UIMapHandle::OnShowShop(ShopController::TAB_IAP_BUNDLES); }},
+      {btnMail, [this] { ClickBtnMail(); }},
+      {btnResort, [this] { ClickResortOrChooser(); }},
+      {btnSocial, [this] { clickBtnSocial(); }},
+      {btnMission, [this] { ClickbtnMission(); }},
+      {btnBackMap, [this] { BackMap(); }},
+      {btnExChange, [this] { ClickExChange(); }},
+  };
+  for (const auto& [button, action] : actions) {
+    button->clicked.Add(this, [this, action = action] {
+      if (UIMapHandle::IsDownloading() || isTapingLandmark) return;
+      OpenTray(false);
+      action();
+    });
+  }
+  btnMenu->clicked.Add(this, [this] { OpenTray(!tray->IsActiveSelf()); });
+}
+
+void ButtonMap::ConnectNotices() {
+  Signals().dailyTaskScored.Add(this, [this] { CheckShowNoticeDailyTask(); });
+  AddListener(EventName::ChangeActiveNoticeSpin, this, [this](bool on) { btnSpin->SetNotice(on); });
+  AddListener(EventName::ChangeActiveImgNoticeLoggined, this,
+              [this](bool on) { btnSocial->SetNotice(on); });
+  AddListener(EventName::ChangeTextNumMail, this,
+              [this](const std::string& count) { btnMail->SetNoticeText(count); });
+  AddListener(EventName::ChangeActiveObjectnumMail, this, [this](bool on) {
+    btnMail->SetNotice(on);
+    ShowMenuNotice();
+  });
+}
+
+bool ButtonMap::Showing() const { return slide->IsShowing(); }
+
+void ButtonMap::SetActiveButtons() {
+  const bool hasResort = UI::InitMissionNew.Exists();
+  btnShop->SetActive(UI::kShop.Exists());
+  btnBackpack->SetActive(UI::InitBackpack.Exists());
+  btnAchievement->SetActive(UI::InitPopupUIAchievements.Exists());
+  btnMail->SetActive(IsOffered(UI::InitUIMailbox, LEVEL_UNLOCK_MAIL));
+  btnSocial->SetActive(IsOffered(UI::InitPopupUISocial));
+  btnDailyTask->SetActive(IsOffered(UI::InitDailyTask));
+  btnSpin->SetActive(IsOffered(UI::InitPopupSpinWheel));
+  btnStarterKit->SetActive(IsOffered(UI::InitPopupStarter_Kits, LEVEL_UNLOCK_STARTER_KITS));
+  btnHelperPack->SetActive(IsOffered(UI::InitHelperPack, LEVEL_UNLOCK_SP));
+  btnFPE->SetActive(IsOffered(UI::InitFirstPurchaseEvent) &&
+                    Save().GetDataCurrency().FPE_CLAIM.empty());
+  btnResort->SetActive(hasResort && !IsInResort());
+  btnMission->SetActive(hasResort && IsInResort());
+  btnBackMap->SetActive(IsInResort());
+
+  btnCupcake->SetActive(IsOffered(UI::InitCupcake, LEVEL_UNLOCK_CUPCAKE));
+  btnCupcake->SetNotice(CupcakeOven::IsReady());
+  btnCupcake->ShowTimeLeft(CupcakeOven::TimeLeft());
+  ShowSeasonPass();
+  ShowExchange();
+  ShowMenuNotice();
+}
+
+void ButtonMap::ShowSeasonPass() {
+  if (!IsOffered(UI::kSeasonPass, LEVEL_UNLOCK_SSP)) return btnSSP->SetActive(false);
+  const DateTime now = WallClock::UtcNow();
+  StoredText& stamp = DataManager::GetDataModel().dataSeasonPass.SSP_TIME_START;
+  if (stamp.empty()) stamp = now.ToString();
+  const DateTime start = DateTime::Parse(stamp.Get()).value_or(now);
+  btnSSP->SetActive(start.AddDays(kSeasonDays) > now);
+  btnSSP->SetNotice(SeasonPassControl::isShownotice);
+  btnSSP->ShowTimeLeft(start.AddMonths(1) - now);
+}
+
+/// The last world's coins can be traded for an hour after the first step into a new one.
+void ButtonMap::ShowExchange() {
+  TimeSpan left;
+  if (IDWorldMap > 1 && IsOffered(UI::InitExchangeCoinShop)) {
+    const auto arrival = DateTime::Parse(Save().GetDataWorld(IDWorldMap).FIRSTPLAYMAP2.Get());
+    if (arrival) left = arrival->AddHours(1) - WallClock::UtcNow();
+  }
+  btnExChange->SetActive(left > TimeSpan{});
+  btnExChange->ShowTimeLeft(left);
+}
+
+void ButtonMap::CountDownGifts() {
+  using namespace ConnectDB;
+  if (tableDailyGift.empty()) GetDailyGiftShop();
+  if (tableWeeklyGift.empty()) GetWeekGiftShop();
+  const bool daily = RenewGift(PlayerPrefKey::WATCH_DAILY_GIFT, tableDailyGift.at(1).Time);
+  const bool weekly = RenewGift(PlayerPrefKey::WATCH_WEEKLY_GIFT, tableWeeklyGift.at(1).Time);
+  SetActiveBubleFree((daily || weekly) && GameData::CheckUnlockLevel(kShopGiftLevel));
+}
+
+void ButtonMap::CheckShowNoticeDailyTask() { btnDailyTask->SetNotice(DailyTaskDay::HasClaim()); }
+void ButtonMap::SetActiveBubleFree(bool show) { btnShop->SetNotice(show); }
+
+void ButtonMap::SetNumAchievement(bool show) {
+  btnAchievement->SetNotice(show);
+  ShowMenuNotice();
+}
+
+void ButtonMap::ShowMenuNotice() {
+  btnMenu->SetNotice(btnAchievement->HasNotice() || btnMail->HasNotice());
+}
+
+void ButtonMap::OpenTray(bool open) {
+  constexpr float kSeconds = 0.2f;
+  tray->SetActive(open);
+  if (!open) return;
+  tray->SetScale(0.6f);
+  Tween(tray).Scale(1, kSeconds).Ease(Ease::OutBack);
+}
+
+void ButtonMap::ClickResortOrChooser() {
+  if (Save().GetDataWorld(GameConstan::id_map2).FIRSTPLAYMAP2.empty()) return ClickBtnResort();
+  UI::InitChooseDecorate();
+}
+
+void ButtonMap::ClickBtnResort() {
+  AudioManage::PlayButtonClick();
+  if (UIMapHandle::IsDownloading() || isLeaving) return;
+  isLeaving = GameData::CheckUnlockLevel(LEVEL_UNLOCK_DECORATE);
+  Dispatch(EventName::ClickBtnResort, ResortChoice{.flag = true, .area = 1});
+}
+
+void ButtonMap::ClickbtnMission() {
+  AudioManage::PlayButtonClick();
+  UI::InitMissionNew();
+}
+
+void ButtonMap::BackMap() {
+  if (!IsInResort() || std::exchange(isLeaving, true)) return;
+  Dispatch(EventName::BackMap);
+  LoadingNew::Instance->LoadingData(IDWorldMap);
+  ClearCacheResort();
+}
+
+void ButtonMap::clickBtnSocial() {
+  AudioManage::PlayButtonClick();
+  if (!GameData::CheckUnlockLevel(LEVEL_UNLOCK_SOCIAL)) {
+    UI::InitPopupUnlockSocial();
+  } else if (!GameConstan::HasInternet()) {
+    UIMapHandle::Instance->OnInitUINoInternet(false);
+  } else {
+    Dispatch(EventName::clickBtnSocial);
+  }
+}
+
+void ButtonMap::ClickBtnMail() {
+  if (!GameConstan::HasInternet()) return UIMapHandle::Instance->OnInitUINoInternet(false);
+  Dispatch(EventName::ClickBtnMail);
+}
+
+void ButtonMap::ClickExChange() {
+  if (!UIMapHandle::IsDownloading()) UI::InitExchangeCoinShop();
+}
+
+void ButtonMap::ShowSample() {
+  After(0.1f, [this] {
+    CancelTimers();
+    for (const auto& button : GetNode().AllInChildren<MenuButton>()) button->SetActive(true);
+    btnSSP->ShowTimeLeft(TimeSpan::FromDays(12));
+    btnExChange->ShowTimeLeft(TimeSpan::FromMinutes(42));
+    OpenTray(true);
+  });
+}
+
+}  // namespace game

@@ -1,0 +1,237 @@
+#include "game/maphub/UIMapHandle.h"
+
+#include "engine/scene/Scenes.h"
+#include "engine/storage/Prefs.h"
+#include "engine/time/WallClock.h"
+#include "game/core/EventDispatcher.h"
+#include "game/core/GameConstan.h"
+#include "game/core/GameData.h"
+#include "game/core/PlayerPrefKey.h"
+#include "game/core/setting/Ads.h"
+#include "game/core/setting/Bundles.h"
+#include "game/core/setting/Navigation.h"
+#include "game/core/setting/Progress.h"
+#include "game/core/setting/Screens.h"
+#include "game/core/setting/Services.h"
+#include "game/core/setting/Tutorials.h"
+#include "game/core/setting/Unlocks.h"
+#include "game/data/save/DataManager.h"
+#include "game/data/save/PointSeasonPass.h"
+#include "game/data/tables/ConnectDB.h"
+#include "game/events/AchievementProgress.h"
+#include "game/events/DailyTaskDay.h"
+#include "game/map/ManageLevel.h"
+#include "game/map/UINaviagteButtonHandle.h"
+#include "game/map/WorldMap.h"
+#include "game/maphub/ButtonMap.h"
+#include "game/maphub/entry/MapTutorials.h"
+#include "game/maphub/entry/Visits.h"
+#include "game/rewards/BoxReward2020.h"
+#include "game/services/ads/AllAdsController.h"
+#include "game/startup/covers/LoadingNew.h"
+#include "game/startup/covers/SceneSwitch.h"
+#include "game/startup/download/DownloadBundleMap.h"
+#include "game/startup/offline/UINoInternetHandle.h"
+#include "game/tutorials/MoreTutorialBase.h"
+#include "game/tutorials/TutorialManage.h"
+#include "game/ui/popup/UIController.h"
+
+namespace game {
+namespace {
+
+using namespace GameSetting;
+
+constexpr float kInterstitialDelay = 1;
+/// Long enough for the cover to lift, or for one popup to hand over to the next.
+constexpr float kBreathSeconds = 0.5f;
+constexpr int kFirstOfferLevel = 10;
+constexpr int kResortScenes[] = {kDecorationScene1, kDecorationScene2};
+
+DataManager& Save() { return DataManager::GetInstance(); }
+bool IsOnMap() { return GameSetting::STATUSGAME == game::STATUSGAME::SceneMap; }
+
+/// These lie over the map without asking anything of the player.
+bool IsPassive(NamePopups kind) {
+  using enum NamePopups;
+  return kind == MiniTopbar || kind == ParentAchieItems || kind == ParentEffect ||
+         kind == SeasonPassControl;
+}
+
+bool IsAtRest() {
+  const bool mapIsBusy = ManageLevel::Instance && ManageLevel::Instance->IsBusy();
+  return !mapIsBusy && !TutorialManage::isTutorial && UIMapHandle::LstpopupInited().empty();
+}
+
+bool IsSeasonPassDue() {
+  return PointSeasonPass::isUnlockNextLevel && GameData::OnGetLevel(1) >= LEVEL_UNLOCK_SSP &&
+         UIController::kSeasonPass.Exists();
+}
+
+bool TryOpen(Opening opening) { return opening.Exists() && opening(); }
+
+}  // namespace
+
+REGISTER_COMPONENT(UIMapHandle);
+
+void UIMapHandle::OnCreated() {
+  using EventDispatcher::AddListener;
+  Instance = this;
+  InitPopupAchie = false;
+  AddListener(EventName::SwitchScene, this, &UIMapHandle::ReLoadCanvas);
+  AddListener(EventName::DestroyPopup, this, &UIMapHandle::RefrestListPopupInited);
+  AddListener(EventName::ClickBtnResort, this, &UIMapHandle::EnterResort);
+  Save().GetDataAchievement().onScoreAdded.Add(this, [this] { CheckDataAchie(); });
+}
+
+void UIMapHandle::OnStarted() {
+  After(kInterstitialDelay, [this] { LoadAndShowAds(); });
+  if (const RewardList gift = Visits::GrantWelcomeBack(); !gift.empty()) {
+    UIController::InitWelcomeBack.Open<WelcomeBack>()->Fill(gift);
+  }
+  ReLoadCanvas();
+  StartRoutine(Greet());
+}
+
+void UIMapHandle::ReLoadCanvas() {
+  DailyTaskDay::RollOverIfDue();
+  if (ButtonMap::Instance) ButtonMap::Instance->CheckShowNoticeDailyTask();
+  CheckDataAchie();
+  isShowPopupBoost = 0;
+}
+
+Routine UIMapHandle::Greet() {
+  co_await UntilAtRest();
+  if (!IsOnMap() || !HasTutorial(LevelTutorialKey(1, 1))) co_return;
+  const auto tutorial = MapTutorials::Due();
+  if (tutorial && !isStoptus && MoreTutorialBase::InitStep(*tutorial)) co_return;
+  co_await InitAutoShowPopup();
+}
+
+Routine UIMapHandle::UntilAtRest() {
+  do {
+    co_await Seconds(kBreathSeconds);
+  } while (!IsAtRest());
+}
+
+Routine UIMapHandle::InitAutoShowPopup() {
+  // The calendar and the offers lead on to the next level themselves.
+  if (Visits::IsDailyBonusDue() && TryOpen(UIController::InitDailyBonus)) co_return;
+  if (ShowOffer()) co_return;
+
+  if (!isShowAchie && CheckShowAchievement()) co_await UntilAtRest();
+  const bool firstPass = std::exchange(isFirstTimeLoginGame, false);
+  if (!firstPass && IsSeasonPassDue()) {
+    UIController::InitSSP();
+    co_await Until([] { return !PopupBase::IsOpen(NamePopups::SeasonPassControl); });
+  }
+  if (ManageLevel::Instance) ManageLevel::Instance->CheckSomeStepOrAutoSelectLevel();
+}
+
+/// Once for each launch but the first.
+bool UIMapHandle::ShowOffer() {
+  if (isShowAchie || Prefs::GetInt(PlayerPrefKey::OPEN_OFFER) <= 1) return false;
+  Prefs::SetInt(PlayerPrefKey::OPEN_OFFER, 1);
+  if (!GameConstan::HasInternet() || !GameData::CheckUnlockLevel(kFirstOfferLevel)) return false;
+  return TryOpen(Save().GetDataCurrency().FPE_CLAIM == "1" ? UIController::InitPopupLimitedOffer
+                                                           : UIController::InitFirstPurchaseEvent);
+}
+
+Routine UIMapHandle::ShowTut(TypeMoreTutorial type) {
+  // A popup that asks for a tutorial is what the tutorial is about, so only other tutorials count.
+  co_await Seconds(kBreathSeconds);
+  co_await Until([] { return !TutorialManage::isTutorial; });
+  if (!isStoptus) MoreTutorialBase::InitStep(type);
+}
+
+void UIMapHandle::CheckDataAchie() {
+  const bool claimable = AchievementProgress::Check();
+  if (ButtonMap::Instance) ButtonMap::Instance->SetNumAchievement(claimable);
+}
+
+bool UIMapHandle::CheckShowAchievement() {
+  if (!Save().GetDataAchievement().ShowAchieNotice) return false;
+  if (!MapTutorials::HoldBackNotices() && !IsSeasonPassDue()) {
+    After(0, [this] { OpenAchievementNotice(); });
+  }
+  return true;
+}
+
+void UIMapHandle::OpenAchievementNotice() {
+  if (InitPopupAchie || !IsOnMap() || !UIController::InitNotiAchievement.Exists()) return;
+  InitPopupAchie = isShowAchie = true;
+  UIController::InitNotiAchievement();
+}
+
+bool UIMapHandle::IsDownloading() { return static_cast<bool>(DownloadBundleMap::Instance); }
+
+std::vector<Ref<PopupBase>> UIMapHandle::LstpopupInited() {
+  auto popups = Scenes::FindAll<PopupBase>();
+  std::erase_if(popups, [](const auto& popup) { return IsPassive(popup->GetNamePopup()); });
+  std::ranges::stable_sort(popups, {}, [](const auto& popup) { return popup->GetPriority(); });
+  return popups;
+}
+
+/// However the last popup went, the bars must not stay away.
+void UIMapHandle::RefrestListPopupInited() {
+  if (LstpopupInited().empty() && !PopupBase::IsOpen(NamePopups::SeasonPassControl)) {
+    EventDispatcher::Dispatch(EventName::ShowNavi);
+  }
+}
+
+void UIMapHandle::LoadingMap(int IDMap) {
+  IDWorldMap = IDMap;
+  Prefs::SetInt("WorldMap", IDMap);
+  const bool isSecond = IDMap == GameConstan::id_map2;
+  maxLevelWorld = isSecond ? GameData::TOTAL_LEVEL_WORLD2 : GameData::TOTAL_LEVEL_WORLD1;
+  if (isSecond) {
+    StoredText& firstVisit = Save().GetDataWorld(IDMap).FIRSTPLAYMAP2;
+    if (firstVisit.empty()) firstVisit = WallClock::UtcNow().ToString();
+    LoadBundleMap2();
+  }
+  ConnectDB::InitStar();
+  if (Scenes::ActiveIndex() == IDMap) return;
+  SetlevelKey();
+  UIController::Instance->isLoadMapDone = false;
+  // The second world's cover is put up by whoever has seen to its download.
+  if (!isSecond) UIController::LoadingMap(IDMap);
+}
+
+void UIMapHandle::EnterResort(std::optional<ResortChoice> choice) {
+  if (!GameData::CheckUnlockLevel(LEVEL_UNLOCK_DECORATE)) {
+    UIController::InitPopupDecoInfo();
+  } else if (choice && choice->flag && (choice->area == 1 || choice->area == 2)) {
+    IDMapBeforeSpinWhell = IDWorldMap;
+    LoadingNew::Instance->LoadingData(kResortScenes[choice->area - 1]);
+  }
+}
+
+void UIMapHandle::LoadAndShowAds() {
+  if (ADS_COUNTRY != 1 || Prefs::HasKey(PlayerPrefKey::BUY_STARTER_PACK)) return;
+  if (!Save().GetDataCurrency().NoAds.empty()) return;
+  AllAdsController::ShowInterstitial("MapHandle");
+  OnLogEvent("Ads Loading", 1);
+}
+
+void UIMapHandle::OnShowShop(int tabIAP) {
+  if (UIController::kShop.Exists()) UIController::InitPopupShop(tabIAP, /*offEF=*/true);
+}
+
+void UIMapHandle::OnInitUINoInternet(bool isFPE) {
+  const auto notice = Opening{UINoInternetHandle::kTemplate}.Open<UINoInternetHandle>();
+  if (notice) notice->isFPE = isFPE;
+  if (WorldMap::Instance) WorldMap::Instance->SetLockDownLoad(false);
+  if (UINaviagteButtonHandle::Instance) UINaviagteButtonHandle::Instance->DisableHand();
+}
+
+void UIMapHandle::ShowPopupFB() {
+  ConnectDB::LoadRewardLoginFB();
+  UIController::InitPopupFaceBook();
+}
+
+void UIMapHandle::ReshowLevelSceen() {
+  if (NumLastLevelShow != 0 && ManageLevel::Instance) {
+    ManageLevel::Instance->ReShowLevel(NumLastLevelShow);
+  }
+}
+
+}  // namespace game

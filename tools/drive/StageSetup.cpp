@@ -3,7 +3,10 @@
 #include "engine/assets/Resources.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Prefs.h"
 #include "game/core/Engine.h"
+#include "game/core/GameConstan.h"
 #include "game/core/GameData.h"
 #include "game/core/PlayerPrefKey.h"
 #include "game/core/setting/Navigation.h"
@@ -11,6 +14,7 @@
 #include "game/data/save/DataManager.h"
 #include "game/data/tables/ConnectDB.h"
 #include "game/data/tables/TableFile.h"
+#include "game/startup/download/Archive.h"
 #include "game/startup/start/DeviceSetup.h"
 #include "tools/drive/Driver.h"
 
@@ -71,6 +75,24 @@ void BuyHintedUpgrades(StageId due) {
   }
 }
 
+/// As if it had been downloaded. Links to the built bundles cost nothing, however large they are.
+void Install(const Archive& archive) {
+  namespace fs = std::filesystem;
+  for (const std::string& bundle : archive.bundles) {
+    const fs::path built = fs::absolute(Resources::Folder() / "../downloads" / bundle);
+    if (!fs::exists(built)) continue;
+    fs::remove(Files::DataFolder() / bundle);
+    fs::create_symlink(built, Files::DataFolder() / bundle);
+  }
+  for (const auto& [key, wanted] : archive.versions) Prefs::SetString(key, wanted);
+}
+
+void InstallDownloadsOf(StageId stage) {
+  const int restaurant = RestaurantOfLevel(stage.world, stage.level);
+  if (restaurant >= GameConstan::IDRes5) Install(Archive::Map2());
+  if (restaurant > GameConstan::IDRes5) Install(Archive::Restaurant(restaurant));
+}
+
 }  // namespace
 
 void PrepareSaveFor(StageId stage) {
@@ -92,6 +114,7 @@ void ReadyStage(StageId stage) {
   OnCheckIPADDevice(Screen::Size());
   GameSetting::maxLevelWorld = LevelsOf(stage.world);
   ConnectDB::LoadInfoVersion();
+  InstallDownloadsOf(stage);
   ConnectDB::InitStar();
   ConnectDB::LoadDataGame();
   GameSetting::LoadJsonTutorials();

@@ -114,13 +114,14 @@ Routine UIMapHandle::UntilAtRest() {
 }
 
 Routine UIMapHandle::InitAutoShowPopup() {
+  const bool justLaunched = std::exchange(isFirstTimeLoginGame, false);
   // The calendar and the offers lead on to the next level themselves.
   if (Visits::IsDailyBonusDue() && TryOpen(UIController::InitDailyBonus)) co_return;
   if (ShowOffer()) co_return;
 
   if (!isShowAchie && CheckShowAchievement()) co_await UntilAtRest();
-  const bool firstPass = std::exchange(isFirstTimeLoginGame, false);
-  if (!firstPass && IsSeasonPassDue()) {
+  if (justLaunched) co_return;  // Someone who has only just arrived gets to see the town first.
+  if (IsSeasonPassDue()) {
     UIController::InitSSP();
     co_await Until([] { return !PopupBase::IsOpen(NamePopups::SeasonPassControl); });
   }

@@ -1,0 +1,66 @@
+#include "tests/game/maphub/OnMap.h"
+#include "engine/storage/Files.h"
+
+namespace game {
+namespace {
+
+using GameConstan::GetGem;
+using GameConstan::GetHeart;
+
+TEST(MapHearts, ComeBackEveryHalfHourAcrossARestart) {
+  const Files::TemporaryFolder data;
+  Game::Options options{.launch = {.dataFolder = data.Path()}};
+  {
+    OnMap game{Holding(0, 0), options};
+    game.Skip(29);
+    EXPECT_EQ(game.Text("txtHeart"), "0");
+  }
+  options.now = "2030/01/10 13:10:00";
+  OnMap game{{}, options};
+  EXPECT_EQ(game.Text("txtHeart"), "2");
+  game.Skip(21);
+  EXPECT_EQ(GetHeart(), 3);
+  game.Skip(600);
+  EXPECT_EQ(GetHeart(), 5);
+  EXPECT_EQ(game.Text("txtTimeHeart"), "Full");
+  EXPECT_FALSE(game.Tap("btnHeart").IsShown("PopupHeart"));
+}
+
+TEST(PopupHeart, SellsOneHeartAndThenRefusesForLackOfGems) {
+  OnMap game{Holding(0, 15)};
+  game.Tap("btnHeart").Wait(1).Tap("btnBuy").Wait(1);
+  EXPECT_EQ(game.Text("txtHeart"), "1");
+  EXPECT_EQ(game.Text("txtsGem"), "3");
+
+  game.Tap("btnHeart").Wait(1).Tap("btnBuy").Wait(0.5f);
+  EXPECT_TRUE(game.IsShown("PopupHeart"));
+  EXPECT_EQ(GetHeart(), 1);
+  EXPECT_EQ(GetGem(), 3);
+}
+
+TEST(PopupHeart, AHeartThatComesBackByItselfEndsTheSale) {
+  OnMap game{Holding(4, 15)};
+  game.Tap("btnHeart").Wait(1);
+  game.Skip(30).Wait(1);
+  EXPECT_FALSE(game.IsShown("btnBuy"));
+  EXPECT_FALSE(game.IsShown("btnWatchAds"));
+  game.Tap("btnOk").Wait(1);
+  EXPECT_TRUE(game.Get("btnMenu").IsTappable());
+}
+
+TEST(PopupHeart, OnlyAFinishedVideoPaysAndTheNextWaitsUntilNewYear) {
+  OnMap game{Holding(0, 0).Pref("TimeLogin_1", "2030/12/31 08:00:00"),
+             {.now = "2030/12/31 23:56:00"}};
+  game.Tap("btnHeart").Wait(1).Tap("btnWatchAds").Until("AdClip").Wait(1).Tap("btnCloseAd").Wait(1);
+  EXPECT_EQ(GetHeart(), 0);
+
+  game.Tap("btnWatchAds");
+  game.WatchVideo();
+  game.TakeReward();
+  EXPECT_EQ(game.Text("txtHeart"), "1");
+  EXPECT_FALSE(game.Tap("btnHeart").Wait(2).IsShown("btnWatchAds"));
+  EXPECT_TRUE(game.Skip(4).IsShown("btnWatchAds"));
+}
+
+}  // namespace
+}  // namespace game

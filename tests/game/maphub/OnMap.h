@@ -1,0 +1,49 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "engine/storage/Prefs.h"
+#include "engine/time/WallClock.h"
+#include "game/core/GameConstan.h"
+#include "game/data/save/DataManager.h"
+#include "game/rewards/BoxReward2020.h"
+#include "tests/support/game/Game.h"
+
+namespace game {
+
+/// A game that has been started and has come to rest on the map.
+class OnMap : public Game {
+ public:
+  explicit OnMap(const Save& save, const Options& options = {}) : Game{save, options} {
+    Until("UIMapHandle").Wait(2);
+  }
+
+  /// Moves the wall clock only, and lets the screens notice.
+  Driver& Skip(double minutes) {
+    WallClock::Advance(minutes * 60);
+    return Wait(1.1f);
+  }
+  Driver& WatchVideo() { return Until("AdClip").Wait(6); }
+  /// Taps through the chest that shows a reward.
+  Driver& TakeReward() {
+    Until("btnBox");
+    for (int taps = 0; taps < 20 && BoxReward2020::Instance; ++taps) Tap({640, 400}).Wait(1);
+    return Wait(1);
+  }
+
+  static DataCurrency& Currency() { return DataManager::GetInstance().GetDataCurrency(); }
+};
+
+/// A player at that level who has seen today's calendar.
+inline Save Regular(int level = 8) {
+  return Save{}.AtLevel(level).Pref("TimeLogin_1", "2030/01/10 08:00:00");
+}
+
+inline Save Holding(int hearts, int gems) {
+  return Regular().With([=] {
+    GameConstan::SetHeart(hearts);
+    OnMap::Currency().Gems = gems;
+  });
+}
+
+}  // namespace game

@@ -1,5 +1,7 @@
-#include "tests/game/maphub/OnMap.h"
 #include "engine/storage/Files.h"
+#include "engine/text/Label.h"
+#include "game/maphub/TopBarMap.h"
+#include "tests/game/maphub/OnMap.h"
 
 namespace game {
 namespace {
@@ -7,17 +9,20 @@ namespace {
 using GameConstan::GetGem;
 using GameConstan::GetHeart;
 
+/// The compact bar has a label of the same name.
+std::string ShownHearts() { return TopBarMap::Instance->txtsHeart->Text(); }
+
 TEST(MapHearts, ComeBackEveryHalfHourAcrossARestart) {
   const Files::TemporaryFolder data;
   Game::Options options{.launch = {.dataFolder = data.Path()}};
   {
     OnMap game{Holding(0, 0), options};
     game.Skip(29);
-    EXPECT_EQ(game.Text("txtHeart"), "0");
+    EXPECT_EQ(ShownHearts(), "0");
   }
   options.now = "2030/01/10 13:10:00";
   OnMap game{{}, options};
-  EXPECT_EQ(game.Text("txtHeart"), "2");
+  EXPECT_EQ(ShownHearts(), "2");
   game.Skip(21);
   EXPECT_EQ(GetHeart(), 3);
   game.Skip(600);
@@ -29,7 +34,7 @@ TEST(MapHearts, ComeBackEveryHalfHourAcrossARestart) {
 TEST(PopupHeart, SellsOneHeartAndThenRefusesForLackOfGems) {
   OnMap game{Holding(0, 15)};
   game.Tap("btnHeart").Wait(1).Tap("btnBuy").Wait(1);
-  EXPECT_EQ(game.Text("txtHeart"), "1");
+  EXPECT_EQ(ShownHearts(), "1");
   EXPECT_EQ(game.Text("txtsGem"), "3");
 
   game.Tap("btnHeart").Wait(1).Tap("btnBuy").Wait(0.5f);
@@ -57,7 +62,7 @@ TEST(PopupHeart, OnlyAFinishedVideoPaysAndTheNextWaitsUntilNewYear) {
   game.Tap("btnWatchAds");
   game.WatchVideo();
   game.TakeReward();
-  EXPECT_EQ(game.Text("txtHeart"), "1");
+  EXPECT_EQ(ShownHearts(), "1");
   EXPECT_FALSE(game.Tap("btnHeart").Wait(2).IsShown("btnWatchAds"));
   EXPECT_TRUE(game.Skip(4).IsShown("btnWatchAds"));
 }

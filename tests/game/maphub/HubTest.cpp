@@ -1,3 +1,4 @@
+#include "engine/storage/Files.h"
 #include "game/core/setting/DailyTasks.h"
 #include "game/core/setting/Navigation.h"
 #include "game/core/setting/Tables.h"
@@ -7,7 +8,6 @@
 #include "game/tutorials/MoreTutorialBase.h"
 #include "game/ui/popup/UIController.h"
 #include "tests/game/maphub/OnMap.h"
-#include "engine/storage/Files.h"
 
 namespace game {
 namespace {

@@ -80,6 +80,11 @@ void UIMapHandle::OnCreated() {
   AddListener(EventName::SwitchScene, this, &UIMapHandle::ReLoadCanvas);
   AddListener(EventName::DestroyPopup, this, &UIMapHandle::RefrestListPopupInited);
   AddListener(EventName::ClickBtnResort, this, &UIMapHandle::EnterResort);
+  AddListener(EventName::ClickBtnMail, this, [] { UIController::InitUIMailbox(); });
+  AddListener(EventName::clickBtnSocial, this, [] {
+    ConnectDB::LoadDataCreateTeam();
+    UIController::InitPopupUISocial();
+  });
   Save().GetDataAchievement().onScoreAdded.Add(this, [this] { CheckDataAchie(); });
 }
 

@@ -16,6 +16,8 @@ if(MELLOWBROOK_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined
                       -Wno-maybe-uninitialized)
   add_link_options(-fsanitize=address,undefined)
+  # For tools that run as part of the build: the font library never frees its configuration.
+  set(WITHOUT_LEAK_CHECK env ASAN_OPTIONS=detect_leaks=0)
 endif()
 
 find_program(CCACHE ccache)

@@ -27,11 +27,10 @@ void Play(const game::Launch& launch) {
   App app{{.seed = std::random_device{}()}};
   launch.Open();
   Log::SetFile(launch.dataFolder / "log.txt");
-  Window window{app, kTitle, "app/icon"};
   Audio::OpenDevice();
   platform::Links::UseSystem();
   Scenes::Load(0);
-  window.Run();
+  Window{app, kTitle, "app/icon"}.Run();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/app/App.h"
 #include "engine/assets/Resources.h"
 #include "engine/input/Input.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Camera.h"
@@ -25,6 +26,19 @@ constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
     {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete}, {SDLK_LEFT, Key::Left},
     {SDLK_RIGHT, Key::Right},         {SDLK_HOME, Key::Home},     {SDLK_END, Key::End},
 };
+
+glm::ivec2 RememberedSize() {
+  return {Settings::GetInt("WindowWidth", kCanvasSize.x),
+          Settings::GetInt("WindowHeight", kCanvasSize.y)};
+}
+
+/// Runs the first frame, so that its pictures are decoded while the graphics driver loads.
+App& WarmUp(App& app) {
+  Screen::Resize(glm::max(RememberedSize(), kSmallest));
+  app.Frame(0);
+  for (const DrawList::Batch& batch : app.Draw().Batches()) batch.texture->AwaitPixels({});
+  return app;
+}
 
 SDL_Window* Open(const std::string& title) {
   // A touch must never also count as a click, nor the other way round.
@@ -43,9 +57,7 @@ SDL_Window* Open(const std::string& title) {
 
   SDL_Rect desktop{0, 0, INT_MAX, INT_MAX};
   SDL_GetDisplayUsableBounds(0, &desktop);
-  const glm::ivec2 wanted{Settings::GetInt("WindowWidth", kCanvasSize.x),
-                          Settings::GetInt("WindowHeight", kCanvasSize.y)};
-  const glm::ivec2 size = glm::max(glm::min(wanted, {desktop.w, desktop.h}), kSmallest);
+  const glm::ivec2 size = glm::max(glm::min(RememberedSize(), {desktop.w, desktop.h}), kSmallest);
   const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
   SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
                                         SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
@@ -65,7 +77,7 @@ void HandleFinger(const SDL_TouchFingerEvent& touch) {
 }  // namespace
 
 Window::Window(App& app, const std::string& title, std::string_view iconSprite)
-    : app{app},
+    : app{WarmUp(app)},
       window{Open(title), SDL_DestroyWindow},
       renderer{std::make_unique<Renderer>(window.get(), true)} {
   SetIcon(iconSprite);

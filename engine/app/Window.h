@@ -18,7 +18,7 @@ class Renderer;
 /// fills the screen are kept in the settings.
 class Window {
  public:
-  /// Throws, with a message fit for the player, if there is no display.
+  /// Runs the app's first frame. Throws, with a message fit for the player, if there is no display.
   Window(App& app, const std::string& title, std::string_view iconSprite);
   ~Window();
 

@@ -111,6 +111,11 @@ std::string Translate(std::string_view term, const TermParameters& parameters) {
   return {};
 }
 
+std::string InEnglish(std::string_view term) {
+  const std::string* text = PerRun<State>().TermsOf(kFallbackLanguage).Find(term);
+  return text ? *text : std::string{};
+}
+
 int Revision() { return PerRun<State>().revision; }
 
 }  // namespace Localisation

@@ -40,6 +40,8 @@ void SetLanguage(std::string_view name);
 bool HasTerm(std::string_view term);
 /// A term that does not exist is a problem and gives the empty text.
 std::string Translate(std::string_view term, const TermParameters& parameters = {});
+/// Whatever the current language, for reports. Empty if there is no such term.
+std::string InEnglish(std::string_view term);
 
 /// Changes whenever the language does, so that whatever holds a translation can tell it is stale.
 int Revision();

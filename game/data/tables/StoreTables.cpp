@@ -153,7 +153,7 @@ void LoadGemMapConvert() {
 int GetGemRestConvert(int idRest) {
   if (gemRates.empty()) LoadGemMapConvert();
   const TableConvertGem* row = FindRow(gemRates, idRest);
-  const int value = row ? row->Value : 1;
+  const int value = row ? row->Value : 0;
   engine::Log::Info("Gem Res: {}VAlue: {}", idRest, value);
   return value;
 }

@@ -1,0 +1,121 @@
+#include "game/rewards/ConvertCoinToGem.h"
+
+#include "engine/text/Label.h"
+#include "game/core/GameConstan.h"
+#include "game/core/PlayerPrefKey.h"
+#include "game/core/PrefValue.h"
+#include "game/core/setting/Ads.h"
+#include "game/core/setting/DailyTasks.h"
+#include "game/core/setting/Navigation.h"
+#include "game/data/tables/ConnectDB.h"
+#include "game/events/SpinWheel.h"
+#include "game/level/GameController.h"
+#include "game/level/UIGameplayManager.h"
+#include "game/maphub/UIMapHandle.h"
+#include "game/rewards/BoxReward2020.h"
+#include "game/services/ads/AllAdsController.h"
+#include "game/ui/audio/AudioManage.h"
+#include "game/ui/popup/UIController.h"
+#include "game/upgrades/InfoUpgrade.h"
+
+namespace game {
+
+REGISTER_COMPONENT(ConvertCoinToGem);
+
+namespace {
+
+using namespace GameSetting;
+
+constexpr PrefValue<int> kVideosToday{PlayerPrefKey::CONVERT_ADS_QUANTITY};
+constexpr int kWatchVideoTasks[] = {9, 10};
+
+std::optional<int> GemsFor(int missingCoins) {
+  if (missingCoins <= 0) return 0;
+  const int rate = ConnectDB::GetGemRestConvert(IDRestaurant);
+  if (rate <= 0) return std::nullopt;
+  return (missingCoins - 1) / rate + 1;
+}
+
+}  // namespace
+
+void ConvertCoinToGem::OnEnabled() {
+  Instance = this;
+  GameController::CheckLastTimeLogin();
+  CheckShowConvertAds();
+}
+
+void ConvertCoinToGem::OnDisabled() {
+  if (Instance == this) Instance = nullptr;
+  if (InfoUpgrade::Instance) InfoUpgrade::Instance->SetUIBlur(true);
+}
+
+void ConvertCoinToGem::OnConvert(int totalCoin, int id) {
+  const Ref<InfoUpgrade> panel = InfoUpgrade::Instance;
+  if (panel) {
+    // This dim takes the place of the panel's, without a flash between the two.
+    panel->SetUIBlur(false);
+    Tween(imgBlack).CompleteAll();
+  }
+
+  kind = id;
+  currentCoin = std::min(GameConstan::GetCoin(), totalCoin);
+  Gem = GemsFor(totalCoin - currentCoin);
+  if (Gem && panel && kind == kUpgrade) *Gem += panel->Offer().next.Price2;
+  txtCoin->SetText(std::to_string(currentCoin));
+  txtGem->SetText(std::to_string(Gem.value_or(0)));
+  objGems->SetActive(Gem.has_value());
+  btnUpgrade->SetActive(Gem.has_value());
+}
+
+void ConvertCoinToGem::Pay() {
+  if (!Gem || (kind != kUpgrade && kind != kSpin)) return;
+  const int missingGems = *Gem - GameConstan::GetGem();
+  if (missingGems > 0) return UIController::InitShopAI(missingGems);
+
+  if (kind == kUpgrade && InfoUpgrade::Instance) InfoUpgrade::Instance->UpgradeRes(currentCoin, *Gem);
+  if (kind == kSpin && SpinWheel::Instance) SpinWheel::Instance->DoSpinConvert(*Gem);
+  OnHide();
+}
+
+void ConvertCoinToGem::OnHide() {
+  AudioManage::PlayButtonClose();
+  Hide();
+}
+
+void ConvertCoinToGem::CheckShowConvertAds() {
+  ConnectDB::LoadFreeBoostAdsData(VideoPlace::MissingCoins);
+  const size_t place = IDRestaurant - 1;
+  const bool isOffered = place < FreeBoostAdsOnOff.size() && FreeBoostAdsOnOff[place] == 1;
+  btnWatchAds->SetActive(isOffered && kVideosToday < FreeBoostAdsQuantity);
+  txtCoinReward->SetText(fmt::format("+{}", FreeBoostAdsReward));
+}
+
+void ConvertCoinToGem::WatchAds() {
+  AudioManage::PlayButtonNormalClick();
+  if (GameConstan::HasInternet()) {
+    const auto onFinish = [this](bool earned) {
+      if (earned) StartRoutine(RewardAds());
+    };
+    AllAdsController::ShowRewardedVideo(Weak(onFinish), "Convert");
+  } else if (UIGameplayManager::Instance) {
+    UIGameplayManager::Instance->OnInitNoInternet();
+  } else if (UIMapHandle::Instance) {
+    UIMapHandle::Instance->OnInitUINoInternet(false);
+  }
+}
+
+// The video buys nothing: the player goes back to the panel with more coins.
+Routine ConvertCoinToGem::RewardAds() {
+  co_await EndOfFrame();
+  if (GameSetting::STATUSGAME == STATUSGAME::SceneMap) {
+    for (const int task : kWatchVideoTasks) AddScoreDailyTask(task, 1);
+  }
+  kVideosToday += 1;
+  const int coins = FreeBoostAdsReward;
+  GameConstan::AddCoin("Convert_Ads", fmt::format("Upgrade_Res{}", IDRestaurant), "", coins, false);
+  UIController::InitMiniTopbar(true, true, false, false);
+  BoxReward2020::Reveal({{REWARD_TYPE::Coins, coins}});
+  Hide();
+}
+
+}  // namespace game

@@ -1,5 +1,4 @@
 #include "game/tutorials/MoreTutorialBase.h"
-#include "game/tutorials/TipText.h"
 #include "game/tutorials/TutorialManage.h"
 
 namespace game {
@@ -8,6 +7,5 @@ void TutorialManage::BlockWithoutFocus() {}
 void TutorialManage::FocusStation(std::string_view) {}
 void TutorialManage::EndConditionAlert() {}
 bool MoreTutorialBase::InitStep(TypeMoreTutorial) { return false; }
-void TipText::CreateSocialError(Node&, std::string_view) {}
 
 }  // namespace game

@@ -72,7 +72,7 @@ void GetWeekGiftShop();
 inline auto& tableDailyGift = RunValue<std::map<int, TableDailyGift>>();
 void GetDailyGiftShop();
 void LoadGemMapConvert();
-/// The coins that one gem pays for; always above 0.
+/// The coins that one gem pays for; 0 for a restaurant without a rate.
 int GetGemRestConvert(int idRest);
 
 // Rewards.

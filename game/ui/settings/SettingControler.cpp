@@ -13,7 +13,7 @@
 #include "game/services/OneSignalManager.h"
 #include "game/services/promo/FeedbackMail.h"
 #include "game/startup/download/ListUrl.h"
-#include "game/tutorials/TipText.h"
+#include "game/tutorials/popups/TipText.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/popup/UIController.h"
 #include "game/ui/settings/ProfileCard.h"

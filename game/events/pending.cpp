@@ -1,0 +1,7 @@
+#include "game/events/SpinWheel.h"
+
+namespace game {
+
+void SpinWheel::DoSpinConvert(int) {}
+
+}  // namespace game

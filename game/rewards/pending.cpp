@@ -1,7 +1,0 @@
-#include "game/rewards/ConvertCoinToGem.h"
-
-namespace game {
-
-void ConvertCoinToGem::OnConvert(int, int) {}
-
-}  // namespace game

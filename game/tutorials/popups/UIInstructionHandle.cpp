@@ -1,0 +1,76 @@
+#include "game/tutorials/popups/UIInstructionHandle.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/ui/audio/AudioManage.h"
+
+namespace game {
+
+REGISTER_COMPONENT(UIInstructionHandle);
+
+namespace {
+
+constexpr float kSlideSeconds = 0.5f;
+constexpr float kReadingSeconds = 2;
+constexpr std::string_view kReturn = "return";
+
+}  // namespace
+
+void UIInstructionHandle::OnEnabled() {
+  if (!Instance) Instance = this;
+}
+
+void UIInstructionHandle::OnStarted() {
+  btnBar->interactable = false;
+  imgBar->position = startBarPosX;
+}
+
+TweenHandle UIInstructionHandle::SlideTo(Vec2 position) {
+  CancelTimer(kReturn);
+  slide.Kill();
+  return slide = Tween(imgBar).Move(position, kSlideSeconds).OnComplete([this] {
+    btnBar->interactable = true;
+    isLock = false;
+  });
+}
+
+void UIInstructionHandle::OnMoveOut() {
+  if (!isLock) SlideTo(endBarPosX);
+}
+
+void UIInstructionHandle::OnMoveIn() { SlideTo(startBarPosX).Ease(Ease::OutBack); }
+
+void UIInstructionHandle::OnClickInstructionButton() {
+  if (isLock) return;
+  AudioManage::PlayButtonNormalClick();
+  isLock = true;
+  if (imgBar->position.x >= endBarPosX.x) return OnMoveIn();
+  SlideTo(endBarPosX);
+  StartTimer(kReturn, kSlideSeconds + kReadingSeconds, 0, [this] { OnMoveIn(); });
+}
+
+void UIInstructionHandle::OnSetInstruction(SpritePtr spriteItem,
+                                           std::span<const SpritePtr> spriteIngredients) {
+  imgItem->SetSprite(std::move(spriteItem));
+  const int count = std::min<int>(spriteIngredients.size(), imgIngredient.Size());
+  for (int slot = 0; slot < imgIngredient.Size(); ++slot) {
+    imgIngredient[slot]->SetActive(slot < count);
+    if (slot < count) imgIngredient[slot]->SetSprite(spriteIngredients[slot]);
+  }
+  for (int slot = 0; slot < imgPlus.Size(); ++slot) imgPlus[slot]->SetActive(slot + 1 < count);
+}
+
+void UIInstructionHandle::ShowSample() {
+  using Resources::LoadSprite;
+  const SpritePtr ingredients[] = {LoadSprite("Donut/Up1/cake"), LoadSprite("Donut/Up1/socola"),
+                                   LoadSprite("Donut/Up1/hat1")};
+  OnSetInstruction(LoadSprite("Donut/FoodDone/cake5_1_1_1"), ingredients);
+  OnMoveOut();
+}
+
+void UIInstructionHandle::Describe(Attributes& attributes) {
+  attributes.Add("startBarPosX", startBarPosX).Add("endBarPosX", endBarPosX);
+}
+
+}  // namespace game

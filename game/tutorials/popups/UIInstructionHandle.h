@@ -1,0 +1,51 @@
+#pragma once
+
+#include <span>
+
+#include "engine/assets/Sprite.h"
+#include "game/core/Engine.h"
+
+namespace engine {
+class Button;
+class Image;
+}  // namespace engine
+
+namespace game {
+
+/// A bar at the side of a level that slides out to show how a dish is made.
+class UIInstructionHandle final : public Component {
+ public:
+  static inline Ref<UIInstructionHandle> Instance;
+
+  void OnMoveOut();
+  void OnMoveIn();
+  /// Ingredients beyond the bar's slots are left out.
+  void OnSetInstruction(SpritePtr spriteItem, std::span<const SpritePtr> spriteIngredients);
+
+  void Describe(Attributes& attributes) override;
+
+ private:
+  void OnEnabled() override;
+  void OnStarted() override;
+  void OnDisabled() override { Instance = nullptr; }
+  void OnClickInstructionButton();
+  TweenHandle SlideTo(Vec2 position);
+  void ShowSample();
+
+  Bound<Node> imgBar{this, "imgBar"};
+  Bound<Button> btnBar{this, "btnBar"};
+  Bound<Image> imgItem{this, "imgItem"};
+  BoundList<Image> imgIngredient{this, "imgIngredient"};
+  BoundList<Node> imgPlus{this, "imgPlus"};  ///< Each stands after the slot of its number.
+  Handler onMoveOut{this, "OnMoveOut", &UIInstructionHandle::OnMoveOut};
+  Handler onMoveIn{this, "OnMoveIn", &UIInstructionHandle::OnMoveIn};
+  Handler onClick{this, "OnClickInstructionButton", &UIInstructionHandle::OnClickInstructionButton};
+  Handler onSample{this, "ShowSample", &UIInstructionHandle::ShowSample};
+
+  Vec2 startBarPosX{-285, 0};  ///< Tucked in.
+  Vec2 endBarPosX{-24, 0};
+  bool isLock = false;  ///< A move that the button started is running.
+  TweenHandle slide;
+};
+
+}  // namespace game

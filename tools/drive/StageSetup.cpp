@@ -55,6 +55,9 @@ void Reach(int world, int level) {
   DataWorldmap& map = Save().GetDataWorld(world);
   map.UnlockState = GameData::CapLevel(world, level);
   map.KeyUnlock = GameData::CapLevel(world, (level - 1) / kGroup * kGroup + kGroup + 1);
+  for (int gate = kGroup + 1; gate <= level; gate += kGroup) {
+    engine::Prefs::SetInt(fmt::format("Unlock{}{}", world, gate), 1);
+  }
 }
 
 void BuyHintedUpgrades(StageId due) {

@@ -10,10 +10,8 @@
 #include "game/data/tables/ConnectDB.h"
 #include "game/events/SpinWheel.h"
 #include "game/level/GameController.h"
-#include "game/level/UIGameplayManager.h"
-#include "game/maphub/UIMapHandle.h"
 #include "game/rewards/BoxReward2020.h"
-#include "game/services/ads/AllAdsController.h"
+#include "game/services/videos/Videos.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/popup/UIController.h"
 #include "game/upgrades/InfoUpgrade.h"
@@ -72,7 +70,8 @@ void ConvertCoinToGem::Pay() {
   const int missingGems = *Gem - GameConstan::GetGem();
   if (missingGems > 0) return UIController::InitShopAI(missingGems);
 
-  if (kind == kUpgrade && InfoUpgrade::Instance) InfoUpgrade::Instance->UpgradeRes(currentCoin, *Gem);
+  if (kind == kUpgrade && InfoUpgrade::Instance)
+    InfoUpgrade::Instance->UpgradeRes(currentCoin, *Gem);
   if (kind == kSpin && SpinWheel::Instance) SpinWheel::Instance->DoSpinConvert(*Gem);
   OnHide();
 }
@@ -91,17 +90,7 @@ void ConvertCoinToGem::CheckShowConvertAds() {
 }
 
 void ConvertCoinToGem::WatchAds() {
-  AudioManage::PlayButtonNormalClick();
-  if (GameConstan::HasInternet()) {
-    const auto onFinish = [this](bool earned) {
-      if (earned) StartRoutine(RewardAds());
-    };
-    AllAdsController::ShowRewardedVideo(Weak(onFinish), "Convert");
-  } else if (UIGameplayManager::Instance) {
-    UIGameplayManager::Instance->OnInitNoInternet();
-  } else if (UIMapHandle::Instance) {
-    UIMapHandle::Instance->OnInitUINoInternet(false);
-  }
+  Videos::Watch(*this, "Convert", [this] { StartRoutine(RewardAds()); });
 }
 
 // The video buys nothing: the player goes back to the panel with more coins.

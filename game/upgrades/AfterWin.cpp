@@ -25,7 +25,8 @@ bool OnShowSBR() {
   if (!GameConstan::HasInternet()) return false;
   const bool hasStarter = Prefs::HasKey(PlayerPrefKey::BUY_STARTER_PACK);
   if (hasStarter && Prefs::HasKey(PlayerPrefKey::BUY_SPECIAL_OFFER)) return false;
-  const Opening offer = hasStarter ? UIController::InitSuperWelcomePack : UIController::InitWelcomePack;
+  const Opening offer =
+      hasStarter ? UIController::InitSuperWelcomePack : UIController::InitWelcomePack;
   return offer.Exists() && offer();
 }
 

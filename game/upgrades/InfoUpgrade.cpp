@@ -58,7 +58,8 @@ void InfoUpgrade::ShowLooks() {
   const bool isLastStep = !offer.CanBuy() || offer.entry->isSingleStep;
   ObjDish1->SetActive(offer.CanBuy());
   if (offer.CanBuy()) ShowUpgradePicture(*ImgItem1, *offer.entry, offer.level);
-  ShowUpgradePicture(*imgItem, *offer.entry, isLastStep ? CatalogueItem::kFullLevel : offer.level + 1);
+  ShowUpgradePicture(*imgItem, *offer.entry,
+                     isLastStep ? CatalogueItem::kFullLevel : offer.level + 1);
 }
 
 void InfoUpgrade::ShowStats() {
@@ -66,8 +67,10 @@ void InfoUpgrade::ShowStats() {
   using enum UpgradeStat::Kind;
   const UpgradeKind kind = offer.entry->kind;
   const bool isFull = offer.state == State::Full;
-  stats[0]->Show(kind == Food ? Price : kind == Plate ? Slots : Time, offer.current.Index,
-                 offer.next.Index, isFull);
+  stats[0]->Show(kind == Food    ? Price
+                 : kind == Plate ? Slots
+                                 : Time,
+                 offer.current.Index, offer.next.Index, isFull);
   stats[1]->Show(Slots, offer.current.Slot, offer.next.Slot, isFull);
   stats[1]->SetActive((kind == Station || kind == Pan) && offer.current.Slot != 0);
 }

@@ -25,7 +25,8 @@ void ManageItemUpgrade::OnDisabled() {
 void ManageItemUpgrade::Fill(int restaurant) {
   for (const UpgradeOffer& offer : UpgradeOffer::AllOf(restaurant)) {
     const bool isCook = offer.IsInCookTab();
-    auto& card = Instantiate<ItemUpgradeBase>("Upgrade/Card", &(isCook ? GroupCook : GroupCarrot)->GetNode());
+    auto& card = Instantiate<ItemUpgradeBase>("Upgrade/Card",
+                                              &(isCook ? GroupCook : GroupCarrot)->GetNode());
     card.OnSetItemData(offer);
     card.GetNode().name = fmt::format("item{}", card.Id());
     (isCook ? LstItemTabCook : LstItemTabCarrot).emplace_back(card);
@@ -54,7 +55,8 @@ void ManageItemUpgrade::ShowTab(bool isCook) {
 
 Ref<ItemUpgradeBase> ManageItemUpgrade::Find(int id) const {
   for (const Items* items : {&LstItemTabCook, &LstItemTabCarrot}) {
-    const auto found = std::ranges::find_if(*items, [=](const auto& item) { return item->Id() == id; });
+    const auto found =
+        std::ranges::find_if(*items, [=](const auto& item) { return item->Id() == id; });
     if (found != items->end()) return *found;
   }
   return {};

@@ -110,7 +110,8 @@ void PopupUpgrade::CheckRecomend() {
 
 Routine PopupUpgrade::OfferTutorial() {
   co_await Seconds(0.3f);
-  if (HasTutorial(PlayerPrefKey::TUTORIAL_UPGRADE) || GameData::OnGetLevel() == kGuidedLevel) co_return;
+  if (HasTutorial(PlayerPrefKey::TUTORIAL_UPGRADE) || GameData::OnGetLevel() == kGuidedLevel)
+    co_return;
   blocker->SetActive(true);
   co_await Seconds(0.5f);
   blocker->SetActive(false);
@@ -145,7 +146,7 @@ void PopupUpgrade::HidePopup() {
   if (!IsOnMap()) return;
   UIMapHandle::Instance->CheckShowAchievement();
   if (!LevelScreen::instance) EventDispatcher::Dispatch(EventName::ShowNavi);
-  if (!InitFromIconMap) UIMapHandle::Instance->ReshowLevelSceen();
+  if (!std::exchange(InitFromIconMap, false)) UIMapHandle::Instance->ReshowLevelSceen();
 }
 
 void PopupUpgrade::ShowSample() {

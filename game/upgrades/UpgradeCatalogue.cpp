@@ -116,25 +116,19 @@ constexpr CatalogueItem kOleSpain[] = {
 };
 
 constexpr CatalogueItem kBrotzeit[] = {
-    {Res7_JuiceMachine_Up, Station, "may"},
-    {Res7_MeatPan_Up, Pan, "noithit"},
-    {Res7_RedCabbagePan_Up, Pan, "noicai"},
-    {Res7_FruitMachine_Up, Station, "qua"},
-    {Res7_Owen_Up, Oven, "lonuong"},
-    {Res7_PlateMeat_Up, Plate, "dia"},
-    {Res7_PlateToas_Up, Plate, "khay"},
-    {Res7_Juice_Up, Food, "coc"},
-    {Res7_Meat_Up, Food, "Thit"},
-    {Res7_RedCabbage_Up, Food, "bapcai"},
-    {Res7_Broccoli_Up, Food, "Suplo"},
-    {Res7_Dumplings_Up, Food, "Banhbao"},
-    {Res7_Fruits_Up, Food, "diaqua"},
-    {Res7_Bread_Up, Food, "Brezel_up"},
-    {Res7_Sausage_Up, Food, "xuxich"},
-    {Res7_Cheese_Up, Food, "Phomai"},
+    {Res7_JuiceMachine_Up, Station, "may"}, {Res7_MeatPan_Up, Pan, "noithit"},
+    {Res7_RedCabbagePan_Up, Pan, "noicai"}, {Res7_FruitMachine_Up, Station, "qua"},
+    {Res7_Owen_Up, Oven, "lonuong"},        {Res7_PlateMeat_Up, Plate, "dia"},
+    {Res7_PlateToas_Up, Plate, "khay"},     {Res7_Juice_Up, Food, "coc"},
+    {Res7_Meat_Up, Food, "Thit"},           {Res7_RedCabbage_Up, Food, "bapcai"},
+    {Res7_Broccoli_Up, Food, "Suplo"},      {Res7_Dumplings_Up, Food, "Banhbao"},
+    {Res7_Fruits_Up, Food, "diaqua"},       {Res7_Bread_Up, Food, "Brezel_up"},
+    {Res7_Sausage_Up, Food, "xuxich"},      {Res7_Cheese_Up, Food, "Phomai"},
 };
 
-constexpr Numbered<std::span<const CatalogueItem>, 7> kRestaurants{{kLoveCake, kBreakfastPlace, kSeafoodBuffet, kBurgerQueen, kRomanDeParis, kOleSpain, kBrotzeit}};
+constexpr Numbered<std::span<const CatalogueItem>, 7> kRestaurants{
+    {kLoveCake, kBreakfastPlace, kSeafoodBuffet, kBurgerQueen, kRomanDeParis, kOleSpain,
+     kBrotzeit}};
 
 /// A name that was reworded after analytics had begun to use it has a second term.
 std::string_view RewordedSuffix(UpgradeItem item) {

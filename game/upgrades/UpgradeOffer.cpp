@@ -41,7 +41,8 @@ UpgradeOffer::State StateOf(const UpgradeOffer& offer) {
   const int needed = offer.current.levelUnlock;
   if (reached < needed) return Locked;
   if (offer.level >= (offer.entry->isSingleStep ? 2 : CatalogueItem::kFullLevel)) return Full;
-  return reached == needed && IsBehindGate(offer.entry->item.restaurant, needed) ? Locked : Unlocked;
+  return reached == needed && IsBehindGate(offer.entry->item.restaurant, needed) ? Locked
+                                                                                 : Unlocked;
 }
 
 void AddCoinsGem(UpgradeItem item, int coins, int gems) {
@@ -56,7 +57,8 @@ void AddCoinsGem(UpgradeItem item, int coins, int gems) {
 // The next level works all of these out again from the stored level.
 void WriteStats(const CatalogueItem& entry, const TableUpgrade& row) {
   using enum KitchenValue::Kind;
-  const bool isDonutFood = entry.item.restaurant == GameConstan::IDRes1 && entry.kind == UpgradeKind::Food;
+  const bool isDonutFood =
+      entry.item.restaurant == GameConstan::IDRes1 && entry.kind == UpgradeKind::Food;
   if (isDonutFood) return;
 
   for (const KitchenValue::Kind kind : {CookTime, BurnTime, Price}) {
@@ -88,7 +90,9 @@ std::string LastLevelPlayed() {
 }
 
 void Tracking(const CatalogueItem& entry, int coins, int gems) {
-  const auto spent = [](int amount, int left) { return BalanceChange{left + amount, -amount, left}; };
+  const auto spent = [](int amount, int left) {
+    return BalanceChange{left + amount, -amount, left};
+  };
   const std::string detail = fmt::format("Res{}Item{}_{}", entry.item.restaurant, entry.item.id,
                                          Localisation::InEnglish(entry.PlainTerm()));
   MyFirebaseTracking::SpenCurrencyUpgrade(LastLevelPlayed(), detail,
@@ -106,7 +110,8 @@ std::optional<UpgradeOffer> UpgradeOffer::For(const CatalogueItem& entry) {
   const std::vector<TableUpgrade>& rows = found->second;
   const auto rowOf = [&](int level) { return rows[std::clamp<int>(level, 1, rows.size()) - 1]; };
   const int level = entry.item.Level();
-  UpgradeOffer offer{.entry = &entry, .level = level, .current = rowOf(level), .next = rowOf(level + 1)};
+  UpgradeOffer offer{
+      .entry = &entry, .level = level, .current = rowOf(level), .next = rowOf(level + 1)};
   offer.state = StateOf(offer);
   return offer;
 }
@@ -139,7 +144,8 @@ bool UpgradeOffer::Buy(int coins, int gems) const {
   AddCoinsGem(item, coins, gems);
   WriteStats(*entry, next);
   DataManager& save = DataManager::GetInstance();
-  save.GetDataAchievement().AddScoreAchiment(IsInCookTab() ? kKitchenAchievement : kFoodAchievement, 1);
+  save.GetDataAchievement().AddScoreAchiment(IsInCookTab() ? kKitchenAchievement : kFoodAchievement,
+                                             1);
   save.SetItemUpgradeData(item.restaurant, item.id,
                           entry->isSingleStep ? CatalogueItem::kFullLevel : level + 1);
   const std::string counter = fmt::format("UPGRADE_PROGRESS_RES{}", item.restaurant);

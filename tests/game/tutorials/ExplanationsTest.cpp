@@ -39,7 +39,8 @@ TEST(HowDoesItWork, StartsAfreshAfterBeingClosedMidway) {
 TEST(TipText, DriftsAwayAndReportsItsEnd) {
   Game game = Game::Sandbox();
   int ends = 0;
-  TipText::Create(nullptr, "Common/ok", {.direction = TipDirection::Left, .onEnd = [&] { ++ends; }});
+  TipText::Create(nullptr, "Common/ok",
+                  {.direction = TipDirection::Left, .onEnd = [&] { ++ends; }});
   EXPECT_LT(game.Wait(0.5f).Get("txtMsg").node->position.x, 0);
   EXPECT_FALSE(game.Wait(1).IsShown("TipText"));
   EXPECT_EQ(ends, 1);

@@ -36,7 +36,8 @@ DataManager& Data() { return DataManager::GetInstance(); }
 Save Player(int level, int coins, int gems = 0) {
   return Save{}.AtLevel(level).With([=] {
     IDWorldMap = 1;
-    for (const CatalogueItem& entry : UpgradeCatalogue(1)) Data().SetItemUpgradeData(1, entry.item.id, 1);
+    for (const CatalogueItem& entry : UpgradeCatalogue(1))
+      Data().SetItemUpgradeData(1, entry.item.id, 1);
     Data().SetWorldmapCoins(1, coins);
     Data().GetDataCurrency().Gems = gems;
     SetTutorial(PlayerPrefKey::TUTORIAL_UPGRADE);
@@ -104,9 +105,8 @@ TEST(Upgrades, TheNextLevelHasTheNewPriceTimeSlotsAndLook) {
   EXPECT_TRUE(game.IsShown("plate4"));
   EXPECT_TRUE(game.IsShown("cup2"));
   EXPECT_FALSE(game.IsShown("cup3"));
-  EXPECT_TRUE(std::ranges::any_of(game.Tree(), [](const auto& shown) {
-    return shown.Inspect().sprite == "Donut/Up2/socola";
-  }));
+  EXPECT_TRUE(std::ranges::any_of(
+      game.Tree(), [](const auto& shown) { return shown.Inspect().sprite == "Donut/Up2/socola"; }));
 }
 
 TEST(Upgrades, LockedAndFullItemsCannotBeBought) {
@@ -166,7 +166,8 @@ TEST(Upgrades, EveryItemHasItsNameItsRowsAndItsPictures) {
                           : Resources::Folder().parent_path() / "downloads" / bundleName;
     const auto bundle = restaurant > 1 ? Bundle::Open(file) : nullptr;
     if (bundle) listSpriteRes.paths = bundle->Sprites();
-    const bool isBuilt = restaurant == 1 || HasTemplate(fmt::format("res{0}/Restaurant{0}", restaurant));
+    const bool isBuilt =
+        restaurant == 1 || HasTemplate(fmt::format("res{0}/Restaurant{0}", restaurant));
 
     std::set<std::string> names;
     for (const CatalogueItem& entry : UpgradeCatalogue(restaurant)) {
@@ -187,11 +188,8 @@ TEST(MissingCoins, GemsMakeUpTheRestOrNothingIsSpent) {
     std::string_view asked;
     int coinsLeft, gemsLeft, level;
   } cases[] = {
-      {50, 12, 0, "12", 0, 0, 2},
-      {49, 20, 0, "13", 0, 7, 2},
-      {49, 12, 0, "13", 49, 12, 1},
-      {1150, 9, 4, "5", 0, 4, 2},
-      {5000, 3, 4, "4", 5000, 3, 1},
+      {50, 12, 0, "12", 0, 0, 2}, {49, 20, 0, "13", 0, 7, 2},    {49, 12, 0, "13", 49, 12, 1},
+      {1150, 9, 4, "5", 0, 4, 2}, {5000, 3, 4, "4", 5000, 3, 1},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(fmt::format("{} coins, {} gems", each.coins, each.gems));

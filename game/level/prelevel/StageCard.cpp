@@ -21,6 +21,7 @@
 #include "game/ui/popup/UIWarningHandle.h"
 #include "game/ui/text/I18nManager.h"
 #include "game/ui/text/TextStyle.h"
+#include "game/upgrades/PopupUpgrade.h"
 
 namespace game {
 
@@ -125,6 +126,8 @@ void StageCard::ShowInfoGoal(int slot) {
 Routine StageCard::animkeyCard() {
   co_await Seconds(0.4f);  // The panel is still growing.
   for (;;) {
+    // Effects are drawn above every popup, so they would shine through the upgrade screen.
+    co_await Until([] { return !PopupUpgrade::Instance; });
     for (const Ref<Node>& key : LstObjKey) StartRoutine(Pulse(key, EffectName::EffectKeyOutline));
     co_await Seconds(0.3f);
     for (const Ref<Node>& card : lstObjCard)

@@ -56,4 +56,14 @@ struct StationRule {
   std::optional<Sound> sound;  ///< Of every tap, whatever comes of it.
 };
 
+/// The row of a topping, of which every restaurant has several.
+inline StationRule ToppingRule(TypeMovePos place, int line, std::vector<PlateStep> steps,
+                               Sound sound) {
+  return {.places{place},
+          .kind = StationKind::Topping,
+          .line = line,
+          .steps = std::move(steps),
+          .sound = sound};
+}
+
 }  // namespace game

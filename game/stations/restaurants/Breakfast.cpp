@@ -49,27 +49,22 @@ const DishBook ConfigFoodRes2{2,
                               }};
 
 constexpr Sound kClick = AudioManage::PlayFoodClick;
-
-StationRule Garnish(TypeMovePos place, Line line, std::vector<PlateStep> steps) {
-  return {.places{place},
-          .kind = Topping,
-          .line = line,
-          .steps = std::move(steps),
-          .sound = AudioManage::PlayGetPlate};
-}
+constexpr Sound kChina = AudioManage::PlayGetPlate;
 
 const StationRule kStations[] = {
     {.places{POINT7}, .kind = Drinks, .dish = kJuice},
 
     {.places{POINT1}, .kind = Supply, .cookers{PAN1, PAN2, PAN3}, .sound = kClick},
     {.places{PAN1, PAN2, PAN3}, .kind = Pan, .line = kEggs, .steps{{kEmptyPlate, kEgg}}},
-    Garnish(POINT2, kEggs, {{kEgg, kEggBread}, {kEggMeat, kEggBoth}}),
-    Garnish(POINT3, kEggs, {{kEgg, kEggMeat}, {kEggBread, kEggBoth}}),
+    ToppingRule(POINT2, kEggs, {{kEgg, kEggBread}, {kEggMeat, kEggBoth}}, kChina),
+    ToppingRule(POINT3, kEggs, {{kEgg, kEggMeat}, {kEggBread, kEggBoth}}, kChina),
 
     {.places{POINT4}, .kind = Supply, .cookers{PAN4, PAN5, PAN6}, .sound = kClick},
     {.places{PAN4, PAN5, PAN6}, .kind = Pan, .line = kPancakes, .steps{{kEmptyPlate, kPancake}}},
-    Garnish(POINT5, kPancakes, {{kPancake, kPancakeSauce}, {kPancakeFruit, kPancakeBoth}}),
-    Garnish(POINT6, kPancakes, {{kPancake, kPancakeFruit}, {kPancakeSauce, kPancakeBoth}}),
+    ToppingRule(POINT5, kPancakes, {{kPancake, kPancakeSauce}, {kPancakeFruit, kPancakeBoth}},
+                kChina),
+    ToppingRule(POINT6, kPancakes, {{kPancake, kPancakeFruit}, {kPancakeSauce, kPancakeBoth}},
+                kChina),
 
     {.places{POINT8}, .kind = Batch, .sound = kClick},
     {.places{POINT9}, .kind = Tray, .cookers{POINT8}, .dish = kCream},

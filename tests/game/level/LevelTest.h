@@ -47,6 +47,12 @@ inline Game Play(const Rules& rules, Save more = {}) {
   }));
 }
 
+/// For a test that sets a stage of its own, and does not care whether the campaign has one there.
+inline void ExcuseMissingStage(Game& game) {
+  EXPECT_THAT(game.TakeProblems(),
+              testing::Each(testing::ContainsRegex("table (GamePlay|Cus_Order)")));
+}
+
 inline void StartSeason() {
   DataManager::GetDataModel().dataSeasonPass.SSP_TIME_START = WallClock::UtcNow().ToString();
 }

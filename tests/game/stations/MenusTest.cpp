@@ -48,9 +48,7 @@ TEST_P(Menus, TheBotServesEveryDishAndWins) {
     Common::LoadFoodPrice(id);
     OrderTheMenu(*book);
   }));
-  // The stage is the test's own, so it does not matter whether the campaign has one here.
-  EXPECT_THAT(game.TakeProblems(),
-              testing::Each(testing::ContainsRegex("table (GamePlay|Cus_Order)")));
+  level_test::ExcuseMissingStage(game);
 
   ASSERT_TRUE(tools::CookUntil(
       game, [] { return level_test::Waiting() > 1; }, 30));

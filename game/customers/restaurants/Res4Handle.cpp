@@ -1,0 +1,70 @@
+#include "game/customers/restaurants/ManageRestarant.h"
+
+namespace game {
+namespace {
+
+const FoodUnlock kFoods[] = {
+    {.unlock = 1, .key = "UnlockRes4_Food1", .revealed{"buns", "patties"}, .shown{"burgerLine"}},
+    {.unlock = 3, .key = "UnlockRes4_Food3", .revealed{"rolls", "sausages"}, .shown{"hotDogLine"}},
+    {.unlock = 4, .key = "UnlockRes4_Food4", .revealed{"tomato"}},
+    {.unlock = 5, .key = "UnlockRes4_Food5", .revealed{"lettuce"}},
+    {.unlock = 6, .key = "UnlockRes4_Food6", .revealed{"cheese"}},
+    {.unlock = 7, .key = "UnlockRes4_Food7", .revealed{"ketchup"}},
+    {.unlock = 8, .key = "UnlockRes4_Food8", .revealed{"fryer"}, .shown{"fries"}},
+};
+
+constexpr Vec2 kStartBoyPos{45, -40}, kEndBoyPos{370, -60};
+constexpr Vec2 kStartCar{-620, -53}, kEndCar{640, -53};
+constexpr float kWalkSeconds = 6;
+constexpr float kPlaySeconds = 10;  ///< The boy has the road to himself between two cars.
+constexpr float kDriveSeconds = 10;
+
+/// For a picture that is drawn looking right.
+void Face(Node& node, Vec2 goal) {
+  node.scale.x = goal.x < node.position.x ? -node.scale.y : node.scale.y;
+}
+
+}  // namespace
+
+/// Burger Queen. Outside, a boy with his dog and a car take turns on the road.
+class Res4Handle final : public ManageRestarant {
+  std::span<const FoodUnlock> Foods() const override { return kFoods; }
+
+  void OnStarted() override {
+    StartRoutine(OnMoveBoyPos());
+    StartRoutine(OnMoveCarPos());
+  }
+
+  Routine OnMoveBoyPos() {
+    rectBoy->position = kStartBoyPos;
+    for (bool isOutward = true;; isOutward = !isOutward) {
+      const Vec2 goal = isOutward ? kEndBoyPos : kStartBoyPos;
+      Face(*rectBoy, goal);
+      co_await Tween(rectBoy).Move(goal, kWalkSeconds).Ease(Ease::Linear);
+    }
+  }
+
+  Routine OnMoveCarPos() {
+    car1->position = kStartCar;
+    for (bool isOutward = true;; isOutward = !isOutward) {
+      ShowBoy(true);
+      co_await Seconds(kPlaySeconds);
+      ShowBoy(false);
+      const Vec2 goal = isOutward ? kEndCar : kStartCar;
+      Face(*car1, goal);
+      co_await Tween(car1).Move(goal, kDriveSeconds).Ease(Ease::Linear);
+    }
+  }
+
+  void ShowBoy(bool isShown) {
+    rectBoy->SetActive(isShown);
+    boy2->SetActive(isShown);
+  }
+
+  Bound<Node> rectBoy{this, "rectBoy"};
+  Bound<Node> boy2{this, "boy2"};  ///< His dog.
+  Bound<Node> car1{this, "car1"};
+};
+REGISTER_COMPONENT(Res4Handle);
+
+}  // namespace game

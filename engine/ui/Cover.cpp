@@ -43,11 +43,14 @@ void Cover::SetCircle(int index, Vec2 centre, float radius) {
 }
 
 void Cover::SetBox(int index, const Rect& box, float cornerRadius) {
-  holes.at(index) = Hole{box, std::min({cornerRadius, box.Size().x / 2, box.Size().y / 2})};
-  maskArea = {};
+  const Hole hole{box, std::min({cornerRadius, box.Size().x / 2, box.Size().y / 2})};
+  if (std::exchange(holes.at(index), hole) != hole) maskArea = {};
 }
 
-void Cover::ClearHoles() { holes = {}; }
+void Cover::ClearHoles() {
+  holes = {};
+  maskArea = {};
+}
 
 float Cover::Density(Vec2 local) const {
   float density = 1;
@@ -59,14 +62,30 @@ float Cover::Density(Vec2 local) const {
   return density;
 }
 
+Rect Cover::AroundHoles() const {
+  std::optional<Rect> all;
+  for (const std::optional<Hole>& hole : holes) {
+    if (hole) all = hole->box.Union(all.value_or(hole->box));
+  }
+  if (!all) return {};
+  const float fade = softness + 2 * kUnitsPerTexel;
+  return Rect{all->min - fade, all->max + fade}.Intersection(GetNode().LocalRect());
+}
+
 void Cover::Draw(Painter& painter) {
-  const Rect area = GetNode().LocalRect();
-  if (area.IsEmpty() || (!holes[0] && !holes[1])) return painter.Fill(area, color);
+  const Rect whole = GetNode().LocalRect();
+  const Rect area = AroundHoles();
+  if (area.IsEmpty()) return painter.Fill(whole, color);
+  // Only the part around the holes is a texture, so that a hole can move in every frame.
   if (maskArea != area) {
     mask = std::make_shared<Texture>(MaskOf(*this, area));
     maskArea = area;
   }
   painter.Draw(*mask, area, {Vec2{0}, Vec2{1}}, color);
+  painter.Fill({whole.min, {whole.max.x, area.min.y}}, color);
+  painter.Fill({{whole.min.x, area.max.y}, whole.max}, color);
+  painter.Fill({{whole.min.x, area.min.y}, {area.min.x, area.max.y}}, color);
+  painter.Fill({{area.max.x, area.min.y}, {whole.max.x, area.max.y}}, color);
 }
 
 }  // namespace engine

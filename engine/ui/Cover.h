@@ -29,7 +29,10 @@ class Cover final : public Graphic {
   struct Hole {
     Rect box;
     float cornerRadius = 0;
+    bool operator==(const Hole&) const = default;
   };
+
+  Rect AroundHoles() const;
 
   std::array<std::optional<Hole>, 2> holes;
   float softness = 18;  ///< The width of the fade, which lies outside a hole.

@@ -9,6 +9,7 @@ class DecorateController final : public Component {
  public:
   static inline Ref<DecorateController> Instance;
 
+  BoundList<Node> itemDecorate{this, "itemDecorate"};
   /// The second area's background is in place.
   bool loadBGDecorate2 = false;
 };

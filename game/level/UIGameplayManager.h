@@ -39,7 +39,6 @@ class UIGameplayManager final : public Component {
 
   Bound<Node> parent{this, "parent"};              ///< Holds the restaurant, in canvas units.
   Bound<Node> canvasScaler{this, "canvasScaler"};  ///< Holds the popups.
-  Bound<Node> ObjectTut{this, "ObjectTut"};        ///< Holds the level's tutorials.
   float scaleRes = 1;
 
   // The roots of the popups that have been opened.

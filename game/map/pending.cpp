@@ -10,6 +10,7 @@ namespace game {
 void UINaviagteButtonHandle::DisableHand() {}
 void UIRestaurantInfo::OnSetData(int) {}
 void ObjectMap::SetActiveAnimhandNewWord() {}
+Node* ObjectMap::GetLevelOnMap(int) const { return nullptr; }
 void ObjectMap::OnClickUpgradeRes(int) {}
 void ManageLevel::Scrollmapv(int) {}
 void ManageLevel::Scrollmap1(int) {}

@@ -37,9 +37,8 @@ class UIMapHandle final : public Component {
   /// Whether an achievement notice is waiting. It opens unless something more urgent is due.
   bool CheckShowAchievement();
 
-  Bound<Node> ObjectTut{this, "ObjectTut"};  ///< Carries the running tutorials.
-  bool isShowAchie = false;                  ///< The achievement notice is open.
-  bool isStoptus = false;                    ///< No map tutorial starts.
+  bool isShowAchie = false;  ///< The achievement notice is open.
+  bool isStoptus = false;    ///< No map tutorial starts.
 
  private:
   void OnCreated() override;

@@ -2,13 +2,26 @@
 
 #include <string_view>
 
+#include "game/core/Engine.h"
 #include "game/core/RunValue.h"
 
 namespace game {
 
-/// The tutorial overlay, and what it holds still while it shows.
-class TutorialManage {
+class ConversationTutorial;
+class PositionTarget;
+class TargetTutorial;
+class TutorialTap;
+enum class PosTarget;
+
+/// The hole in the dim. `timeWait` and `Bubble` are both that of the time-wait frame.
+enum class UIFocusTypeCT { none, Circle, TwoCircle, Button, timeWait, Bubble };
+
+/// The tutorial overlay, and what it holds still while it shows. It has no script of its own: the
+/// runners on its node drive it. A scene includes it as "Tutorial/Overlay".
+class TutorialManage final : public Component {
  public:
+  static inline Ref<TutorialManage> Instance;
+
   /// No customer comes, the level's clock waits and nothing burns.
   static inline bool& isTutorial = RunValue(false);
   /// The burn tutorial is showing: every cooking clock waits.
@@ -17,13 +30,52 @@ class TutorialManage {
   static inline bool& pauseTimeWaitCus = RunValue(false);
   /// Served customers stay in their seats.
   static inline bool& DontMoveCus = RunValue(false);
+  /// A long press on a decoration does nothing.
+  static inline bool& CantTapAndHold = RunValue(false);
 
-  /// Ends whatever it was pointing at, and keeps taps from the level.
+  /// A tap outside the hole runs `callback`, and the bubble then asks for one.
+  TutorialManage& SetBlockInput(bool isBlock, Action callback = {});
+  /// The markers. At a `scale` of 1 they just surround their target.
+  TutorialManage& SetCircle1(Vec2 scale, PosTarget posTarget);
+  TutorialManage& SetCircle2(Vec2 scale, PosTarget posTarget);
+  /// Stretched more than fourfold, the frame is a hole without an outline.
+  TutorialManage& SetButton(Vec2 scale, PosTarget posTarget);
+  TutorialManage& SetTimeWait(Vec2 scale, PosTarget posTarget);
+  TutorialManage& SetHand(PosTarget posTarget);
+  TutorialManage& SetConversation(Vec2 position, std::string_view text, float dir);
+  /// Dims the screen around the markers of that kind. A tap on the hole runs `callback`.
+  TutorialManage& SetTarget(UIFocusTypeCT type, Action callback = {});
+  /// Lets taps on the hole reach the game, until the next `SetBlockInput`.
+  void OpenHole() { isHoleOpen = true; }
+  /// Takes away the dim and lets taps through, while she goes on speaking.
+  void LeaveOnlyTheGuide();
+  /// Hides everything and lets taps through. The flags stay as they are.
+  void OnClear();
+  /// `OnClear`, and the flags too.
+  void Release();
+
+  // The level shows a broken condition with these. A running tutorial keeps the overlay.
+
+  /// Keeps taps from the level.
   static void BlockWithoutFocus();
   /// Circles the station at the place of that name, such as "PAN1".
   static void FocusStation(std::string_view place);
-  /// Takes the overlay away once a broken condition has been shown, and clears `isTutorial`.
   static void EndConditionAlert();
+
+ private:
+  void OnEnabled() override;
+  void OnDisabled() override;
+  void LateUpdate() override;
+  void ShowSample();
+
+  Bound<TutorialTap> panelBlock{this, "panelBlock"};
+  Bound<TargetTutorial> targetTutorial{this, "targetTutorial"};
+  Bound<PositionTarget> circle1{this, "circle1"}, circle2{this, "circle2"};
+  Bound<PositionTarget> buttonFrame{this, "buttonFrame"}, timeWaitFrame{this, "timeWaitFrame"};
+  Bound<PositionTarget> hand{this, "hand"};
+  Bound<ConversationTutorial> conversationTutorial{this, "conversationTutorial"};
+  Handler onSample{this, "ShowSample", &TutorialManage::ShowSample};
+  bool isHoleOpen = false;
 };
 
 }  // namespace game

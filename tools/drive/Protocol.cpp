@@ -8,6 +8,7 @@
 #include "tools/drive/Monkey.h"
 #include "tools/drive/StageSetup.h"
 #include "tools/drive/bot/Bot.h"
+#include "tools/drive/bot/Pupil.h"
 
 namespace tools {
 namespace {
@@ -137,6 +138,7 @@ constexpr Verb kVerbs[] = {
     {"online on|off", kSilent<SetOnline>},
     {"level WORLD LEVEL STAGE", kSilent<Level>},
     {"cook", CookLevel},
+    {"follow", [](Driver& d, const Arguments& a) { return Json{FollowTutorials(d, a.words.empty() ? INT_MAX : a.At<int>(0))}; }},
     {"monkey SECONDS", Abuse},
     {"problems", [](Driver&, const Arguments&) { return Json{Json::Array(Problems::All().begin(), Problems::All().end())}; }},
 };

@@ -3,13 +3,11 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Enum.h"
 #include "game/core/GameConstan.h"
-#include "game/core/PlayerPrefKey.h"
 #include "game/core/setting/Audio.h"
 #include "game/core/setting/LevelPlay.h"
 #include "game/core/setting/LevelState.h"
 #include "game/core/setting/Navigation.h"
 #include "game/core/setting/Stage.h"
-#include "game/core/setting/Tutorials.h"
 #include "game/customers/restaurants/ManageRestarant.h"
 #include "game/level/GameManage.h"
 #include "game/level/UIGameplayManager.h"
@@ -32,11 +30,6 @@ using namespace GameSetting;
 /// Real seconds in which the player sees what broke the condition.
 constexpr float kFailureSeconds = 3.5f;
 constexpr int kLostForGood = 1;
-
-/// Whether a tutorial has taken over, because the player has not seen it yet.
-bool Teaches(std::string_view key, TypeMoreTutorial tutorial) {
-  return !HasTutorial(key) && MoreTutorialBase::InitStep(tutorial);
-}
 
 }  // namespace
 
@@ -69,10 +62,10 @@ Routine LevelEnding::Settle() {
 void LevelEnding::OnCheckInitBoostNM() {
   // Each tutorial opens its offer when it ends.
   if (IsTimedLevel()) {
-    if (Teaches(PlayerPrefKey::TUTORIAL_NEED_TIME, TypeMoreTutorial::TutorialNeedMoreTime)) return;
+    if (MoreTutorialBase::InitStep(TypeMoreTutorial::TutorialNeedMoreTime)) return;
     InitNeedBuyTimer();
   } else {
-    if (Teaches(PlayerPrefKey::TUTORIAL_NEED_CUS, TypeMoreTutorial::TutorialNeedMoreCus)) return;
+    if (MoreTutorialBase::InitStep(TypeMoreTutorial::TutorialNeedMoreCus)) return;
     UIGameplayManager::Instance->onShowNMC();
   }
 }
@@ -114,13 +107,11 @@ void LevelEnding::BreakCondition(LEVEL_TYPE condition) {
 }
 
 void LevelEnding::ShowFailure(LEVEL_TYPE condition) {
+  const bool leftToTutorial = condition == LEVEL_TYPE::NO_BURN && !isUsedChanceBoost &&
+                              IDRestaurant == GameConstan::IDRes1 && TutorialManage::TutorialBurn;
+  if (leftToTutorial) return;
   TutorialManage::BlockWithoutFocus();
-  if (condition == LEVEL_TYPE::NO_BURN) {
-    const bool leftToTutorial = !isUsedChanceBoost && IDRestaurant == GameConstan::IDRes1 &&
-                                !HasTutorial(PlayerPrefKey::TUTORIAL_BURN);
-    if (leftToTutorial) return;
-    ConditionBurn();
-  }
+  if (condition == LEVEL_TYPE::NO_BURN) ConditionBurn();
   TopBar::instance->RotateIfinish();
   TopBar::instance->NoteIsfinish->ChangeContent(OnGetGoalDescription(condition));
 }
@@ -142,7 +133,7 @@ Routine LevelEnding::OnShowChancePopup(LEVEL_TYPE condition) {
   co_await Until([] { return !TutorialManage::TutorialBurn && !isPauseGame; });
   TopBar::instance->tween.Complete();
   UIGameplayManager::Instance->onShowChance(condition);
-  Teaches(PlayerPrefKey::TUTORIAL_NEED_SC, TypeMoreTutorial::TutorialNSC);
+  MoreTutorialBase::InitStep(TypeMoreTutorial::TutorialNSC);
   isShowChane = true;
 }
 

@@ -139,11 +139,7 @@ Ref<Animator> ServeCombo::Celebrate(Node& customer, bool isChair) {
 
 Routine ServeCombo::WaitTusCombo() {
   co_await Seconds(kTutorialDelay);
-  // Only the tutorial's end releases all this, so nothing is held unless it has started.
-  if (!MoreTutorialBase::InitStep(TypeMoreTutorial::TutorialMaxCombo)) co_return;
-  if (GameSetting::STATUSGAME == STATUSGAME::SceneGamePlay) TutorialManage::pauseTimeWaitCus = true;
-  TutorialManage::DontMoveCus = true;
-  if (maxCelebration) maxCelebration->timeScale = 0;
+  MoreTutorialBase::InitStep(TypeMoreTutorial::TutorialMaxCombo);
 }
 
 }  // namespace game

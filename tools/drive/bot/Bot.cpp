@@ -7,6 +7,7 @@
 #include "game/level/run/LevelRules.h"
 #include "tools/drive/bot/Eyes.h"
 #include "tools/drive/bot/Plan.h"
+#include "tools/drive/bot/Pupil.h"
 
 namespace tools {
 namespace {
@@ -43,7 +44,8 @@ class Hand {
 
 bool IsLevelOver() {
   const Ref<game::GameManage> level = game::GameManage::Instance;
-  return !level || level->_endGame || (isShowChane && !isUsedChanceBoost);
+  if (!level) return true;
+  return !IsBeingTaught() && (level->_endGame || (isShowChane && !isUsedChanceBoost));
 }
 
 }  // namespace
@@ -56,6 +58,10 @@ bool CookUntil(Driver& driver, const std::function<bool()>& isDone, float second
   const Time::Deadline end{seconds, true};
   while (!isDone()) {
     if (end.HasPassed()) return false;
+    if (IsBeingTaught()) {
+      FollowTutorialStep(driver);
+      continue;
+    }
     std::optional<Move> move;
     if (isStartGame && !isOnPause && !isNeedTimer && game::GameManage::Instance) {
       const View view = eyes.Look();

@@ -18,7 +18,8 @@ struct LevelResult {
 };
 
 /// Plays the running level by taps, with no boosts, until it is won or can only go on by an offer.
-/// Throws if no level is running or if it never ends.
+/// It follows any tutorial, even one that has it accept an offer. Throws if no level is running or
+/// if it never ends.
 LevelResult Cook(Driver& driver, const BotSkill& skill = {});
 
 /// Plays on until `isDone`, or for that many seconds. False if they ran out.

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/core/Engine.h"
+
+namespace engine {
+class Skeleton;
+}
+
+namespace game {
+
+class TextStyle;
+
+/// The guide and her speech bubble.
+class ConversationTutorial final : public Component {
+ public:
+  /// `position` is in canvas units. With a `dir` of 1 she stands on the left, with -1 on the right.
+  void OnConversation(Vec2 position, std::string_view text, float dir);
+  void OnClear() { isShown = false; }
+  /// Keeps both on the screen and off `keepClear`, which is in the overlay's space.
+  void Follow(std::optional<Rect> keepClear, bool asksForTap);
+
+ private:
+  Bound<Node> panel{this, "panel"};
+  Bound<Node> bubble{this, "bubble"};
+  Bound<Node> GroupText{this, "GroupText"};
+  Bound<TextStyle> txtTutorial{this, "txtTutorial"};
+  Bound<Node> tapToContinue{this, "tapToContinue"};
+  Bound<Skeleton> animMC{this, "animMC"};
+  Vec2 wanted{0};
+  bool isShown = false;
+};
+
+}  // namespace game

@@ -66,7 +66,6 @@ class ManageLevel final : public Component {
 
   void LayOut();
   Routine Arrive();
-  Routine ShowWinnings(Ref<DragSelectLevel> played);
   Routine CelebrateGate();
   Routine LeadOn();
 
@@ -75,6 +74,7 @@ class ManageLevel final : public Component {
   Bound<ObjectMap> objectMap{this, "objectMap"};
   Bound<Node> overlay{this, "overlay"};  ///< Swallows taps while something plays.
   int world = 1;
+  bool cameFromWin = false;
   std::vector<Ref<Infokey>> gates;
   RoutineHandle ceremony;
   RoutineHandle leading;

@@ -37,7 +37,6 @@ class ObjectMap final : public Component {
 
   /// Refreshes the hand that points to the next world.
   void SetActiveAnimhandNewWord();
-  void ResetClickNextWorld() { isLeaving = false; }
 
   /// The tutorials' gifts. World 1: boosts 1, 5, 6, 3 and 10, then infinite hearts. World 2: boosts
   /// 4 and 11.
@@ -53,7 +52,6 @@ class ObjectMap final : public Component {
 
   Handler onNextWorld{this, "ClickNextWorld", &ObjectMap::ClickNextWorld};
   std::vector<Ref<MapSite>> sites;
-  bool isLeaving = false;
 };
 
 }  // namespace game

@@ -4,15 +4,22 @@
 
 namespace game {
 
-/// The map's navigation bar.
+/// The map's button to the world chooser. A hand points at it while a new world is waiting.
 class UINaviagteButtonHandle final : public Component {
  public:
   static inline Ref<UINaviagteButtonHandle> Instance;
 
-  /// Hides every pointing hand.
   void DisableHand();
 
   bool ShowHand = false;
+
+ private:
+  void OnCreated() override;
+  void OnStarted() override;
+  void OpenChooser();
+
+  Bound<Node> hand{this, "hand"};
+  Handler onOpen{this, "OpenChooser", &UINaviagteButtonHandle::OpenChooser};
 };
 
 }  // namespace game

@@ -1,0 +1,47 @@
+#include "game/map/LevelEntry.h"
+
+#include "game/core/GameConstan.h"
+#include "game/core/setting/Progress.h"
+#include "game/map/DragSelectLevel.h"
+#include "game/map/Gates.h"
+#include "game/map/ManageLevel.h"
+#include "game/maphub/UIMapHandle.h"
+#include "game/startup/download/DownloadBundleMap.h"
+#include "game/ui/audio/AudioManage.h"
+#include "game/ui/popup/UIController.h"
+
+namespace game::LevelEntry {
+
+bool IsScreenOpen() { return PopupBase::IsOpen(NamePopups::LevelScreen); }
+
+bool HasHeart() { return GameConstan::GetHeart() > 0 || GameSetting::CheckImmortalHeart(); }
+
+bool RequireHeart() {
+  if (HasHeart()) return true;
+  UIController::InitPopupHeart();
+  return false;
+}
+
+void GoToLevel(int level) {
+  ManageLevel::Instance->Scrollmapv(level);
+  ManageLevel::Instance->Drag_Level.at(level - 1)->ClickButton();
+}
+
+void KnockAtGate() {
+  AudioManage::PlayButtonClick();
+  Gates::CanOpen() ? UIController::InitPopupUnlockLevel() : UIController::InitPopupFindKey();
+}
+
+void TravelTo(int world, std::string_view location) {
+  if (world == GameConstan::id_map2 && !Archive::Map2().IsCurrent()) {
+    if (DownloadBundleMap::Instance || !DownloadHandle::CheckInterNet()) return;
+    // The popup makes the move once the archive is installed.
+    UIController::InitDownloadBundle.Open<DownloadBundleMap>()->StartDownloadMap2(
+        std::string{location}, /*loadNewMap=*/true);
+    return;
+  }
+  UIMapHandle::Instance->LoadingMap(world);
+  UIController::LoadingMap(world);
+}
+
+}  // namespace game::LevelEntry

@@ -1,0 +1,206 @@
+#include "game/map/ManageLevel.h"
+
+#include "engine/scene/Scenes.h"
+#include "engine/ui/ScrollView.h"
+#include "game/core/CoreSignals.h"
+#include "game/core/GameData.h"
+#include "game/core/setting/Bundles.h"
+#include "game/core/setting/Config.h"
+#include "game/core/setting/LevelState.h"
+#include "game/core/setting/Navigation.h"
+#include "game/core/setting/Progress.h"
+#include "game/core/setting/Tutorials.h"
+#include "game/data/save/DataManager.h"
+#include "game/map/Ceremonies.h"
+#include "game/map/DragSelectLevel.h"
+#include "game/map/Gates.h"
+#include "game/map/Infokey.h"
+#include "game/map/LevelEntry.h"
+#include "game/map/MapSite.h"
+#include "game/map/ObjectMap.h"
+#include "game/map/town/Scenery.h"
+#include "game/ui/audio/AudioManage.h"
+#include "game/ui/popup/UIController.h"
+
+namespace game {
+
+REGISTER_COMPONENT(ManageLevel);
+
+namespace {
+
+using namespace GameSetting;
+using GameData::kLevelsPerGroup;
+
+constexpr float kGlideSeconds = 0.6f;
+
+int StarsOf(int level) { return DataManager::GetInstance().GetLevelStage(IDWorldMap, level); }
+
+std::optional<int> FirstLevelLackingStars(int from) {
+  for (int level = from; Gates::IsPlayable(level); ++level) {
+    if (StarsOf(level) < GameData::kLastStage) return level;
+  }
+  return std::nullopt;
+}
+
+/// Level 1 is the first lesson, and every start leads back to it until it is won.
+void PassFirstLesson() {
+  if (DataManager::GetInstance().GetLevelStage(1, 1) > 0) SetTutorial(LevelTutorialKey(1, 1));
+}
+
+}  // namespace
+
+void ManageLevel::Describe(Attributes& attributes) { attributes.Add("world", world); }
+
+void ManageLevel::OnCreated() {
+  IDWorldMap = world;
+  maxLevelWorld = GameData::CapLevel(world, INT_MAX);
+  cameFromWin = isGamewin || isShowKey || isShowCard || isEffect3star;
+  isOnPause = isGameLose = isGamewin = isTapingLandmark = false;
+  UserinteractSelectLevel.clear();
+  if (world == 2 && !IsMap2BundleOpen()) LoadBundleMap2();
+  PassFirstLesson();
+  LayOut();
+}
+
+void ManageLevel::OnEnabled() { Instance = this; }
+
+void ManageLevel::OnStarted() {
+  AudioManage::SetMusicVolume(VolumeMap);
+  AudioManage::PlayMusicMap();
+  ceremony = StartRoutine(Arrive());
+}
+
+void ManageLevel::OnDisabled() {
+  // Deactivating the map has stopped whatever was playing.
+  overlay->SetActive(false);
+  isTapingLandmark = false;
+}
+
+void ManageLevel::LayOut() {
+  const Town& town = scenery->Load(world == 1 ? "World1" : "map2/World2");
+  scroll->Content().SetSize({town.width, scroll->Content().Size().y});
+  const auto newDistrict = [&](float left, float right) -> Node& {
+    Node& node = Node::Create("District", &scenery->GetNode());
+    scenery->Cull(node, left, right);
+    return node;
+  };
+  for (const Town::District& plan : town.districts) {
+    Node& district = newDistrict(plan.left, plan.right);
+    const int firstLevel = std::ssize(Drag_Level) + 1;
+    objectMap->AddSite(plan.site, firstLevel, district);
+    gates.emplace_back(&Instantiate<Infokey>("Map/Gate", &district));
+    gates.back()->SetLevel(firstLevel);
+    gates.back()->GetNode().position = plan.gate;
+    for (const Vec2 at : plan.levels) {
+      Drag_Level.emplace_back(&Instantiate<DragSelectLevel>("Map/Level", &district));
+      Drag_Level.back()->SetLevel(std::ssize(Drag_Level));
+      Drag_Level.back()->GetNode().position = at;
+    }
+  }
+  objectMap->Furnish(newDistrict(town.districts.back().right, town.width), town.roadEnd);
+}
+
+void ManageLevel::ScrollTo(const Node& node, float seconds) {
+  scroll->ScrollTo(node, seconds);
+  scenery->UpdateCulling();
+}
+
+void ManageLevel::Scrollmapv(int idLevel) {
+  if (const Node* node = objectMap->GetLevelOnMap(idLevel)) ScrollTo(*node, kGlideSeconds);
+}
+
+void ManageLevel::Scrollmap1(int index) {
+  if (const Node* node = objectMap->GetLevelOnMap(index + 1)) ScrollTo(*node, 0);
+}
+
+void ManageLevel::ResetKey() {
+  SetlevelKey();
+  for (const Ref<DragSelectLevel>& level : Drag_Level) level->Refresh();
+  for (const Ref<Infokey>& gate : gates) gate->Refresh();
+  objectMap->Refresh();
+}
+
+void ManageLevel::ReUpdateUI() {
+  ResetKey();
+  if (!IsBusy()) Scrollmapv(Gates::CurrentLevel());
+}
+
+Routine ManageLevel::Arrive() {
+  const std::optional<Gates::Opened> firstRestaurant = Gates::EnterWorld();
+  const bool hasPlayed = !SeclectMap && Gates::IsPlayable(Num_LevelsTmp);
+  SeclectMap = false;
+  ResetKey();
+  Scrollmap1((hasPlayed ? Num_LevelsTmp : Gates::CurrentLevel()) - 1);
+  for (int idRes = 1; ChooseRes.Has(idRes); ++idRes) {
+    const Ref<MapSite> site = objectMap->SiteOf(idRes);
+    if (std::exchange(ChooseRes[idRes], false) && site) ScrollTo(site->GetNode(), 0);
+  }
+
+  overlay->SetActive(true);
+  if (hasPlayed && cameFromWin) co_await Ceremonies::ShowWinnings(Drag_Level[Num_LevelsTmp - 1]);
+  isShowKey = isShowCard = isEffect3star = isEffectKeyCard = false;
+  if (firstRestaurant) {
+    co_await Seconds(1);
+    co_await Ceremonies::OpenSite(objectMap->SiteAt(1), *firstRestaurant);
+  }
+  overlay->SetActive(false);
+  ResetKey();
+}
+
+void ManageLevel::OpenGate() {
+  if (!IsBusy()) ceremony = StartRoutine(CelebrateGate());
+}
+
+Routine ManageLevel::CelebrateGate() {
+  const std::optional<Gates::Opened> opened = Gates::Open();
+  if (!opened) co_return;
+  const Ref<Infokey> gate = gates.at(opened->level / kLevelsPerGroup);
+  const Ref<MapSite> site = objectMap->SiteAt(opened->level);
+  isTapingLandmark = true;
+  overlay->SetActive(true);
+  ScrollTo(Drag_Level[opened->level]->GetNode(), kGlideSeconds);
+  co_await Seconds(kGlideSeconds);
+  co_await gate->SwingOpen();
+  ResetKey();
+  co_await Ceremonies::OpenSite(site, *opened);
+  overlay->SetActive(false);
+  isTapingLandmark = false;
+}
+
+void ManageLevel::CheckSomeStepOrAutoSelectLevel() {
+  if (!leading.IsRunning()) leading = StartRoutine(LeadOn());
+}
+
+Routine ManageLevel::LeadOn() {
+  co_await Until([&] { return !IsBusy(); });
+  const bool hasChosen = !std::exchange(UserinteractSelectLevel, {}).empty();
+  const bool hasFilledGroup = std::exchange(isAutoFullStar, false);
+  const bool mayLeap = std::exchange(isBreakLevelDifferentGroup, false);
+  if (!isAutoShowLevel || hasChosen || Ceremonies::IsAnyPopupOpen()) co_return;
+
+  // Someone who is collecting stars far behind is not to be dragged to the front each time.
+  const bool isFarBehind = Num_LevelsTmp > 0 && Num_LevelsTmp < GetKeyUnlock() - kLevelsPerGroup - 1;
+  if (Gates::CanCompleteWorld()) {
+    UIController::InitPopupUnlockNewWorld();
+  } else if (Gates::CanOpen()) {
+    LevelEntry::KnockAtGate();
+  } else if (isFarBehind || Gates::IsWorldComplete(world)) {
+    if (!mayLeap || !hasFilledGroup) co_return;
+    if (const auto level = FirstLevelLackingStars(Num_LevelsTmp)) LevelEntry::GoToLevel(*level);
+    if (world == 2 && !FirstLevelLackingStars(1)) UIController::InitPopupNojob();
+  } else if (Gates::IsReached()) {
+    Scrollmapv(Gates::CurrentLevel());
+    LevelEntry::KnockAtGate();
+  } else if (LevelEntry::HasHeart()) {
+    LevelEntry::GoToLevel(Gates::CurrentLevel());
+    UserinteractSelectLevel.clear();
+  }
+}
+
+void ManageLevel::ReShowLevel(int level) {
+  After(0.1f, [level] {
+    if (Gates::IsPlayable(level)) LevelEntry::GoToLevel(level);
+  });
+}
+
+}  // namespace game

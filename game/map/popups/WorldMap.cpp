@@ -1,0 +1,46 @@
+#include "game/map/popups/WorldMap.h"
+
+#include "engine/text/Label.h"
+#include "engine/ui/Image.h"
+#include "game/core/GameData.h"
+#include "game/core/setting/Navigation.h"
+#include "game/data/save/DataManager.h"
+#include "game/map/Gates.h"
+#include "game/map/LevelEntry.h"
+#include "game/map/ManageLevel.h"
+#include "game/startup/download/Archive.h"
+
+namespace game {
+
+REGISTER_COMPONENT(ItemSeparateWorld);
+REGISTER_COMPONENT(WorldMap);
+
+bool ItemSeparateWorld::IsOpen() const {
+  return world == 1 || Gates::IsWorldComplete(world - 1) || GameData::OnGetLevel(world) > 0;
+}
+
+void ItemSeparateWorld::Refresh() {
+  postcard->color = IsOpen() ? kWhite : Color::Hex(0xb4b2cf);
+  locked->SetActive(!IsOpen());
+  btnEnter->SetActive(IsOpen());
+  txtEnter->SetTerm(world == 2 && !Archive::Map2().IsCurrent() ? "Map/download" : "Map/enter");
+  txtKeys->SetText(fmt::format("{}/{}", DataManager::GetInstance().GetWorldMapKeys(world),
+                               GameData::CapLevel(world, INT_MAX)));
+}
+
+void ItemSeparateWorld::Enter() {
+  WorldMap::Instance->Hide();
+  if (world == GameSetting::IDWorldMap) return ManageLevel::Instance->ReUpdateUI();
+  LevelEntry::TravelTo(world, "Navigation");
+}
+
+void WorldMap::OnCreated() {
+  Instance = this;
+  SetTextDownload();
+}
+
+void WorldMap::SetTextDownload() {
+  for (const Ref<ItemSeparateWorld>& card : cards) card->Refresh();
+}
+
+}  // namespace game

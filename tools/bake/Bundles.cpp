@@ -13,7 +13,7 @@ constexpr BundleRule kBundles[] = {
     {"res2", true},  {"res3", true},  {"res4", true},  {"res5", false},
     {"res6", false}, {"res7", false}, {"map2", false}, {"decorate2", false},
 };
-constexpr std::string_view kBundledKinds[] = {"art",       "skeletons", "templates",
+constexpr std::string_view kBundledKinds[] = {"art",       "skeletons", "templates", "towns",
                                               "particles", "animators", "sound"};
 
 }  // namespace

@@ -56,9 +56,14 @@ class TownBuilder {
     ForEach("Ribbon", &TownBuilder::LayRibbon);
     LayRoad();
     ForEach("Site", &TownBuilder::FoundDistrict);
+    ForEach("Clearing", &TownBuilder::Clear);
     ForEach("Prop", &TownBuilder::PlaceProp);
     ForEach("Line", &TownBuilder::PlaceLine);
     ForEach("Scatter", &TownBuilder::Scatter);
+    for (const XmlElement& child : root.children) {
+      if (child.tag != "Everywhere") continue;
+      for (const XmlElement& each : child.children) Scatter(each, {&child, Vec2{0}, town.width});
+    }
     Sort();
     return std::move(town);
   }
@@ -203,6 +208,11 @@ class TownBuilder {
     }
   }
 
+  void Clear(const XmlElement& clearing, const Plot& plot) {
+    const Points corners = plot.PointsOf(clearing);
+    land.KeepClear({corners.front(), corners.back()});
+  }
+
   void PlaceProp(const XmlElement& prop, const Plot& plot) {
     const Kind kind{prop};
     Place(kind, kind.sprites.front(), plot.origin + prop.Get<Vec2>("at"),
@@ -222,8 +232,7 @@ class TownBuilder {
 
   void Scatter(const XmlElement& scatter, const Plot& plot) {
     const Kind kind{scatter};
-    Rect box = Moved({kBuildable.min, {plot.width, kBuildable.max.y}}, plot.origin);
-    if (scatter.Find("points")) box = {plot.PointsOf(scatter).front(), plot.PointsOf(scatter).back()};
+    const Rect box = Moved({kBuildable.min, {plot.width, kBuildable.max.y}}, plot.origin);
     const auto scales = scatter.Get("scales", Vec2{0.85f, 1.1f});
     int left = scatter.Get<int>("count");
     for (int tries = left * kTriesPerProp; tries > 0 && left > 0; --tries) {

@@ -4,7 +4,7 @@
 #include "game/core/setting/Bundles.h"
 #include "game/data/save/DataManager.h"
 #include "game/map/ObjectMap.h"
-#include "game/map/WorldMap.h"
+#include "game/map/popups/WorldMap.h"
 #include "game/maphub/UIMapHandle.h"
 #include "game/startup/covers/LoadingController.h"
 #include "game/startup/start/DataController.h"
@@ -23,7 +23,6 @@ void HideNewWorldHand() {
 
 void OfferDownloadAgain() {
   if (!WorldMap::Instance) return;
-  WorldMap::Instance->SetLockDownLoad(false);
   WorldMap::Instance->SetTextDownload();
 }
 
@@ -78,7 +77,6 @@ void DownloadBundleMap::CheckDisconnect() {
 void DownloadBundleMap::OnDownloadError() {
   DownloadHandle::OnDownloadError();
   OfferDownloadAgain();
-  if (ObjectMap::Instance) ObjectMap::Instance->ResetClickNextWorld();
   if (DataController::Instance) {
     DataController::Instance->CheckDisconnect();
   } else {

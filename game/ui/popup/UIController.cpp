@@ -7,7 +7,7 @@
 #include "game/core/CoreSignals.h"
 #include "game/core/GameConstan.h"
 #include "game/core/setting/Navigation.h"
-#include "game/map/UIRestaurantInfo.h"
+#include "game/map/popups/SitePopups.h"
 #include "game/rewards/ConvertCoinToGem.h"
 #include "game/startup/covers/LoadingController.h"
 #include "game/store/ShopAI.h"

@@ -1,13 +1,13 @@
 #include "game/map/Ceremonies.h"
 
-#include "engine/scene/Camera.h"
-#include "engine/scene/Scenes.h"
+#include "engine/ui/Image.h"
 #include "game/core/CoreSignals.h"
 #include "game/core/setting/Navigation.h"
 #include "game/core/setting/Tutorials.h"
 #include "game/map/DragSelectLevel.h"
 #include "game/map/MapSite.h"
 #include "game/map/popups/SitePopups.h"
+#include "game/maphub/TopBarMap.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/popup/UIController.h"
 
@@ -22,8 +22,8 @@ Routine UntilClosed(Ref<Node> popup) {
   co_await Until([&] { return !popup || !popup->IsActive(); });
 }
 
-/// A copy of the mark rises from its level and flies to the top bar's node of that name.
-Routine FlyToCounter(Ref<Node> mark, const char* counterName) {
+/// A copy of the mark rises from its level and flies to an icon of the top bar.
+Routine FlyToCounter(Ref<Node> mark, Ref<Node> counter) {
   const Ref<Node> flier = &Instantiate(*mark, mark->Parent());
   mark->SetActive(false);
   flier->layer = Layer::Effects;
@@ -32,12 +32,9 @@ Routine FlyToCounter(Ref<Node> mark, const char* counterName) {
   Tween(flier).MoveY(flier->position.y + 50, 0.35f);
   co_await Tween(flier).Scale(2.2f, 0.35f).Ease(Ease::OutBack);
 
-  const Ref<Node> counter = Scenes::Find(counterName);
-  const Vec2 to = counter ? counter->WorldPosition() : Camera::View().At({0.5f, 1});
   Tween(flier).Scale(1.2f, 0.5f);
-  co_await Tween(flier).MoveWorld(to, 0.5f).Ease(Ease::InBack);
+  co_await Tween(flier).MoveWorld(counter->WorldPosition(), 0.5f).Ease(Ease::InBack);
   flier->Destroy();
-  if (!counter) co_return;
   Instantiate("Map/Burst", counter.Get());
   Tween(counter).PunchScale(Vec2{0.35f}, 0.3f);
 }
@@ -45,16 +42,17 @@ Routine FlyToCounter(Ref<Node> mark, const char* counterName) {
 }  // namespace
 
 Routine ShowWinnings(Ref<DragSelectLevel> level) {
+  const Ref<TopBarMap> bar = TopBarMap::Instance;
   const bool hasKey = isShowKey;
   const bool hasCard = isShowCard;
   isEffectKeyCard = hasKey || hasCard;
   co_await level->ShowNewStars(isEffect3star);
-  if (hasKey) co_await FlyToCounter(&level->KeyMark(), "imgKey");
+  if (hasKey) co_await FlyToCounter(&level->KeyMark(), &bar->imgKey->GetNode());
   isShowKey = false;
-  Signals().balancesChanged();
-  if (hasCard) co_await FlyToCounter(&level->CardMark(), "imgCard");
+  bar->UpdateKey();
+  if (hasCard) co_await FlyToCounter(&level->CardMark(), &bar->imgCard->GetNode());
   isShowCard = false;
-  Signals().balancesChanged();
+  bar->UpdateCard();
 
   if (hasKey && IDWorldMap == 1 && Gates::Keys() == 1) {
     co_await UntilClosed(UIController::InitPopupTutKey());
@@ -80,14 +78,6 @@ Routine OpenSite(Ref<MapSite> site, Gates::Opened opened) {
     co_await UntilClosed(&box->GetNode());
   }
   Signals().rewardPaid();
-}
-
-bool IsAnyPopupOpen() {
-  return std::ranges::any_of(Scenes::FindAll<PopupBase>(), [](const Ref<PopupBase>& popup) {
-    const NamePopups kind = popup->GetNamePopup();
-    return kind != NamePopups::MiniTopbar && kind != NamePopups::UIWarningHandle &&
-           kind != NamePopups::ParentEffect && kind != NamePopups::ParentAchieItems;
-  });
 }
 
 }  // namespace game::Ceremonies

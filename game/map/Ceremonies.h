@@ -16,8 +16,5 @@ namespace Ceremonies {
 Routine ShowWinnings(Ref<DragSelectLevel> level);
 Routine OpenSite(Ref<MapSite> site, Gates::Opened opened);
 
-/// Whether the player is looking at a popup rather than at the map.
-bool IsAnyPopupOpen();
-
 }  // namespace Ceremonies
 }  // namespace game

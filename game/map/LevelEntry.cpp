@@ -41,7 +41,7 @@ void TravelTo(int world, std::string_view location) {
     return;
   }
   UIMapHandle::Instance->LoadingMap(world);
-  UIController::LoadingMap(world);
+  if (world == GameConstan::id_map2) UIController::LoadingMap(world);
 }
 
 }  // namespace game::LevelEntry

@@ -1,8 +1,6 @@
 #include "game/map/ManageLevel.h"
 
-#include "engine/scene/Scenes.h"
 #include "engine/ui/ScrollView.h"
-#include "game/core/CoreSignals.h"
 #include "game/core/GameData.h"
 #include "game/core/setting/Bundles.h"
 #include "game/core/setting/Config.h"
@@ -19,6 +17,8 @@
 #include "game/map/MapSite.h"
 #include "game/map/ObjectMap.h"
 #include "game/map/town/Scenery.h"
+#include "game/maphub/UIMapHandle.h"
+#include "game/tutorials/MoreTutorialBase.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/popup/UIController.h"
 
@@ -176,7 +176,7 @@ Routine ManageLevel::LeadOn() {
   const bool hasChosen = !std::exchange(UserinteractSelectLevel, {}).empty();
   const bool hasFilledGroup = std::exchange(isAutoFullStar, false);
   const bool mayLeap = std::exchange(isBreakLevelDifferentGroup, false);
-  if (!isAutoShowLevel || hasChosen || Ceremonies::IsAnyPopupOpen()) co_return;
+  if (!isAutoShowLevel || hasChosen || !UIMapHandle::LstpopupInited().empty()) co_return;
 
   // Someone who is collecting stars far behind is not to be dragged to the front each time.
   const bool isFarBehind = Num_LevelsTmp > 0 && Num_LevelsTmp < GetKeyUnlock() - kLevelsPerGroup - 1;
@@ -189,8 +189,8 @@ Routine ManageLevel::LeadOn() {
     if (const auto level = FirstLevelLackingStars(Num_LevelsTmp)) LevelEntry::GoToLevel(*level);
     if (world == 2 && !FirstLevelLackingStars(1)) UIController::InitPopupNojob();
   } else if (Gates::IsReached()) {
-    Scrollmapv(Gates::CurrentLevel());
-    LevelEntry::KnockAtGate();
+    Scrollmap1(Gates::CurrentLevel() - 1);
+    if (!MoreTutorialBase::InitStep(TypeMoreTutorial::TutorialReplay)) LevelEntry::KnockAtGate();
   } else if (LevelEntry::HasHeart()) {
     LevelEntry::GoToLevel(Gates::CurrentLevel());
     UserinteractSelectLevel.clear();

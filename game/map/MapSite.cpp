@@ -66,7 +66,7 @@ Routine MapSite::Unveil() {
 void MapSite::Click() {
   Tween(picture).CompleteAll();
   Tween(picture).PunchScale({0.03f, -0.05f}, 0.35f);
-  if (plan.restaurant) return ObjectMap::Instance->OnClickUpgradeRes(plan.restaurant);
+  if (plan.restaurant) return ObjectMap::Instance->OnClickUpgradeRes(plan.restaurant, true);
   if (level == Gates::Next()) LevelEntry::KnockAtGate();
 }
 

@@ -16,6 +16,7 @@
 #include "game/startup/download/DownloadBundleRestaurant.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/popup/UIController.h"
+#include "game/upgrades/PopupUpgrade.h"
 
 namespace game {
 
@@ -91,7 +92,7 @@ Ref<MapSite> ObjectMap::SiteOf(int idRes) const {
   return Gates::WorldOf(idRes) == IDWorldMap ? SiteAt(Gates::FirstLevelOf(idRes)) : Ref<MapSite>{};
 }
 
-void ObjectMap::OnClickUpgradeRes(int idRes) {
+void ObjectMap::OnClickUpgradeRes(int idRes, bool initFromIconMap) {
   AudioManage::PlayButtonClick();
   if (!Gates::IsRestaurantOpen(idRes)) return UIController::InitPopupInfoRes(idRes);
   if (!IsDownloaded(idRes)) {
@@ -105,6 +106,7 @@ void ObjectMap::OnClickUpgradeRes(int idRes) {
   if (!UIController::InitPopupUpgrade.Exists()) return;
   if (idRes != GameConstan::IDRes1) GameSetting::CheckLoadBundleRes(idRes);
   UIController::OnShowUpgradeRes(idRes);
+  PopupUpgrade::InitFromIconMap = initFromIconMap;
 }
 
 void ObjectMap::DownloadRes(int idRes) {

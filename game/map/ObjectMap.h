@@ -32,7 +32,7 @@ class ObjectMap final : public Component {
 
   /// Opens the restaurant's upgrades. A locked one tells of itself instead, and for one that is not
   /// downloaded the map scrolls to its button.
-  void OnClickUpgradeRes(int idRes);
+  void OnClickUpgradeRes(int idRes, bool initFromIconMap = false);
   void DownloadRes(int idRes);
 
   /// Refreshes the hand that points to the next world.

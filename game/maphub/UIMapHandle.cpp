@@ -22,7 +22,6 @@
 #include "game/events/DailyTaskDay.h"
 #include "game/map/ManageLevel.h"
 #include "game/map/UINaviagteButtonHandle.h"
-#include "game/map/WorldMap.h"
 #include "game/maphub/ButtonMap.h"
 #include "game/maphub/entry/MapTutorials.h"
 #include "game/maphub/entry/Visits.h"
@@ -225,7 +224,6 @@ void UIMapHandle::OnShowShop(int tabIAP) {
 void UIMapHandle::OnInitUINoInternet(bool isFPE) {
   const auto notice = Opening{UINoInternetHandle::kTemplate}.Open<UINoInternetHandle>();
   if (notice) notice->isFPE = isFPE;
-  if (WorldMap::Instance) WorldMap::Instance->SetLockDownLoad(false);
   if (UINaviagteButtonHandle::Instance) UINaviagteButtonHandle::Instance->DisableHand();
 }
 

@@ -1,0 +1,153 @@
+#include "engine/input/Input.h"
+#include "engine/scene/Scenes.h"
+#include "engine/storage/Files.h"
+#include "engine/ui/ScrollView.h"
+#include "game/core/GameConstan.h"
+#include "game/core/PlayerPrefKey.h"
+#include "game/core/setting/Progress.h"
+#include "game/core/setting/Tutorials.h"
+#include "game/data/save/DataManager.h"
+#include "game/data/tables/ConnectDB.h"
+#include "game/map/DragSelectLevel.h"
+#include "game/map/Gates.h"
+#include "game/map/ManageLevel.h"
+#include "game/map/town/Town.h"
+#include "game/startup/download/Archive.h"
+#include "tests/support/game/Game.h"
+#include "tools/drive/bot/Bot.h"
+
+namespace game {
+namespace {
+
+DataManager& Data() { return DataManager::GetInstance(); }
+
+/// Level `gate` is unlocked and every earlier key won, but the gate is still shut.
+Save AtGate(int gate) {
+  return Save{}.AtLevel(gate - 1).With([gate] {
+    Data().SetLevelStage(1, gate - 1, ConnectDB::GetKeyLevel(gate - 1, 1));
+    Data().AddWorldmapKeys(1, 1);
+    Data().GetDataWorld(1).UnlockState = std::min(gate, 90);
+    GameSetting::SetTutorial(PlayerPrefKey::TUTORIAL_COLLECT_KEY);
+    GameSetting::SetTutorial(PlayerPrefKey::TUTORIAL_REPLAY);
+    GameSetting::SetTutorial("TUTORIAL_FIRST_CARD");
+  });
+}
+
+void Arrive(Game& game, int scene) {
+  ASSERT_TRUE(game.WaitFor([=] { return Scenes::ActiveIndex() == scene; }, 30));
+  game.Wait(2);
+}
+
+/// From the level's screen to the map.
+void PlayAndWin(Game& game) {
+  game.Until("btnPlay").Wait(1).Tap("btnPlay");
+  Arrive(game, tools::kLevelScene);
+  ASSERT_TRUE(tools::Cook(game).won);
+  game.Until("btnTaptpContinue", 20).Wait(4).Tap("btnTaptpContinue");
+  Arrive(game, 1);
+}
+
+TEST(MapJourney, AMissingKeyHoldsTheGateUntilItIsWon) {
+  Game game{AtGate(11).With([] {
+    Data().GetDataWorld(1).dataLevelStage.SetInt("8", ConnectDB::GetKeyLevel(8, 1) - 1);
+    Data().AddWorldmapKeys(1, -1);
+  })};
+  game.Until("FindKey", 15).Wait(1).Tap("btnClose").Wait(1);
+  game.Tap("Gate11").Wait(1);
+  EXPECT_THAT(game.Text("txtWhere"), testing::HasSubstr("Level 8"));
+  game.Tap("btnFindKey");
+  PlayAndWin(game);
+
+  game.Until("UnlockLevel", 20).Wait(1);
+  const int gems = GameConstan::GetGem();
+  game.Tap("btnUnlock").Until("NewRestaurant").Wait(1).Tap("btnOK").Wait(1);
+  EXPECT_EQ(Data().GetDataRes(2).UnlockRes.Get(), "ok");
+  EXPECT_TRUE(Prefs::HasKey("Unlock111"));
+  EXPECT_EQ(GameSetting::GetKeyUnlock(), 21);
+  EXPECT_EQ(GameConstan::GetGem(), gems + 5);
+  game.Tap("Level11").Until("LevelScreen");
+}
+
+TEST(MapJourney, QuittingDuringAnOpeningLosesNothingAndPaysOnce) {
+  const Files::TemporaryFolder folder;
+  const Game::Options options{.launch = {.dataFolder = folder.Path()}};
+  int gems = 0;
+  {
+    Game game{AtGate(31), options};
+    game.Until("UnlockLevel", 15).Wait(1);
+    gems = GameConstan::GetGem();
+    game.Tap("btnUnlock");
+  }
+  Game game{{}, options};
+  Arrive(game, 1);
+  EXPECT_FALSE(game.Wait(3).IsShown("UnlockLevel"));
+  EXPECT_TRUE(Gates::IsRestaurantOpen(3));
+  EXPECT_TRUE(Gates::IsPlayable(31));
+  EXPECT_EQ(GameConstan::GetGem(), gems + 8);
+}
+
+TEST(MapJourney, ALandmarkGivesAMysteryGiftAndTheLastGateEndsTheGates) {
+  Game game{AtGate(81)};
+  game.Until("UnlockLevel", 15).Wait(1).Tap("btnUnlock").Until("NewLandmark").Wait(1).Tap("btnOK");
+  game.Until("MysteryGift").Wait(1).Tap("btnBox").Until("btnClaim").Tap("btnClaim").Wait(1);
+  EXPECT_FALSE(ManageLevel::Instance->IsBusy());
+
+  Data().GetDataWorld(1).UnlockState = 90;
+  Data().SetWorldMapKeys(1, 89);
+  EXPECT_TRUE(Gates::IsPlayable(90));
+  EXPECT_FALSE(Gates::Open());
+}
+
+TEST(MapJourney, TheSecondWorldIsEarnedDownloadedVisitedAndKeptOffline) {
+  const Files::TemporaryFolder folder;
+  Game::Options options{.launch = {.dataFolder = folder.Path()}};
+  int gems = 0;
+  {
+    Game game{AtGate(91).With([] { GameSetting::SetTutorial(PlayerPrefKey::TUTORIAL_NEW_COIN); }),
+              options};
+    game.Until("UnlockNewWorld", 15).Wait(1).Tap("btnGo");
+    EXPECT_TRUE(game.IsShown("DownloadBundleMap"));
+    Arrive(game, 2);
+    game.Until("NewRestaurant").Wait(1).Tap("btnOK");
+    EXPECT_TRUE(Gates::IsRestaurantOpen(5));
+    gems = GameConstan::GetGem();
+
+    for (const int world : {1, 2}) {
+      if (game.Wait(3).IsShown("LevelScreen")) game.Tap("btnClose").Wait(1);
+      game.Tap("btnWorlds").Wait(1).Tap(fmt::format("World{}/btnEnter", world));
+      Arrive(game, world);
+    }
+    if (game.Wait(3).IsShown("LevelScreen")) game.Tap("btnClose").Wait(1);
+    ManageLevel::Instance->Scrollmap1(32);
+    game.Tap("btnDownload").WaitFor([] { return Archive::Restaurant(6).IsCurrent(); }, 10);
+    EXPECT_TRUE(Archive::Restaurant(6).IsCurrent());
+  }
+  options.offline = true;
+  Game game{{}, options};
+  Arrive(game, 2);
+  EXPECT_TRUE(game.IsShown("Restaurant5"));
+  EXPECT_EQ(GameConstan::GetGem(), gems);
+}
+
+TEST(MapJourney, WithoutHeartsALevelOffersThemAndALockedRestaurantTellsOfItsKeys) {
+  Game game{Save{}.AtLevel(9).With([] { GameConstan::SetHeart(0); })};
+  Arrive(game, 1);
+  game.Wait(2).Tap("Restaurant2").Wait(1);
+  EXPECT_THAT(game.Text("UIRestaurantInfo/txtKeys"), testing::HasSubstr("2"));
+  game.Tap("btnOK").Wait(1).Tap("Level9").Wait(1);
+  EXPECT_TRUE(game.IsShown("PopupHeart"));
+  EXPECT_FALSE(game.IsShown("LevelScreen"));
+}
+
+TEST(MapJourney, AFlingCoastsOnAndOnlyNearbyLevelsAreActive) {
+  Game game{Save{}.AtLevel(3).With([] { GameConstan::SetHeart(0); })};
+  Arrive(game, 1);
+  const ScrollView& scroll = game.Wait(2).Get("MapScroll").node->Require<ScrollView>();
+  const float released = (game.Drag({1000, 130}, {400, 130}), scroll.Offset().x);
+  game.Wait(1);
+  EXPECT_GT(scroll.Offset().x, released + 100);
+  EXPECT_LE(Scenes::FindAll<DragSelectLevel>().size(), 30u);
+}
+
+}  // namespace
+}  // namespace game

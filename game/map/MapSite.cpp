@@ -14,7 +14,7 @@ namespace game {
 REGISTER_COMPONENT(SitePicture);
 REGISTER_COMPONENT(MapSite);
 
-constexpr Color kShadow = Color::Hex(0xb4b2cf);
+constexpr Color kShadow = Color::Hex(0xc0bedc);
 constexpr float kDegreesASecond = 24;
 
 void SitePicture::Show(const SitePlan& plan) {

@@ -72,7 +72,7 @@ void ObjectMap::Refresh() {
   for (const Ref<MapSite>& site : sites) site->Refresh();
   for (size_t index = 0; const TutorialGift& gift : TutorialGifts()) {
     const bool isAhead = gift.level >= GameData::OnGetLevel() && GetLevelOnMap(gift.level);
-    ClonesTut[index++]->SetActive(isAhead && !GameSetting::HasTutorial(gift.lesson));
+    ClonesTut.at(index++)->SetActive(isAhead && !GameSetting::HasTutorial(gift.lesson));
   }
   SetActiveAnimhandNewWord();
 }

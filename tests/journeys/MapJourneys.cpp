@@ -1,4 +1,3 @@
-#include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Files.h"
 #include "engine/ui/ScrollView.h"
@@ -11,7 +10,6 @@
 #include "game/map/DragSelectLevel.h"
 #include "game/map/Gates.h"
 #include "game/map/ManageLevel.h"
-#include "game/map/town/Town.h"
 #include "game/startup/download/Archive.h"
 #include "tests/support/game/Game.h"
 #include "tools/drive/bot/Bot.h"
@@ -38,6 +36,13 @@ void Arrive(Game& game, int scene) {
   game.Wait(2);
 }
 
+/// Arrives on a map, and stays there: no level's screen opens by itself.
+void Visit(Game& game, int world) {
+  ASSERT_TRUE(game.WaitFor([=] { return Scenes::ActiveIndex() == world; }, 30));
+  ManageLevel::Instance->isAutoShowLevel = false;
+  game.Wait(2);
+}
+
 /// From the level's screen to the map.
 void PlayAndWin(Game& game) {
   game.Until("btnPlay").Wait(1).Tap("btnPlay");
@@ -47,12 +52,26 @@ void PlayAndWin(Game& game) {
   Arrive(game, 1);
 }
 
+TEST(MapJourney, TheFirstWinBringsItsStarAndKeyToTheMap) {
+  Game game = Game::Level({1, 1, 1});
+  ASSERT_TRUE(tools::Cook(game).won);
+  game.Until("btnTaptpContinue", 20).Wait(4).Tap("btnTaptpContinue").Until("MapScroll");
+  EXPECT_EQ(game.Wait(0.1f).Text("txtKey"), "0/90");
+  EXPECT_TRUE(game.IsShown("Level1/face/keyMark"));
+
+  game.Until("PopupTutKey(Clone)");
+  EXPECT_EQ(game.Text("txtKey"), "1/90");
+  EXPECT_FALSE(game.IsShown("Level1/face/keyMark"));
+  EXPECT_TRUE(Gates::IsPlayable(2));
+}
+
 TEST(MapJourney, AMissingKeyHoldsTheGateUntilItIsWon) {
   Game game{AtGate(11).With([] {
     Data().GetDataWorld(1).dataLevelStage.SetInt("8", ConnectDB::GetKeyLevel(8, 1) - 1);
     Data().AddWorldmapKeys(1, -1);
   })};
   game.Until("FindKey", 15).Wait(1).Tap("btnClose").Wait(1);
+  EXPECT_FALSE(Gates::IsPlayable(11));
   game.Tap("Gate11").Wait(1);
   EXPECT_THAT(game.Text("txtWhere"), testing::HasSubstr("Level 8"));
   game.Tap("btnFindKey");
@@ -65,7 +84,7 @@ TEST(MapJourney, AMissingKeyHoldsTheGateUntilItIsWon) {
   EXPECT_TRUE(Prefs::HasKey("Unlock111"));
   EXPECT_EQ(GameSetting::GetKeyUnlock(), 21);
   EXPECT_EQ(GameConstan::GetGem(), gems + 5);
-  game.Tap("Level11").Until("LevelScreen");
+  EXPECT_TRUE(Gates::IsPlayable(11));
 }
 
 TEST(MapJourney, QuittingDuringAnOpeningLosesNothingAndPaysOnce) {
@@ -79,8 +98,8 @@ TEST(MapJourney, QuittingDuringAnOpeningLosesNothingAndPaysOnce) {
     game.Tap("btnUnlock");
   }
   Game game{{}, options};
-  Arrive(game, 1);
-  EXPECT_FALSE(game.Wait(3).IsShown("UnlockLevel"));
+  Visit(game, 1);
+  EXPECT_FALSE(Gates::CanOpen());
   EXPECT_TRUE(Gates::IsRestaurantOpen(3));
   EXPECT_TRUE(Gates::IsPlayable(31));
   EXPECT_EQ(GameConstan::GetGem(), gems + 8);
@@ -107,31 +126,29 @@ TEST(MapJourney, TheSecondWorldIsEarnedDownloadedVisitedAndKeptOffline) {
               options};
     game.Until("UnlockNewWorld", 15).Wait(1).Tap("btnGo");
     EXPECT_TRUE(game.IsShown("DownloadBundleMap"));
-    Arrive(game, 2);
+    Visit(game, 2);
     game.Until("NewRestaurant").Wait(1).Tap("btnOK");
     EXPECT_TRUE(Gates::IsRestaurantOpen(5));
     gems = GameConstan::GetGem();
 
     for (const int world : {1, 2}) {
-      if (game.Wait(3).IsShown("LevelScreen")) game.Tap("btnClose").Wait(1);
-      game.Tap("btnWorlds").Wait(1).Tap(fmt::format("World{}/btnEnter", world));
-      Arrive(game, world);
+      game.Wait(1).Tap("btnWorlds").Wait(1).Tap(fmt::format("World{}/btnEnter", world));
+      Visit(game, world);
     }
-    if (game.Wait(3).IsShown("LevelScreen")) game.Tap("btnClose").Wait(1);
     ManageLevel::Instance->Scrollmap1(32);
     game.Tap("btnDownload").WaitFor([] { return Archive::Restaurant(6).IsCurrent(); }, 10);
     EXPECT_TRUE(Archive::Restaurant(6).IsCurrent());
   }
   options.offline = true;
   Game game{{}, options};
-  Arrive(game, 2);
+  Visit(game, 2);
   EXPECT_TRUE(game.IsShown("Restaurant5"));
   EXPECT_EQ(GameConstan::GetGem(), gems);
 }
 
 TEST(MapJourney, WithoutHeartsALevelOffersThemAndALockedRestaurantTellsOfItsKeys) {
   Game game{Save{}.AtLevel(9).With([] { GameConstan::SetHeart(0); })};
-  Arrive(game, 1);
+  Visit(game, 1);
   game.Wait(2).Tap("Restaurant2").Wait(1);
   EXPECT_THAT(game.Text("UIRestaurantInfo/txtKeys"), testing::HasSubstr("2"));
   game.Tap("btnOK").Wait(1).Tap("Level9").Wait(1);
@@ -140,10 +157,11 @@ TEST(MapJourney, WithoutHeartsALevelOffersThemAndALockedRestaurantTellsOfItsKeys
 }
 
 TEST(MapJourney, AFlingCoastsOnAndOnlyNearbyLevelsAreActive) {
-  Game game{Save{}.AtLevel(3).With([] { GameConstan::SetHeart(0); })};
-  Arrive(game, 1);
+  Game game{Save{}.AtLevel(3)};
+  Visit(game, 1);
   const ScrollView& scroll = game.Wait(2).Get("MapScroll").node->Require<ScrollView>();
-  const float released = (game.Drag({1000, 130}, {400, 130}), scroll.Offset().x);
+  game.Drag({1000, 130}, {400, 130});
+  const float released = scroll.Offset().x;
   game.Wait(1);
   EXPECT_GT(scroll.Offset().x, released + 100);
   EXPECT_LE(Scenes::FindAll<DragSelectLevel>().size(), 30u);

@@ -24,6 +24,7 @@ constexpr std::pair<std::string_view, Step> kSteps[] = {
     {"art", PlanAtlases},      {"templates", PlanCopies}, {"scenes", PlanCopies},
     {"skeletons", PlanCopies}, {"particles", PlanCopies}, {"text", PlanTerms},
     {"tables", PlanCopies},    {"animators", PlanCopies}, {"sound", PlanSounds},
+    {"towns", PlanCopies},
 };
 
 constexpr std::string_view kLoose = "content/";

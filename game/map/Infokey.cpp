@@ -23,12 +23,14 @@ void Infokey::Refresh() {
   for (const Ref<Node>& door : doors) door->scale.x = isClosed ? 1 : kOpenDoorWidth;
   padlock->SetActive(isClosed);
   sign->SetActive(isClosed);
+  hand->SetActive(level == Gates::Next() && Gates::CanOpen() && !GameSetting::isShowKey);
   GetNode().takesInput = isClosed;
   const int keys = Gates::Keys() - (GameSetting::isShowKey ? 1 : 0);
   txtKeys->SetText(fmt::format("{}/{}", std::min(keys, Gates::KeysFor(level)), Gates::KeysFor(level)));
 }
 
 Routine Infokey::SwingOpen() {
+  hand->SetActive(false);
   AudioManage::PlayCollectKey();
   co_await Tween(padlock).PunchRotation(25, 0.5f);
   padlock->SetActive(false);

@@ -24,6 +24,7 @@ class Infokey final : public Component {
   BoundList<Node> doors{this, "doors"};
   Bound<Node> padlock{this, "padlock"};
   Bound<Node> sign{this, "sign"};
+  Bound<Node> hand{this, "hand"};
   Bound<Label> txtKeys{this, "txtKeys"};
   Handler onClick{this, "Click", &Infokey::Click};
   int level = 0;

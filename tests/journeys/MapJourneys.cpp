@@ -70,7 +70,7 @@ TEST(MapJourney, AMissingKeyHoldsTheGateUntilItIsWon) {
     Data().GetDataWorld(1).dataLevelStage.SetInt("8", ConnectDB::GetKeyLevel(8, 1) - 1);
     Data().AddWorldmapKeys(1, -1);
   })};
-  game.Until("FindKey", 15).Wait(1).Tap("btnClose").Wait(1);
+  Arrive(game, 1);
   EXPECT_FALSE(Gates::IsPlayable(11));
   game.Tap("Gate11").Wait(1);
   EXPECT_THAT(game.Text("txtWhere"), testing::HasSubstr("Level 8"));
@@ -93,7 +93,8 @@ TEST(MapJourney, QuittingDuringAnOpeningLosesNothingAndPaysOnce) {
   int gems = 0;
   {
     Game game{AtGate(31), options};
-    game.Until("UnlockLevel", 15).Wait(1);
+    Visit(game, 1);
+    game.Tap("Gate31").Wait(1);
     gems = GameConstan::GetGem();
     game.Tap("btnUnlock");
   }
@@ -107,7 +108,8 @@ TEST(MapJourney, QuittingDuringAnOpeningLosesNothingAndPaysOnce) {
 
 TEST(MapJourney, ALandmarkGivesAMysteryGiftAndTheLastGateEndsTheGates) {
   Game game{AtGate(81)};
-  game.Until("UnlockLevel", 15).Wait(1).Tap("btnUnlock").Until("NewLandmark").Wait(1).Tap("btnOK");
+  Visit(game, 1);
+  game.Tap("Level81").Wait(1).Tap("btnUnlock").Until("NewLandmark").Wait(1).Tap("btnOK");
   game.Until("MysteryGift").Wait(1).Tap("btnBox").Until("btnClaim").Tap("btnClaim").Wait(1);
   EXPECT_FALSE(ManageLevel::Instance->IsBusy());
 
@@ -124,7 +126,8 @@ TEST(MapJourney, TheSecondWorldIsEarnedDownloadedVisitedAndKeptOffline) {
   {
     Game game{AtGate(91).With([] { GameSetting::SetTutorial(PlayerPrefKey::TUTORIAL_NEW_COIN); }),
               options};
-    game.Until("UnlockNewWorld", 15).Wait(1).Tap("btnGo");
+    Visit(game, 1);
+    game.Drag({1000, 130}, {400, 130}).Wait(2).Tap("btnNextWorld").Wait(1).Tap("btnGo");
     EXPECT_TRUE(game.IsShown("DownloadBundleMap"));
     Visit(game, 2);
     game.Until("NewRestaurant").Wait(1).Tap("btnOK");

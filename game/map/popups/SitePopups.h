@@ -39,7 +39,6 @@ class UIRestaurantInfo final : public SitePopup {
 
  private:
   Bound<Label> txtKeys{this, "txtKeys"};
-  Handler onSetData{this, "OnSetData", &UIRestaurantInfo::OnSetData};
 };
 
 /// A box for the player to open. What it holds is theirs already.

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/assets/Bundle.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Zip.h"
@@ -68,6 +69,9 @@ class HostTest : public testing::Test {
   const Files::TemporaryFolder scratch;
   const Files::TemporaryFolder data;
   test::ScriptedPeer host;
+  /// The archives here are dummies, but the second map cannot be entered without its town.
+  const std::unique_ptr<engine::Bundle> town =
+      engine::Bundle::Open(Resources::Folder() / "../downloads/map2");
 };
 
 }  // namespace game

@@ -15,7 +15,8 @@ class AnimComingSoon final : public Component {
   static constexpr int kDefaultBonusLevel = 21;
 
   void OnCreated() override {
-    EventDispatcher::AddListener(EventName::ChangeActiveCoomingSoon, this, &AnimComingSoon::Refresh);
+    EventDispatcher::AddListener(EventName::ChangeActiveCoomingSoon, this,
+                                 &AnimComingSoon::Refresh);
     Refresh();
   }
 

@@ -23,9 +23,7 @@ using enum REWARD_TYPE;
 DataManager& Save() { return DataManager::GetInstance(); }
 int LastLevel(int world = IDWorldMap) { return GameData::CapLevel(world, INT_MAX); }
 
-int LastPlayable() {
-  return std::min(GameData::OnGetLevel(), Next().value_or(INT_MAX) - 1);
-}
+int LastPlayable() { return std::min(GameData::OnGetLevel(), Next().value_or(INT_MAX) - 1); }
 
 RewardList WithoutEmpty(RewardList rewards) {
   std::erase_if(rewards, [](const Reward& reward) { return reward.amount <= 0; });

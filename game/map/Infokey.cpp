@@ -26,7 +26,8 @@ void Infokey::Refresh() {
   hand->SetActive(level == Gates::Next() && Gates::CanOpen() && !GameSetting::isShowKey);
   GetNode().takesInput = isClosed;
   const int keys = Gates::Keys() - (GameSetting::isShowKey ? 1 : 0);
-  txtKeys->SetText(fmt::format("{}/{}", std::min(keys, Gates::KeysFor(level)), Gates::KeysFor(level)));
+  txtKeys->SetText(
+      fmt::format("{}/{}", std::min(keys, Gates::KeysFor(level)), Gates::KeysFor(level)));
 }
 
 Routine Infokey::SwingOpen() {

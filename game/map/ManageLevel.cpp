@@ -179,7 +179,8 @@ Routine ManageLevel::LeadOn() {
   if (!isAutoShowLevel || hasChosen || !UIMapHandle::LstpopupInited().empty()) co_return;
 
   // Someone who is collecting stars far behind is not to be dragged to the front each time.
-  const bool isFarBehind = Num_LevelsTmp > 0 && Num_LevelsTmp < GetKeyUnlock() - kLevelsPerGroup - 1;
+  const bool isFarBehind =
+      Num_LevelsTmp > 0 && Num_LevelsTmp < GetKeyUnlock() - kLevelsPerGroup - 1;
   if (Gates::CanCompleteWorld()) {
     UIController::InitPopupUnlockNewWorld();
   } else if (Gates::CanOpen()) {

@@ -41,7 +41,8 @@ void UIRestaurantInfo::OnSetData(int idRestaurant) {
   const int missing = std::max(needed - DataManager::GetInstance().GetWorldMapKeys(world), 0);
   txtKeys->SetTerm("Map/keysNeeded", {{"KEYS", std::to_string(missing)}});
 
-  const Ref<MapSite> site = ObjectMap::Instance ? ObjectMap::Instance->SiteOf(idRestaurant) : nullptr;
+  const Ref<MapSite> site =
+      ObjectMap::Instance ? ObjectMap::Instance->SiteOf(idRestaurant) : nullptr;
   if (!site) return;
   const RewardList rewards = Gates::OpeningRewards(idRestaurant);
   ShowSite(site->Plan());

@@ -9,7 +9,6 @@ namespace game {
 /// time, so what is out of view costs nothing to keep moving.
 class Scenery final : public Graphic {
  public:
-  
   const Town& Load(std::string_view name);
   /// Takes a node below this one, to be active only while that span of the town is near the screen.
   void Cull(Node& node, float left, float right) { culled.push_back({&node, left, right}); }

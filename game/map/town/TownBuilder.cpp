@@ -134,7 +134,8 @@ class TownBuilder {
     const auto tile = ribbon.Get<SpritePtr>("sprite");
     AddRibbon(line, tile, kWhite);
     const auto terrain = ribbon.Get("terrain", Terrain::Water);
-    for (const Vec2 point : line) land.Cover(Rect::Around(point, Vec2{tile->size.y * 0.6f}), terrain);
+    for (const Vec2 point : line)
+      land.Cover(Rect::Around(point, Vec2{tile->size.y * 0.6f}), terrain);
   }
 
   void AddRibbon(const Points& line, const SpritePtr& tile, Color color) {
@@ -157,7 +158,9 @@ class TownBuilder {
     road = Shapes::Curve(std::move(bends));
     town.roadEnd = road.back();
     for (Plot& plot : plots) {
-      const auto distance = [start = RoadOf(plot).front()](Vec2 p) { return glm::distance(p, start); };
+      const auto distance = [start = RoadOf(plot).front()](Vec2 p) {
+        return glm::distance(p, start);
+      };
       plot.roadStart = std::ranges::min_element(road, {}, distance) - road.begin();
     }
     const auto bridge = root.Get<SpritePtr>("bridge");

@@ -64,14 +64,16 @@ class HostTest : public testing::Test {
   }
 
   /// Has played the first level, and so starts on a map.
-  static Save Returning() { return Save{}.AtLevel(3); }
+  /// The archives here are dummies, so the second world's town is opened from the build.
+  Save Returning() {
+    return Save{}.AtLevel(3).With(
+        [this] { town = engine::Bundle::Open(Resources::Folder() / "../downloads/map2"); });
+  }
 
   const Files::TemporaryFolder scratch;
   const Files::TemporaryFolder data;
   test::ScriptedPeer host;
-  /// The archives here are dummies, but the second map cannot be entered without its town.
-  const std::unique_ptr<engine::Bundle> town =
-      engine::Bundle::Open(Resources::Folder() / "../downloads/map2");
+  std::unique_ptr<engine::Bundle> town;
 };
 
 }  // namespace game

@@ -1,0 +1,48 @@
+#include "game/customers/restaurants/ManageRestarant.h"
+
+namespace game {
+namespace {
+
+const FoodUnlock kFoods[] = {
+    {.unlock = 1, .key = "UnlockRes6_Food1", .revealed{"bread"}, .shown{"breadLine"}},
+    {.unlock = 3, .key = "UnlockRes6_Food3", .revealed{"eggs"}, .shown{"eggLine"}},
+    {.unlock = 4, .key = "UnlockRes6_Food4", .revealed{"cheese"}},
+    {.unlock = 5, .key = "UnlockRes6_Food5", .revealed{"olives"}},
+    {.unlock = 8, .key = "UnlockRes6_Food8", .revealed{"creamOven"}, .shown{"creamCups"}},
+    {.unlock = 6, .key = "UnlockRes6_Food6", .revealed{"slices", "ham"}},
+    {.unlock = 7, .key = "UnlockRes6_Food7", .revealed{"tomatoes"}},
+    {.unlock = 9, .key = "UnlockRes6_Food9", .revealed{"berries"}},
+    {.unlock = 10, .key = "UnlockRes6_Food10", .revealed{"wafers"}},
+};
+
+constexpr float kLegSeconds = 6;
+
+}  // namespace
+
+/// Ole' Spain, where a boy walks to and fro beyond the arches.
+class Res6Handle final : public ManageRestarant {
+ public:
+  void Describe(Attributes& attributes) override {
+    ManageRestarant::Describe(attributes);
+    attributes.Add("startBoyPos", startBoyPos).Add("endBoyPos", endBoyPos);
+  }
+
+ private:
+  std::span<const FoodUnlock> Foods() const override { return kFoods; }
+  void OnStarted() override { StartRoutine(WalkBoy()); }
+
+  Routine WalkBoy() {
+    rectBoy->position = startBoyPos;
+    for (bool isOutward = true;; isOutward = !isOutward) {
+      co_await Tween(rectBoy).Move(isOutward ? endBoyPos : startBoyPos, kLegSeconds);
+      rectBoy->scale.x = -rectBoy->scale.x;
+    }
+  }
+
+  Bound<Node> rectBoy{this, "rectBoy"};
+  Vec2 startBoyPos{45, -100};
+  Vec2 endBoyPos{370, -100};
+};
+REGISTER_COMPONENT(Res6Handle);
+
+}  // namespace game

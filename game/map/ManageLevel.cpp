@@ -189,9 +189,10 @@ Routine ManageLevel::LeadOn() {
     if (!mayLeap || !hasFilledGroup) co_return;
     if (const auto level = FirstLevelLackingStars(Num_LevelsTmp)) LevelEntry::GoToLevel(*level);
     if (world == 2 && !FirstLevelLackingStars(1)) UIController::InitPopupNojob();
-  } else if (Gates::IsReached()) {
+  } else if (Gates::IsReached() && !std::exchange(hasTaughtReplay, false)) {
     Scrollmap1(Gates::CurrentLevel() - 1);
-    if (!MoreTutorialBase::InitStep(TypeMoreTutorial::TutorialReplay)) LevelEntry::KnockAtGate();
+    hasTaughtReplay = MoreTutorialBase::InitStep(TypeMoreTutorial::TutorialReplay);
+    if (!hasTaughtReplay) LevelEntry::KnockAtGate();
   } else if (LevelEntry::HasHeart()) {
     LevelEntry::GoToLevel(Gates::CurrentLevel());
     UserinteractSelectLevel.clear();

@@ -75,6 +75,7 @@ class ManageLevel final : public Component {
   Bound<Node> overlay{this, "overlay"};  ///< Swallows taps while something plays.
   int world = 1;
   bool cameFromWin = false;
+  bool hasTaughtReplay = false;  ///< That lesson ends with a tap on the level that lacks its key.
   std::vector<Ref<Infokey>> gates;
   RoutineHandle ceremony;
   RoutineHandle leading;

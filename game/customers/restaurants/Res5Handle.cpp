@@ -1,0 +1,24 @@
+#include "game/customers/restaurants/ManageRestarant.h"
+
+namespace game {
+namespace {
+
+const FoodUnlock kFoods[] = {
+    {.unlock = 1, .key = "UnlockRes5_Food1", .revealed{"ducks"}, .shown{"duckLine"}},
+    {.unlock = 3, .key = "UnlockRes5_Food3", .revealed{"tuna"}, .shown{"fishLine"}},
+    {.unlock = 4, .key = "UnlockRes5_Food4", .revealed{"potatoes"}},
+    {.unlock = 5, .key = "UnlockRes5_Food5", .revealed{"avocado"}},
+    {.unlock = 8, .key = "UnlockRes5_Food8", .revealed{"oven"}, .shown{"macarons"}},
+    {.unlock = 6, .key = "UnlockRes5_Food6", .revealed{"beans"}},
+    {.unlock = 7, .key = "UnlockRes5_Food7", .revealed{"caviar"}},
+};
+
+}  // namespace
+
+/// Roman de Paris.
+class Res5Handle final : public ManageRestarant {
+  std::span<const FoodUnlock> Foods() const override { return kFoods; }
+};
+REGISTER_COMPONENT(Res5Handle);
+
+}  // namespace game

@@ -30,7 +30,11 @@ class Plan {
     for (const int dish : view.orders) {
       if (const auto* recipe = cookbook.Of(dish)) jobs.push_back({dish, recipe});
     }
-    // Finished dishes first, so that none is taken as the base of a richer one.
+    // A side dish on the heat would burn if the plate that it is meant for went to someone else.
+    for (Job& job : jobs) {
+      if (CanUseUnclaimedSide(job)) AssignPlate(job, false);
+    }
+    // Then finished dishes, so that none is taken as the base of a richer one.
     for (Job& job : jobs) AssignPlate(job, true);
     for (Job& job : jobs) AssignPlate(job, false);
   }
@@ -62,6 +66,13 @@ class Plan {
       const auto* rest = cookbook.Of(job.dish, plate->Holding());
       if (rest && (!job.plate || rest->size() < job.recipe->size())) job = {job.dish, rest, plate};
     }
+  }
+
+  bool CanUseUnclaimedSide(const Job& job) const {
+    return std::ranges::any_of(*job.recipe, [&](const RecipeStep& step) {
+      const StationRule& rule = step.Rule();
+      return rule.kind == StationKind::Pan && !IsStaple(rule) && OnTheWay(rule) > Demand(rule);
+    });
   }
 
   const Job* JobOf(const StorageBase& plate) const {
@@ -102,16 +113,18 @@ class Plan {
     });
   }
 
+  int OnTheWay(const StationRule& pans) const {
+    return CountStations(pans, [](auto& pan) { return !pan.IsFree() && !pan.IsBurnt(); });
+  }
+
   /// Starts a cooker if it is free and its kind has fewer than `wanted` on the way.
   std::optional<Move> Start(const ItemClickBase& cooker, int wanted) const {
     const Ref<ItemClickBase> starter = Recipes::StarterOf(cooker);
     if (!starter || wanted == 0) return std::nullopt;
     const StationRule& rule = cooker.Rule();
     if (rule.kind == StationKind::Pan) {
-      const int onTheWay =
-          CountStations(rule, [](auto& pan) { return !pan.IsFree() && !pan.IsBurnt(); });
       const int free = CountStations(rule, [](auto& pan) { return pan.IsFree(); });
-      if (free == 0 || onTheWay >= wanted) return std::nullopt;
+      if (free == 0 || OnTheWay(rule) >= wanted) return std::nullopt;
     } else if (starter->IsCooking() ||
                (rule.kind == StationKind::Tray && cooker.ReadyCount() > 0)) {
       return std::nullopt;

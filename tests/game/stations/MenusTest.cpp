@@ -61,6 +61,23 @@ TEST_P(Menus, TheBotServesEveryDishAndWins) {
   EXPECT_EQ(result.score, result.goal);
 }
 
+TEST(SideDishes, TheBotKeepsTheRoastForTheCabbageThatIsCooking) {
+  constexpr int kGerman = 7, kRoast = 3, kRoastWithCabbage = 4;
+  Game game = Game::Level(kLastLevels[kGerman - 1], Save{}.With([] {
+    for (int item = 1; item <= kMostItems; ++item) {
+      DataManager::GetInstance().SetItemUpgradeData(kGerman, item, 1);
+    }
+    Common::LoadFoodPrice(kGerman);
+    OrderTheMenu(*DishBook::Of(kGerman));
+    _infoCusLevel = {{0, {kRoastWithCabbage}}, {1, {kRoast, kRoast, kRoast}}};
+    CUS_NUM = CacheTarget = Max_Cus = 2;
+    GOAL = 4;
+    Condition_Level = kConditionNoBurn;
+  }));
+  level_test::ExcuseMissingStage(game);
+  EXPECT_TRUE(tools::Cook(game).won);
+}
+
 INSTANTIATE_TEST_SUITE_P(, Menus,
                          testing::Combine(testing::Range(1, 8),
                                           testing::Values(1, Common::MaxUpgrade)));

@@ -7,7 +7,6 @@
 #include "game/core/setting/LevelState.h"
 #include "game/core/setting/Navigation.h"
 #include "game/core/setting/Progress.h"
-#include "game/core/setting/Tutorials.h"
 #include "game/data/save/DataManager.h"
 #include "game/map/Ceremonies.h"
 #include "game/map/DragSelectLevel.h"
@@ -42,11 +41,6 @@ std::optional<int> FirstLevelLackingStars(int from) {
   return std::nullopt;
 }
 
-/// Level 1 is the first lesson, and every start leads back to it until it is won.
-void PassFirstLesson() {
-  if (DataManager::GetInstance().GetLevelStage(1, 1) > 0) SetTutorial(LevelTutorialKey(1, 1));
-}
-
 }  // namespace
 
 void ManageLevel::Describe(Attributes& attributes) { attributes.Add("world", world); }
@@ -58,7 +52,6 @@ void ManageLevel::OnCreated() {
   isOnPause = isGameLose = isGamewin = isTapingLandmark = false;
   UserinteractSelectLevel.clear();
   if (world == 2 && !IsMap2BundleOpen()) LoadBundleMap2();
-  PassFirstLesson();
   LayOut();
 }
 

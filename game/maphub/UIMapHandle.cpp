@@ -105,7 +105,11 @@ void UIMapHandle::ReLoadCanvas() {
 
 Routine UIMapHandle::Greet() {
   co_await UntilAtRest();
-  if (!IsOnMap() || !HasTutorial(LevelTutorialKey(1, 1))) co_return;
+  if (!HasTutorial(LevelTutorialKey(1, 1))) co_return;
+  if (!IsOnMap()) {
+    if (IDWorldMap == 1) MoreTutorialBase::InitStep(TypeMoreTutorial::TutorialDecorate);
+    co_return;
+  }
   const auto tutorial = MapTutorials::Due();
   if (tutorial && !isStoptus && MoreTutorialBase::InitStep(*tutorial)) co_return;
   co_await InitAutoShowPopup();

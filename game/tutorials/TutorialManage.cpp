@@ -33,14 +33,16 @@ void TutorialManage::OnDisabled() {
   Signals().levelTutorialDue.Remove(this);
   Signals().conditionTutorialDue.Remove(this);
   // The flags must not follow the player into the next scene.
-  isTutorial = TutorialBurn = pauseTimeWaitCus = DontMoveCus = CantTapAndHold = false;
+  ClearFlags();
 }
 
 void TutorialManage::LateUpdate() {
   for (auto* marker : {&circle1, &circle2, &buttonFrame, &timeWaitFrame, &hand})
     (*marker)->Follow();
   targetTutorial->Follow();
-  conversationTutorial->Follow(targetTutorial->Hole(), panelBlock->IsTappable());
+  std::optional<Rect> keepClear = targetTutorial->Hole();
+  if (keepClear && hand->IsLive()) keepClear = keepClear->Union(hand->Area());
+  conversationTutorial->Follow(keepClear, panelBlock->IsTappable());
   if (isHoleOpen) panelBlock->gap = targetTutorial->Hole();
 }
 
@@ -109,6 +111,10 @@ void TutorialManage::OnClear() {
 
 void TutorialManage::Release() {
   OnClear();
+  ClearFlags();
+}
+
+void TutorialManage::ClearFlags() {
   isTutorial = TutorialBurn = pauseTimeWaitCus = DontMoveCus = CantTapAndHold = false;
 }
 

@@ -63,6 +63,8 @@ class TutorialManage final : public Component {
   static void EndConditionAlert();
 
  private:
+  static void ClearFlags();
+
   void OnEnabled() override;
   void OnDisabled() override;
   void LateUpdate() override;

@@ -109,6 +109,7 @@ void PrepareSaveFor(StageId stage) {
   BuyHintedUpgrades(stage);
 
   for (const char* lesson : kLessons) Save().SetTutorial(lesson, 1);
+  if (stage.world > 1) Save().SetTutorial(TUTORIAL_NEW_COIN, 1);
   ConnectDB::LoadInfoBosster();
   GameData::SetTutorialBoostUsingTestbtn(stage.level + (stage.world > 1 ? LevelsOf(1) : 0) + 1);
 }

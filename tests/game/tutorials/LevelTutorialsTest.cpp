@@ -1,5 +1,3 @@
-#include "engine/assets/Resources.h"
-#include "engine/scene/Camera.h"
 #include "game/core/setting/LevelState.h"
 #include "game/core/setting/Stage.h"
 #include "game/core/setting/TutorialScript.h"
@@ -68,6 +66,20 @@ TEST(LevelTutorials, EveryScriptServesItsGuestsAndLeavesALevelThatCanBeWon) {
     EXPECT_EQ(Current_Dishes, dishes);
     EXPECT_EQ(Owned(BOOST_TYPE::BOOST10), level == 7 ? 2 : 0);
     EXPECT_TRUE(tools::Cook(game).won);
+  }
+}
+
+TEST(LevelTutorials, TheScriptsOfTheLaterBoostsUseOneOnAFullHouse) {
+  for (const auto& [level, number] : {std::pair{35, 5}, std::pair{104, 4}}) {
+    Game game = Game::Level({1, 8, 1}, Forget("Tutorial18").With([&] {
+      std::ranges::find(myDeserializedCla.stepTuts, level, &StepTut::Level)->Level = 8;
+      SetTutorial(fmt::format("TUTORIAL_BOOST_{}", number));
+      DataManager::GetInstance().GetDataCurrency().AddBooster(BoostOfNumber(number), 3);
+    }));
+    ASSERT_TRUE(game.WaitFor(IsBeingTaught, 10));
+    EXPECT_EQ(FollowTutorials(game), 2);
+    EXPECT_TRUE(HasTutorial("Tutorial18"));
+    EXPECT_EQ(Owned(BoostOfNumber(number)), 2);
   }
 }
 

@@ -1,0 +1,67 @@
+#include "engine/storage/Files.h"
+#include "game/core/BoostType.h"
+#include "game/core/setting/Tutorials.h"
+#include "game/data/save/DataManager.h"
+#include "game/tutorials/MoreTutorialBase.h"
+#include "tests/support/game/Game.h"
+#include "tools/drive/bot/Pupil.h"
+
+namespace game {
+namespace {
+
+using namespace GameSetting;
+using tools::FollowTutorials;
+using tools::IsBeingTaught;
+
+DataManager& Data() { return DataManager::GetInstance(); }
+
+TEST(TutorialsOnTheMap, QuittingWhileAGiftFliesNeitherLosesItNorDoublesIt) {
+  for (const auto& [level, number] : {std::pair{7, 10}, std::pair{9, 1}}) {
+    const BOOST_TYPE boost = BoostOfNumber(number);
+    const Files::TemporaryFolder folder;
+    const Game::Options options{.launch = {.dataFolder = folder.Path()}};
+    {
+      Game game{Save{}.AtLevel(level).With([&] {
+                  SetTutorial(fmt::format("TUTORIAL_BOOST_{}", number), 0);
+                  Data().GetDataCurrency().SetBooster(boost, 0);
+                }),
+                options};
+      ASSERT_TRUE(game.WaitFor(IsBeingTaught, 15));
+      FollowTutorials(game, 0);
+      game.Tap(*tools::AskedSpot()).Wait(0.2f);
+    }
+    Game game{Save{}, options};
+    game.WaitFor(IsBeingTaught, 15);
+    FollowTutorials(game);
+    EXPECT_EQ(Data().GetDataCurrency().GetBooster(boost), 3) << "boost " << number;
+  }
+}
+
+TEST(TutorialsOnTheMap, TheUpgradeTutorialEndsWhenNothingCanBeBoughtOrPaidFor) {
+  for (const bool isFullyUpgraded : {true, false}) {
+    Game game{Save{}.AtLevel(3).With([&] {
+      SetTutorial("TUTORIAL_UPGRADE", 0);
+      Data().GetDataWorld(1).Coins() = 0;
+      for (int item = 1; isFullyUpgraded && item <= 9; ++item)
+        Data().SetItemUpgradeData(1, item, 3);
+    })};
+    game.Until("Level3", 15).Wait(3).Tap("Level3");
+    ASSERT_TRUE(game.WaitFor(IsBeingTaught, 5));
+    EXPECT_EQ(FollowTutorials(game), isFullyUpgraded ? 1 : 3);
+    EXPECT_TRUE(HasTutorial("TUTORIAL_UPGRADE"));
+    EXPECT_TRUE(game.Wait(1).Get(isFullyUpgraded ? "btnClose" : "btnPay").IsTappable());
+  }
+}
+
+TEST(TutorialsOnTheMap, OneWhoseTargetNeverShowsLetsGoAndIsNotOfferedAgain) {
+  Game game{Save{}.AtLevel(6).With([] { SetTutorial("TUTORIAL_LEVEL11", 0); })};
+  game.Until("Level6", 15).Wait(3);
+  ASSERT_TRUE(MoreTutorialBase::InitStep(TypeMoreTutorial::TutorialLevel11));
+  EXPECT_EQ(FollowTutorials(game), 0);
+  EXPECT_FALSE(HasTutorial("TUTORIAL_LEVEL11"));
+  EXPECT_FALSE(MoreTutorialBase::InitStep(TypeMoreTutorial::TutorialLevel11));
+  EXPECT_TRUE(game.Tap("Level6").Wait(1).IsShown("btnPlay"));
+}
+
+}  // namespace
+}  // namespace game

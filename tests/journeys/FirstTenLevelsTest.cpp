@@ -1,0 +1,128 @@
+// A stranger's first half hour, from a new save through the first gate.
+
+#include "engine/scene/Camera.h"
+#include "engine/storage/Files.h"
+#include "game/core/GameData.h"
+#include "game/core/setting/LevelState.h"
+#include "game/core/setting/Tutorials.h"
+#include "game/data/save/DataManager.h"
+#include "game/level/GameManage.h"
+#include "game/map/Gates.h"
+#include "game/map/ManageLevel.h"
+#include "game/map/ObjectMap.h"
+#include "tests/support/game/Game.h"
+#include "tools/drive/bot/Bot.h"
+#include "tools/drive/bot/Pupil.h"
+
+namespace game {
+namespace {
+
+using GameSetting::HasTutorial;
+using tools::IsBeingTaught;
+
+constexpr int kFirstGate = 11;
+constexpr float kWholeJourney = 60 * 60;
+
+/// What leads on from each screen that the player meets, the most forward first.
+constexpr const char* kWaysOn[] = {"btnTaptpContinue", "btnNoThanks", "btnFindKey", "btnUnlock",
+                                   "btnPlay",          "btnOk",       "btnOK",      "btnContinue",
+                                   "btnClose"};
+
+bool IsCooking() {
+  return GameManage::Instance && !GameManage::Instance->_endGame && !GameSetting::isOnPause;
+}
+
+bool TapIfTappable(Game& game, std::string_view name) {
+  const std::optional<tools::Shown> button = game.Find(name);
+  if (!button || !button->IsTappable()) return false;
+  game.Tap(name);
+  return true;
+}
+
+/// Whatever a player does between two tutorials. It stops as soon as one starts.
+void PlayOn(Game& game) {
+  if (IsCooking()) {
+    tools::CookUntil(
+        game, [] { return IsBeingTaught() || !IsCooking(); }, 600);
+    return;
+  }
+  if (game.WaitFor(IsBeingTaught, 2)) return;
+  for (const char* button : kWaysOn) {
+    if (TapIfTappable(game, button)) return;
+  }
+  if (!ManageLevel::Instance || ManageLevel::Instance->IsBusy()) return;
+  const Node* level = ObjectMap::Instance->GetLevelOnMap(Gates::CurrentLevel());
+  game.Tap(Camera::WorldToScreen(level->WorldPosition()));
+}
+
+bool IsThroughTheGate() { return ManageLevel::Instance && Gates::IsPlayable(kFirstGate); }
+
+/// Plays until the journey's end, or until `learn` answers false at a step of a tutorial.
+void Journey(Game& game, const std::function<bool()>& learn) {
+  const Time::Deadline limit{kWholeJourney, true};
+  while (!IsThroughTheGate()) {
+    ASSERT_FALSE(limit.HasPassed()) << "stuck at level " << GameData::OnGetLevel();
+    if (!IsBeingTaught()) {
+      PlayOn(game);
+    } else if (!learn()) {
+      return;
+    }
+  }
+}
+
+void ExpectEverythingLearnt() {
+  for (const char* flag :
+       {"Tutorial11", "Tutorial12", "Tutorial13", "Tutorial15", "Tutorial17", "TUTORIAL_UPGRADE",
+        "TUTORIAL_HEART", "TUTORIAL_BOOST_10", "TUTORIAL_BOOST_1"}) {
+    EXPECT_TRUE(HasTutorial(flag)) << flag;
+  }
+  EXPECT_GE(DataManager::GetInstance().GetItemUpgradeData(1, 2), 2);
+}
+
+TEST(FirstTenLevels, TappingWhereTheTutorialsPointLeadsThroughTheGate) {
+  Game game;
+  Journey(game, [&] {
+    tools::FollowTutorials(game);
+    return true;
+  });
+  ExpectEverythingLearnt();
+  for (const char* flag : {"TUTORIAL_NEXT_LEVEL", "TUTORIAL_TIPS", "TUTORIAL_COLLECT_KEY"}) {
+    EXPECT_TRUE(HasTutorial(flag)) << flag;
+  }
+}
+
+TEST(FirstTenLevels, TappingAtRandomDuringTheTutorialsGetsThereToo) {
+  Game game{Save{}, {.size = {1024, 768}}};
+  RandomStream random{7};
+  Journey(game, [&] {
+    game.Tap(Screen::Size() * Vec2{random.Range(0.0f, 1.0f), random.Range(0.0f, 1.0f)});
+    return true;
+  });
+  ExpectEverythingLearnt();
+}
+
+// The player quits at the first step of a tutorial, at the next launch at its second, and so on,
+// and starts counting afresh whenever a tutorial has been completed.
+TEST(FirstTenLevels, QuittingAtAnyStepNeverLocksThePlayerOut) {
+  const Files::TemporaryFolder data;
+  std::string lastProgress;
+  int tapsBeforeQuitting = 0;
+  for (int launch = 0;; ++launch) {
+    ASSERT_LT(launch, 200) << "stuck at " << lastProgress;
+    Game game{Save{}, {.launch = {.dataFolder = data.Path()}}};
+    const std::string progress = Prefs::GetString("tutorial_i");
+    tapsBeforeQuitting = progress == lastProgress ? tapsBeforeQuitting + 1 : 0;
+    lastProgress = progress;
+
+    int taps = 0;
+    Journey(game, [&] {
+      taps += tools::FollowTutorials(game, std::min(1, tapsBeforeQuitting));
+      return taps < tapsBeforeQuitting;
+    });
+    if (HasFatalFailure()) return;
+    if (IsThroughTheGate()) return ExpectEverythingLearnt();
+  }
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,52 @@
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "tools/campaign/Check.h"
+#include "tools/campaign/Plot.h"
+#include "tools/campaign/Tables.h"
+#include "tools/campaign/generate/Generate.h"
+
+namespace {
+
+CLI::App& AddCommand(CLI::App& commandLine, const char* name, const char* description,
+                     tools::Scope& scope) {
+  CLI::App& command = *commandLine.add_subcommand(name, description);
+  command.add_option("--restaurant", scope.restaurants, "Only these restaurants")
+      ->check(CLI::Range(1, tools::kRestaurants))
+      ->delimiter(',');
+  command.add_option("--jobs", scope.workers, "Games to play at once")->check(CLI::PositiveNumber);
+  return command;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  tools::Scope scope;
+  std::filesystem::path content = "content";
+  std::filesystem::path picture = "docs/campaign.svg";
+  bool isSound = true;
+  const auto report = [&](const engine::Json& result) {
+    std::cout << result.Dump() << std::endl;
+    isSound = result["ok"].AsBool();
+  };
+
+  CLI::App commandLine{"Makes Mellowbrook's levels and proves that they can be won."};
+  commandLine.require_subcommand(1);
+  AddCommand(commandLine, "generate", "Expands content/campaign into content/tables", scope)
+      .callback([&] { tools::Generate(content, scope); })
+      ->add_option("--content", content, "The folder of the sources")
+      ->check(CLI::ExistingDirectory);
+  AddCommand(commandLine, "check", "Plays every stage, and prints a verdict in JSON", scope)
+      .callback([&] { report(tools::Check(scope)); });
+  AddCommand(commandLine, "plot", "Draws the campaign's difficulty and its coins", scope)
+      .callback([&] { tools::Plot(picture, scope); })
+      ->add_option("file", picture, "The SVG file to write");
+
+  try {
+    CLI11_PARSE(commandLine, argc, argv);
+    return isSound ? 0 : 1;
+  } catch (const std::exception& error) {
+    std::cerr << error.what() << '\n';
+    return 1;
+  }
+}

@@ -125,7 +125,7 @@ class StageMaker {
 
   void SetPace(int attempt) {
     const float serving = MeasureSecondsPerGuest();
-    const float load = heat.Blend(0.85f, 1.2f) - 0.04f * attempt;
+    const float load = heat.Blend(0.68f, 1.25f) - 0.04f * attempt;
     row.TimeInit = std::max<int>(kShortestInterval, std::lround(serving / load));
     row.TimeWait = std::lround(Patience(serving)) + kPatiencePerAttempt * attempt;
     row.ExtraTime = std::lround(heat.Blend(4, 2));
@@ -163,7 +163,7 @@ class StageMaker {
 
   int ChooseGoal(const Outcome& paced, int goalBefore, int ceiling) const {
     const int step = level.goal == Goal::Coins ? 5 : 1;
-    int goal = std::max<int>(paced.score * heat.Blend(0.72f, 1), goalBefore + step);
+    int goal = std::max<int>(paced.score * heat.Blend(0.68f, 1), goalBefore + step);
     if (heat.IsSuperHard()) {
       if (const Outcome slow = Play(kSlowPlayer); slow.won) {
         goal = std::max<int>(goal, slow.score / kCeiling + step);

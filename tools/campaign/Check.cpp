@@ -50,7 +50,8 @@ Outcome Play(StageId stage, const Player& player) {
 
 class Verdict {
  public:
-  explicit Verdict(const Scope& scope) : stages{StagesOf(scope.restaurants)}, workers{scope.workers} {
+  explicit Verdict(const Scope& scope)
+      : stages{StagesOf(scope.restaurants)}, workers{scope.workers} {
     figures.Set("stages", stages.size());
     figures.Set("super_hard", std::ranges::count_if(stages, IsSuperHard));
   }

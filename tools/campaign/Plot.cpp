@@ -84,11 +84,13 @@ class Chart {
   void Line(std::string_view name, std::string_view colour, const Value& value) {
     std::string path;
     for (size_t i = 0; i < levels.size(); ++i) {
-      path += fmt::format("{}{:.1f} {:.1f}", Opens(i) ? 'M' : 'L', X(i + 0.5f), Y(value(levels[i])));
+      path +=
+          fmt::format("{}{:.1f} {:.1f}", Opens(i) ? 'M' : 'L', X(i + 0.5f), Y(value(levels[i])));
     }
     Add(R"(<path d="{}" fill="none" stroke="{}" stroke-width="2" stroke-linejoin="round"/>)", path,
         colour);
-    Add(R"(<text x="{}" y="-12" fill="{}" font-weight="bold">{}</text>)", 90 * lines++, colour, name);
+    Add(R"(<text x="{}" y="-12" fill="{}" font-weight="bold">{}</text>)", 90 * lines++, colour,
+        name);
   }
 
   void Dot(size_t level, float value, std::string_view fill) {

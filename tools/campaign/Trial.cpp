@@ -44,7 +44,8 @@ struct OpenRestaurant {
 };
 
 LevelResult Watch(Driver& driver) {
-  if (!driver.WaitFor([] { return GameManage::Instance->_endGame || isShowChane; }, kLongestLevel)) {
+  if (!driver.WaitFor([] { return GameManage::Instance->_endGame || isShowChane; },
+                      kLongestLevel)) {
     throw std::runtime_error{"the level did not end"};
   }
   return {.won = driver.WaitFor([] { return isGamewin; }, 1)};
@@ -86,7 +87,8 @@ Menu Trial::ReadMenu() const {
     // The book also has pictures of half-made dishes, which have no price.
     if (!recipe || Common::GetPrice(IDRestaurant, dish) == 0) continue;
     const StationRule& last = recipe->back().Rule();
-    menu.push_back({dish, static_cast<int>(recipe->size()), last.dish ? Dish::kNoPlate : last.line});
+    menu.push_back(
+        {dish, static_cast<int>(recipe->size()), last.dish ? Dish::kNoPlate : last.line});
   }
   return menu;
 }

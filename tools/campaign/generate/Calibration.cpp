@@ -36,7 +36,8 @@ constexpr float kCeiling = 0.92f;
 
 std::string HintText(const std::vector<UpgradeHint>& hints) {
   std::vector<std::string> pairs;
-  for (const UpgradeHint& hint : hints) pairs.push_back(fmt::format("{}_{}", hint.item, hint.level));
+  for (const UpgradeHint& hint : hints)
+    pairs.push_back(fmt::format("{}_{}", hint.item, hint.level));
   return pairs.empty() ? "0" : fmt::format("{}", fmt::join(pairs, ","));
 }
 

@@ -11,8 +11,8 @@ struct CalibratedStage {
   JSON_FIELDS(row, orders, leastCoins)
 };
 
-/// Turns a level's design into its three stages by playing drafts of them. `tables` stand in for the
-/// shipped ones. Throws if a stage cannot be made fair.
+/// Turns a level's design into its three stages by playing drafts of them. `tables` stand in for
+/// the shipped ones. Throws if a stage cannot be made fair.
 std::vector<CalibratedStage> Calibrate(const RestaurantDesign& design, const LevelDesign& level,
                                        const engine::Resources::Mount::Files& tables);
 

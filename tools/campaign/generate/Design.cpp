@@ -123,7 +123,8 @@ class Reader {
   }
 
   void Hint(const Item& item, LevelDesign& level) const {
-    const int bought = std::ranges::count(design.HintsUpTo(level.level), item.id, &UpgradeHint::item);
+    const int bought =
+        std::ranges::count(design.HintsUpTo(level.level), item.id, &UpgradeHint::item);
     Require(IsIntroduced(item), fmt::format("{} is still locked", item.name));
     Require(bought < StepsOf(design.restaurant, item.id),
             fmt::format("{} has no more upgrades", item.name));

@@ -21,8 +21,18 @@ RestaurantDesign ReadDesign(const std::filesystem::path& content, int restaurant
 
 TableFood FoodRow(const RestaurantDesign& design) {
   const auto at = [&](int food) { return design.LevelOfFood(food); };
-  return {design.restaurant, at(1), at(2), at(3), at(4),  at(5),
-          at(6),             at(7), at(8), at(9), at(10), at(11)};
+  return {design.restaurant,
+          at(1),
+          at(2),
+          at(3),
+          at(4),
+          at(5),
+          at(6),
+          at(7),
+          at(8),
+          at(9),
+          at(10),
+          at(11)};
 }
 
 /// Cook times, slots and the prices of foods are written by hand, and stay.

@@ -22,13 +22,20 @@ bool IsSide(const Dish& dish) {
 float CravingFor(const Dish& dish, Craving craving, const Offer& offer) {
   const auto craved = [](bool isCraved) { return isCraved ? kCraved : 1; };
   switch (craving) {
-    case Craving::Mixed: return 1;
-    case Craving::Newest: return craved(std::ranges::count(offer.newest, dish.id) > 0);
-    case Craving::Plain: return 1.0f / dish.steps;
-    case Craving::Rich: return dish.steps * dish.steps;
-    case Craving::First: return craved(dish.line == 0);
-    case Craving::Second: return craved(dish.line == 1);
-    case Craving::Sides: return craved(IsSide(dish));
+    case Craving::Mixed:
+      return 1;
+    case Craving::Newest:
+      return craved(std::ranges::count(offer.newest, dish.id) > 0);
+    case Craving::Plain:
+      return 1.0f / dish.steps;
+    case Craving::Rich:
+      return dish.steps * dish.steps;
+    case Craving::First:
+      return craved(dish.line == 0);
+    case Craving::Second:
+      return craved(dish.line == 1);
+    case Craving::Sides:
+      return craved(IsSide(dish));
   }
   return 1;
 }

@@ -69,13 +69,14 @@ TEST(SideDishes, TheBotKeepsTheRoastForTheCabbageThatIsCooking) {
     }
     Common::LoadFoodPrice(kGerman);
     OrderTheMenu(*DishBook::Of(kGerman));
-    _infoCusLevel = {{0, {kRoastWithCabbage}}, {1, {kRoast, kRoast, kRoast}}};
+    _infoCusLevel = {{0, {kRoastWithCabbage, kRoastWithCabbage}}, {1, {kRoast, kRoast, kRoast}}};
     CUS_NUM = CacheTarget = Max_Cus = 2;
-    GOAL = 4;
+    GOAL = 5;
     Condition_Level = kConditionNoBurn;
   }));
   level_test::ExcuseMissingStage(game);
   EXPECT_TRUE(tools::Cook(game).won);
+  EXPECT_FALSE(isItemFire);
 }
 
 INSTANTIATE_TEST_SUITE_P(, Menus,

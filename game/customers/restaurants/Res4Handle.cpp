@@ -18,6 +18,7 @@ constexpr Vec2 kStartCar{-620, -53}, kEndCar{640, -53};
 constexpr float kWalkSeconds = 6;
 constexpr float kPlaySeconds = 10;  ///< The boy has the road to himself between two cars.
 constexpr float kDriveSeconds = 10;
+constexpr float kFadeSeconds = 0.4f;
 
 /// For a picture that is drawn looking right.
 void Face(Node& node, Vec2 goal) {
@@ -57,8 +58,9 @@ class Res4Handle final : public ManageRestarant {
   }
 
   void ShowBoy(bool isShown) {
-    rectBoy->SetActive(isShown);
-    boy2->SetActive(isShown);
+    const float opacity = isShown ? 1 : 0;
+    Tween(rectBoy).Opacity(opacity, kFadeSeconds);
+    Tween(boy2).Opacity(opacity, kFadeSeconds);
   }
 
   Bound<Node> rectBoy{this, "rectBoy"};

@@ -22,6 +22,8 @@ using tools::IsBeingTaught;
 
 constexpr int kFirstGate = 11;
 constexpr float kWholeJourney = 60 * 60;
+/// This player buys only what the tutorials point at, and makes up for it with speed.
+constexpr tools::BotSkill kQuickHands{.tapsPerSecond = 6, .reactionSeconds = 0.1f};
 
 /// What leads on from each screen that the player meets, the most forward first.
 constexpr const char* kWaysOn[] = {"btnTaptpContinue", "btnNoThanks", "btnFindKey", "btnUnlock",
@@ -43,7 +45,7 @@ bool TapIfTappable(Game& game, std::string_view name) {
 void PlayOn(Game& game) {
   if (IsCooking()) {
     tools::CookUntil(
-        game, [] { return IsBeingTaught() || !IsCooking(); }, 600);
+        game, [] { return IsBeingTaught() || !IsCooking(); }, 600, kQuickHands);
     return;
   }
   if (game.WaitFor(IsBeingTaught, 2)) return;

@@ -230,7 +230,11 @@ std::optional<Rect> TargetArea(PosTarget target) {
   if (target == cusPatience) return AllOrders();
   const Node* node = FindTarget(target);
   if (!node) return std::nullopt;
-  return target == COCNUOC ? node->ToWorld().Bounds(kCupArea) : node->WorldRect();
+  if (target == COCNUOC) return node->ToWorld().Bounds(kCupArea);
+  if (target == imgCoinTopbar) {
+    return node->WorldRect().Union(TopBarMap::Instance->txtsCoin->GetNode().WorldRect());
+  }
+  return node->WorldRect();
 }
 
 // clang-format off

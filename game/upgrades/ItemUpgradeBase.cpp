@@ -84,7 +84,7 @@ Routine ItemUpgradeBase::playUnbox() {
 
 void ItemUpgradeBase::OnClickUpgradeButton() {
   AudioManage::PlayButtonNormalClick();
-  PopupUpgrade::Instance->Info->Show(offer);
+  GetNode().GetInParents<PopupUpgrade>()->Info->Show(offer);
 }
 
 void ItemUpgradeBase::OnUpgradeSuccess() {

@@ -3,10 +3,10 @@
 #include "engine/app/App.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Random.h"
-#include "engine/render/Renderer.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Image.h"
 #include "tools/bench/Bench.h"
+#include "tools/bench/Monitor.h"
 
 namespace tools {
 namespace {
@@ -75,11 +75,6 @@ class Swarm {
     Node* node;
   };
 
-  static SDL_Window* OpenWindow() {
-    SDL_InitSubSystem(SDL_INIT_VIDEO);
-    return SDL_CreateWindow("Benchmark", 0, 0, 1280, 720, 0);
-  }
-
   /// Reading a pixel back waits for the drawing, which a driver would otherwise put off.
   void Finish() {
     uint32_t pixel;
@@ -89,8 +84,8 @@ class Swarm {
   }
 
   App app;
-  std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{OpenWindow(), SDL_DestroyWindow};
-  Renderer renderer{window.get(), false};
+  Monitor monitor;
+  Renderer& renderer = monitor.renderer;
   SpritePtr sprite = Resources::LoadSprite("ui/coin");
   std::vector<Coin> coins;
   std::vector<SDL_Vertex> vertices;

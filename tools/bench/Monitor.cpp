@@ -1,0 +1,17 @@
+#include "tools/bench/Monitor.h"
+
+#include <SDL.h>
+
+namespace tools {
+namespace {
+
+SDL_Window* OpenWindow() {
+  SDL_InitSubSystem(SDL_INIT_VIDEO);
+  return SDL_CreateWindow("Benchmark", 0, 0, 1280, 720, 0);
+}
+
+}  // namespace
+
+Monitor::Monitor() : window{OpenWindow(), SDL_DestroyWindow}, renderer{window.get(), false} {}
+
+}  // namespace tools

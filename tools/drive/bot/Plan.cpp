@@ -144,8 +144,28 @@ class Plan {
   std::optional<Move> Rescue() const {
     const auto hottest = std::ranges::max_element(view.stations, {}, &View::Station::scorched);
     if (hottest == view.stations.end() || hottest->scorched < kAboutToBurn) return std::nullopt;
-    if (hottest->ready == 0 || !PlateTaking(hottest->station->Rule())) return std::nullopt;
-    return Tap(*hottest->station);
+    if (hottest->ready == 0) return std::nullopt;
+    const StationRule& rule = hottest->station->Rule();
+    return PlateTaking(rule) ? Tap(*hottest->station) : LayBaseFor(rule);
+  }
+
+  /// Puts on an empty plate the bun or the roast that such a pan's food goes on.
+  std::optional<Move> LayBaseFor(const StationRule& pan) const {
+    for (const View::Station& seen : view.stations) {
+      const StationRule& rule = seen.station->Rule();
+      const std::optional<int> base = rule.After(kEmptyPlate);
+      if (rule.line == pan.line && base && pan.After(*base) && CanGive(seen)) {
+        return Tap(*seen.station);
+      }
+    }
+    return std::nullopt;
+  }
+
+  bool CanGive(const View::Station& seen) const {
+    const StationRule& rule = seen.station->Rule();
+    const bool hasFood =
+        rule.kind == StationKind::Topping || (rule.kind == StationKind::Pan && seen.ready > 0);
+    return hasFood && PlateTaking(rule);
   }
 
   std::optional<Move> Serve() const {
@@ -207,9 +227,7 @@ class Plan {
       if (const auto move = Start(*seen.station, rule.kind == StationKind::Tray ? 1 : room)) {
         return move;
       }
-      const bool canGive =
-          rule.kind == StationKind::Topping || (rule.kind == StationKind::Pan && seen.ready > 0);
-      if (canGive && PlateTaking(rule)) return Tap(*seen.station);
+      if (CanGive(seen)) return Tap(*seen.station);
     }
     return std::nullopt;
   }

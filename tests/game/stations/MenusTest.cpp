@@ -15,7 +15,7 @@ constexpr size_t kMostDrawCalls = 40;
 
 /// By then a restaurant has revealed all its foods.
 constexpr StageId kLastLevels[] = {{1, 10, 1}, {1, 30, 1}, {1, 60, 1}, {1, 90, 1},
-                                   {2, 30, 1}, {2, 60, 1}, {2, 90, 1}};
+                                   {2, 30, 1}, {2, 60, 1}, {2, 120, 1}};
 
 /// Orders each dish once, and makes serving them all the goal.
 void OrderTheMenu(const DishBook& book) {

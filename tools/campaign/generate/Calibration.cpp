@@ -97,7 +97,7 @@ class StageMaker {
       const Outcome paced = Play(PaceSetter());
       if (!IsFair(paced)) continue;
       const int ceiling = WorstOfJury() * kCeiling;
-      if (ceiling < 1) continue;
+      if (ceiling < goalBefore + GoalStep()) continue;
       row.Goal = ChooseGoal(paced, goalBefore, ceiling);
       return {row, orders, paced.coins * std::min(row.Goal, paced.score) / paced.score};
     }
@@ -126,7 +126,9 @@ class StageMaker {
 
   void SetPace(int attempt) {
     const float serving = MeasureSecondsPerGuest();
-    const float load = heat.Blend(0.68f, 1.25f) - 0.04f * attempt;
+    // A queue that never clears would leave no likes to be won.
+    const float load =
+        heat.Blend(0.68f, level.goal == Goal::Likes ? 1.05f : 1.25f) - 0.04f * attempt;
     row.TimeInit = std::max<int>(kShortestInterval, std::lround(serving / load));
     row.TimeWait = std::lround(Patience(serving)) + kPatiencePerAttempt * attempt;
     row.ExtraTime = std::lround(heat.Blend(4, 2));
@@ -162,15 +164,17 @@ class StageMaker {
     return worst;
   }
 
+  int GoalStep() const { return level.goal == Goal::Coins ? 5 : 1; }
+
   int ChooseGoal(const Outcome& paced, int goalBefore, int ceiling) const {
-    const int step = level.goal == Goal::Coins ? 5 : 1;
+    const int step = GoalStep();
     int goal = std::max<int>(paced.score * heat.Blend(0.68f, 1), goalBefore + step);
     if (heat.IsSuperHard()) {
       if (const Outcome slow = Play(kSlowPlayer); slow.won) {
         goal = std::max<int>(goal, slow.score / kCeiling + step);
       }
     }
-    return std::max(1, std::min(goal, ceiling) / step * step);
+    return std::min(goal, ceiling) / step * step;
   }
 
   const TestKitchen& kitchen;

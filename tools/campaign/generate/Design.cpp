@@ -72,6 +72,7 @@ class Reader {
   RestaurantDesign Finish() const {
     Require(design.levels.size() == due.size(), "levels are missing");
     Require(design.items.size() == Catalogue().size(), "items are missing");
+    Require(!design.HintsUpTo(due.back().level).empty(), "no level hints at an upgrade");
     for (const Item& item : design.items) {
       Require(IsIntroduced(item), fmt::format("no level introduces {}", item.name));
     }

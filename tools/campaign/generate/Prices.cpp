@@ -13,6 +13,8 @@ using namespace game;
 constexpr float kShareSpent = 0.9f;
 /// An upgrade that no level needs is a luxury.
 constexpr float kLuxury = 1.2f;
+/// From one purchase to the next, so that a long gap between hints makes no absurd price.
+constexpr float kSteepestRise = 1.25f;
 constexpr int kPriceStep = 10;
 
 /// What an upgrade is worth beside the others.
@@ -67,10 +69,10 @@ void PriceUpgrades(const RestaurantDesign& design, const Rows<int>& winnings,
 
   // The rate can only rise, so prices grow with the restaurant's takings.
   const std::vector<Purchase> list = ShoppingList(design, winnings);
-  float rate = 0;
+  float rate = HighestRate(list, 0);
   int spent = 0;
   for (std::span rest{list}; !rest.empty(); rest = rest.subspan(1)) {
-    rate = HighestRate(rest, spent);
+    rate = std::min(HighestRate(rest, spent), rate * kSteepestRise);
     spent += price(rest.front().step, rate);
   }
 

@@ -96,7 +96,7 @@ void UIGameplayManager::onShowNMC() { Show(uiNeedMoreCus, "NeedBuyCus"); }
 void UIGameplayManager::onShowNMT() { Show(uiNeedMoreTimes, "NeedBuyTime"); }
 void UIGameplayManager::onShowRate() { Show(uiRate, "Rate"); }
 void UIGameplayManager::onShowMegaPack() { Show(uiMegaPack, "MegaPack"); }
-void UIGameplayManager::OnInitNoInternet() { UIController::InitNoInternetMap(); }
+void UIGameplayManager::OnInitNoInternet() { UIController::InitUINoInternetEvent(); }
 
 void UIGameplayManager::onShowGamePause() {
   isPauseGame = Show(uiGamePause, "GamePause") != nullptr;

@@ -8,9 +8,8 @@ namespace game {
 REGISTER_COMPONENT(UINoInternetMap);
 
 void UINoInternetMap::OnClickCloseButton() {
-  if (!GameConstan::HasInternet()) return;
-  GetNode().Destroy();
-  UIController::LoadingMap(GameConstan::id_map2);
+  GetNode().Destroy();  // Offline too: the first world needs no network.
+  if (GameConstan::HasInternet()) UIController::LoadingMap(GameConstan::id_map2);
 }
 
 }  // namespace game

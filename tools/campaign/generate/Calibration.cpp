@@ -24,6 +24,7 @@ constexpr int kEndlessPatience = 999;
 constexpr int kComboSeconds = 4;
 constexpr int kAttempts = 8;
 constexpr int kPatiencePerAttempt = 3;
+constexpr float kLoadPerAttempt = 0.04f;
 /// Of the guests. With fewer, a like would feel like luck.
 constexpr float kLeastLiking = 0.6f;
 
@@ -86,20 +87,25 @@ class TestKitchen {
 
 class StageMaker {
  public:
-  StageMaker(const TestKitchen& kitchen, const LevelDesign& level, int stage)
-      : kitchen{kitchen}, level{level}, stage{stage}, heat{level, stage} {}
+  /// `before` is the stage that this one must outdo, or an empty row.
+  StageMaker(const TestKitchen& kitchen, const LevelDesign& level, int stage, TableGameplay before)
+      : kitchen{kitchen}, level{level}, stage{stage}, before{before}, heat{level, stage} {}
 
-  /// Each attempt that is not fair is followed by a more patient one with other orders.
-  CalibratedStage Make(const Offer& offer, int goalBefore) {
+  /// Each attempt that fails is followed by one with other orders and more patient guests.
+  CalibratedStage Make(const Offer& offer) {
+    // A queue that never clears would leave no likes to be won.
+    float load = heat.Blend(0.68f, level.goal == Goal::Likes ? 1.05f : 1.25f);
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
       orders = DrawOrders(level, stage, offer, attempt);
-      SetPace(attempt);
+      SetPace(load, kPatiencePerAttempt * attempt);
       const Outcome paced = Play(PaceSetter());
-      if (!IsFair(paced)) continue;
-      const int ceiling = WorstOfJury() * kCeiling;
-      if (ceiling < goalBefore + GoalStep()) continue;
-      row.Goal = ChooseGoal(paced, goalBefore, ceiling);
-      return {row, orders, paced.coins * std::min(row.Goal, paced.score) / paced.score};
+      const int ceiling = IsFair(paced) ? WorstOfJury() * kCeiling : 0;
+      if (ceiling >= before.Goal + GoalStep()) {
+        row.Goal = ChooseGoal(paced, ceiling);
+        return {row, orders, paced.coins * std::min(row.Goal, paced.score) / paced.score};
+      }
+      // Either it is too much, or too few guests come for a higher goal than before.
+      load += ceiling == 0 ? -kLoadPerAttempt : 2 * kLoadPerAttempt;
     }
     throw std::runtime_error{fmt::format("the bot cannot cope with stage {}", stage)};
   }
@@ -124,13 +130,11 @@ class StageMaker {
     return (Play(PaceSetter()).seconds - kWalkingSeconds) / orders.size();
   }
 
-  void SetPace(int attempt) {
+  /// At a `load` of 1, guests come exactly as fast as the pace-setter serves them.
+  void SetPace(float load, int extraPatience) {
     const float serving = MeasureSecondsPerGuest();
-    // A queue that never clears would leave no likes to be won.
-    const float load =
-        heat.Blend(0.68f, level.goal == Goal::Likes ? 1.05f : 1.25f) - 0.04f * attempt;
     row.TimeInit = std::max<int>(kShortestInterval, std::lround(serving / load));
-    row.TimeWait = std::lround(Patience(serving)) + kPatiencePerAttempt * attempt;
+    row.TimeWait = std::lround(Patience(serving)) + extraPatience;
     row.ExtraTime = std::lround(heat.Blend(4, 2));
     row.Mode = static_cast<int>(level.limit);
     row.Codition = static_cast<int>(level.condition);
@@ -138,6 +142,7 @@ class StageMaker {
     const float seconds = level.seconds * (1 + kLongerPerStage * (stage - 1));
     const float perGuest = std::max<float>(row.TimeInit, serving);
     guests = std::max<int>(kFewestGuests, std::ceil((seconds - kWalkingSeconds / 2) / perGuest));
+    if (level.limit == Limit::Guests) guests = std::max(guests, before.CusNum + 1);
     row.CusNum = level.limit == Limit::Timed ? 5 * std::lround(seconds / 5) : guests;
   }
 
@@ -166,9 +171,9 @@ class StageMaker {
 
   int GoalStep() const { return level.goal == Goal::Coins ? 5 : 1; }
 
-  int ChooseGoal(const Outcome& paced, int goalBefore, int ceiling) const {
+  int ChooseGoal(const Outcome& paced, int ceiling) const {
     const int step = GoalStep();
-    int goal = std::max<int>(paced.score * heat.Blend(0.68f, 1), goalBefore + step);
+    int goal = std::max<int>(paced.score * heat.Blend(0.68f, 1), before.Goal + step);
     if (heat.IsSuperHard()) {
       if (const Outcome slow = Play(kSlowPlayer); slow.won) {
         goal = std::max<int>(goal, slow.score / kCeiling + step);
@@ -180,6 +185,7 @@ class StageMaker {
   const TestKitchen& kitchen;
   const LevelDesign& level;
   int stage;
+  TableGameplay before;
   Heat heat;
   TableGameplay row;
   Orders orders;
@@ -212,8 +218,8 @@ std::vector<CalibratedStage> Calibrate(const RestaurantDesign& design, const Lev
   const Offer offer = kitchen.OfferAt(level.level);
   std::vector<CalibratedStage> stages;
   for (int stage = 1; stage <= kStages; ++stage) {
-    const int goalBefore = stages.empty() ? 0 : stages.back().row.Goal;
-    stages.push_back(StageMaker{kitchen, level, stage}.Make(offer, goalBefore));
+    const TableGameplay before = stages.empty() ? TableGameplay{} : stages.back().row;
+    stages.push_back(StageMaker{kitchen, level, stage, before}.Make(offer));
     Label(stages.back().row, level, stage);
   }
   return stages;

@@ -9,8 +9,8 @@ namespace {
 
 using namespace game;
 
-/// Of the least winnings. The rest forgives an upgrade bought out of turn.
-constexpr float kShareSpent = 0.9f;
+/// Few wins are narrow ones. A player whose wins all are must replay a stage now and then.
+constexpr float kUsualWin = 1.2f;
 /// An upgrade that no level needs is a luxury.
 constexpr float kLuxury = 1.2f;
 /// From one purchase to the next, so that a long gap between hints makes no absurd price.
@@ -32,12 +32,12 @@ struct Purchase {
 
 std::vector<Purchase> ShoppingList(const RestaurantDesign& design, const Rows<int>& winnings) {
   std::vector<Purchase> list;
-  float budget = design.purse * kShareSpent;
+  float budget = design.purse;
   for (const LevelDesign& level : design.levels) {
     for (const UpgradeHint& step : level.hints) {
       list.push_back({step, WeightOf(design.restaurant, step), budget});
     }
-    budget += winnings.at(level.level) * kShareSpent;
+    budget += winnings.at(level.level) * kUsualWin;
   }
   return list;
 }

@@ -13,7 +13,7 @@
 #include "game/customers/CustomerMood.h"
 #include "game/customers/CustomerWalk.h"
 #include "game/customers/Payment.h"
-#include "game/customers/Scores.h"
+#include "game/data/Scores.h"
 #include "game/customers/bubble/StatusObject.h"
 #include "game/customers/effects/ManageLike.h"
 #include "game/level/GameManage.h"

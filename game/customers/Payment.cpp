@@ -4,7 +4,7 @@
 #include "game/core/GameData.h"
 #include "game/core/setting/LevelState.h"
 #include "game/customers/CustomerObject.h"
-#include "game/customers/Scores.h"
+#include "game/data/Scores.h"
 #include "game/customers/bubble/HeartTimeLest.h"
 #include "game/customers/bubble/StatusObject.h"
 

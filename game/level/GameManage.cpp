@@ -7,7 +7,6 @@
 #include "game/core/EventDispatcher.h"
 #include "game/core/GameConstan.h"
 #include "game/core/setting/Audio.h"
-#include "game/core/setting/DailyTasks.h"
 #include "game/core/setting/LevelPlay.h"
 #include "game/core/setting/LevelState.h"
 #include "game/core/setting/Navigation.h"
@@ -29,14 +28,13 @@
 #include "game/ui/hud/TopBar.h"
 #include "game/ui/popup/UIController.h"
 #include "game/ui/text/TextStyle.h"
+#include "game/level/boosts/LevelBoosts.h"
+#include "game/level/boosts/BoostRow.h"
 
 namespace game {
 namespace {
 
 using namespace GameSetting;
-
-constexpr int kNoBurnBoost = 1, kDoubleCoinBoost = 3, kFastCookBoost = 6;
-constexpr int kDoubleCoinTask = 3;
 
 void ShowBoostEffect(std::string_view effect) {
   Instantiate(effect, Scenes::Find("Canvas")).SetLocalPosition({0, -300});
@@ -93,16 +91,13 @@ Routine GameManage::WaitLoadGame() {
   ApplyChosenBoosts();
 }
 
+/// The top bar sees to the easy combo.
 void GameManage::ApplyChosenBoosts() {
-  if (isNofire) {
-    InitEffectBoost1();
-    CountBoostUse(kNoBurnBoost);
-  }
-  if (isUsingFaskcook) CountBoostUse(kFastCookBoost);
-  if (isDoubleCoin) {
-    InitEffectBoost3(0);
-    CountBoostUse(kDoubleCoinBoost);
-    AddScoreDailyTask(kDoubleCoinTask, 1);
+  using namespace LevelBoosts;
+  if (isNofire) InitEffectBoost1();
+  if (isDoubleCoin) InitEffectBoost3(0);
+  for (const int number : {kNoBurn, kFastCook, kDoubleCoins}) {
+    if (BoostRow::Chosen(number)) CountUse(number);
   }
 }
 
@@ -166,7 +161,7 @@ void GameManage::TestButton(int ID) {
   constexpr int kWin = 1, kLose = 2;
   if (ID == kLose) InitGameLose(1);
   if (ID != kWin) return;
-  if (int* score = GoalCounter()) *score = GOAL;
+  if (const LevelGoal* goal = StageGoal()) goal->counter = GOAL;
   ending->Win();
 }
 

@@ -7,7 +7,7 @@
 #include "game/core/setting/Preferences.h"
 #include "game/core/setting/Rewards.h"
 #include "game/core/setting/Unlocks.h"
-#include "game/customers/Scores.h"
+#include "game/data/Scores.h"
 #include "game/data/GrantReward.h"
 #include "game/data/tables/ConnectDB.h"
 #include "game/maphub/MenuButton.h"

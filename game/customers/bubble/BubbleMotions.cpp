@@ -1,6 +1,6 @@
 #include "game/customers/bubble/BubbleMotions.h"
 
-#include "game/customers/effects/ScaleSteps.h"
+#include "game/ui/effects/ScaleSteps.h"
 
 namespace game {
 

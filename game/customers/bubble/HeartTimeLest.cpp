@@ -6,7 +6,7 @@
 #include "game/core/setting/Stage.h"
 #include "game/customers/CustomerMood.h"
 #include "game/customers/CustomerObject.h"
-#include "game/customers/Scores.h"
+#include "game/data/Scores.h"
 #include "game/tutorials/TutorialManage.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include "game/core/EventDispatcher.h"
 #include "game/core/setting/Stage.h"
-#include "game/customers/Scores.h"
+#include "game/data/Scores.h"
 #include "game/customers/bubble/HeartTimeLest.h"
 #include "game/customers/effects/HandEffect.h"
 #include "game/stations/looks/ConfigFoodBase.h"

@@ -1,6 +1,6 @@
 #include "game/customers/effects/HandEffect.h"
 
-#include "game/customers/effects/ScaleSteps.h"
+#include "game/ui/effects/ScaleSteps.h"
 
 namespace game {
 

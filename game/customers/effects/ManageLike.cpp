@@ -3,7 +3,7 @@
 #include "engine/ui/Image.h"
 #include "game/core/setting/Screens.h"
 #include "game/core/setting/Stage.h"
-#include "game/customers/effects/ScaleSteps.h"
+#include "game/ui/effects/ScaleSteps.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/effects/ScenePath.h"
 #include "game/ui/hud/TopBar.h"

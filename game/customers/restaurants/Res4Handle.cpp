@@ -1,4 +1,5 @@
 #include "game/customers/restaurants/ManageRestarant.h"
+#include "game/customers/street/Pacing.h"
 
 namespace game {
 namespace {
@@ -20,11 +21,6 @@ constexpr float kPlaySeconds = 10;  ///< The boy has the road to himself between
 constexpr float kDriveSeconds = 10;
 constexpr float kFadeSeconds = 0.4f;
 
-/// For a picture that is drawn looking right.
-void Face(Node& node, Vec2 goal) {
-  node.scale.x = goal.x < node.position.x ? -node.scale.y : node.scale.y;
-}
-
 }  // namespace
 
 /// Burger Queen. Outside, a boy with his dog and a car take turns on the road.
@@ -32,17 +28,8 @@ class Res4Handle final : public ManageRestarant {
   std::span<const FoodUnlock> Foods() const override { return kFoods; }
 
   void OnStarted() override {
-    StartRoutine(OnMoveBoyPos());
+    StartRoutine(PaceBetween(rectBoy, kStartBoyPos, kEndBoyPos, kWalkSeconds));
     StartRoutine(OnMoveCarPos());
-  }
-
-  Routine OnMoveBoyPos() {
-    rectBoy->position = kStartBoyPos;
-    for (bool isOutward = true;; isOutward = !isOutward) {
-      const Vec2 goal = isOutward ? kEndBoyPos : kStartBoyPos;
-      Face(*rectBoy, goal);
-      co_await Tween(rectBoy).Move(goal, kWalkSeconds).Ease(Ease::Linear);
-    }
   }
 
   Routine OnMoveCarPos() {
@@ -52,7 +39,7 @@ class Res4Handle final : public ManageRestarant {
       co_await Seconds(kPlaySeconds);
       ShowBoy(false);
       const Vec2 goal = isOutward ? kEndCar : kStartCar;
-      Face(*car1, goal);
+      FaceTowards(*car1, goal);
       co_await Tween(car1).Move(goal, kDriveSeconds).Ease(Ease::Linear);
     }
   }

@@ -1,4 +1,5 @@
 #include "game/customers/restaurants/ManageRestarant.h"
+#include "game/customers/street/Pacing.h"
 
 namespace game {
 namespace {
@@ -29,15 +30,7 @@ class Res6Handle final : public ManageRestarant {
 
  private:
   std::span<const FoodUnlock> Foods() const override { return kFoods; }
-  void OnStarted() override { StartRoutine(WalkBoy()); }
-
-  Routine WalkBoy() {
-    rectBoy->position = startBoyPos;
-    for (bool isOutward = true;; isOutward = !isOutward) {
-      co_await Tween(rectBoy).Move(isOutward ? endBoyPos : startBoyPos, kLegSeconds);
-      rectBoy->scale.x = -rectBoy->scale.x;
-    }
-  }
+  void OnStarted() override { StartRoutine(PaceBetween(rectBoy, startBoyPos, endBoyPos, kLegSeconds)); }
 
   Bound<Node> rectBoy{this, "rectBoy"};
   Vec2 startBoyPos{45, -100};

@@ -2,13 +2,10 @@
 
 #include "engine/ui/Image.h"
 #include "game/core/GameData.h"
-#include "game/core/PlayerPrefKey.h"
 #include "game/core/setting/Boosts.h"
 #include "game/core/setting/LevelState.h"
 #include "game/core/setting/Navigation.h"
 #include "game/core/setting/Stage.h"
-#include "game/core/setting/Tutorials.h"
-#include "game/data/save/DataManager.h"
 #include "game/level/boosts/ModelBooster.h"
 #include "game/rewards/BoostTexts.h"
 #include "game/ui/popup/UIController.h"
@@ -19,9 +16,7 @@ namespace game {
 namespace {
 
 using namespace GameSetting;
-
-/// The one boost of the four that has no tutorial to wait for.
-constexpr int kEasyCombo = 11;
+using namespace LevelBoosts;
 
 int SlotOf(int number) {
   return std::ranges::find(BoostRow::kBoosts, number) - BoostRow::kBoosts.begin();
@@ -40,13 +35,9 @@ void BoostRow::ClearChoices() {
   for (const int number : kBoosts) Chosen(number) = false;
 }
 
-int BoostRow::Owned(int number) {
-  return DataManager::GetInstance().GetDataCurrency().GetBooster(BoostOfNumber(number));
-}
-
 bool BoostRow::IsIntroduced(int number) {
-  if (number == kEasyCombo) return GameData::CheckUnlockLevel(lvUnlockBoost[number]);
-  return HasTutorial(PlayerPrefKey::TUTORIAL_BOOST + std::to_string(number));
+  // The easy combo has no tutorial to wait for.
+  return number == kEasyCombo ? GameData::CheckUnlockLevel(lvUnlockBoost[number]) : IsTaught(number);
 }
 
 bool BoostRow::IsUnlocked(int number) {

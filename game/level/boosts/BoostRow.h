@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/core/Engine.h"
+#include "game/level/boosts/LevelBoosts.h"
 
 namespace game {
 
@@ -13,12 +14,11 @@ class ModelBooster;
 class BoostRow final : public Component {
  public:
   /// In the order of the slots.
-  static constexpr std::array kBoosts{1, 6, 3, 11};
+  static constexpr std::array kBoosts{LevelBoosts::kNoBurn, LevelBoosts::kFastCook, LevelBoosts::kDoubleCoins, LevelBoosts::kEasyCombo};
 
   /// The boost's flag: it is chosen for the level, or at work in it.
   static bool& Chosen(int number);
   static void ClearChoices();
-  static int Owned(int number);
   static bool IsUnlocked(int number);
   /// Unlocked, and explained by its tutorial if it has one.
   static bool IsIntroduced(int number);

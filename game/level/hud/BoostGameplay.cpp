@@ -7,51 +7,37 @@
 #include "engine/ui/Image.h"
 #include "game/core/CoreSignals.h"
 #include "game/core/GameData.h"
-#include "game/core/PlayerPrefKey.h"
 #include "game/core/setting/Boosts.h"
-#include "game/core/setting/Config.h"
-#include "game/core/setting/DailyTasks.h"
 #include "game/core/setting/LevelPlay.h"
 #include "game/core/setting/LevelState.h"
 #include "game/core/setting/Navigation.h"
 #include "game/core/setting/Stage.h"
-#include "game/core/setting/Tutorials.h"
 #include "game/customers/CustomerObject.h"
 #include "game/customers/bubble/HeartTimeLest.h"
 #include "game/customers/bubble/StatusObject.h"
-#include "game/data/save/DataManager.h"
 #include "game/level/GameManage.h"
 #include "game/level/UIGameplayManager.h"
 #include "game/level/boosts/ModelBooster.h"
 #include "game/level/boosts/UIBoostInfo.h"
-#include "game/level/run/LevelRules.h"
 #include "game/rewards/BoostTexts.h"
 #include "game/services/analytics/MyFirebaseTracking.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/hud/ResoureMapHandle.h"
 #include "game/ui/popup/UIWarningHandle.h"
+#include "game/level/boosts/LevelBoosts.h"
 
 namespace game {
 namespace {
 
 using namespace GameSetting;
+using namespace LevelBoosts;
 
-constexpr int kServeAll = 4, kRefillAll = 5, kRefillOne = 10;
 /// In the order of the slots.
 constexpr std::array kBoosts{kServeAll, kRefillAll, kRefillOne};
-constexpr int kRefillAllTask = 2, kRefillOneTask = 4;
 constexpr float kThrowSeconds = 0.4f;
 constexpr float kRefillSoundDelay = 1.3f;
 
 int SlotOf(int number) { return std::ranges::find(kBoosts, number) - kBoosts.begin(); }
-
-DataCurrency& Purse() { return DataManager::GetInstance().GetDataCurrency(); }
-
-int Owned(int number) { return Purse().GetBooster(BoostOfNumber(number)); }
-
-bool IsTaught(int number) {
-  return HasTutorial(PlayerPrefKey::TUTORIAL_BOOST + std::to_string(number));
-}
 
 bool IsUnlocked(int number) {
   if (IsTaught(number)) return true;
@@ -139,11 +125,11 @@ void BoostGameplay::ShowInfoBoost(int number) {
 }
 
 void BoostGameplay::Spend(int number) {
-  Purse().AddBooster(BoostOfNumber(number), -1);
-  CountBoostUse(number);
+  SpendOne(number);
+  CountUse(number);
   ShowUnlockBoost(number);
   unlockMarkers[SlotOf(number)]->SetActive(false);
-  Signals().appEvent(fmt::format("Use_Boost_{}_v{}", number, strVersion), Num_Levels);
+  LogAppEvent(number);
   Signals().boostUsed(number);
 }
 
@@ -183,7 +169,6 @@ void BoostGameplay::UsingBoost5() {
   After(kThrowSeconds + 2, [this] { SetRefillsTappable(true); });
   After(kRefillSoundDelay, AudioManage::PlayUseBoostSound);
   Spend(kRefillAll);
-  AddScoreDailyTask(kRefillAllTask, 1);
   ++Count_Pacitence;
 }
 
@@ -203,7 +188,6 @@ void BoostGameplay::UsingBoost10() {
   After(kThrowSeconds, [this] { SetRefillsTappable(true); });
   After(kRefillSoundDelay, AudioManage::PlayUseBoostSound);
   Spend(kRefillOne);
-  AddScoreDailyTask(kRefillOneTask, 1);
 }
 
 TweenHandle BoostGameplay::ThrowAt(const HeartTimeLest& gauge, int number) {

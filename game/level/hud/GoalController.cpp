@@ -7,7 +7,6 @@
 #include "game/level/run/LevelRules.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/effects/EffectController.h"
-#include "game/ui/hud/ResoureMapHandle.h"
 #include "game/ui/hud/TopBar.h"
 #include "game/ui/text/TextStyle.h"
 
@@ -18,17 +17,6 @@ using namespace GameSetting;
 
 constexpr float kFlightSeconds = 0.35f;
 constexpr float kChefEntrance = 185;
-
-struct GoalLook {
-  std::string_view icon;
-  std::string_view term;
-};
-
-constexpr Numbered<GoalLook, kGoalLikes> kGoals{{{
-    {"ui/coin", "Gameplay/Goal_coin"},
-    {"ui/dish", "Gameplay/Goal_dish"},
-    {"ui/like", "Gameplay/Goal_like"},
-}}};
 
 TermParameters Amount(int amount) { return {{"0", std::to_string(amount)}}; }
 
@@ -44,14 +32,14 @@ void GoalController::OnCreated() {
 }
 
 void GoalController::LoadTypeLevel() {
-  if (!kGoals.Has(Type_Level)) return;
-  imgTypeLevel->SetSprite(kGoals[Type_Level].icon);
-  if (Type_Level == kGoalCoins) ResoureMapHandle::ChangeUICoin(*imgTypeLevel);
-  txtKeyTypeLevel->SetTerm(kGoals[Type_Level].term, Amount(GOAL));
+  const LevelGoal* goal = StageGoal();
+  if (!goal) return;
+  goal->ShowIcon(*imgTypeLevel);
+  txtKeyTypeLevel->SetTerm(goal->bannerTerm, Amount(GOAL));
 }
 
 void GoalController::LoadModeLevel() {
-  imgModeLevel->SetSprite(IsTimedLevel() ? "ui/clock" : "ui/customer");
+  imgModeLevel->SetSprite(LimitIcon());
   txtKeyModeLevel->SetTerm(IsTimedLevel() ? "Gameplay/Goal_time" : "Gameplay/Goal_cus",
                            Amount(CacheTarget));
 }

@@ -2,34 +2,30 @@
 
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
-#include "game/core/CoreSignals.h"
 #include "game/core/GameConstan.h"
 #include "game/core/GameData.h"
 #include "game/core/PlayerPrefKey.h"
 #include "game/core/setting/Ads.h"
 #include "game/core/setting/Audio.h"
 #include "game/core/setting/Boosts.h"
-#include "game/core/setting/Config.h"
 #include "game/core/setting/LevelPlay.h"
 #include "game/core/setting/LevelState.h"
 #include "game/core/setting/Navigation.h"
-#include "game/core/setting/Services.h"
 #include "game/core/setting/Stage.h"
 #include "game/core/setting/Unlocks.h"
-#include "game/data/save/DataManager.h"
 #include "game/data/tables/ConnectDB.h"
 #include "game/level/GameController.h"
 #include "game/level/GameManage.h"
 #include "game/level/UIGameplayManager.h"
 #include "game/level/boosts/BoostPurchase.h"
 #include "game/level/offers/DontGiveUp.h"
-#include "game/level/run/LevelRules.h"
-#include "game/services/ads/AllAdsController.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/hud/MiniTopbar.h"
 #include "game/ui/hud/TopBar.h"
 #include "game/ui/popup/UIController.h"
 #include "game/ui/text/TextStyle.h"
+#include "game/level/boosts/LevelBoosts.h"
+#include "game/services/videos/Videos.h"
 
 namespace game {
 
@@ -37,19 +33,14 @@ namespace {
 
 using namespace GameSetting;
 
-constexpr int kMoreCustomers = 3, kMoreSeconds = 30;
-constexpr int kMoreCustomersAchievement = 7, kMoreTimeAchievement = 8;
-
-DataManager& Save() { return DataManager::GetInstance(); }
+constexpr int kExtraCustomers = 3, kExtraSeconds = 30;
 
 }  // namespace
 
 REGISTER_COMPONENT(NeedBuyCus);
 REGISTER_COMPONENT(NeedBuyTimes);
 
-int ContinueOffer::Owned() const {
-  return Save().GetDataCurrency().GetBooster(BoostOf(terms.boost));
-}
+int ContinueOffer::Owned() const { return LevelBoosts::Owned(Number()); }
 
 void ContinueOffer::OnEnabled() {
   Instance = this;
@@ -82,7 +73,7 @@ bool ContinueOffer::HasFreeVideo() const {
 
 void ContinueOffer::OnClickUseBoostItem() {
   if (!IsLive()) return;
-  Save().GetDataCurrency().AddBooster(BoostOf(terms.boost), -1);
+  LevelBoosts::SpendOne(Number());
   OnUseBoost();
 }
 
@@ -99,13 +90,11 @@ void ContinueOffer::onClickBuy1Button() {
 }
 
 void ContinueOffer::WatchAds() {
-  if (!GameConstan::HasInternet()) return showNoInternetPopup();
-  const auto onFinish = Weak([this](bool earned) {
-    if (!earned || !IsLive()) return;
+  Videos::Watch(*this, terms.adPlace, [this] {
+    if (!IsLive()) return;
     Prefs::SetInt(terms.videoCounter, Prefs::GetInt(terms.videoCounter) + 1);
     OnUseBoost();
   });
-  AllAdsController::ShowRewardedVideo(onFinish, terms.adPlace);
 }
 
 void ContinueOffer::OnUseBoost() {
@@ -115,11 +104,9 @@ void ContinueOffer::OnUseBoost() {
   UnPauseGame();
   Resume();
 
-  CountBoostUse(Number());
+  LevelBoosts::CountUse(Number());
   ++terms.usesInLevel;
-  if (terms.logsAppEvent) {
-    Signals().appEvent(fmt::format("Use_Boost_{}_v{}", Number(), strVersion), Num_Levels);
-  }
+  if (terms.logsAppEvent) LevelBoosts::LogAppEvent(Number());
   MyFirebaseTracking::UseBoost(Number());
 }
 
@@ -148,11 +135,10 @@ NeedBuyCus::NeedBuyCus()
                      .logsAppEvent = false}} {}
 
 void NeedBuyCus::Resume() {
-  CUS_NUM = GameManage::Instance->CusNum_Level = kMoreCustomers;
+  CUS_NUM = GameManage::Instance->CusNum_Level = kExtraCustomers;
   TopBar::instance->txtCUS_NUM->ChangeContent(CUS_NUM);
   GameManage::Instance->UsingBoost(true);
   TopBar::instance->ShowCloseCus(false);
-  Save().GetDataAchievement().AddScoreAchiment(kMoreCustomersAchievement, 1);
 }
 
 NeedBuyTimes::NeedBuyTimes()
@@ -167,13 +153,12 @@ NeedBuyTimes::NeedBuyTimes()
                      .logsAppEvent = true}} {}
 
 void NeedBuyTimes::Resume() {
-  CUS_NUM = kMoreSeconds;
+  CUS_NUM = kExtraSeconds;
   TopBar::instance->isTypeLevelTimes = true;
   UIGameplayManager::Instance->ShowLockClick(false);
   GameManage::Instance->UsingBoost(true);
   TopBar::instance->ShowTimeUp(false);
   TopBar::instance->StopAlarm();
-  Save().GetDataAchievement().AddScoreAchiment(kMoreTimeAchievement, 1);
 }
 
 }  // namespace game

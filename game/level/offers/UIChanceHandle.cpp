@@ -10,26 +10,13 @@
 #include "game/customers/bubble/HeartTimeLest.h"
 #include "game/customers/bubble/StatusObject.h"
 #include "game/level/GameManage.h"
+#include "game/level/run/LevelRules.h"
 #include "game/stations/clocks/ClockBase.h"
 #include "game/ui/text/TextStyle.h"
 
 namespace game {
 
-namespace {
-
 using namespace GameSetting;
-
-struct Mishap {
-  LEVEL_TYPE type;
-  std::string_view title;
-  std::string_view icon;
-};
-
-constexpr Mishap kMishaps[] = {{LEVEL_TYPE::NO_RECYLE, "2nd2", "ui/no-trash"},
-                               {LEVEL_TYPE::NO_BURN, "2nd3", "ui/no-burn"},
-                               {LEVEL_TYPE::NO_CUSTOMER_LEAVE, "2nd4", "ui/no-leave"}};
-
-}  // namespace
 
 REGISTER_COMPONENT(UIChanceHandle);
 
@@ -50,11 +37,11 @@ void UIChanceHandle::OnEnabled() {
 }
 
 void UIChanceHandle::OnSetContent(LEVEL_TYPE type) {
-  const Mishap* mishap = std::ranges::find(kMishaps, type, &Mishap::type);
-  if (mishap == std::end(kMishaps)) return;
+  const LevelCondition* condition = ConditionOf(type);
+  if (!condition) return;
   levelType = type;
-  txtTitle->SetTerm(mishap->title);
-  imgIcon->SetSprite(mishap->icon);
+  txtTitle->SetTerm(condition->brokenTerm);
+  imgIcon->SetSprite(condition->icon);
 }
 
 void UIChanceHandle::Resume() {

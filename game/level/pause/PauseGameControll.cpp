@@ -6,7 +6,6 @@
 #include "game/core/GameConstan.h"
 #include "game/core/GameData.h"
 #include "game/core/setting/Audio.h"
-#include "game/core/setting/DailyTasks.h"
 #include "game/core/setting/LevelPlay.h"
 #include "game/core/setting/LevelState.h"
 #include "game/core/setting/Navigation.h"
@@ -19,7 +18,6 @@
 #include "game/level/boosts/BoostRow.h"
 #include "game/level/boosts/UIBoostInfo.h"
 #include "game/level/hud/BoostGameplay.h"
-#include "game/level/run/LevelRules.h"
 #include "game/level/run/SeasonPassTry.h"
 #include "game/services/OneSignalManager.h"
 #include "game/services/analytics/MyFirebaseTracking.h"
@@ -32,23 +30,19 @@ namespace game {
 namespace {
 
 using namespace GameSetting;
+using namespace LevelBoosts;
 
 constexpr PrefValue<bool> kNotifications{"OpenNotifi", true};
-constexpr int kNoBurn = 1, kDoubleCoins = 3, kEasyCombo = 11;
-constexpr int kDoubleCoinTask = 3;
-
-DataCurrency& Purse() { return DataManager::GetInstance().GetDataCurrency(); }
 
 /// Spends one and puts it to work. Fast cooking needs only its flag: each clock asks as it starts.
 void UseBoost(int number) {
   BoostRow::Chosen(number) = true;
-  Purse().AddBooster(BoostOfNumber(number), -1);
-  CountBoostUse(number);
+  SpendOne(number);
+  CountUse(number);
   if (number == kNoBurn) {
     GameManage::Instance->InitEffectBoost1();
   } else if (number == kDoubleCoins) {
     GameManage::Instance->InitEffectBoost3(0.5f);
-    AddScoreDailyTask(kDoubleCoinTask, 1);
   } else if (number == kEasyCombo) {
     TopBar::instance->UseBoost11();
     EventDispatcher::Dispatch(EventName::UsingBoost11, true);
@@ -57,7 +51,8 @@ void UseBoost(int number) {
 
 void SpendHeart() {
   if (!CheckImmortalHeart()) GameConstan::AddHeart(-1);
-  if (Purse().TimeHeart.Get().empty()) Purse().TimeHeart = ConvertTimeToString(WallClock::UtcNow());
+  StoredText& refillStart = DataManager::GetInstance().GetDataCurrency().TimeHeart;
+  if (refillStart.empty()) refillStart = ConvertTimeToString(WallClock::UtcNow());
 }
 
 }  // namespace
@@ -80,7 +75,7 @@ void PauseGameControll::OnclickBoost(int number) {
   if (BoostRow::Chosen(number)) return;  // It is at work already.
   MyFirebaseTracking::UserBoost();
   if (!BoostRow::IsUnlocked(number)) return boosts->ShowInfoBoost(number);
-  if (BoostRow::Owned(number) < 1) return ShowUiBoost(number);
+  if (Owned(number) < 1) return ShowUiBoost(number);
   if (!usingBoost.erase(number)) usingBoost.insert(number);
   boosts->Show(number, usingBoost.contains(number));
 }
@@ -107,12 +102,9 @@ void PauseGameControll::ResetGame() {
   GameManage::Instance->Abandon();
   // The new run spends one more of each, so one that has run out cannot come along.
   for (const int number : BoostRow::kBoosts) {
-    if (BoostRow::Owned(number) < 1) BoostRow::Chosen(number) = false;
+    if (Owned(number) < 1) BoostRow::Chosen(number) = false;
   }
-  // The daily task goes on counting boosts as within one level.
-  const auto used = std::pair{isUseBoost, numUseBoost};
   SelectStage(NextStageOf(IDWorldMap, Num_Levels));
-  std::tie(isUseBoost, numUseBoost) = used;
   LoadingNew::Instance->LoadingData(GameConstan::id_MainScene);
 }
 
@@ -128,8 +120,7 @@ void PauseGameControll::Leave() {
 
 void PauseGameControll::BackWorldMap() {
   GameManage::Instance->Abandon();
-  SeasonPassTry::RecordLoss();
-  GameManage::InteractFirstPlay = false;
+  SeasonPassTry::RecordQuit();
   UnPauseGame();
   BoostRow::ClearChoices();
   ResetAddScoreBoost();

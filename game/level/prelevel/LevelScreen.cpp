@@ -98,13 +98,9 @@ void LevelScreen::OnOpenScreen() {
   card->ShowInfoSSP();
   ShowContent();
 
-  const bool canUpgrade = UIController::InitPopupUpgrade.Exists() && IDRestaurant != 0;
-  btnUpgrade->SetActive(canUpgrade);
-  itTime->SetActive(canUpgrade &&
-                    ConnectDB::CheckShowItTimeToUp(IDRestaurant, Num_Levels,
-                                                   NextStageOf(IDWorldMap, Num_Levels).stage));
+  const int stage = NextStageOf(IDWorldMap, Num_Levels).stage;
+  itTime->SetActive(ConnectDB::CheckShowItTimeToUp(IDRestaurant, Num_Levels, stage));
   btnFindKey->SetActive(ManageLevel::Instance && CheckKeyDone(IDWorldMap, Num_Levels));
-  btnBonusHelp->SetActive(UIController::InitPopupTutBonusLevel.Exists());
   StartDueTutorials();
 }
 
@@ -134,7 +130,7 @@ void LevelScreen::UsingBosster(int number) {
   bool& chosen = BoostRow::Chosen(number);
   if (!BoostRow::IsIntroduced(number)) {
     boosts->ShowInfoBoost(number);
-  } else if (chosen || BoostRow::Owned(number) > 0) {
+  } else if (chosen || LevelBoosts::Owned(number) > 0) {
     chosen = !chosen;
     boosts->Show(number, chosen);
   } else if (UIController::kShop.Exists()) {

@@ -55,7 +55,6 @@ class LevelScreen : public PopupBase {
   void OnclickBtnTutBonusLevel();
 
   MaybeBound<Node> btnFindKey{this, "btnFindKey"};
-  MaybeBound<Node> btnBonusHelp{this, "btnBonusHelp"};
   MaybeBound<Node> itTime{this, "itTime"};  ///< Says that the stage calls for upgrades.
   Handler onPlay{this, "ClickButton", &LevelScreen::ClickButton};
   Handler onClose{this, "clickButtonClose", &LevelScreen::clickButtonClose};

@@ -16,7 +16,6 @@
 #include "game/level/run/LevelRules.h"
 #include "game/level/run/SeasonPassTry.h"
 #include "game/ui/effects/EffectController.h"
-#include "game/ui/hud/ResoureMapHandle.h"
 #include "game/ui/popup/UIController.h"
 #include "game/ui/popup/UIWarningHandle.h"
 #include "game/ui/text/I18nManager.h"
@@ -31,15 +30,6 @@ using namespace GameSetting;
 
 constexpr int kGoalSlot = 0, kLimitSlot = 1, kConditionSlot = 2;
 constexpr int kHardLevelTag = 1, kSeasonTag = 2;
-
-struct GoalLook {
-  int kind;
-  std::string_view icon;
-  std::string_view term;
-};
-constexpr GoalLook kGoals[] = {{kGoalCoins, "ui/coin", "Levscreen5"},
-                               {kGoalDishes, "ui/dish", "Levscreen6"},
-                               {kGoalLikes, "ui/like", "Levscreen3"}};
 
 bool IsSeasonOver() {
   const auto start =
@@ -82,19 +72,17 @@ void StageCard::LoadStateRank(int starsWon) {
 }
 
 void StageCard::LoadTarget() {
-  imgTarget->SetSprite(IsTimedLevel() ? "ui/clock" : "ui/customer");
+  imgTarget->SetSprite(LimitIcon());
   txtTarget->ChangeContent(CacheTarget);
   tips[kLimitSlot] =
       I18nManager::GetTextI18n(IsTimedLevel() ? "icon_clock_select_level" : "TargetMode1");
 }
 
 void StageCard::OnSetGoalLevel() {
-  if (const auto* goal = std::ranges::find(kGoals, Type_Level, &GoalLook::kind);
-      goal != std::end(kGoals)) {
-    imgGoal1->SetSprite(goal->icon);
-    if (goal->kind == kGoalCoins) ResoureMapHandle::ChangeUICoin(*imgGoal1);
+  if (const LevelGoal* goal = StageGoal()) {
+    goal->ShowIcon(*imgGoal1);
     txtGoal1->ChangeContent(GOAL);
-    tips[kGoalSlot] = I18nManager::GetTextI18n(goal->term, {{"0", std::to_string(GOAL)}});
+    tips[kGoalSlot] = I18nManager::GetTextI18n(goal->cardTerm, {{"0", std::to_string(GOAL)}});
   }
   const LevelCondition* condition = StageCondition();
   goalSlots[kConditionSlot]->SetActive(condition);

@@ -104,7 +104,7 @@ void GameLost::ShowContent() {
 
 void GameLost::OnStarted() {
   isShowChane = isUsedChanceBoost = false;
-  const bool canUpgrade = UIController::InitPopupUpgrade.Exists() && !IsFullyUpgraded();
+  const bool canUpgrade = !IsFullyUpgraded();
   btnUpgrade->SetActive(canUpgrade);
   if (canUpgrade && !IsBeginner()) StartRoutine(SuggestUpgrade());
 }

@@ -18,8 +18,8 @@
 #include "game/level/result/ResultAds.h"
 #include "game/level/result/WinFlights.h"
 #include "game/level/result/WinReveal.h"
-#include "game/services/ads/AllAdsController.h"
 #include "game/services/analytics/MyFirebaseTracking.h"
+#include "game/services/videos/Videos.h"
 
 namespace game {
 
@@ -67,10 +67,7 @@ void GameWin::PlayTextDoubleCoins() {
 
 void GameWin::WatchAdsGamewin() {
   if (!GameConstan::HasInternet()) return UIGameplayManager::Instance->OnInitNoInternet();
-  AllAdsController::ShowRewardedVideo(Weak([this](bool earned) {
-                                        if (earned) RewardAds();
-                                      }),
-                                      "GameWin");
+  Videos::Watch(*this, "GameWin", [this] { RewardAds(); });
 }
 
 void GameWin::RewardAds() {

@@ -6,7 +6,6 @@
 #include "game/core/GameConstan.h"
 #include "game/core/GameData.h"
 #include "game/core/PrefValue.h"
-#include "game/core/setting/DailyTasks.h"
 #include "game/core/setting/LevelState.h"
 #include "game/core/setting/Navigation.h"
 #include "game/core/setting/Progress.h"
@@ -18,6 +17,7 @@
 #include "game/level/result/FullStar.h"
 #include "game/map/ManageLevel.h"
 #include "game/services/analytics/MyFirebaseTracking.h"
+#include "game/data/Scores.h"
 
 namespace game {
 
@@ -25,9 +25,6 @@ namespace {
 
 using namespace GameSetting;
 
-constexpr int kNoBurnTask = 8, kKeyTask = 18, kThirdStarTask = 27;
-constexpr int kCardTasks[] = {17, 16};
-constexpr int kWinTasks[] = {28, 19};
 constexpr Numbered<int, 7> kRestaurantAchievement{10, 16, 13, 27, 30, 33, 36};
 /// By the slot that a bonus level plays in: the last level of its block.
 constexpr Numbered<int, 9> kLastBonusLevel{10, 40, 70, 30, 60, 90, 30, 60, 90};
@@ -70,7 +67,7 @@ void CheckCompleteRes() {
 void AwardKey() {
   isShowKey = true;
   Save().AddWorldmapKeys(IDWorldMap, 1);
-  AddScoreDailyTask(kKeyTask, 1);
+  Score(Scores::kKeyWon);
   CheckCompleteRes();
   const bool isTracked = Num_Levels >= 31 && Num_Levels <= 60;
   if (isTracked && CheckFullKeyGroup(Num_Levels)) {
@@ -80,7 +77,7 @@ void AwardKey() {
 
 void AwardCard() {
   isShowCard = true;
-  for (const int task : kCardTasks) AddScoreDailyTask(task, 1);
+  Score(Scores::kCardWon);
   Save().GetDataCurrency().TotalCard += 1;
 }
 
@@ -103,13 +100,13 @@ void UnlockNextLevel(int stage) {
 
 void ScoreWin(int stage) {
   if (stage == GameData::kLastStage) {
-    AddScoreDailyTask(kThirdStarTask, 1);
+    Score(Scores::kThirdStar);
     isEffect3star = true;
   }
-  if (!BurnDaily) AddScoreDailyTask(kNoBurnTask, 1);
-  for (const int task : kWinTasks) AddScoreDailyTask(task, 1);
+  if (!BurnDaily) Score(Scores::kWonWithoutBurning);
+  Score(Scores::kLevelWon);
   if (kRestaurantAchievement.Has(IDRestaurant)) {
-    Save().GetDataAchievement().AddScoreAchiment(kRestaurantAchievement[IDRestaurant], 1);
+    Score({.achievement = kRestaurantAchievement[IDRestaurant]});
   }
 }
 

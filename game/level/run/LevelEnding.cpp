@@ -50,9 +50,9 @@ Routine LevelEnding::Settle() {
   DestroyAllCus();
   OnPauseGame();
   level->_endGame = true;
-  const int* score = GoalCounter();
-  if (!score) co_return;
-  if (*score >= GOAL) {
+  const LevelGoal* goal = StageGoal();
+  if (!goal) co_return;
+  if (goal->counter >= GOAL) {
     Win();
   } else {
     OnCheckInitBoostNM();

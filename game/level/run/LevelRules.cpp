@@ -1,36 +1,56 @@
 #include "game/level/run/LevelRules.h"
 
-#include <utility>
-
-#include "game/core/setting/DailyTasks.h"
+#include "engine/ui/Image.h"
 #include "game/core/setting/LevelState.h"
 #include "game/core/setting/Stage.h"
+#include "game/ui/hud/ResoureMapHandle.h"
 
 namespace game {
 
 using namespace GameSetting;
 
+namespace {
+
+const auto& Conditions() {
+  using enum LEVEL_TYPE;
+  static const Numbered<LevelCondition, kConditionNoLeave> kConditions{{{
+      {NO_RECYLE, isItemRecebin, "ui/no-trash", "Gameplay/Goal_trash", "Levscreen7", "2nd2"},
+      {NO_BURN, isItemFire, "ui/no-burn", "Gameplay/Goal_burn", "Levscreen9", "2nd3"},
+      {NO_CUSTOMER_LEAVE, isHungry, "ui/no-leave", "Gameplay/Goal_cus_leave", "Levscreen8", "2nd4"},
+  }}};
+  return kConditions;
+}
+
+}  // namespace
+
 bool IsTimedLevel() { return Mode_Level == kModeTimed; }
 
-int* GoalCounter() {
-  if (Type_Level == kGoalCoins) return &Current_Coins;
-  if (Type_Level == kGoalDishes) return &Current_Dishes;
-  return Type_Level == kGoalLikes ? &Current_Likes : nullptr;
+void LevelGoal::ShowIcon(engine::Image& image) const {
+  image.SetSprite(icon);
+  if (type == LEVEL_TYPE::COIN) ResoureMapHandle::ChangeUICoin(image);
+}
+
+const LevelGoal* StageGoal() {
+  using enum LEVEL_TYPE;
+  static const Numbered<LevelGoal, kGoalLikes> kGoals{{{
+      {COIN, Current_Coins, "ui/coin", "Gameplay/Goal_coin", "Levscreen5", "InfoCOIN"},
+      {DISH, Current_Dishes, "ui/dish", "Gameplay/Goal_dish", "Levscreen6", "InfoDISH"},
+      {LIKE, Current_Likes, "ui/like", "Gameplay/Goal_like", "Levscreen3", "InfoLIKE"},
+  }}};
+  return kGoals.Has(Type_Level) ? &kGoals[Type_Level] : nullptr;
 }
 
 const LevelCondition* StageCondition() {
-  static const Numbered<LevelCondition, kConditionNoLeave> kConditions{{{
-      {LEVEL_TYPE::NO_RECYLE, isItemRecebin, "ui/no-trash", "Gameplay/Goal_trash"},
-      {LEVEL_TYPE::NO_BURN, isItemFire, "ui/no-burn", "Gameplay/Goal_burn"},
-      {LEVEL_TYPE::NO_CUSTOMER_LEAVE, isHungry, "ui/no-leave", "Gameplay/Goal_cus_leave"},
-  }}};
-  return kConditions.Has(Condition_Level) ? &kConditions[Condition_Level] : nullptr;
+  return Conditions().Has(Condition_Level) ? &Conditions()[Condition_Level] : nullptr;
 }
 
-void CountBoostUse(int number) {
-  if (std::exchange(isUseBoost[number], true)) return;
-  ++numUseBoost;
-  CheckNumUseBoost();
+const LevelCondition* ConditionOf(LEVEL_TYPE type) {
+  for (int number = 1; Conditions().Has(number); ++number) {
+    if (Conditions()[number].type == type) return &Conditions()[number];
+  }
+  return nullptr;
 }
+
+std::string_view LimitIcon() { return IsTimedLevel() ? "ui/clock" : "ui/customer"; }
 
 }  // namespace game

@@ -4,6 +4,10 @@
 
 #include "game/core/Enums.h"
 
+namespace engine {
+class Image;
+}
+
 // What the chosen stage asks of the player.
 namespace game {
 
@@ -12,8 +16,21 @@ inline constexpr float kLevelTick = 0.1f;
 
 bool IsTimedLevel();
 
-/// The level's counter that is compared with its goal. Null for an unknown kind of goal.
-int* GoalCounter();
+/// What a stage counts. The terms of the banner and the card take the amount.
+struct LevelGoal {
+  /// Coins look different in each world.
+  void ShowIcon(engine::Image& image) const;
+
+  LEVEL_TYPE type;
+  int& counter;
+  std::string_view icon;
+  std::string_view bannerTerm;
+  std::string_view cardTerm;
+  std::string_view topBarTerm;
+};
+
+/// Null for an unknown kind of goal.
+const LevelGoal* StageGoal();
 
 /// Something that must not happen in a stage.
 struct LevelCondition {
@@ -21,12 +38,16 @@ struct LevelCondition {
   const bool& isBroken;
   std::string_view icon;
   std::string_view bannerTerm;
+  std::string_view tipTerm;
+  std::string_view brokenTerm;  ///< The second chance's title.
 };
 
 /// Null if the stage has none.
 const LevelCondition* StageCondition();
+/// Null for a type that is no condition.
+const LevelCondition* ConditionOf(LEVEL_TYPE type);
 
-/// Counts a boost towards the daily task of using several, once in each level.
-void CountBoostUse(int number);
+/// The picture of the stage's limit: its time or its customers.
+std::string_view LimitIcon();
 
 }  // namespace game

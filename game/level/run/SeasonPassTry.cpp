@@ -105,6 +105,11 @@ void RecordLoss() {
   }
 }
 
+void RecordQuit() {
+  if (GameManage::InteractFirstPlay || Marks{}.IsSecondTryOpen()) RecordLoss();
+  GameManage::InteractFirstPlay = false;
+}
+
 bool CheckResultX3() {
   const auto& lastGifts = ConnectDB::LasGiftSSPData;
   return GameManage::UserinteractWinlose == ResultWinFirst && !lastGifts.empty() &&

@@ -20,6 +20,8 @@ void CheckFirlPlayLevel();
 /// Before the stage is stored as won. Gives the points that it earned.
 int RecordWin();
 void RecordLoss();
+/// A loss, but giving up a third try does not break a run of first-try wins.
+void RecordQuit();
 
 /// Whether a run of first-try wins has tripled the base points.
 bool CheckResultX3();

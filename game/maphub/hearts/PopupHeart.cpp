@@ -8,7 +8,7 @@
 #include "game/core/setting/Ads.h"
 #include "game/core/setting/Boosts.h"
 #include "game/core/setting/Navigation.h"
-#include "game/customers/Scores.h"
+#include "game/data/Scores.h"
 #include "game/data/tables/ConnectDB.h"
 #include "game/maphub/TopBarMap.h"
 #include "game/maphub/UIMapHandle.h"

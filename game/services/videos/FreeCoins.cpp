@@ -7,7 +7,7 @@
 #include "game/core/setting/Ads.h"
 #include "game/core/setting/Navigation.h"
 #include "game/core/setting/Progress.h"
-#include "game/customers/Scores.h"
+#include "game/data/Scores.h"
 #include "game/data/GrantReward.h"
 #include "game/data/tables/ConnectDB.h"
 #include "game/rewards/BoxReward2020.h"

@@ -5,7 +5,7 @@
 #include "game/core/PlayerPrefKey.h"
 #include "game/core/setting/Ads.h"
 #include "game/core/setting/Navigation.h"
-#include "game/customers/Scores.h"
+#include "game/data/Scores.h"
 #include "game/data/GrantReward.h"
 #include "game/map/ManageLevel.h"
 #include "game/maphub/UIMapHandle.h"

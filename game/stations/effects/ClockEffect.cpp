@@ -27,14 +27,14 @@ void ClockEffect::StopEffect() {
   GetNode().SetScale(kRestScale);
 }
 
-void ClockEffect::Start(std::vector<Step> steps, bool repeats) {
+void ClockEffect::Start(std::vector<ScaleStep> steps, bool repeats) {
   StopEffect();
   StartRoutine(Run(std::move(steps), repeats));
 }
 
-Routine ClockEffect::Run(std::vector<Step> steps, bool repeats) {
+Routine ClockEffect::Run(std::vector<ScaleStep> steps, bool repeats) {
   do {
-    for (const Step step : steps) co_await Tween().Scale(step.scale, step.seconds);
+    co_await ScaleThrough(GetNode(), steps);
   } while (repeats);
 }
 

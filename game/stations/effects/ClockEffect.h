@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/core/Engine.h"
+#include "game/ui/effects/ScaleSteps.h"
 
 namespace game {
 
@@ -18,14 +19,9 @@ class ClockEffect final : public Component {
   void StopEffect();
 
  private:
-  struct Step {
-    float scale;
-    float seconds;
-  };
-
   void OnDisabled() override { StopEffect(); }
-  void Start(std::vector<Step> steps, bool repeats);
-  Routine Run(std::vector<Step> steps, bool repeats);
+  void Start(std::vector<ScaleStep> steps, bool repeats);
+  Routine Run(std::vector<ScaleStep> steps, bool repeats);
 };
 
 }  // namespace game

@@ -11,10 +11,10 @@
 #include "game/core/setting/Stage.h"
 #include "game/level/UIGameplayManager.h"
 #include "game/level/boosts/UIBoostInfo.h"
+#include "game/level/run/LevelRules.h"
 #include "game/tutorials/TutorialManage.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/effects/Pulses.h"
-#include "game/ui/hud/ResoureMapHandle.h"
 #include "game/ui/hud/ServeCombo.h"
 #include "game/ui/hud/ShopSign.h"
 #include "game/ui/popup/UIWarningHandle.h"
@@ -23,41 +23,6 @@
 
 namespace game {
 namespace {
-
-struct Goal {
-  int type;
-  LEVEL_TYPE levelType;
-  std::string_view icon;
-  std::string_view tip;
-  int& (*counter)();
-};
-
-constexpr Goal kGoals[] = {
-    {GameSetting::kGoalCoins, LEVEL_TYPE::COIN, "ui/coin", "InfoCOIN",
-     []() -> int& { return GameSetting::Current_Coins; }},
-    {GameSetting::kGoalDishes, LEVEL_TYPE::DISH, "ui/dish", "InfoDISH",
-     []() -> int& { return GameSetting::Current_Dishes; }},
-    {GameSetting::kGoalLikes, LEVEL_TYPE::LIKE, "ui/like", "InfoLIKE",
-     []() -> int& { return GameSetting::Current_Likes; }},
-};
-
-struct Condition {
-  int type;
-  std::string_view icon;
-  std::string_view tip;
-};
-
-constexpr Condition kConditions[] = {
-    {GameSetting::kConditionNoTrash, "ui/no-trash", "Levscreen7"},
-    {GameSetting::kConditionNoBurn, "ui/no-burn", "Levscreen9"},
-    {GameSetting::kConditionNoLeave, "ui/no-leave", "Levscreen8"},
-};
-
-template <class Row, size_t kRows>
-const Row* RowOf(const Row (&table)[kRows], int type) {
-  const Row* row = std::ranges::find(table, type, &Row::type);
-  return row == std::end(table) ? nullptr : row;
-}
 
 constexpr float kWideWidth = 530;
 constexpr float kNarrowWidth = 440;  ///< Without a condition.
@@ -130,8 +95,8 @@ void TopBar::RefreshUI() {
 
 void TopBar::ShowLimit() {
   totalTime = GameSetting::CUS_NUM;
-  isTypeLevelTimes = GameSetting::Mode_Level == GameSetting::kModeTimed;
-  IconTypeLevel->SetSprite(isTypeLevelTimes ? "ui/clock" : "ui/customer");
+  isTypeLevelTimes = IsTimedLevel();
+  IconTypeLevel->SetSprite(LimitIcon());
   limitTip = isTypeLevelTimes ? "TargetMode2" : "TargetMode1";
   txtCUS_NUM->ChangeContent(GameSetting::CUS_NUM);
 }
@@ -139,25 +104,24 @@ void TopBar::ShowLimit() {
 void TopBar::ShowGoal() {
   shownGoal = 0;
   AddToShownGoal(0);
-  const Goal* goal = RowOf(kGoals, GameSetting::Type_Level);
+  const LevelGoal* goal = StageGoal();
   if (!goal) return;
-  levelType = goal->levelType;
-  goalTip = goal->tip;
-  iconCoins->SetSprite(goal->icon);
-  if (levelType == LEVEL_TYPE::COIN) ResoureMapHandle::ChangeUICoin(*iconCoins);
+  levelType = goal->type;
+  goalTip = goal->topBarTerm;
+  goal->ShowIcon(*iconCoins);
 }
 
 void TopBar::ShowCondition() {
   imgBg->SetSprite(GameSetting::isHardLevel   ? "ui/hud/board-hard"
                    : GameSetting::isSuperHard ? "ui/hud/board-super"
                                               : "ui/hud/board-normal");
-  const Condition* condition = RowOf(kConditions, GameSetting::Condition_Level);
+  const LevelCondition* condition = StageCondition();
   Node& board = imgBg->GetNode();
   board.SetSize({condition ? kWideWidth : kNarrowWidth, board.Size().y});
   objLevelCondition->SetActive(condition != nullptr);
   if (!condition) return;
   iconFinish->SetSprite(condition->icon);
-  conditionTip = condition->tip;
+  conditionTip = condition->tipTerm;
 }
 
 void TopBar::ShowInfo(Node& anchor, std::string_view term) {
@@ -193,9 +157,9 @@ void TopBar::AnimationTarget(int amount) {
   Tween(posEffect).Scale(kLandingScale, kPulseStep).OnComplete([this] {
     Tween(posEffect).Scale(1, kPulseStep);
   });
-  const Goal* goal = RowOf(kGoals, GameSetting::Type_Level);
+  const LevelGoal* goal = StageGoal();
   if (!goal) return;
-  int& earned = goal->counter();
+  int& earned = goal->counter;
   earned = std::max(earned, 0);
   progressBar->SetValue(static_cast<float>(earned) / std::max(GameSetting::GOAL, 1),
                         kProgressSeconds);

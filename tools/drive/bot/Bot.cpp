@@ -82,8 +82,8 @@ LevelResult Cook(Driver& driver, const BotSkill& skill) {
   if (!CookUntil(driver, IsLevelOver, kLongestLevel, skill)) {
     throw std::runtime_error{"the level did not end"};
   }
-  const int* counter = game::GoalCounter();
-  const int score = counter ? *counter : 0;
+  const game::LevelGoal* goal = game::StageGoal();
+  const int score = goal ? goal->counter : 0;
   return {.won = driver.WaitFor([] { return isGamewin; }, 1), .score = score, .goal = GOAL};
 }
 

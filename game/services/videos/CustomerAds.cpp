@@ -1,21 +1,20 @@
-#include "game/customers/CustomerAds.h"
+#include "game/services/videos/CustomerAds.h"
 
 #include <vector>
 
 #include "game/core/EventDispatcher.h"
-#include "game/core/GameConstan.h"
 #include "game/core/setting/Ads.h"
 #include "game/core/setting/Boosts.h"
 #include "game/core/setting/Navigation.h"
-#include "game/customers/Scores.h"
+#include "game/data/Scores.h"
 #include "game/data/GrantReward.h"
 #include "game/events/achievementNotice.h"
 #include "game/maphub/TopBarMap.h"
 #include "game/maphub/UIMapHandle.h"
 #include "game/rewards/BoxReward2020.h"
-#include "game/services/ads/AllAdsController.h"
 #include "game/services/analytics/MyFirebaseTracking.h"
 #include "game/ui/audio/AudioManage.h"
+#include "game/services/videos/Videos.h"
 
 namespace game {
 
@@ -72,15 +71,7 @@ void CustomerAds::OnCreated() {
 }
 
 void CustomerAds::showVideo() {
-  AudioManage::PlayButtonClick();
-  if (!GameConstan::HasInternet()) {
-    if (UIMapHandle::Instance) UIMapHandle::Instance->OnInitUINoInternet(false);
-    return;
-  }
-  const auto onFinish = [this](bool earned) {
-    if (earned) StartRoutine(ShowReward());
-  };
-  AllAdsController::ShowRewardedVideo(Weak(onFinish), "CustomerAds");
+  Videos::Watch(*this, "CustomerAds", [this] { StartRoutine(ShowReward()); });
 }
 
 Routine CustomerAds::ShowReward() {

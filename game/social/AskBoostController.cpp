@@ -1,4 +1,4 @@
-#include "game/level/boosts/AskBoostController.h"
+#include "game/social/AskBoostController.h"
 
 #include "game/core/GameConstan.h"
 #include "game/maphub/UIMapHandle.h"

@@ -20,6 +20,11 @@ inline constexpr Counters kServedWhileCalm{.dailyTasks{13}};
 inline constexpr Counters kTipCoins{.dailyTasks{21}};
 inline constexpr Counters kLike{.dailyTasks{22}, .achievement = 2};
 inline constexpr Counters kCustomerLost{.dailyTasks{24, 25}};
+inline constexpr Counters kLevelWon{.dailyTasks{28, 19}};
+inline constexpr Counters kWonWithoutBurning{.dailyTasks{8}};
+inline constexpr Counters kThirdStar{.dailyTasks{27}};
+inline constexpr Counters kKeyWon{.dailyTasks{18}};
+inline constexpr Counters kCardWon{.dailyTasks{17, 16}};
 inline constexpr Counters kVideoWatched{.dailyTasks{9, 10}};
 
 }  // namespace Scores

@@ -1,4 +1,4 @@
-#include "game/customers/CustomerAds.h"
+#include "game/services/videos/CustomerAds.h"
 
 #include "game/core/setting/Ads.h"
 #include "game/core/setting/Boosts.h"

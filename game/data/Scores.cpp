@@ -1,4 +1,4 @@
-#include "game/customers/Scores.h"
+#include "game/data/Scores.h"
 
 #include "game/core/setting/DailyTasks.h"
 #include "game/data/save/DataManager.h"

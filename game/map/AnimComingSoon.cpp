@@ -30,8 +30,10 @@ class AnimComingSoon final : public Component {
   void PlayBonusLevel() {
     if (!LevelEntry::RequireHeart()) return;
     const int world = GameSetting::IDWorldMap;
-    const int level = Prefs::GetInt(fmt::format("BonusLevelWorld{}", world), kDefaultBonusLevel);
-    SelectStage({world, std::max(GameData::CapLevel(world, level), 1), GameData::kLastStage});
+    const std::string key = fmt::format("BonusLevelWorld{}", world);
+    const int level = std::max(GameData::CapLevel(world, Prefs::GetInt(key, kDefaultBonusLevel)), 1);
+    Prefs::SetInt(key, level);  // A win counts on from here.
+    SelectStage(NextStageOf(world, level));
     GameSetting::IsBonusLevel = true;
     UIController::InitLevelScreen();
   }

@@ -20,6 +20,7 @@
 #include "game/tutorials/MoreTutorialBase.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/popup/UIController.h"
+#include "game/core/setting/Audio.h"
 
 namespace game {
 
@@ -58,6 +59,7 @@ void ManageLevel::OnCreated() {
 void ManageLevel::OnEnabled() { Instance = this; }
 
 void ManageLevel::OnStarted() {
+  PlayAllAudio();  // Every way out of a level leaves the music muted.
   AudioManage::SetMusicVolume(VolumeMap);
   AudioManage::PlayMusicMap();
   ceremony = StartRoutine(Arrive());

@@ -4,9 +4,9 @@
 #include "game/core/GameData.h"
 #include "game/core/setting/LevelState.h"
 #include "game/customers/CustomerObject.h"
-#include "game/data/Scores.h"
 #include "game/customers/bubble/HeartTimeLest.h"
 #include "game/customers/bubble/StatusObject.h"
+#include "game/data/Scores.h"
 
 namespace game {
 namespace {

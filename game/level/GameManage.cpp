@@ -14,6 +14,8 @@
 #include "game/customers/BarClick.h"
 #include "game/customers/restaurants/ManageRestarant.h"
 #include "game/level/GameController.h"
+#include "game/level/boosts/BoostRow.h"
+#include "game/level/boosts/LevelBoosts.h"
 #include "game/level/hud/BoostGameplay.h"
 #include "game/level/run/CustomerSpawner.h"
 #include "game/level/run/DishServing.h"
@@ -28,8 +30,6 @@
 #include "game/ui/hud/TopBar.h"
 #include "game/ui/popup/UIController.h"
 #include "game/ui/text/TextStyle.h"
-#include "game/level/boosts/LevelBoosts.h"
-#include "game/level/boosts/BoostRow.h"
 
 namespace game {
 namespace {

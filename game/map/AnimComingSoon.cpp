@@ -31,7 +31,8 @@ class AnimComingSoon final : public Component {
     if (!LevelEntry::RequireHeart()) return;
     const int world = GameSetting::IDWorldMap;
     const std::string key = fmt::format("BonusLevelWorld{}", world);
-    const int level = std::max(GameData::CapLevel(world, Prefs::GetInt(key, kDefaultBonusLevel)), 1);
+    const int level =
+        std::max(GameData::CapLevel(world, Prefs::GetInt(key, kDefaultBonusLevel)), 1);
     Prefs::SetInt(key, level);  // A win counts on from here.
     SelectStage(NextStageOf(world, level));
     GameSetting::IsBonusLevel = true;

@@ -2,6 +2,7 @@
 
 #include "engine/ui/ScrollView.h"
 #include "game/core/GameData.h"
+#include "game/core/setting/Audio.h"
 #include "game/core/setting/Bundles.h"
 #include "game/core/setting/Config.h"
 #include "game/core/setting/LevelState.h"
@@ -20,7 +21,6 @@
 #include "game/tutorials/MoreTutorialBase.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/popup/UIController.h"
-#include "game/core/setting/Audio.h"
 
 namespace game {
 

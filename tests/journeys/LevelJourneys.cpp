@@ -2,20 +2,20 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/Settings.h"
 #include "game/core/GameConstan.h"
 #include "game/core/GameData.h"
 #include "game/core/PlayerPrefKey.h"
-#include "game/core/setting/Preferences.h"
 #include "game/core/setting/Ads.h"
 #include "game/core/setting/Audio.h"
 #include "game/core/setting/Boosts.h"
 #include "game/core/setting/DailyTasks.h"
 #include "game/core/setting/Navigation.h"
+#include "game/core/setting/Preferences.h"
 #include "game/core/setting/Rewards.h"
 #include "game/core/setting/Tutorials.h"
 #include "game/map/ManageLevel.h"
 #include "tests/game/level/LevelTest.h"
-#include "engine/storage/Settings.h"
 
 namespace game::level_test {
 namespace {
@@ -59,9 +59,7 @@ void WinAndContinue(Game& game) {
   Press(game, "btnTaptpContinue");
 }
 
-bool MusicPlays() {
-  return std::ranges::count(Audio::Audible(), "Sounds/FV_Map_50Volume") > 0;
-}
+bool MusicPlays() { return std::ranges::count(Audio::Audible(), "Sounds/FV_Map_50Volume") > 0; }
 
 TEST(LevelJourney, TheMapHasItsMusicHoweverTheLevelEnded) {
   Game game{Veteran(8)};
@@ -140,7 +138,7 @@ TEST(LevelJourney, TheKitchenTakesTapsAgainAfterTheSecondChance) {
 }
 
 TEST(LevelJourney, TheRatePromptAndTheInterstitialEachComeAtTheirWinAndLeadToTheMap) {
-  Game game{Veteran(14).With([] { Settings::Override("Interstitials", "true"); })};
+  Game game{Veteran(14).With([] { Settings::Override("Interstitials", "on"); })};
   Choose(game, 14);
   Start(game);
   Type_Level = kGoalDishes;
@@ -190,7 +188,8 @@ TEST(LevelJourney, TheLastStarOfARestaurantIsRewardedOnTheMapOnce) {
     ASSERT_EQ(game.IsShown("FullStar"), isRewarded);
     if (!isRewarded) break;
     Press(game, "btnTaptocontinue");
-    for (int tap = 0; tap < 20 && game.Wait(1).IsShown("BoxReward2020"); ++tap) game.Tap({640, 600});
+    for (int tap = 0; tap < 20 && game.Wait(1).IsShown("BoxReward2020"); ++tap)
+      game.Tap({640, 600});
     EXPECT_EQ(GameConstan::GetGem(), gems + GemFullStar);
     EXPECT_EQ(game.Wait(2).Text("txtsGem"), std::to_string(gems + GemFullStar));
   }
@@ -223,7 +222,9 @@ TEST(LevelJourney, ASecondLossInARowOpensTheUpgradesAndTheReplayStillWorks) {
 TEST(LevelJourney, AHardStagePaysItsGemsOnTop) {
   Game game{Veteran(20)};
   AwaitMap(game);
-  const auto isHard = [](int level) { return SelectStage(NextStageOf(1, level)), RewardHardLevel > 0; };
+  const auto isHard = [](int level) {
+    return SelectStage(NextStageOf(1, level)), RewardHardLevel > 0;
+  };
   int level = 20;
   while (level > 1 && !isHard(level)) --level;
   ASSERT_GT(RewardHardLevel, 0);

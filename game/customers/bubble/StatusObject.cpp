@@ -2,9 +2,9 @@
 
 #include "game/core/EventDispatcher.h"
 #include "game/core/setting/Stage.h"
-#include "game/data/Scores.h"
 #include "game/customers/bubble/HeartTimeLest.h"
 #include "game/customers/effects/HandEffect.h"
+#include "game/data/Scores.h"
 #include "game/stations/looks/ConfigFoodBase.h"
 
 namespace game {

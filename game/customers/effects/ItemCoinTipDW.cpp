@@ -3,8 +3,8 @@
 #include "engine/skeleton/Skeleton.h"
 #include "engine/ui/Image.h"
 #include "game/core/setting/Tutorials.h"
-#include "game/ui/effects/ScaleSteps.h"
 #include "game/tutorials/TutorialManage.h"
+#include "game/ui/effects/ScaleSteps.h"
 #include "game/ui/hud/ResoureMapHandle.h"
 
 namespace game {

@@ -3,8 +3,8 @@
 #include "engine/ui/Image.h"
 #include "game/core/setting/Screens.h"
 #include "game/core/setting/Stage.h"
-#include "game/ui/effects/ScaleSteps.h"
 #include "game/ui/audio/AudioManage.h"
+#include "game/ui/effects/ScaleSteps.h"
 #include "game/ui/effects/ScenePath.h"
 #include "game/ui/hud/TopBar.h"
 

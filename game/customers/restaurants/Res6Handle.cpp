@@ -30,7 +30,9 @@ class Res6Handle final : public ManageRestarant {
 
  private:
   std::span<const FoodUnlock> Foods() const override { return kFoods; }
-  void OnStarted() override { StartRoutine(PaceBetween(rectBoy, startBoyPos, endBoyPos, kLegSeconds)); }
+  void OnStarted() override {
+    StartRoutine(PaceBetween(rectBoy, startBoyPos, endBoyPos, kLegSeconds));
+  }
 
   Bound<Node> rectBoy{this, "rectBoy"};
   Vec2 startBoyPos{45, -100};

@@ -37,7 +37,8 @@ void BoostRow::ClearChoices() {
 
 bool BoostRow::IsIntroduced(int number) {
   // The easy combo has no tutorial to wait for.
-  return number == kEasyCombo ? GameData::CheckUnlockLevel(lvUnlockBoost[number]) : IsTaught(number);
+  return number == kEasyCombo ? GameData::CheckUnlockLevel(lvUnlockBoost[number])
+                              : IsTaught(number);
 }
 
 bool BoostRow::IsUnlocked(int number) {

@@ -14,7 +14,8 @@ class ModelBooster;
 class BoostRow final : public Component {
  public:
   /// In the order of the slots.
-  static constexpr std::array kBoosts{LevelBoosts::kNoBurn, LevelBoosts::kFastCook, LevelBoosts::kDoubleCoins, LevelBoosts::kEasyCombo};
+  static constexpr std::array kBoosts{LevelBoosts::kNoBurn, LevelBoosts::kFastCook,
+                                      LevelBoosts::kDoubleCoins, LevelBoosts::kEasyCombo};
 
   /// The boost's flag: it is chosen for the level, or at work in it.
   static bool& Chosen(int number);

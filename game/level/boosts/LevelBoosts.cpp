@@ -18,10 +18,8 @@ namespace {
 using namespace GameSetting;
 
 constexpr std::pair<int, Counters> kScores[] = {
-    {kRefillAll, {.dailyTasks{2}}},
-    {kDoubleCoins, {.dailyTasks{3}}},
-    {kRefillOne, {.dailyTasks{4}}},
-    {kMoreCustomers, {.achievement = 7}},
+    {kRefillAll, {.dailyTasks{2}}},  {kDoubleCoins, {.dailyTasks{3}}},
+    {kRefillOne, {.dailyTasks{4}}},  {kMoreCustomers, {.achievement = 7}},
     {kMoreTime, {.achievement = 8}},
 };
 

@@ -17,6 +17,7 @@
 #include "game/customers/bubble/StatusObject.h"
 #include "game/level/GameManage.h"
 #include "game/level/UIGameplayManager.h"
+#include "game/level/boosts/LevelBoosts.h"
 #include "game/level/boosts/ModelBooster.h"
 #include "game/level/boosts/UIBoostInfo.h"
 #include "game/rewards/BoostTexts.h"
@@ -24,7 +25,6 @@
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/hud/ResoureMapHandle.h"
 #include "game/ui/popup/UIWarningHandle.h"
-#include "game/level/boosts/LevelBoosts.h"
 
 namespace game {
 namespace {

@@ -18,14 +18,14 @@
 #include "game/level/GameManage.h"
 #include "game/level/UIGameplayManager.h"
 #include "game/level/boosts/BoostPurchase.h"
+#include "game/level/boosts/LevelBoosts.h"
 #include "game/level/offers/DontGiveUp.h"
+#include "game/services/videos/Videos.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/hud/MiniTopbar.h"
 #include "game/ui/hud/TopBar.h"
 #include "game/ui/popup/UIController.h"
 #include "game/ui/text/TextStyle.h"
-#include "game/level/boosts/LevelBoosts.h"
-#include "game/services/videos/Videos.h"
 
 namespace game {
 

@@ -10,6 +10,7 @@
 #include "game/core/setting/Navigation.h"
 #include "game/core/setting/Progress.h"
 #include "game/core/setting/Stage.h"
+#include "game/data/Scores.h"
 #include "game/data/save/DataManager.h"
 #include "game/data/tables/ConnectDB.h"
 #include "game/level/GameController.h"
@@ -17,7 +18,6 @@
 #include "game/level/result/FullStar.h"
 #include "game/map/ManageLevel.h"
 #include "game/services/analytics/MyFirebaseTracking.h"
-#include "game/data/Scores.h"
 
 namespace game {
 

@@ -6,15 +6,15 @@
 #include "game/core/setting/Ads.h"
 #include "game/core/setting/Boosts.h"
 #include "game/core/setting/Navigation.h"
-#include "game/data/Scores.h"
 #include "game/data/GrantReward.h"
+#include "game/data/Scores.h"
 #include "game/events/achievementNotice.h"
 #include "game/maphub/TopBarMap.h"
 #include "game/maphub/UIMapHandle.h"
 #include "game/rewards/BoxReward2020.h"
 #include "game/services/analytics/MyFirebaseTracking.h"
-#include "game/ui/audio/AudioManage.h"
 #include "game/services/videos/Videos.h"
+#include "game/ui/audio/AudioManage.h"
 
 namespace game {
 

@@ -29,9 +29,10 @@ struct Exhibit {
   Show show;
 
   std::string Title() const { return kind + "/" + name; }
+  bool IsScreen() const { return kind == "templates"; }
 };
 
-void ShowTemplate(App& app, const std::string& name, const std::filesystem::path& out) {
+void OpenTemplate(App& app, const std::string& name) {
   Node& node = InstantiateInactive(name, Scenes::Find("Popups"));
   if (node.Get<Canvas>()) node.SetParent(nullptr);
   node.SetActive(true);
@@ -39,6 +40,10 @@ void ShowTemplate(App& app, const std::string& name, const std::filesystem::path
   const auto sample = root.Get("sample", std::string{});
   if (!sample.empty() && !RunHandler(node, sample)) Problem("There is no handler {}", sample);
   app.Wait(root.Get("sampleAt", kSettleSeconds));
+}
+
+void ShowTemplate(App& app, const std::string& name, const std::filesystem::path& out) {
+  OpenTemplate(app, name);
   SavePicture(app, out);
 }
 
@@ -63,7 +68,7 @@ void LoadSampleGame() {
 
 /// Each has a run of the game to itself, so that none sees what another left behind.
 void Present(const Exhibit& exhibit, const Gallery& gallery) {
-  const bool isScreen = exhibit.show == ShowTemplate;
+  const bool isScreen = exhibit.IsScreen();
   Driver driver{{.size = gallery.size.value_or(isScreen ? kCanvasSize : kSheetSize),
                  .offline = true,
                  .scene = isScreen ? kSandboxScene : kNoScene}};
@@ -72,15 +77,19 @@ void Present(const Exhibit& exhibit, const Gallery& gallery) {
   driver.Frame();
   if (!Localisation::HasLanguage(gallery.language)) throw BadValue{gallery.language, "a language"};
   Localisation::SetLanguage(gallery.language);
-  Guard("Showing it",
-        [&] { exhibit.show(driver.app, exhibit.name, gallery.folder / exhibit.Title()); });
+  Guard("Showing it", [&] {
+    if (gallery.textOnly) return OpenTemplate(driver.app, exhibit.name);
+    exhibit.show(driver.app, exhibit.name, gallery.folder / exhibit.Title());
+  });
 }
 
 }  // namespace
 
 std::vector<std::string> Gallery::Write() const {
   std::vector<Exhibit> exhibits = AllExhibits();
-  std::erase_if(exhibits, [&](const Exhibit& e) { return e.Title().find(filter) == filter.npos; });
+  std::erase_if(exhibits, [&](const Exhibit& e) {
+    return e.Title().find(filter) == filter.npos || (textOnly && !e.IsScreen());
+  });
   if (exhibits.empty()) return {"Nothing has \"" + filter + "\" in its name"};
 
   std::vector<std::string> problems;

@@ -18,6 +18,8 @@ struct Gallery {
   std::string filter;  ///< Part of a name such as "sprites/ui" or "templates/kit/Popup".
   std::string language = "English";
   std::optional<engine::Vec2> size;
+  /// Opens the templates without drawing them, which is enough to lay out every label.
+  bool textOnly = false;
 };
 
 }  // namespace tools

@@ -16,8 +16,14 @@ int main(int argc, char** argv) {
   commandLine.add_option("--size", size, "Picture size in pixels")->type_name("WxH");
   commandLine.add_flag("--check", checkOnly, "Only load all content and report its mistakes")
       ->excludes(folder);
+  commandLine
+      .add_flag("--check-text", gallery.textOnly,
+                "Only report missing terms, missing glyphs and clipped labels")
+      ->excludes(folder);
   CLI11_PARSE(commandLine, argc, argv);
-  if (!checkOnly && gallery.folder.empty()) return commandLine.exit(CLI::RequiredError{"OUTDIR"});
+  if (!checkOnly && !gallery.textOnly && gallery.folder.empty()) {
+    return commandLine.exit(CLI::RequiredError{"OUTDIR"});
+  }
 
   engine::Log::SetConsoleLevel(engine::Log::Level::Off);
   try {

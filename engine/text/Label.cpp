@@ -156,7 +156,9 @@ float Label::CharacterStart(int character) const {
 }
 
 // Checked here and not when drawing, so that a run without a window finds the same faults.
-void Label::LateUpdate() {
+void Label::LateUpdate() { ReportFaults(); }
+
+void Label::ReportFaults() {
   const TextBlock& block = Block();
   if (std::exchange(cache->checked, true) || literal || text.empty()) return;
   if (block.clipped) Problem("Clipped label {}: \"{}\"", GetNode().Path(), text);

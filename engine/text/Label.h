@@ -46,6 +46,9 @@ class Label : public Graphic {
   /// The x at which a character of a one-line text starts, or at which the text ends.
   float CharacterStart(int character) const;
 
+  /// Records a clipped text or a missing glyph as a problem. A shown label does so by itself.
+  void ReportFaults();
+
   void Draw(Painter& painter) override;
   void Describe(Attributes& attributes) override;
   void Inspect(Inspection& inspection) const override;

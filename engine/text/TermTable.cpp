@@ -31,4 +31,10 @@ const std::string* TermTable::Find(std::string_view term) const {
   return entry == entries.end() ? nullptr : &entry->second.text;
 }
 
+std::vector<std::string> TermTable::Terms() const {
+  std::vector<std::string> terms;
+  for (const auto& [term, entry] : entries) terms.push_back(term);
+  return terms;
+}
+
 }  // namespace engine

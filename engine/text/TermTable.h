@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -13,6 +14,7 @@ class TermTable {
   /// Throws `ContentError` at a line that is neither, or whose term the table already has.
   void Add(std::string_view contents, std::string_view file);
   const std::string* Find(std::string_view term) const;
+  std::vector<std::string> Terms() const;
 
  private:
   struct Entry {

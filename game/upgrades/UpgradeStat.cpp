@@ -13,13 +13,18 @@ namespace {
 struct Wording {
   std::string_view icon;
   std::string_view title;
-  std::string_view unit;
+  std::string_view unit;  ///< A term, or empty for a bare number.
+
+  std::string Amount(int value) const {
+    const std::string number = std::to_string(value);
+    return unit.empty() ? number : Localisation::Translate(unit, {{"0", number}});
+  }
 };
 
 /// By `Kind`.
 constexpr Wording kWordings[] = {
     {"ui/coin", "Up3", ""},
-    {"ui/clock", "Up10", "s"},
+    {"ui/clock", "Up10", "Unit/seconds"},
     {"ui/dish", "Up11", ""},
 };
 
@@ -30,8 +35,8 @@ void UpgradeStat::Show(Kind kind, int current, int next, bool isFull) {
   imgType->SetSprite(wording.icon);
   if (kind == Kind::Price) ResoureMapHandle::ChangeUICoin(*imgType);
   txtTitle->SetTerm(wording.title);
-  txtCur->SetText(fmt::format("{}{}", current, wording.unit));
-  txtUp->SetText(fmt::format("{}{}", next, wording.unit));
+  txtCur->SetText(wording.Amount(current));
+  txtUp->SetText(wording.Amount(next));
   txtMax->SetText(txtUp->Text());
   ObjInfo->SetActive(!isFull);
   txtMax->SetActive(isFull);

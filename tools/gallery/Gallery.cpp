@@ -4,6 +4,7 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
+#include "engine/text/Label.h"
 #include "engine/text/Localisation.h"
 #include "engine/ui/Canvas.h"
 #include "game/data/tables/ConnectDB.h"
@@ -34,12 +35,17 @@ struct Exhibit {
 
 void OpenTemplate(App& app, const std::string& name) {
   Node& node = InstantiateInactive(name, Scenes::Find("Popups"));
+  const std::vector<Ref<Label>> labels = node.AllInChildren<Label>();
   if (node.Get<Canvas>()) node.SetParent(nullptr);
   node.SetActive(true);
   const XmlElement root = Resources::ReadXml("templates/" + name + ".xml");
   const auto sample = root.Get("sample", std::string{});
   if (!sample.empty() && !RunHandler(node, sample)) Problem("There is no handler {}", sample);
   app.Wait(root.Get("sampleAt", kSettleSeconds));
+  // Also those of the pages and states that the sample leaves hidden.
+  for (const Ref<Label>& label : labels) {
+    if (label) label->ReportFaults();
+  }
 }
 
 void ShowTemplate(App& app, const std::string& name, const std::filesystem::path& out) {

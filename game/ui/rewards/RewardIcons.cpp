@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <map>
 #include "engine/assets/Resources.h"
+#include "engine/text/Localisation.h"
 #include "game/core/BoostType.h"
 #include "game/ui/hud/ResoureMapHandle.h"
 
@@ -32,7 +33,9 @@ engine::SpritePtr RewardIcon(REWARD_TYPE type) {
 
 std::string RewardAmountText(Reward reward) {
   using enum REWARD_TYPE;
-  if (reward.type == HeartIntiny) return fmt::format("{}m", reward.amount);
+  if (reward.type == HeartIntiny) {
+    return engine::Localisation::Translate("Unit/minutes", {{"0", std::to_string(reward.amount)}});
+  }
   if (reward.type == Coins || reward.type == Gems) return std::to_string(reward.amount);
   return fmt::format("x{}", reward.amount);
 }

@@ -14,7 +14,8 @@
 namespace game {
 namespace {
 
-/// The current language is always listed, so that the list shows what is chosen.
+/// The current language is always listed, so that the list shows what is chosen. So is one that the
+/// Language table has no switch for.
 bool IsOnOffer(const std::string& name) {
   using namespace GameSetting;
   const std::map<std::string_view, int> switches{
@@ -24,7 +25,8 @@ bool IsOnOffer(const std::string& name) {
       {"Italian", Language_Italian}, {"Korean", Language_Korean},
       {"Russian", Language_Russian}, {"Thai", Language_Thai},
       {"Chinese", Language_Chinese}, {"Indionesia", Language_Indonesian}};
-  return switches.at(name) == 1 || name == I18nManager::GetCurrentLanguage();
+  const auto found = switches.find(name);
+  return found == switches.end() || found->second == 1 || name == I18nManager::GetCurrentLanguage();
 }
 
 }  // namespace

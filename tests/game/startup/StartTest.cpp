@@ -118,12 +118,21 @@ TEST_F(Start, AnUpdateShowsItsNewsOnceWithAGift) {
 }
 
 TEST_F(Start, TheSystemsLanguageIsTakenOnlyUntilOneIsStored) {
-  const Game::Options indonesian{.launch = {.settings = {"SystemLanguage=Indonesian"}}};
-  {
-    const Game game{{}, indonesian};
-    EXPECT_EQ(Prefs::GetString("SetCurrentLanguage"), "Indionesia");
+  const auto speaking = [](const std::string& language) {
+    return Game::Options{.launch = {.settings = {"SystemLanguage=" + language}}};
+  };
+  std::map<std::string, std::string> cases{
+      {"Indonesian", "Indionesia"}, {"ChineseTraditional", "Chinese"}, {"Unknown", "English"}};
+  for (const char* same : {"French", "German", "Italian", "Japanese", "Korean", "Russian",
+                           "Spanish", "Thai", "Vietnamese"}) {
+    cases[same] = same;
   }
-  const Game game{Save{}.Pref("SetCurrentLanguage", "French"), indonesian};
+  for (const auto& [system, language] : cases) {
+    const Game game{{}, speaking(system)};
+    EXPECT_EQ(I18nManager::GetCurrentLanguage(), language);
+    EXPECT_EQ(Prefs::GetString("SetCurrentLanguage"), language);
+  }
+  const Game game{Save{}.Pref("SetCurrentLanguage", "French"), speaking("Indonesian")};
   EXPECT_EQ(I18nManager::GetCurrentLanguage(), "French");
 }
 

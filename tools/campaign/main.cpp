@@ -5,6 +5,7 @@
 #include "tools/campaign/Plot.h"
 #include "tools/campaign/Tables.h"
 #include "tools/campaign/generate/Generate.h"
+#include "tools/campaign/journey/Journey.h"
 
 namespace {
 
@@ -18,12 +19,27 @@ CLI::App& AddCommand(CLI::App& commandLine, const char* name, const char* descri
   return command;
 }
 
+CLI::App& AddJourney(CLI::App& commandLine, tools::JourneyPlan& plan) {
+  using Level = std::pair<int, int>;
+  CLI::App& command = *commandLine.add_subcommand(
+      "journey", "Plays from a new save to the last level, and prints a verdict in JSON");
+  command.add_option_function<Level>(
+      "--from", [&](Level at) { plan.from = {at.first, at.second}; },
+      "The world and level of a prepared save to start from");
+  command.add_option_function<Level>(
+      "--to", [&](Level at) { plan.to = {at.first, at.second}; }, "The world and level to end with");
+  command.add_option("--seed", plan.seed, "Of the game's random numbers");
+  command.add_option("--shots", plan.shots, "A folder for pictures of the screens met");
+  return command;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   tools::Scope scope;
   std::filesystem::path content = "content";
   std::filesystem::path picture = "docs/campaign.svg";
+  tools::JourneyPlan journey;
   bool isSound = true;
   const auto report = [&](const engine::Json& result) {
     std::cout << result.Dump() << std::endl;
@@ -38,6 +54,7 @@ int main(int argc, char** argv) {
       ->check(CLI::ExistingDirectory);
   AddCommand(commandLine, "check", "Plays every stage, and prints a verdict in JSON", scope)
       .callback([&] { report(tools::Check(scope)); });
+  AddJourney(commandLine, journey).callback([&] { report(tools::Journey(journey)); });
   AddCommand(commandLine, "plot", "Draws the campaign's difficulty and its coins", scope)
       .callback([&] { tools::Plot(picture, scope); })
       ->add_option("file", picture, "The SVG file to write");

@@ -63,19 +63,9 @@ void Reach(int world, int level) {
 
 void BuyHintedUpgrades(StageId due) {
   const int restaurant = RestaurantOfLevel(due.world, due.level);
-  for (int stage = 1; stage <= GameData::kLastStage; ++stage) {
-    const std::string table = fmt::format("GamePlay{}{}", restaurant, stage);
-    if (!Resources::Exists(fmt::format("tables/{}.json", table))) continue;
-    const auto rows = ConnectDB::ReadTable<ConnectDB::RowsById<TableGameplay>>(table);
-    for (const auto& [level, row] : rows.value()) {
-      const bool isPlayed = level < due.level ? stage <= Save().GetLevelStage(due.world, level)
-                                              : level == due.level && stage <= due.stage;
-      if (!isPlayed) continue;
-      for (const UpgradeHint& hint : ConnectDB::ParseUpgradeHints(row.NeedToUpgrade)) {
-        const int owned = Save().GetItemUpgradeData(restaurant, hint.item);
-        Save().SetItemUpgradeData(restaurant, hint.item, std::max(owned, hint.level));
-      }
-    }
+  for (const UpgradeHint& hint : HintsUpTo(due)) {
+    const int owned = Save().GetItemUpgradeData(restaurant, hint.item);
+    Save().SetItemUpgradeData(restaurant, hint.item, std::max(owned, hint.level));
   }
 }
 
@@ -99,6 +89,23 @@ void InstallDownloadsOf(StageId stage) {
 
 }  // namespace
 
+std::vector<UpgradeHint> HintsUpTo(StageId due) {
+  const int restaurant = RestaurantOfLevel(due.world, due.level);
+  std::vector<UpgradeHint> hints;
+  for (int stage = 1; stage <= GameData::kLastStage; ++stage) {
+    const std::string table = fmt::format("GamePlay{}{}", restaurant, stage);
+    if (!Resources::Exists(fmt::format("tables/{}.json", table))) continue;
+    const auto rows = ConnectDB::ReadTable<ConnectDB::RowsById<TableGameplay>>(table);
+    for (const auto& [level, row] : rows.value()) {
+      const bool isPlayed = level < due.level ? stage <= Save().GetLevelStage(due.world, level)
+                                              : level == due.level && stage <= due.stage;
+      if (!isPlayed) continue;
+      std::ranges::copy(ConnectDB::ParseUpgradeHints(row.NeedToUpgrade), std::back_inserter(hints));
+    }
+  }
+  return hints;
+}
+
 void PrepareSaveFor(StageId stage) {
   RequireStage(stage);
   GameSetting::IDWorldMap = stage.world;
@@ -112,6 +119,12 @@ void PrepareSaveFor(StageId stage) {
   if (stage.world > 1) Save().SetTutorial(TUTORIAL_NEW_COIN, 1);
   ConnectDB::LoadInfoBosster();
   GameData::SetTutorialBoostUsingTestbtn(stage.level + (stage.world > 1 ? LevelsOf(1) : 0) + 1);
+}
+
+void PrepareMapFor(StageId stage) {
+  PrepareSaveFor(stage);
+  Prefs::SetInt("WorldMap", stage.world);
+  if (stage.world > 1) Save().GetDataWorld(1).RewardWorld = 1;
 }
 
 void ReadyStage(StageId stage) {

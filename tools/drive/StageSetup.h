@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "game/data/tables/LevelRows.h"
 #include "game/level/StageSelection.h"
 
 namespace tools {
@@ -8,9 +11,15 @@ class Driver;
 
 inline constexpr int kLevelScene = 6;
 
+/// The upgrades that the stage's restaurant has hinted at, in it and in the stages won before it.
+std::vector<game::UpgradeHint> HintsUpTo(game::StageId due);
+
 /// Writes the save of a player who is due to play the stage: the earlier levels won as far as their
 /// keys, their tutorials seen, and the upgrades bought that the restaurant has hinted at so far.
 void PrepareSaveFor(game::StageId stage);
+
+/// That save, for a game that starts as usual and comes to the map of the stage's world.
+void PrepareMapFor(game::StageId stage);
 
 /// Does what the start scene, the map and the Play button would have done before the level scene.
 void ReadyStage(game::StageId stage);

@@ -42,13 +42,13 @@ class Hand {
   Time::Deadline rested;
 };
 
+}  // namespace
+
 bool IsLevelOver() {
   const Ref<game::GameManage> level = game::GameManage::Instance;
   if (!level) return true;
   return !IsBeingTaught() && (level->_endGame || (isShowChane && !isUsedChanceBoost));
 }
-
-}  // namespace
 
 bool CookUntil(Driver& driver, const std::function<bool()>& isDone, float seconds,
                const BotSkill& skill) {

@@ -17,6 +17,9 @@ struct LevelResult {
   int goal = 0;
 };
 
+/// Also true while an offer to go on is up, and outside a level.
+bool IsLevelOver();
+
 /// Plays the running level by taps, with no boosts, until it is won or can only go on by an offer.
 /// It follows any tutorial, even one that has it accept an offer. Throws if no level is running or
 /// if it never ends.

@@ -1,0 +1,167 @@
+#include "tools/drive/bot/Traveller.h"
+
+#include "engine/input/Input.h"
+#include "engine/scene/Camera.h"
+#include "engine/time/WallClock.h"
+#include "game/core/GameConstan.h"
+#include "game/core/setting/LevelState.h"
+#include "game/core/setting/Navigation.h"
+#include "game/map/Gates.h"
+#include "game/map/ManageLevel.h"
+#include "game/map/MapSite.h"
+#include "game/map/ObjectMap.h"
+#include "game/maphub/UIMapHandle.h"
+#include "game/startup/download/Archive.h"
+#include "game/startup/download/DownloadHandle.h"
+#include "game/upgrades/PopupUpgrade.h"
+#include "tools/drive/bot/Bot.h"
+#include "tools/drive/bot/Pupil.h"
+
+namespace tools {
+namespace {
+
+using namespace game;
+using namespace GameSetting;
+
+/// Long enough for a popup to come to rest, and for the map to open the next one by itself.
+constexpr float kLookSeconds = 1;
+constexpr float kPatienceSeconds = 30 * 60;
+
+/// What leads on from any other screen, the most forward first. None of them costs anything.
+constexpr const char* kWaysOn[] = {
+    "btnCloseAd", "btnTaptocontinue",   "btnClaim",    "btnBox",         "btnUnlock",
+    "btnGo",      "FindKey/btnFindKey", "btnNoThanks", "World2/btnEnter", "btnOk",
+    "btnReload",
+};
+/// Where "OK" would spend a boost.
+constexpr const char* kOffers[] = {"NeedBuyCus", "NeedBuyTime", "UIChance"};
+
+bool IsCooking() { return !IsLevelOver() && !isOnPause; }
+
+bool IsMapFree() {
+  return ManageLevel::Instance && !ManageLevel::Instance->IsBusy() &&
+         UIMapHandle::LstpopupInited().empty();
+}
+
+}  // namespace
+
+void Traveller::PlayUntil(const std::function<bool()>& hasArrived) {
+  Time::Deadline patience{kPatienceSeconds, true};
+  while (!hasArrived()) {
+    if (patience.HasPassed()) throw std::runtime_error{"found no way on"};
+    const size_t played = diary.size();
+    FollowTutorials(driver);
+    Step();
+    if (diary.size() > played) patience = Time::Deadline{kPatienceSeconds, true};
+  }
+}
+
+void Traveller::Step() {
+  const auto isInterrupted = [] { return IsBeingTaught() || !IsCooking(); };
+  if (IsCooking()) {
+    CookUntil(driver, isInterrupted, kPatienceSeconds);
+    return;
+  }
+  if (driver.WaitFor([] { return IsBeingTaught() || IsCooking(); }, kLookSeconds)) return;
+  if (!AnswerScreen() && IsMapFree()) WalkTheMap();
+}
+
+bool Traveller::TapIfTappable(std::string_view button) {
+  const std::optional<Shown> shown = driver.Find(button);
+  if (!shown || !shown->IsTappable()) return false;
+  if (beforeTap) beforeTap(*shown->node);
+  driver.Tap(shown->rect.Centre());
+  return true;
+}
+
+bool Traveller::AnswerScreen() {
+  const auto isInFront = [&](std::string_view button) {
+    const std::optional<Shown> shown = driver.Find(button);
+    return shown && shown->IsTappable();
+  };
+  if (isInFront("btnTaptpContinue")) {
+    LeaveResult("btnTaptpContinue", true);
+  } else if (isInFront("GameLose/btnClose")) {
+    LeaveResult("GameLose/btnClose", false);
+  } else if (isInFront("btnPlay")) {
+    ConsiderLevel();
+  } else if (PopupUpgrade::Instance) {
+    Shop();
+  } else if (isInFront("PopupHeart/btnClose")) {
+    WaitForHeart();
+  } else {
+    const auto tap = [&](std::string_view button) { return TapIfTappable(button); };
+    const bool isOffer = std::ranges::any_of(kOffers, [&](auto o) { return driver.IsShown(o); });
+    return std::ranges::any_of(kWaysOn, tap) || (!isOffer && tap("btnOK")) ||
+           (DownloadHandle::CheckStateDownload() && tap("btnClose"));
+  }
+  return true;
+}
+
+void Traveller::LeaveResult(std::string_view button, bool won) {
+  // A tutorial may have chosen the level.
+  if (errand.stage.world != IDWorldMap || errand.stage.level != Num_Levels) {
+    errand = {{IDWorldMap, Num_Levels}};
+  }
+  diary.push_back({errand, won});
+  TapIfTappable(button);
+}
+
+void Traveller::ConsiderLevel() {
+  errand = NextErrand();
+  const std::optional<UpgradeOffer> needed = NeededUpgrade(errand.stage);
+  if (Num_Levels != errand.stage.level) {
+    TapIfTappable("btnClose");
+  } else {
+    TapIfTappable(needed && CanAfford(*needed) ? "btnUpgrade" : "btnPlay");
+  }
+}
+
+void Traveller::Shop() {
+  const std::optional<UpgradeOffer> needed = NeededUpgrade(DueStage());
+  if (!needed || !CanAfford(*needed) || needed->entry->item.restaurant != IDRestaurant) {
+    TapIfTappable("btnClose");
+  } else if (!TapIfTappable("Info/btnUpgrade") &&
+             !TapIfTappable(fmt::format("item{}", needed->entry->item.id))) {
+    TapIfTappable(needed->IsInCookTab() ? "tabCook" : "tabCarrot");
+  }
+}
+
+void Traveller::WaitForHeart() {
+  TapIfTappable("PopupHeart/btnClose");
+  driver.SetBackground(true);
+  WallClock::Advance(GameConstan::timeCoutHeart);
+  driver.SetBackground(false);
+}
+
+void Traveller::WalkTheMap() {
+  if (IDWorldMap == GameConstan::id_map1 && Gates::IsWorldComplete(IDWorldMap)) {
+    TapIfTappable("btnWorlds");
+    return;
+  }
+  const ObjectMap& map = *ObjectMap::Instance;
+  if (Gates::CanOpen()) return TapOnMap(*map.GetLevelOnMap(*Gates::Next()));
+
+  const StageId stage = NextErrand().stage;
+  const int restaurant = RestaurantOfLevel(stage.world, stage.level);
+  const bool isMissing =
+      restaurant >= GameConstan::IDRes5 && !Archive::Restaurant(restaurant).IsCurrent();
+  TapOnMap(isMissing ? map.SiteOf(restaurant)->DownloadButton() : *map.GetLevelOnMap(stage.level));
+}
+
+/// What is out of reach is first dragged towards the middle of the window.
+void Traveller::TapOnMap(const Node& target) {
+  const Vec2 spot = Camera::WorldToScreen(target.WorldPosition());
+  const Rect window = Screen::Viewport();
+  const Node* hit = window.Contains(spot) ? Input::NodeAt(spot) : nullptr;
+  if (hit && hit->IsInside(target)) {
+    if (beforeTap) beforeTap(target);
+    driver.Tap(spot);
+    return;
+  }
+  const Vec2 middle = window.Centre();
+  const float reach = middle.x / 2;
+  driver.Drag(middle, middle + Vec2{std::clamp(middle.x - spot.x, -reach, reach), 0}, kLookSeconds);
+}
+
+}  // namespace tools

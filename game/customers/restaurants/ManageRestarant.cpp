@@ -8,6 +8,7 @@
 #include "game/core/setting/Navigation.h"
 #include "game/core/setting/Stage.h"
 #include "game/core/setting/Tutorials.h"
+#include "game/data/save/DataManager.h"
 #include "game/level/GameManage.h"
 #include "game/level/UIGameplayManager.h"
 #include "game/stations/ItemClickBase.h"
@@ -30,6 +31,13 @@ constexpr float kFlightSeconds = 0.25f;
 constexpr Vec2 kFlightSize{104, 104};
 constexpr float kLandingScale = 0.7f;  ///< About the size of a dish in a bubble.
 
+/// Whoever has won the food's level has met it, even if that was on another device.
+bool IsRevealed(const FoodUnlock& food) {
+  const int level = GameSetting::UnlockFood[food.unlock];
+  return Prefs::HasKey(food.key) ||
+         DataManager::GetInstance().GetLevelStage(GameSetting::IDWorldMap, level) > 0;
+}
+
 }  // namespace
 
 void ManageRestarant::Describe(Attributes& attributes) {
@@ -45,7 +53,7 @@ void ManageRestarant::OnEnabled() {
 
   AudioManage::SetMusicVolume(GameSetting::VolumeRes[restaurant]);
   AudioManage::PlayMusic(music);
-  for (const FoodUnlock& food : Foods()) Show(food, Prefs::HasKey(food.key));
+  for (const FoodUnlock& food : Foods()) Show(food, IsRevealed(food));
 }
 
 void ManageRestarant::OnDisabled() {
@@ -76,7 +84,7 @@ void ManageRestarant::OpenFood() {
   bool isAnyNew = false;
   for (const FoodUnlock& food : Foods()) {
     if (GameSetting::Num_Levels < GameSetting::UnlockFood[food.unlock]) continue;
-    if (Prefs::HasKey(food.key)) continue;
+    if (IsRevealed(food)) continue;
     Prefs::SetString(food.key, "OK");
     for (const std::string_view name : food.shown) Named(name).SetActive(true);
     for (const std::string_view name : food.revealed) StartRoutine(Reveal(Named(name)));

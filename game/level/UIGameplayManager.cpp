@@ -73,19 +73,18 @@ void UIGameplayManager::LateUpdate() {
   if (restaurant) restaurant->SetScale(scaleRes);
 }
 
-Node* UIGameplayManager::Prepare(Ref<Node>& slot, std::string_view name) {
-  const std::string path = fmt::format("UI/Gameplay/{}", name);
-  if ((!slot || slot->IsDoomed()) && HasTemplate(path)) {
-    slot = InstantiateInactive(path, &*canvasScaler);
+Node& UIGameplayManager::Prepare(Ref<Node>& slot, std::string_view name) {
+  if (!slot || slot->IsDoomed()) {
+    slot = InstantiateInactive(fmt::format("UI/Gameplay/{}", name), &*canvasScaler);
   }
-  return slot.Get();
+  return *slot;
 }
 
-Node* UIGameplayManager::Show(Ref<Node>& slot, std::string_view name) {
-  Node* popup = Prepare(slot, name);
-  if (popup && !popup->IsActiveSelf()) {
-    popup->BringToFront();
-    popup->SetActive(true);
+Node& UIGameplayManager::Show(Ref<Node>& slot, std::string_view name) {
+  Node& popup = Prepare(slot, name);
+  if (!popup.IsActiveSelf()) {
+    popup.BringToFront();
+    popup.SetActive(true);
   }
   return popup;
 }
@@ -95,25 +94,29 @@ void UIGameplayManager::onShowGameLose() { Show(uiGameLose, "GameLose"); }
 void UIGameplayManager::onShowNMC() { Show(uiNeedMoreCus, "NeedBuyCus"); }
 void UIGameplayManager::onShowNMT() { Show(uiNeedMoreTimes, "NeedBuyTime"); }
 void UIGameplayManager::onShowRate() { Show(uiRate, "Rate"); }
-void UIGameplayManager::onShowMegaPack() { Show(uiMegaPack, "MegaPack"); }
 void UIGameplayManager::OnInitNoInternet() { UIController::InitUINoInternetEvent(); }
 
+void UIGameplayManager::onShowMegaPack() {
+  if (kMegaPack.Exists()) Show(uiMegaPack, "MegaPack");
+}
+
 void UIGameplayManager::onShowGamePause() {
-  isPauseGame = Show(uiGamePause, "GamePause") != nullptr;
+  Show(uiGamePause, "GamePause");
+  isPauseGame = true;
 }
 
 void UIGameplayManager::onShowWarningPause() {
-  if (Node* popup = Show(warningPause, "WarningPause")) popup->Require<PopupPause>().ShowWarning();
+  Show(warningPause, "WarningPause").Require<PopupPause>().ShowWarning();
 }
 
 void UIGameplayManager::onShowWarningLose() {
-  if (Node* popup = Show(warningLost, "WarningReply")) popup->Require<PopupPause>().ShowWarning();
+  Show(warningLost, "WarningReply").Require<PopupPause>().ShowWarning();
 }
 
 void UIGameplayManager::onShowChance(LEVEL_TYPE type) {
   AudioManage::PalySoundOpen2nd();
-  Node* popup = Prepare(uiChance, "UIChance");
-  if (popup && type != LEVEL_TYPE::NONE) popup->Require<UIChanceHandle>().OnSetContent(type);
+  Node& popup = Prepare(uiChance, "UIChance");
+  if (type != LEVEL_TYPE::NONE) popup.Require<UIChanceHandle>().OnSetContent(type);
   Show(uiChance, "UIChance");
 }
 

@@ -52,9 +52,9 @@ class UIGameplayManager final : public Component {
   void OnDisabled() override;
   void LateUpdate() override;
   void InitRestaurant();
-  /// The slot's popup, which is built, inactive, if there is none. Null without a template.
-  Node* Prepare(Ref<Node>& slot, std::string_view name);
-  Node* Show(Ref<Node>& slot, std::string_view name);
+  /// The slot's popup, which is built, inactive, if there is none.
+  Node& Prepare(Ref<Node>& slot, std::string_view name);
+  Node& Show(Ref<Node>& slot, std::string_view name);
 
   Bound<Node> lockClick{this, "lockClick"};
   Ref<Node> restaurant;

@@ -3,16 +3,11 @@
 #include "engine/scene/Camera.h"
 #include "engine/storage/Files.h"
 #include "game/core/GameData.h"
-#include "game/core/setting/LevelState.h"
 #include "game/core/setting/Tutorials.h"
-#include "game/level/GameManage.h"
-#include "game/map/Gates.h"
-#include "game/map/ManageLevel.h"
-#include "game/map/ObjectMap.h"
 #include "game/upgrades/UpgradeOffer.h"
 #include "tests/support/game/Game.h"
-#include "tools/drive/bot/Bot.h"
 #include "tools/drive/bot/Pupil.h"
+#include "tools/drive/bot/Traveller.h"
 
 namespace game {
 namespace {
@@ -20,59 +15,18 @@ namespace {
 using GameSetting::HasTutorial;
 using tools::IsBeingTaught;
 
-constexpr int kUpgradeLevel = 3;
 constexpr float kWholeJourney = 60 * 60;
-/// This player buys only what the tutorials point at, and makes up for it with speed.
-constexpr tools::BotSkill kQuickHands{.tapsPerSecond = 6, .reactionSeconds = 0.1f};
-
-/// What leads on from each screen that the player meets, the most forward first.
-constexpr const char* kWaysOn[] = {"btnTaptpContinue", "btnNoThanks", "btnFindKey", "btnUnlock",
-                                   "btnPlay",          "btnOk",       "btnOK",      "btnContinue",
-                                   "btnClose"};
-
-bool IsCooking() {
-  return GameManage::Instance && !GameManage::Instance->_endGame && !GameSetting::isOnPause;
-}
-
-bool TapIfTappable(Game& game, std::string_view name) {
-  const std::optional<tools::Shown> button = game.Find(name);
-  if (!button || !button->IsTappable()) return false;
-  game.Tap(name);
-  return true;
-}
-
-/// The later stages count on upgrades. The first are left for their tutorial to buy.
-void SpendTheWinnings() {
-  if (GameData::OnGetLevel() <= kUpgradeLevel) return;
-  for (const UpgradeOffer& offer : UpgradeOffer::AllOf(1)) offer.Buy(offer.next.Price, 0);
-}
-
-/// Whatever a player does between two tutorials. It stops as soon as one starts.
-void PlayOn(Game& game) {
-  if (IsCooking()) {
-    tools::CookUntil(
-        game, [] { return IsBeingTaught() || !IsCooking(); }, 600, kQuickHands);
-    return;
-  }
-  if (game.WaitFor(IsBeingTaught, 2)) return;
-  SpendTheWinnings();
-  for (const char* button : kWaysOn) {
-    if (TapIfTappable(game, button)) return;
-  }
-  if (!ManageLevel::Instance || ManageLevel::Instance->IsBusy()) return;
-  const Node* level = ObjectMap::Instance->GetLevelOnMap(Gates::CurrentLevel());
-  game.Tap(Camera::WorldToScreen(level->WorldPosition()));
-}
 
 bool IsThroughTheGate() { return HasTutorial("TUTORIAL_LEVEL11"); }
 
 /// Plays until the journey's end, or until `learn` answers false at a step of a tutorial.
 void Journey(Game& game, const std::function<bool()>& learn) {
+  tools::Traveller traveller{game};
   const Time::Deadline limit{kWholeJourney, true};
   while (!IsThroughTheGate()) {
     ASSERT_FALSE(limit.HasPassed()) << "stuck at level " << GameData::OnGetLevel();
     if (!IsBeingTaught()) {
-      PlayOn(game);
+      traveller.Step();
     } else if (!learn()) {
       return;
     }

@@ -23,8 +23,9 @@ namespace {
 using namespace game;
 using namespace GameSetting;
 
-/// Long enough for a popup to come to rest, and for the map to open the next one by itself.
+/// Long enough for the map to open the next popup by itself.
 constexpr float kLookSeconds = 1;
+constexpr float kReadSeconds = 0.7f;
 constexpr float kPatienceSeconds = 30 * 60;
 
 /// What leads on from any other screen, the most forward first. None of them costs anything.
@@ -67,27 +68,28 @@ void Traveller::Step() {
 }
 
 bool Traveller::TapIfTappable(std::string_view button) {
-  const std::optional<Shown> shown = driver.Find(button);
-  if (!shown || !shown->IsTappable()) return false;
-  if (beforeTap) beforeTap(*shown->node);
-  driver.Tap(shown->rect.Centre());
+  if (!IsInFront(button)) return false;
+  if (driver.WaitFor(IsBeingTaught, kReadSeconds) || !IsInFront(button)) return false;
+  if (beforeTap) beforeTap(*driver.Get(button).node);
+  driver.Tap(button);
   return true;
 }
 
+bool Traveller::IsInFront(std::string_view button) const {
+  const std::optional<Shown> shown = driver.Find(button);
+  return shown && shown->IsTappable();
+}
+
 bool Traveller::AnswerScreen() {
-  const auto isInFront = [&](std::string_view button) {
-    const std::optional<Shown> shown = driver.Find(button);
-    return shown && shown->IsTappable();
-  };
-  if (isInFront("btnTaptpContinue")) {
+  if (IsInFront("btnTaptpContinue")) {
     LeaveResult("btnTaptpContinue", true);
-  } else if (isInFront("GameLose/btnClose")) {
+  } else if (IsInFront("GameLose/btnClose")) {
     LeaveResult("GameLose/btnClose", false);
-  } else if (isInFront("btnPlay")) {
+  } else if (IsInFront("btnPlay")) {
     ConsiderLevel();
   } else if (PopupUpgrade::Instance) {
     Shop();
-  } else if (isInFront("PopupHeart/btnClose")) {
+  } else if (IsInFront("PopupHeart/btnClose")) {
     WaitForHeart();
   } else {
     const auto tap = [&](std::string_view button) { return TapIfTappable(button); };
@@ -103,8 +105,7 @@ void Traveller::LeaveResult(std::string_view button, bool won) {
   if (errand.stage.world != IDWorldMap || errand.stage.level != Num_Levels) {
     errand = {{IDWorldMap, Num_Levels}};
   }
-  diary.push_back({errand, won});
-  TapIfTappable(button);
+  if (TapIfTappable(button)) diary.push_back({errand, won});
 }
 
 void Traveller::ConsiderLevel() {

@@ -30,6 +30,7 @@ class Traveller {
   std::function<void(const Node& target)> beforeTap;
 
  private:
+  bool IsInFront(std::string_view button) const;
   bool TapIfTappable(std::string_view button);
   bool AnswerScreen();
   void LeaveResult(std::string_view button, bool won);

@@ -1,8 +1,11 @@
+#include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Files.h"
+#include "engine/time/WallClock.h"
 #include "engine/ui/ScrollView.h"
 #include "game/core/GameConstan.h"
 #include "game/core/PlayerPrefKey.h"
+#include "game/core/setting/Navigation.h"
 #include "game/core/setting/Progress.h"
 #include "game/core/setting/Tutorials.h"
 #include "game/data/save/DataManager.h"
@@ -13,6 +16,7 @@
 #include "game/startup/download/Archive.h"
 #include "tests/support/game/Game.h"
 #include "tools/drive/bot/Bot.h"
+#include "tools/drive/bot/Traveller.h"
 
 namespace game {
 namespace {
@@ -45,11 +49,12 @@ void Visit(Game& game, int world) {
 
 /// From the level's screen to the map.
 void PlayAndWin(Game& game) {
+  const int world = GameSetting::IDWorldMap;
   game.Until("btnPlay").Wait(1).Tap("btnPlay");
   Arrive(game, tools::kLevelScene);
   ASSERT_TRUE(tools::Cook(game).won);
   game.Until("btnTaptpContinue", 20).Wait(4).Tap("btnTaptpContinue");
-  Arrive(game, 1);
+  Arrive(game, world);
 }
 
 TEST(MapJourney, TheFirstWinBringsItsStarAndKeyToTheMap) {
@@ -159,7 +164,67 @@ TEST(MapJourney, WithoutHeartsALevelOffersThemAndALockedRestaurantTellsOfItsKeys
   EXPECT_FALSE(game.IsShown("LevelScreen"));
 }
 
-TEST(MapJourney, AFlingCoastsOnAndOnlyNearbyLevelsAreActive) {
+TEST(MapJourney, LosingTheLastHeartLeadsToItsPopupUntilOneComesBack) {
+  Game game{Save{}.AtLevel(9).With([] { GameConstan::SetHeart(1); })};
+  Visit(game, 1);
+  game.Tap("Level9").Wait(1).Tap("btnPlay");
+  Arrive(game, tools::kLevelScene);
+  game.Until("GameLose", 300).Wait(2).Tap("btnPlay").Until("WarningReply").Wait(1);
+  game.Tap("btnClose").Wait(1).Tap("GameLose/btnClose");
+  Arrive(game, 1);
+  game.Tap("Level9").Until("PopupHeart").Wait(1).Tap("btnClose");
+
+  WallClock::Advance(GameConstan::timeCoutHeart);
+  game.Wait(2).Tap("Level9").Until("LevelScreen");
+}
+
+TEST(MapJourney, TheUpgradeScreenGoesBackToWhereItWasOpened) {
+  Game game{Save{}.AtLevel(9)};
+  Visit(game, 1);
+  game.Tap("Level9").Wait(1).Tap("btnUpgrade").Until("PopupUpgrade").Wait(1);
+  game.Tap("btnClose").Wait(1);
+  EXPECT_TRUE(game.IsShown("LevelScreen"));
+
+  ManageLevel::Instance->Scrollmap1(0);
+  game.Tap("btnClose").Wait(1).Tap("Restaurant1").Until("PopupUpgrade").Wait(1);
+  game.Tap("btnClose").Wait(1);
+  EXPECT_FALSE(game.IsShown("LevelScreen"));
+  EXPECT_TRUE(game.Get("btnMenu").IsTappable());
+}
+
+TEST(MapJourney, TheChoosersDownloadLeavesThePlayerInTheFirstWorld) {
+  Game game{AtGate(91).With([] { Data().GetDataWorld(1).RewardWorld = 1; })};
+  Visit(game, 1);
+  game.Tap("btnWorlds").Wait(1).Tap("World2/btnEnter").Wait(10);
+  EXPECT_TRUE(Archive::Map2().IsCurrent());
+  EXPECT_EQ(Scenes::ActiveIndex(), 1);
+  game.Tap("btnWorlds").Wait(1).Tap("World2/btnEnter");
+  Arrive(game, 2);
+}
+
+TEST(MapJourney, ARestaurantIsOpenedDownloadedAndPlayed) {
+  Game game{Save{}.With([] { tools::PrepareMapFor({2, 30}); })};
+  tools::Traveller traveller{game};
+  traveller.PlayUntil([] { return Data().GetLevelStage(2, 31) > 0; });
+  EXPECT_TRUE(Archive::Restaurant(6).IsCurrent());
+}
+
+TEST(MapJourney, EachBonusLevelWonLeadsToTheNext) {
+  Game game{Save{}.With([] {
+    tools::PrepareMapFor({2, 120});
+    for (const int world : {1, 2}) {
+      for (int level = 1; level <= 90; ++level) Data().SetLevelStage(world, level, 3);
+    }
+    for (int item = 1; item <= 16; ++item) Data().SetItemUpgradeData(5, item, 3);
+  })};
+  Visit(game, 2);
+  game.Drag({1000, 130}, {400, 130}).Wait(2).Tap("btnBonus");
+  PlayAndWin(game);
+  game.Drag({1000, 130}, {400, 130}).Wait(2).Tap("btnBonus").Until("LevelScreen");
+  EXPECT_EQ(GameSetting::Num_Levels, 22);
+}
+
+TEST(MapJourney, AFlingCoastsOnTheWheelScrollsAndOnlyNearbyLevelsAreActive) {
   Game game{Save{}.AtLevel(3)};
   Visit(game, 1);
   const ScrollView& scroll = game.Wait(2).Get("MapScroll").node->Require<ScrollView>();
@@ -168,6 +233,12 @@ TEST(MapJourney, AFlingCoastsOnAndOnlyNearbyLevelsAreActive) {
   game.Wait(1);
   EXPECT_GT(scroll.Offset().x, released + 100);
   EXPECT_LE(Scenes::FindAll<DragSelectLevel>().size(), 30u);
+
+  game.Wait(3);
+  const float rested = scroll.Offset().x;
+  Input::Wheel({640, 360}, 3);
+  game.Wait(1);
+  EXPECT_LT(scroll.Offset().x, rested - 200);
 }
 
 }  // namespace

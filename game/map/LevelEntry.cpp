@@ -32,12 +32,12 @@ void KnockAtGate() {
   Gates::CanOpen() ? UIController::InitPopupUnlockLevel() : UIController::InitPopupFindKey();
 }
 
-void TravelTo(int world, std::string_view location) {
+void TravelTo(int world, Via via) {
   if (world == GameConstan::id_map2 && !Archive::Map2().IsCurrent()) {
     if (DownloadBundleMap::Instance || !DownloadHandle::CheckInterNet()) return;
-    // The popup makes the move once the archive is installed.
+    const bool movesOn = via == Via::Road;
     UIController::InitDownloadBundle.Open<DownloadBundleMap>()->StartDownloadMap2(
-        std::string{location}, /*loadNewMap=*/true);
+        movesOn ? "Map" : "Navigation", movesOn);
     return;
   }
   UIMapHandle::Instance->LoadingMap(world);

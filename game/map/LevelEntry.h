@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 /// The ways from the map to somewhere else, which its buttons and popups share.
 namespace game::LevelEntry {
 
@@ -13,7 +11,10 @@ bool RequireHeart();
 void GoToLevel(int level);
 /// Offers to open the next gate, or tells which keys it still needs.
 void KnockAtGate();
-/// Fetches the world's archive first if need be; `location` labels that for analytics.
-void TravelTo(int world, std::string_view location);
+
+/// The chooser's button reads "Download" until the world is there, and then does no more than that.
+enum class Via { Road, Chooser };
+/// Fetches the world's archive first if need be.
+void TravelTo(int world, Via via);
 
 }  // namespace game::LevelEntry

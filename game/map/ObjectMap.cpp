@@ -118,14 +118,14 @@ void ObjectMap::DownloadRes(int idRes) {
 
 void ObjectMap::SetActiveAnimhandNewWord() {
   if (!animHandNewWord) return;
-  const bool isYetToGo = !Archive::Map2().IsCurrent() && DownloadHandle::CheckStateDownload() &&
+  const bool isYetToGo = GameData::OnGetLevel(2) == 0 && DownloadHandle::CheckStateDownload() &&
                          !PopupBase::IsOpen(NamePopups::UINoInternetEvent);
   animHandNewWord->SetActive(Gates::IsWorldComplete(1) ? isYetToGo : Gates::CanCompleteWorld());
 }
 
 void ObjectMap::ClickNextWorld() {
   AudioManage::PlayButtonClick();
-  if (Gates::IsWorldComplete(1)) return LevelEntry::TravelTo(GameConstan::id_map2, "Map");
+  if (Gates::IsWorldComplete(1)) return LevelEntry::TravelTo(GameConstan::id_map2, LevelEntry::Via::Road);
   Gates::CanCompleteWorld() ? UIController::InitPopupUnlockNewWorld()
                             : UIController::InitPopupFindKey();
 }

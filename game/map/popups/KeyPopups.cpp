@@ -55,7 +55,7 @@ void UnlockNewWorld::Hide() {
 
 void UnlockNewWorld::Go() {
   Hide();
-  if (GameSetting::IDWorldMap == 1) LevelEntry::TravelTo(GameConstan::id_map2, "Map");
+  if (GameSetting::IDWorldMap == 1) LevelEntry::TravelTo(GameConstan::id_map2, LevelEntry::Via::Road);
 }
 
 }  // namespace game

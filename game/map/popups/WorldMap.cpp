@@ -31,7 +31,7 @@ void ItemSeparateWorld::Refresh() {
 void ItemSeparateWorld::Enter() {
   WorldMap::Instance->Hide();
   if (world == GameSetting::IDWorldMap) return ManageLevel::Instance->ReUpdateUI();
-  LevelEntry::TravelTo(world, "Navigation");
+  LevelEntry::TravelTo(world, LevelEntry::Via::Chooser);
 }
 
 void WorldMap::OnCreated() {

@@ -1,5 +1,6 @@
 #include "game/startup/download/Archive.h"
 
+#include "engine/storage/Files.h"
 #include "engine/storage/Prefs.h"
 #include "game/core/Engine.h"
 #include "game/core/GameConstan.h"
@@ -46,7 +47,11 @@ Archive Archive::Database(std::string url, std::string version) {
 
 bool Archive::IsCurrent() const {
   const auto& [key, wanted] = versions.front();
-  return Prefs::HasKey(key) && Prefs::GetString(key) == wanted;
+  const auto isThere = [](const std::string& bundle) {
+    return std::filesystem::exists(Files::DataFolder() / bundle);
+  };
+  return Prefs::HasKey(key) && Prefs::GetString(key) == wanted &&
+         std::ranges::all_of(bundles, isThere);
 }
 
 std::string DatabaseVersionKey() { return "VersionDB" + platform::Device::AppVersion(); }

@@ -18,7 +18,7 @@ struct Archive {
   static Archive Decorate2();
   static Archive Database(std::string url, std::string version);
 
-  /// Whether the wanted version is the installed one.
+  /// Whether the wanted version is the installed one, and its bundles have not been deleted since.
   bool IsCurrent() const;
 
   std::string url;

@@ -125,7 +125,8 @@ void ObjectMap::SetActiveAnimhandNewWord() {
 
 void ObjectMap::ClickNextWorld() {
   AudioManage::PlayButtonClick();
-  if (Gates::IsWorldComplete(1)) return LevelEntry::TravelTo(GameConstan::id_map2, LevelEntry::Via::Road);
+  if (Gates::IsWorldComplete(1))
+    return LevelEntry::TravelTo(GameConstan::id_map2, LevelEntry::Via::Road);
   Gates::CanCompleteWorld() ? UIController::InitPopupUnlockNewWorld()
                             : UIController::InitPopupFindKey();
 }

@@ -24,10 +24,17 @@ CLI::App& AddJourney(CLI::App& commandLine, tools::JourneyPlan& plan) {
   CLI::App& command = *commandLine.add_subcommand(
       "journey", "Plays from a new save to the last level, and prints a verdict in JSON");
   command.add_option_function<Level>(
-      "--from", [&](Level at) { plan.from = {at.first, at.second}; },
+      "--from",
+      [&](Level at) {
+        plan.from = {at.first, at.second};
+      },
       "The world and level of a prepared save to start from");
   command.add_option_function<Level>(
-      "--to", [&](Level at) { plan.to = {at.first, at.second}; }, "The world and level to end with");
+      "--to",
+      [&](Level at) {
+        plan.to = {at.first, at.second};
+      },
+      "The world and level to end with");
   command.add_option("--seed", plan.seed, "Of the game's random numbers");
   command.add_option("--shots", plan.shots, "A folder for pictures of the screens met");
   return command;

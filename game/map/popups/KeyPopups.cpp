@@ -55,7 +55,8 @@ void UnlockNewWorld::Hide() {
 
 void UnlockNewWorld::Go() {
   Hide();
-  if (GameSetting::IDWorldMap == 1) LevelEntry::TravelTo(GameConstan::id_map2, LevelEntry::Via::Road);
+  if (GameSetting::IDWorldMap == 1)
+    LevelEntry::TravelTo(GameConstan::id_map2, LevelEntry::Via::Road);
 }
 
 }  // namespace game

@@ -33,6 +33,11 @@ void LoadingController::OnSavedToDisk() {
   StartRoutine(LoadScene(id_map2));
 }
 
+void LoadingController::ReturnToFirstWorld() {
+  UIController::Instance->isLoadMapDone = false;
+  UIMapHandle::Instance->LoadingMap(id_map1);
+}
+
 Routine LoadingController::LoadScene(int idScene) {
   if (std::exchange(isClickLoadScene, true)) co_return;
   progressBar->SetValue(0);

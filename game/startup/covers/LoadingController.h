@@ -19,6 +19,7 @@ class LoadingController final : public MapDownloadScreen {
   void OnDisabled() override { Instance = nullptr; }
   void OnDownloadError() override;
   void OnSavedToDisk() override;
+  void ReturnToFirstWorld() override;
   Routine LoadScene(int idScene);
   TweenHandle FillTo(float fill, float seconds);
 

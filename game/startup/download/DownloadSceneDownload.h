@@ -14,6 +14,7 @@ class DownloadSceneDownload final : public MapDownloadScreen {
  private:
   void OnDisabled() override { Instance = nullptr; }
   void OnSavedToDisk() override;
+  void ReturnToFirstWorld() override;
 };
 
 }  // namespace game

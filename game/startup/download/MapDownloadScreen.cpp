@@ -51,6 +51,7 @@ Routine MapDownloadScreen::IEDownloadFile() {
   if (!download.Succeeded()) co_return OnDownloadError();
 
   location.clear();
+  btnGiveUp->SetActive(false);
   co_await Seconds(1);
   GameSetting::LoadBundleMap2();
   OnSavedToDisk();
@@ -71,7 +72,17 @@ void MapDownloadScreen::OnProgress(const Installation& installation) {
 }
 
 void MapDownloadScreen::OnDownloadError() {
+  btnGiveUp->SetActive(true);
   StartRoutine(UINoInternetHandle::RetryOrAsk([this] { Reload(); }));
+}
+
+void MapDownloadScreen::GiveUp() {
+  download.ReportClosed();
+  location.clear();
+  if (UINoInternetHandle::Instance) UINoInternetHandle::Instance->GetNode().Destroy();
+  btnGiveUp->SetActive(false);
+  SetActive(false);
+  ReturnToFirstWorld();
 }
 
 }  // namespace game

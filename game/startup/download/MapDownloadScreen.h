@@ -11,8 +11,8 @@ class ProgressBar;
 
 namespace game {
 
-/// A whole screen that fetches the second world's map behind a megabyte counter. The game cannot go
-/// on without it, so it tries again after every failure.
+/// A whole screen that fetches the second world's map behind a megabyte counter. It tries again
+/// after every failure, and from the first one on offers the way back to the first world.
 class MapDownloadScreen : public Component {
  public:
   /// "Downloading... 7.5/30MB". Without a total it shows only what has arrived.
@@ -27,6 +27,7 @@ class MapDownloadScreen : public Component {
   virtual void OnDownloadError();
   /// Runs a second after the archive is installed, with the map's bundle open.
   virtual void OnSavedToDisk() = 0;
+  virtual void ReturnToFirstWorld() = 0;
 
   Bound<Label> txtProgress{this, "txtProgress"};
   Bound<ProgressBar> progressBar{this, "progressBar"};
@@ -35,7 +36,10 @@ class MapDownloadScreen : public Component {
   Routine IEDownloadFile();
   Routine GetFileSize(std::string url);
   void OnProgress(const Installation& installation);
+  void GiveUp();
 
+  Bound<Node> btnGiveUp{this, "btnGiveUp"};
+  Handler onGiveUp{this, "GiveUp", &MapDownloadScreen::GiveUp};
   ArchiveDownload download;
   RoutineHandle CorotineDownload;
   std::string location;  ///< Empty unless a download is wanted.

@@ -57,6 +57,22 @@ TEST_F(Download, TheStartScreenAsksForAConnectionAndGoesOnWithOne) {
   EXPECT_TRUE(Reaches(game, id_map2));
 }
 
+TEST_F(Download, AMapThatIsGoneAndCannotBeFetchedLeavesTheWayToTheFirstWorld) {
+  for (const bool isOffline : {false, true}) {
+    Game::Options options = OnHost();
+    options.offline = isOffline;
+    Game game{Returning().Pref("WorldMap", 2).Pref("ZN_BundleMap2_300", "new"), options};
+    game.Until("btnGiveUp").Wait(1).Tap("btnGiveUp");
+    ASSERT_TRUE(Reaches(game, id_map1));
+
+    UIController::LoadingMap(id_map2);
+    game.Until("btnGiveUp").Wait(1).Tap("btnGiveUp").Wait(1);
+    EXPECT_FALSE(LoadingController::Instance || game.IsShown("UINoInternetHandle"));
+    EXPECT_EQ(Scenes::ActiveIndex(), id_map1);
+    town.reset();
+  }
+}
+
 TEST_F(Download, AFailedRestaurantKeepsTheOldOneUntilARetryWorks) {
   const Zip::Entries good{{"res6", Bundle("new")}};
   auto failures = Failures(good);

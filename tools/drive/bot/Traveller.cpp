@@ -30,9 +30,8 @@ constexpr float kPatienceSeconds = 30 * 60;
 
 /// What leads on from any other screen, the most forward first. None of them costs anything.
 constexpr const char* kWaysOn[] = {
-    "btnCloseAd", "btnTaptocontinue",   "btnClaim",    "btnBox",         "btnUnlock",
-    "btnGo",      "FindKey/btnFindKey", "btnNoThanks", "World2/btnEnter", "btnOk",
-    "btnReload",
+    "btnCloseAd",         "btnTaptocontinue", "btnClaim",        "btnBox", "btnUnlock", "btnGo",
+    "FindKey/btnFindKey", "btnNoThanks",      "World2/btnEnter", "btnOk",  "btnReload",
 };
 /// Where "OK" would spend a boost.
 constexpr const char* kOffers[] = {"NeedBuyCus", "NeedBuyTime", "UIChance"};

@@ -47,6 +47,7 @@ TEST_F(Start, AFailedDatabaseLeavesTheInstalledOne) {
 }
 
 TEST_F(Start, WithoutAVersionFileWhatIsInstalledIsCurrent) {
+  for (const char* bundle : {"map2", "res5"}) Files::Write(data / bundle, Bundle("old"));
   const std::string newer = R"({"bundlemap2": "new"})";
   const Answer answers[] = {{.status = 404},
                             {.body = "{}"},

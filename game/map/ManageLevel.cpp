@@ -133,6 +133,7 @@ Routine ManageLevel::Arrive() {
 
   overlay->SetActive(true);
   if (hasPlayed && cameFromWin) co_await Ceremonies::ShowWinnings(Drag_Level[Num_LevelsTmp - 1]);
+  if (std::exchange(IsBonusLevel, false)) ScrollTo(*objectMap->endOfRoad, kGlideSeconds);
   isShowKey = isShowCard = isEffect3star = isEffectKeyCard = false;
   if (firstRestaurant) {
     co_await Seconds(1);

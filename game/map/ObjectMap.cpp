@@ -63,9 +63,9 @@ void ObjectMap::Furnish(Node& district, Vec2 roadEnd) {
     Node* level = GetLevelOnMap(gift.level);
     ClonesTut.emplace_back(&Instantiate("Map/GiftMarker", level ? level : &district));
   }
-  Node& end = Instantiate(IDWorldMap == 1 ? "Map/NextWorld" : "Map/RoadEnd", &district);
-  end.position = roadEnd;
-  animHandNewWord = end.Find("animHandNewWord");
+  endOfRoad = Instantiate(IDWorldMap == 1 ? "Map/NextWorld" : "Map/RoadEnd", &district);
+  endOfRoad->position = roadEnd;
+  animHandNewWord = endOfRoad->Find("animHandNewWord");
 }
 
 void ObjectMap::Refresh() {

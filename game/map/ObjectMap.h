@@ -41,6 +41,7 @@ class ObjectMap final : public Component {
   /// The tutorials' gifts. World 1: boosts 1, 5, 6, 3 and 10, then infinite hearts. World 2: boosts
   /// 4 and 11.
   std::vector<Ref<Node>> ClonesTut;
+  Ref<Node> endOfRoad;
   Ref<Node> animHandNewWord;
   /// Of restaurants 5 to 7.
   BoundList<Node> lstDownloadBtn{this, "lstDownloadBtn"};

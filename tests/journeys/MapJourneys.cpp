@@ -169,8 +169,10 @@ TEST(MapJourney, LosingTheLastHeartLeadsToItsPopupUntilOneComesBack) {
   Visit(game, 1);
   game.Tap("Level9").Wait(1).Tap("btnPlay");
   Arrive(game, tools::kLevelScene);
-  game.Until("GameLose", 300).Wait(2).Tap("btnPlay").Until("WarningReply").Wait(1);
-  game.Tap("btnClose").Wait(1).Tap("GameLose/btnClose");
+  game.WaitFor([&] { return tools::IsLevelOver(); }, 300);
+  if (!game.Wait(5).IsShown("GameLose")) game.Tap("btnClose");  // An offer to go on.
+  game.Until("GameLose").Wait(2).Tap("btnPlay").Until("WarningReply").Wait(1);
+  game.Tap("btnNoLost");
   Arrive(game, 1);
   game.Tap("Level9").Until("PopupHeart").Wait(1).Tap("btnClose");
 
@@ -220,7 +222,7 @@ TEST(MapJourney, EachBonusLevelWonLeadsToTheNext) {
   Visit(game, 2);
   game.Drag({1000, 130}, {400, 130}).Wait(2).Tap("btnBonus");
   PlayAndWin(game);
-  game.Drag({1000, 130}, {400, 130}).Wait(2).Tap("btnBonus").Until("LevelScreen");
+  game.Wait(3).Tap("btnBonus").Until("LevelScreen");
   EXPECT_EQ(GameSetting::Num_Levels, 22);
 }
 

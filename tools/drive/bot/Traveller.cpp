@@ -39,7 +39,7 @@ constexpr const char* kOffers[] = {"NeedBuyCus", "NeedBuyTime", "UIChance"};
 bool IsCooking() { return !IsLevelOver() && !isOnPause; }
 
 bool IsMapFree() {
-  return ManageLevel::Instance && !ManageLevel::Instance->IsBusy() &&
+  return ManageLevel::Instance && !ManageLevel::Instance->IsBusy() && !IsBeingTaught() &&
          UIMapHandle::LstpopupInited().empty();
 }
 
@@ -63,7 +63,8 @@ void Traveller::Step() {
     return;
   }
   if (driver.WaitFor([] { return IsBeingTaught() || IsCooking(); }, kLookSeconds)) return;
-  if (!AnswerScreen() && IsMapFree()) WalkTheMap();
+  if (AnswerScreen()) return;
+  if (!driver.WaitFor([] { return !IsMapFree(); }, kLookSeconds)) WalkTheMap();
 }
 
 bool Traveller::TapIfTappable(std::string_view button) {

@@ -217,6 +217,7 @@ TEST(MapJourney, EachBonusLevelWonLeadsToTheNext) {
     for (const int world : {1, 2}) {
       for (int level = 1; level <= 90; ++level) Data().SetLevelStage(world, level, 3);
     }
+    Prefs::SetInt("FullStarRewarded5", 1);
     for (int item = 1; item <= 16; ++item) Data().SetItemUpgradeData(5, item, 3);
   })};
   Visit(game, 2);

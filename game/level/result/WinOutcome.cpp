@@ -127,7 +127,7 @@ void RewardFullStarRes() {
 }
 
 void AutoShowFirstLevelNextGroup() {
-  if (!CheckFullStarGroup(Num_Levels)) return;
+  if (IsBonusLevel || !CheckFullStarGroup(Num_Levels)) return;
   ManageLevel::isAutoFullStar = ManageLevel::isBreakLevelDifferentGroup = true;
   if (ManageLevel::Instance) ManageLevel::Instance->isAutoShowLevel = true;
 }

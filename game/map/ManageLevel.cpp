@@ -18,6 +18,7 @@
 #include "game/map/ObjectMap.h"
 #include "game/map/town/Scenery.h"
 #include "game/maphub/UIMapHandle.h"
+#include "game/services/analytics/MyFirebaseTracking.h"
 #include "game/tutorials/MoreTutorialBase.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/popup/UIController.h"
@@ -60,6 +61,7 @@ void ManageLevel::OnEnabled() { Instance = this; }
 
 void ManageLevel::OnStarted() {
   PlayAllAudio();  // Every way out of a level leaves the music muted.
+  MyFirebaseTracking::SetCurrentMap(IDWorldMap);
   AudioManage::SetMusicVolume(VolumeMap);
   AudioManage::PlayMusicMap();
   ceremony = StartRoutine(Arrive());

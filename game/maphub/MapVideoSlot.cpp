@@ -5,6 +5,7 @@
 #include "game/core/setting/Ads.h"
 #include "game/core/setting/Navigation.h"
 #include "game/core/setting/Preferences.h"
+#include "game/core/setting/Progress.h"
 #include "game/core/setting/Rewards.h"
 #include "game/core/setting/Unlocks.h"
 #include "game/data/GrantReward.h"
@@ -81,6 +82,8 @@ void MapVideoSlot::Pay() {
   Videos::StartWaitIfSpent();
   Score(Scores::kVideoWatched);
   MyFirebaseTracking::CoundAds();
+  SetLevelStartEndGroup(GameData::OnGetLevel());
+  MyFirebaseTracking::TrackAdsMap(IDResTracking, LevelStartGroup, LevelEndGroup);
   EventDispatcher::Dispatch(EventName::ClickAdsButton);
   BoxReward2020::Reveal({reward});
 }

@@ -78,24 +78,13 @@ void WriteStats(const CatalogueItem& entry, const TableUpgrade& row) {
   }
 }
 
-std::string LastLevelPlayed() {
-  const auto stageOf = [](int level) {
-    return DataManager::GetInstance().GetLevelStage(IDWorldMap, level);
-  };
-  if (Num_LevelsTmp != 0) {
-    return fmt::format("Res{}_{}_{}", IDRestaurant, stageOf(Num_LevelsTmp) + 1, Num_LevelsTmp);
-  }
-  SetLevelStartEndGroup(0);
-  return fmt::format("Res{}_{}_{}", IDResTracking, stageOf(LevelFindKey), LevelFindKey);
-}
-
 void Tracking(const CatalogueItem& entry, int coins, int gems) {
   const auto spent = [](int amount, int left) {
     return BalanceChange{left + amount, -amount, left};
   };
   const std::string detail = fmt::format("Res{}Item{}_{}", entry.item.restaurant, entry.item.id,
                                          Localisation::InEnglish(entry.PlainTerm()));
-  MyFirebaseTracking::SpenCurrencyUpgrade(LastLevelPlayed(), detail,
+  MyFirebaseTracking::SpenCurrencyUpgrade(MyFirebaseTracking::LastLevelPlayed(), detail,
                                           spent(coins, GameConstan::GetCoin()),
                                           spent(gems, GameConstan::GetGem()));
 }

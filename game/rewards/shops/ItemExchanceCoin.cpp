@@ -5,12 +5,11 @@
 #include "game/core/EventDispatcher.h"
 #include "game/core/GameConstan.h"
 #include "game/core/setting/Navigation.h"
-#include "game/core/setting/Services.h"
 #include "game/data/GrantReward.h"
 #include "game/data/save/DataManager.h"
 #include "game/rewards/BoostTexts.h"
-#include "game/rewards/shops/ItemShopBoost.h"
-#include "game/services/ads/AllAdsController.h"
+#include "game/rewards/shops/FloatAway.h"
+#include "game/services/videos/Videos.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/hud/MiniTopbar.h"
 #include "game/ui/popup/UIController.h"
@@ -109,10 +108,17 @@ void ItemExchanceCoin::Update() {
   if (heldDirection != 0 && (heldSeconds += Time::Delta()) >= kHoldSeconds) Step(heldDirection);
 }
 
+void ItemExchanceCoin::WatchAds() {
+  Videos::Watch(*this, "ExchangeCoinShop", [this] {
+    VideoWatched(offer.ID) = 1;
+    UpdateUI();
+  });
+}
+
 void ItemExchanceCoin::ClickBuy() {
+  if (UnitsLeft() > 0 && NeedsVideo()) return WatchAds();
   AudioManage::PlayButtonNormalClick();
   if (UnitsLeft() <= 0) return;
-  if (NeedsVideo()) return WatchAds();
   const int cost = ValueAmount * offer.CoinPrice;
   if (OldCoins() < cost) return ShowNotEnoughCoins();
 
@@ -130,15 +136,6 @@ void ItemExchanceCoin::ClickBuy() {
     FloatAway(imgIcon->GetNode());
   }
   UpdateUI();
-}
-
-void ItemExchanceCoin::WatchAds() {
-  if (!GameConstan::HasInternet()) return GameSetting::showNoInternetPopup();
-  AllAdsController::ShowRewardedVideo(Weak([this](bool earned) {
-                                        if (earned) VideoWatched(offer.ID) = 1;
-                                        UpdateUI();
-                                      }),
-                                      "ExchangeCoinShop");
 }
 
 }  // namespace game

@@ -10,10 +10,10 @@
 #include "game/core/setting/Boosts.h"
 #include "game/core/setting/LevelState.h"
 #include "game/core/setting/Navigation.h"
-#include "game/core/setting/Progress.h"
 #include "game/core/setting/Tutorials.h"
 #include "game/data/save/DataManager.h"
 #include "game/rewards/BoostTexts.h"
+#include "game/rewards/shops/FloatAway.h"
 #include "game/services/analytics/MyFirebaseTracking.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/popup/UIController.h"
@@ -37,16 +37,6 @@ bool IsForSale(int boost) { return boost != 2 && boost != 12; }
 
 int PackPrice(int boost) { return PriceBoost[boost] * QuantityBoost[boost] - BonusX3Boost[boost]; }
 
-std::string LastLevelPlayed() {
-  DataManager& save = DataManager::GetInstance();
-  if (Num_LevelsTmp != 0)
-    return fmt::format("Res{}_{}_{}", IDRestaurant,
-                       save.GetLevelStage(IDWorldMap, Num_LevelsTmp) + 1, Num_LevelsTmp);
-  SetLevelStartEndGroup(0);
-  return fmt::format("Res{}_{}_{}", IDResTracking, save.GetLevelStage(IDWorldMap, LevelFindKey),
-                     LevelFindKey);
-}
-
 std::string_view Location() {
   if (GameSetting::STATUSGAME != game::STATUSGAME::SceneGamePlay)
     return EnumName(GameSetting::STATUSGAME);
@@ -54,14 +44,6 @@ std::string_view Location() {
 }
 
 }  // namespace
-
-void FloatAway(Node& picture) {
-  constexpr float kSeconds = 0.5f;
-  Node& copy = Instantiate(picture, picture.Parent());
-  Tween(copy).MoveY(copy.position.y + 80, kSeconds).Ease(Ease::Linear);
-  Tween(copy).Opacity(0, kSeconds).Ease(Ease::Linear);
-  copy.Destroy(kSeconds);
-}
 
 void ItemShopBoost::OnEnabled() {
   EventDispatcher::AddListener(EventName::UpdateQuatinyBoost, this, &ItemShopBoost::Refresh);
@@ -124,7 +106,7 @@ void ItemShopBoost::Report(int price) const {
   MyFirebaseTracking::ClickBuyItem(fmt::format("boost_pack_{}", id), BoostTexts::NameTerm(id),
                                    false);
   MyFirebaseTracking::SpendCurrencyBoost(
-      Location(), LastLevelPlayed(), EnumName(static_cast<REWARD_TYPE>(id)),
+      Location(), MyFirebaseTracking::LastLevelPlayed(), EnumName(static_cast<REWARD_TYPE>(id)),
       {Owned() - pack, pack, Owned()}, {gems + price, -price, gems}, false);
 }
 

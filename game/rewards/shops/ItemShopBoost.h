@@ -41,7 +41,4 @@ class ItemShopBoost final : public Component {
   Handler onInfo{this, "OnclickBtnInfo", &ItemShopBoost::OnclickBtnInfo};
 };
 
-/// A copy of the picture drifts up from it and fades: what was bought goes into the bag.
-void FloatAway(Node& picture);
-
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "game/core/setting/LevelState.h"
 #include "game/core/setting/Navigation.h"
 #include "game/core/setting/Preferences.h"
+#include "game/core/setting/Progress.h"
 #include "game/core/setting/Stage.h"
 #include "game/data/save/DataManager.h"
 #include "game/data/sync/DataLoginUtils.h"
@@ -164,6 +165,17 @@ void CompleteTutorial(Text tutorialName) {
 
 void UseBoost(int boost_id) {
   Event{fmt::format("UseBoost_{}", boost_id)}.LevelContext().With("boost_id", boost_id).Send();
+}
+
+std::string LastLevelPlayed() {
+  const auto stageOf = [](int level) {
+    return DataManager::GetInstance().GetLevelStage(IDWorldMap, level);
+  };
+  if (Num_LevelsTmp != 0) {
+    return fmt::format("Res{}_{}_{}", IDRestaurant, stageOf(Num_LevelsTmp) + 1, Num_LevelsTmp);
+  }
+  SetLevelStartEndGroup(0);
+  return fmt::format("Res{}_{}_{}", IDResTracking, stageOf(LevelFindKey), LevelFindKey);
 }
 
 void TrackBuyIAP(Text eventName, int price) { Event{eventName}.With("price", price).Send(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace game {
@@ -32,6 +33,8 @@ void CompleteTutorial(Text tutorialName);
 void UseBoost(int boost_id);
 
 // Purchases, currencies and boosts.
+/// Where the player stands, for the reports of what was bought: "Res2_1_15".
+std::string LastLevelPlayed();
 void TrackBuyIAP(Text eventName, int price);
 inline void TrackInAppPurchase(Text eventName, int price) { TrackBuyIAP(eventName, price); }
 void ClickBuyItem(Text itemId, Text itemName, bool isPremium);

@@ -7,6 +7,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/JsonRecord.h"
 #include "engine/text/Localisation.h"
+#include "game/core/Common.h"
 #include "game/core/GameConstan.h"
 #include "game/core/Kitchen.h"
 #include "game/core/PlayerPrefKey.h"
@@ -14,13 +15,18 @@
 #include "game/core/setting/Bundles.h"
 #include "game/core/setting/LevelState.h"
 #include "game/core/setting/Navigation.h"
+#include "game/core/setting/Stage.h"
 #include "game/core/setting/Tutorials.h"
+#include "game/customers/restaurants/ManageRestarant.h"
 #include "game/data/save/DataManager.h"
 #include "game/data/tables/ConnectDB.h"
 #include "game/level/StageSelection.h"
+#include "game/stations/ItemClickBase.h"
+#include "game/stations/StorageBase.h"
 #include "game/ui/popup/UIController.h"
 #include "game/upgrades/InfoUpgrade.h"
 #include "game/upgrades/UpgradeOffer.h"
+#include "platform/Analytics.h"
 #include "tests/support/game/Game.h"
 
 namespace game {
@@ -157,6 +163,19 @@ TEST(Upgrades, ClosingAfterAWinAlwaysLeadsSomewhere) {
   }
 }
 
+TEST(Upgrades, APurchaseFromTheMapIsReportedWithItsPlaceAndBalances) {
+  Game game{Player(6, 1000)};
+  game.Until("Level6", 15).Wait(3).Tap("Level6").Wait(1).Tap("btnUpgrade").Wait(1.5f);
+  game.Tap("tabCook").Wait(1);
+  Buy(game, "item1");
+  std::string log;
+  for (const Json& line : platform::Analytics::Lines()) log += line.Dump();
+  for (const char* told : {"CURRENT_MAP", "CURRENT_RES", R"("Last_Level_Played":"Res1_1_6")",
+                           R"("Detail":"Res1Item1_Juicer","coin_before":1000)"}) {
+    EXPECT_NE(log.find(told), std::string::npos) << told;
+  }
+}
+
 TEST(Upgrades, EveryItemHasItsNameItsRowsAndItsPictures) {
   Game game = Game::Sandbox();
   for (const int restaurant : GameConstan::lstIdRestaurant) {
@@ -166,8 +185,6 @@ TEST(Upgrades, EveryItemHasItsNameItsRowsAndItsPictures) {
                           : Resources::Folder().parent_path() / "downloads" / bundleName;
     const auto bundle = restaurant > 1 ? Bundle::Open(file) : nullptr;
     if (bundle) listSpriteRes.paths = bundle->Sprites();
-    const bool isBuilt =
-        restaurant == 1 || HasTemplate(fmt::format("res{0}/Restaurant{0}", restaurant));
 
     std::set<std::string> names;
     for (const CatalogueItem& entry : UpgradeCatalogue(restaurant)) {
@@ -176,8 +193,47 @@ TEST(Upgrades, EveryItemHasItsNameItsRowsAndItsPictures) {
       EXPECT_TRUE(names.insert(Row(entry.item, 1).NameItem).second) << "it would never be unboxed";
       for (int level = 1; level <= CatalogueItem::kFullLevel; ++level) {
         EXPECT_EQ(Row(entry.item, level).Type == 1, entry.kind != UpgradeKind::Food);
-        EXPECT_TRUE(!isBuilt || Resources::FindSprite(entry.Picture(level))) << entry.look << level;
+        EXPECT_TRUE(Resources::FindSprite(entry.Picture(level))) << entry.look << level;
       }
+    }
+  }
+}
+
+/// Pans and plates, and the cups and portions that there are once every machine has run.
+int SlotsInTheKitchen(tools::Driver& game) {
+  using enum StationKind;
+  const ManageRestarant& kitchen = *ManageRestarant::Instance;
+  for (const auto& station : kitchen.LstItemClick) {
+    if (station->IsLive() && station->Rule().kind == Batch) station->RestaurantAction();
+  }
+  game.Wait(12);
+  int slots =
+      std::ranges::count_if(kitchen.lstStorage, [](auto& plate) { return plate->IsLive(); });
+  for (const auto& station : kitchen.LstItemClick) {
+    if (!station->IsLive()) continue;
+    const StationKind kind = station->Rule().kind;
+    if (kind == Pan) slots += 1;
+    if (kind == Drinks || kind == Tray) slots += station->ReadyCount();
+  }
+  return slots;
+}
+
+TEST(Upgrades, EveryKitchenHasTheSlotsThatItsUpgradesPromise) {
+  constexpr StageId kLastLevels[] = {{1, 10, 1}, {1, 30, 1}, {1, 60, 1}, {1, 90, 1},
+                                     {2, 30, 1}, {2, 60, 1}, {2, 120, 1}};
+  for (const StageId stage : kLastLevels) {
+    for (int level = 1; level <= CatalogueItem::kFullLevel; ++level) {
+      int promised = 0;
+      Game game = Game::Level(stage, Save{}.With([&] {
+        for (const CatalogueItem& entry : UpgradeCatalogue(IDRestaurant)) {
+          Data().SetItemUpgradeData(IDRestaurant, entry.item.id, level);
+          const TableUpgrade& row = Row(entry.item, level);
+          promised += entry.kind == UpgradeKind::Plate ? row.Index : row.Slot;
+        }
+        Common::LoadFoodPrice(IDRestaurant);
+      }));
+      ASSERT_TRUE(game.WaitFor([] { return isStartGame; }, 10));
+      EXPECT_EQ(SlotsInTheKitchen(game.Wait(1)), promised) << IDRestaurant << " at " << level;
     }
   }
 }

@@ -128,12 +128,9 @@ void TopBarMap::UpdateCard() {
   ShowNumber(*txtCard, Currency().TotalCard - (GameSetting::isShowCard ? 1 : 0));
 }
 
-void TopBarMap::SetCurrentCoinGemBoost(int numCoin, int numGem, int numHeart, int numCard) {
-  updateHeart();  // Now, so that its next tick finds nothing to correct.
+void TopBarMap::SetCurrentCoinGemBoost(int numCoin, int numGem) {
   ShowNumber(*txtsCoin, numCoin);
   ShowNumber(*txtsGem, numGem);
-  ShowNumber(*txtsHeart, numHeart);
-  ShowNumber(*txtCard, numCard);
 }
 
 void TopBarMap::BuyHeart() {

@@ -32,7 +32,7 @@ class TopBarMap final : public Component {
   void UpdateKey();
   void UpdateCard();
   /// For showing the balances as they were before a reward that is about to land.
-  void SetCurrentCoinGemBoost(int numCoin, int numGem, int numHeart, int numCard);
+  void SetCurrentCoinGemBoost(int numCoin, int numGem);
 
   void BuyHeart();
   void BuyGems();

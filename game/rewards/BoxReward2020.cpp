@@ -8,6 +8,7 @@
 #include "game/core/setting/Navigation.h"
 #include "game/core/setting/Services.h"
 #include "game/decoration/MissionController.h"
+#include "game/maphub/TopBarMap.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/hud/MiniTopbar.h"
 #include "game/ui/popup/UIController.h"
@@ -39,16 +40,16 @@ void BoxReward2020::OnCreated() {
   });
 }
 
-// The bar shows the balances without what is still in the box, and counts up as that lands.
+// The bars show the balances without what is still in the box, and count up as that lands.
 void BoxReward2020::CreateOneItems(Reward reward) {
   RewardReveal::CreateOneItems(reward);
   if (reward.type == REWARD_TYPE::Coins) coinsInside += reward.amount;
   if (reward.type == REWARD_TYPE::Gems) gemsInside += reward.amount;
-  if (const Ref<MiniTopbar> bar = MiniTopbar::Instance) {
-    bar->SetCurrentCoinGemBoost(std::max(GameConstan::GetCoin() - coinsInside, 0),
-                                std::max(GameConstan::GetGem() - gemsInside, 0), 0,
-                                GameConstan::GetHeart());
-  }
+  const int coins = std::max(GameConstan::GetCoin() - coinsInside, 0);
+  const int gems = std::max(GameConstan::GetGem() - gemsInside, 0);
+  const int hearts = GameConstan::GetHeart();
+  if (MiniTopbar::Instance) MiniTopbar::Instance->SetCurrentCoinGemBoost(coins, gems, 0, hearts);
+  if (TopBarMap::Instance) TopBarMap::Instance->SetCurrentCoinGemBoost(coins, gems);
 }
 
 Routine BoxReward2020::PlayAnimBox() {

@@ -146,6 +146,8 @@ void GroupRewardIAP::Hide() {
 
 Routine GroupRewardIAP::ClosePopUp(Ref<PopupBase> offer) {
   co_await Seconds(1);
+  const bool hasOwnBar = offer && offer->GetNamePopup() != NamePopups::HelperPack;
+  if (hasOwnBar && MiniTopbar::Instance) MiniTopbar::Instance->onHide(true);
   if (offer) offer->Hide();
   PopupBase::Hide();
 }

@@ -136,6 +136,7 @@ Routine TutorialNewCoin(Lesson lesson) {
   co_await RealSeconds(1);
   lesson->Complete();
   co_await lesson->ShowStep(0, Explain(Focus::Button, imgCoinTopbar));
+  if (!FindTarget(btnExchangeCoin)) co_return;  // Its hour has passed.
   co_await PointAndPress(lesson, 1, Focus::Circle, btnExchangeCoin);
 }
 

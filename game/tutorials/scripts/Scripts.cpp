@@ -13,7 +13,8 @@ Routine PointAndPress(Lesson lesson, int step, UIFocusTypeCT focus, PosTarget bu
 }
 
 void Press(PosTarget button) {
-  Ref { FindTarget(button) } -> Require<Button>().OnClick({});
+  const Ref<Node> node{FindTarget(button)};
+  node->Require<Button>().OnClick({});
 }
 
 Routine ScrollTo(PosTarget level) {

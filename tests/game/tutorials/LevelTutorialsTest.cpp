@@ -70,16 +70,21 @@ TEST(LevelTutorials, EveryScriptServesItsGuestsAndLeavesALevelThatCanBeWon) {
 }
 
 TEST(LevelTutorials, TheScriptsOfTheLaterBoostsUseOneOnAFullHouse) {
-  for (const auto& [level, number] : {std::pair{35, 5}, std::pair{104, 4}}) {
-    Game game = Game::Level({1, 8, 1}, Forget("Tutorial18").With([&] {
-      std::ranges::find(myDeserializedCla.stepTuts, level, &StepTut::Level)->Level = 8;
-      SetTutorial(fmt::format("TUTORIAL_BOOST_{}", number));
-      DataManager::GetInstance().GetDataCurrency().AddBooster(BoostOfNumber(number), 3);
+  const std::pair<StageId, int> kBoostTaught[] = {{{1, 35, 1}, 5}, {{2, 14, 1}, 4}};
+  for (const auto& [stage, number] : kBoostTaught) {
+    const std::string flag = LevelTutorialKey(stage.world, stage.level);
+    const BOOST_TYPE boost = BoostOfNumber(number);
+    SCOPED_TRACE(flag);
+    Game game = Game::Level(stage, Forget(flag).With([&] {
+      DataManager::GetInstance().GetDataCurrency().SetBooster(boost, 3);
     }));
+    EXPECT_EQ(Condition_Level, kConditionNone);
     ASSERT_TRUE(game.WaitFor(IsBeingTaught, 10));
     EXPECT_EQ(FollowTutorials(game), 2);
-    EXPECT_TRUE(HasTutorial("Tutorial18"));
-    EXPECT_EQ(Owned(BoostOfNumber(number)), 2);
+    EXPECT_TRUE(HasTutorial(flag));
+    EXPECT_EQ(Owned(boost), 2);
+    EXPECT_FALSE(IsAnythingHeld(game));
+    EXPECT_TRUE(tools::Cook(game).won);
   }
 }
 

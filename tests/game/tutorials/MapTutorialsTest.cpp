@@ -1,4 +1,6 @@
+#include "engine/assets/Resources.h"
 #include "engine/storage/Files.h"
+#include "engine/time/WallClock.h"
 #include "game/core/BoostType.h"
 #include "game/core/setting/Tutorials.h"
 #include "game/data/save/DataManager.h"
@@ -61,6 +63,33 @@ TEST(TutorialsOnTheMap, OneWhoseTargetNeverShowsLetsGoAndIsNotOfferedAgain) {
   EXPECT_FALSE(HasTutorial("TUTORIAL_LEVEL11"));
   EXPECT_FALSE(MoreTutorialBase::InitStep(TypeMoreTutorial::TutorialLevel11));
   EXPECT_TRUE(game.Tap("Level6").Wait(1).IsShown("btnPlay"));
+}
+
+TEST(TutorialsOnTheMap, OneWhoseRowIsMissingOrShortIsReportedAndBlocksNothing) {
+  for (const char* rows : {"[]", R"([{"Type": "TutorialLevel2", "StepTutorial": [{}]}])"}) {
+    const Resources::Mount table{{{"tables/MoreTutorialGP.json", rows}}};
+    Game game{Save{}.AtLevel(2).With([] { SetTutorial("TUTORIAL_NEXT_LEVEL", 0); }),
+              {.offline = true}};
+    game.Until("Level2", 15).Wait(3);
+    EXPECT_THAT(game.TakeProblems(), testing::ElementsAre(testing::HasSubstr("TutorialLevel2")));
+    EXPECT_FALSE(HasTutorial("TUTORIAL_NEXT_LEVEL"));
+    EXPECT_TRUE(game.Tap("Level2").Wait(1).IsShown("btnPlay"));
+  }
+}
+
+TEST(TutorialsOnTheMap, TheNewCoinLeadsToTheExchangeOnlyWithinItsHour) {
+  for (const int minutesAgo : {5, 90}) {
+    Game game{Save{}.AtLevel(1, 1, 2).Pref("WorldMap", 2).With([&] {
+      SetTutorial("TUTORIAL_NEW_COIN", 0);
+      Data().GetDataWorld(2).FIRSTPLAYMAP2 = WallClock::UtcNow().AddMinutes(-minutesAgo).ToString();
+    })};
+    ASSERT_TRUE(game.WaitFor(IsBeingTaught, 20));
+    FollowTutorials(game, 0);
+    game.Tap(*tools::AskedSpot()).Wait(1);
+    EXPECT_EQ(IsBeingTaught(), minutesAgo < 60);
+    FollowTutorials(game);
+    EXPECT_EQ(game.Wait(1).IsShown("ExchanceCoinShop"), minutesAgo < 60);
+  }
 }
 
 }  // namespace

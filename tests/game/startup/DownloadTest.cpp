@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "engine/assets/ImageFile.h"
 #include "engine/ui/Image.h"
 #include "game/core/GameConstan.h"
@@ -8,6 +10,7 @@
 #include "game/startup/download/DownloadBundleRestaurant.h"
 #include "game/startup/views/RemoteImage.h"
 #include "game/ui/popup/UIController.h"
+#include "platform/Analytics.h"
 #include "tests/game/startup/HostTest.h"
 
 namespace game {
@@ -23,6 +26,28 @@ class Download : public HostTest {
   }
 
   Zip::Entries Map() const { return {{"map2", Bundle("new")}, {"res5", Bundle("new")}}; }
+
+  /// The host may fall silent for as long as the test lasts.
+  Game::Options OnPatientHost() const {
+    Game::Options options = OnHost();
+    options.launch.settings.back() = "StallTimeout=600";
+    return options;
+  }
+
+  /// Unlike the driver's own waits, this lets the game's time run on during a transfer.
+  static bool RunsOnUntil(Game& game, const std::function<bool()>& condition) {
+    constexpr int kMostFrames = 20'000;
+    for (int frame = 0; frame < kMostFrames && !condition(); ++frame) {
+      game.app.Frame();
+      std::this_thread::sleep_for(std::chrono::microseconds{200});
+    }
+    return condition();
+  }
+
+  static int Reports(std::string_view event) {
+    return std::ranges::count_if(platform::Analytics::Lines(),
+                                 [&](const Json& line) { return line["event"].Text() == event; });
+  }
 
   static void PressNextWorld() {
     UIController::Instance->isLoadMapDone = true;
@@ -117,6 +142,37 @@ TEST_F(Download, AfterAFailureTheCoverStaysInTheFirstWorldUntilARetry) {
 
   host.On("map2.zip", {.body = Zipped(Map())});
   game.Tap("btnOK");
+  EXPECT_TRUE(Reaches(game, id_map2));
+}
+
+TEST_F(Download, HalfATransferShowsAsHalfAndALostConnectionIsReportedOnce) {
+  host.On("res6.zip", {.body = std::string(2000, 'x'), .stallAfter = 1000});
+  Game game{Returning(), OnPatientHost()};
+  ASSERT_TRUE(Reaches(game, id_map1));
+  game.Wait(2);
+  UIController::InitDownloadBundleRest.Open<DownloadBundleRestaurant>()->StartDownloadRes(6);
+  EXPECT_TRUE(RunsOnUntil(game, [&] { return game.Text("txtProgress") == "50%"; }));
+  game.app.Wait(12);
+  EXPECT_EQ(Reports("Downloading_Bundle"), 1);
+  EXPECT_EQ(Reports("TreoDownload"), 0);
+
+  Http::SetOnline(false);
+  EXPECT_TRUE(RunsOnUntil(game, [&] { return game.IsShown("ConnectError"); }));
+  game.app.Wait(2);
+  EXPECT_EQ(Reports("DownloadFail_Bundle"), 1);
+}
+
+TEST_F(Download, ATransferThatNeverBeginsIsDroppedAndStartedAgain) {
+  host.On("map2.zip", {.body = Zipped(Map()), .stallAfter = 0});
+  Game game{Returning(), OnPatientHost()};
+  ASSERT_TRUE(Reaches(game, id_map1));
+  UIController::LoadingMap(id_map2);
+  ASSERT_TRUE(RunsOnUntil(game, [&] { return Gets("map2.zip") == 1; }));
+
+  host.On("map2.zip", {.body = Zipped(Map())});
+  EXPECT_TRUE(RunsOnUntil(game, [] { return Archive::Map2().IsCurrent(); }));
+  EXPECT_EQ(Reports("TreoDownload"), 1);
+  EXPECT_EQ(Gets("map2.zip"), 2);
   EXPECT_TRUE(Reaches(game, id_map2));
 }
 

@@ -6,7 +6,6 @@
 #include "engine/ui/Image.h"
 #include "game/core/GameConstan.h"
 #include "game/core/setting/Social.h"
-#include "game/core/util/GameSupportUI.h"
 #include "game/ui/audio/AudioManage.h"
 #include "platform/Links.h"
 
@@ -25,21 +24,6 @@ void AppItem::ShowApp(int id, std::string_view name, std::string linkApp) {
 
 void AppItem::OnClick() { platform::Links::Open(LinkApp); }
 
-void PromoPanel::OnEnabled() {
-  using namespace GameSupportUI;
-  panel->scale = zezoScale;
-  Tween(panel).Scale(startScale, timeStart).Ease(Ease::OutBack).IgnoreTimeScale();
-  Tween(panel).Scale(realScale, timeStart2).Delay(timeStart).IgnoreTimeScale();
-}
-
-void PromoPanel::Close() {
-  Tween(panel).KillAll();
-  Tween(panel)
-      .Scale(GameSupportUI::endScale, GameSupportUI::timeClose)
-      .IgnoreTimeScale()
-      .OnComplete([this] { SetActive(false); });
-}
-
 void MorgameManage::OnEnabled() {
   LstItem->DestroyChildren();
   for (int index = 0; index < std::ssize(GameSetting::LstAppName); ++index) {
@@ -48,12 +32,11 @@ void MorgameManage::OnEnabled() {
     row.Require<AppItem>().ShowApp(index + 1, GameSetting::LstAppName[index],
                                    GameSetting::LstLinkGoodglePlay.at(index));
   }
-  PromoPanel::OnEnabled();
 }
 
 void MorgameManage::HideMoregame() {
   AudioManage::StopMusic();
-  Close();
+  Conceal();
 }
 
 void MorgameManage::ShowSample() {
@@ -64,7 +47,7 @@ void MorgameManage::ShowSample() {
 
 void UIMoreGameHandle::OnClickCloseButton() {
   AudioManage::PlayButtonClose();
-  Close();
+  Conceal();
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/Engine.h"
+#include "game/ui/popup/PopupBase.h"
 
 namespace engine {
 class Image;
@@ -25,17 +25,7 @@ class AppItem final : public Component {
   std::string LinkApp;
 };
 
-/// Springs up when it is enabled, and only deactivates itself when it is closed.
-class PromoPanel : public Component {
- protected:
-  void OnEnabled() override;
-  void Close();
-
- private:
-  Bound<Node> panel{this, "panel"};
-};
-
-class MorgameManage final : public PromoPanel {
+class MorgameManage final : public PopupBase {
   void OnEnabled() override;
   void HideMoregame();
   void ShowSample();
@@ -46,7 +36,7 @@ class MorgameManage final : public PromoPanel {
   Handler onSample{this, "ShowSample", &MorgameManage::ShowSample};
 };
 
-class UIMoreGameHandle final : public PromoPanel {
+class UIMoreGameHandle final : public PopupBase {
   void OnClickCloseButton();
 
   Handler onClose{this, "OnClickCloseButton", &UIMoreGameHandle::OnClickCloseButton};

@@ -42,10 +42,9 @@ bool EndWaitIfOver(std::string_view key, DateTime now, int minutes) {
 
 int MapVideosLeft() { return std::max(GameSetting::MaxWatchAds - GameSetting::WatchAds, 0); }
 
-bool StartWaitIfSpent() {
-  if (MapVideosLeft() > 0 || kLimitReachedAt.Exists()) return false;
+void StartWaitIfSpent() {
+  if (MapVideosLeft() > 0 || kLimitReachedAt.Exists()) return;
   kLimitReachedAt = WallClock::Now().ToString();
-  return true;
 }
 
 void RenewMapVideos() {

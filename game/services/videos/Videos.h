@@ -23,8 +23,8 @@ void Watch(Component& owner, std::string_view placement, Action onEarned);
 bool EndWaitIfOver(std::string_view key, DateTime now, int minutes);
 
 int MapVideosLeft();
-/// Starts the wait for more map videos if none is left. True if it did.
-bool StartWaitIfSpent();
+/// Starts the wait for more map videos if none is left.
+void StartWaitIfSpent();
 /// Gives the map's videos back if their wait is over.
 void RenewMapVideos();
 void ResetMapVideos();

@@ -13,7 +13,6 @@
 #include "game/map/LevelEntry.h"
 #include "game/map/ManageLevel.h"
 #include "game/map/MapSite.h"
-#include "game/services/analytics/MyFirebaseTracking.h"
 #include "game/startup/download/DownloadBundleRestaurant.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/popup/UIController.h"
@@ -108,7 +107,6 @@ void ObjectMap::OnClickUpgradeRes(int idRes, bool initFromIconMap) {
   if (idRes != GameConstan::IDRes1) GameSetting::CheckLoadBundleRes(idRes);
   UIController::OnShowUpgradeRes(idRes);
   PopupUpgrade::InitFromIconMap = initFromIconMap;
-  MyFirebaseTracking::SetCurrentRes(idRes);
 }
 
 void ObjectMap::DownloadRes(int idRes) {

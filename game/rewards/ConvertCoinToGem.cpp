@@ -5,8 +5,8 @@
 #include "game/core/PlayerPrefKey.h"
 #include "game/core/PrefValue.h"
 #include "game/core/setting/Ads.h"
-#include "game/core/setting/DailyTasks.h"
 #include "game/core/setting/Navigation.h"
+#include "game/data/Scores.h"
 #include "game/data/tables/ConnectDB.h"
 #include "game/events/SpinWheel.h"
 #include "game/level/GameController.h"
@@ -25,7 +25,6 @@ namespace {
 using namespace GameSetting;
 
 constexpr PrefValue<int> kVideosToday{PlayerPrefKey::CONVERT_ADS_QUANTITY};
-constexpr int kWatchVideoTasks[] = {9, 10};
 
 std::optional<int> GemsFor(int missingCoins) {
   if (missingCoins <= 0) return 0;
@@ -96,9 +95,7 @@ void ConvertCoinToGem::WatchAds() {
 // The video buys nothing: the player goes back to the panel with more coins.
 Routine ConvertCoinToGem::RewardAds() {
   co_await EndOfFrame();
-  if (GameSetting::STATUSGAME == STATUSGAME::SceneMap) {
-    for (const int task : kWatchVideoTasks) AddScoreDailyTask(task, 1);
-  }
+  if (GameSetting::STATUSGAME == STATUSGAME::SceneMap) Score(Scores::kVideoWatched);
   kVideosToday += 1;
   const int coins = FreeBoostAdsReward;
   GameConstan::AddCoin("Convert_Ads", fmt::format("Upgrade_Res{}", IDRestaurant), "", coins, false);

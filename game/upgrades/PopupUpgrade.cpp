@@ -18,6 +18,7 @@
 #include "game/level/prelevel/LevelScreen.h"
 #include "game/map/ObjectMap.h"
 #include "game/maphub/UIMapHandle.h"
+#include "game/services/analytics/MyFirebaseTracking.h"
 #include "game/tutorials/MoreTutorialBase.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/hud/MiniTopbar.h"
@@ -48,7 +49,10 @@ Ref<AudioSource> MapAmbience() {
 
 void PopupUpgrade::OnEnabled() {
   Instance = this;
-  if (IsOnMap()) EventDispatcher::Dispatch(EventName::HideNavi);
+  if (IsOnMap()) {
+    EventDispatcher::Dispatch(EventName::HideNavi);
+    MyFirebaseTracking::SetCurrentRes(IDRestaurant);
+  }
   UIController::InitMiniTopbar(true, true, false, false);
   AudioManage::PauseMusic();
   if (const auto ambience = MapAmbience()) ambience->Pause();

@@ -195,6 +195,20 @@ TEST_F(Download, ARemoteSpriteKeepsItsPictureOnAnError) {
   EXPECT_NE(node.Require<Image>().GetSprite()->name, "ui/coin");
 }
 
+TEST_F(Download, ARemoteImageRefusesATinyPictureAndCachesAGoodOne) {
+  Game game = Game::Sandbox();
+  Node& node = InstantiateText(R"(<Image component="RemoteImage" sprite="ui/coin"/>)");
+  const auto showsItsOwn = [&](Answer answer) {
+    host.On("a.png", std::move(answer));
+    node.Require<RemoteImage>().LoadImageFromURL(host.Url("/a.png"));
+    game.Wait(0.1f);
+    return node.Require<Image>().GetSprite()->name == "ui/coin";
+  };
+  EXPECT_TRUE(showsItsOwn({.body = EncodePng({10, 10})}));
+  EXPECT_FALSE(showsItsOwn({.body = EncodePng({16, 16})}));
+  EXPECT_FALSE(showsItsOwn({.status = 404}));
+}
+
 using LevelCover = HostTest;
 
 TEST_F(LevelCover, ASecondRequestIsIgnoredAndTheNextSceneIsUncovered) {

@@ -30,6 +30,7 @@
 #include "game/ui/hud/TopBar.h"
 #include "game/ui/popup/UIController.h"
 #include "game/ui/text/TextStyle.h"
+#include "game/level/UIGameplayManager.h"
 
 namespace game {
 namespace {
@@ -66,6 +67,7 @@ void GameManage::OnDisabled() {
 }
 
 void GameManage::StartGameplay() {
+  if (!ManageRestarant::Instance) return UIGameplayManager::Instance->CheckBackMap();
   StopAllAudio();
   StartRoutine(IEStartGamePlay());
 }

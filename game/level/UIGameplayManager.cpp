@@ -18,6 +18,8 @@
 #include "game/ui/audio/BackgroundPause.h"
 #include "game/ui/popup/UIController.h"
 #include "game/ui/popup/UIWarningHandle.h"
+#include "engine/base/Problems.h"
+#include "game/startup/download/Archive.h"
 
 namespace game {
 namespace {
@@ -49,7 +51,9 @@ void UIGameplayManager::OnEnabled() {
   BackgroundPause::Resumed().Add(this, [this] {
     if (isStartGame && !isOnPause && !TutorialManage::isTutorial) onShowGamePause();
   });
-  InitRestaurant();
+  if (Guard("Building the restaurant", [this] { InitRestaurant(); })) return;
+  // The download is damaged or incomplete, so the map is to offer it again.
+  if (IDRestaurant >= GameConstan::IDRes5) Archive::Restaurant(IDRestaurant).Forget();
 }
 
 void UIGameplayManager::OnDisabled() {

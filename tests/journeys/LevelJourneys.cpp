@@ -1,5 +1,7 @@
 // The ways into and out of a level, from the map and back to it.
 
+#include <fstream>
+
 #include "engine/audio/Audio.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Settings.h"
@@ -16,6 +18,7 @@
 #include "game/core/setting/Tutorials.h"
 #include "game/map/ManageLevel.h"
 #include "tests/game/level/LevelTest.h"
+#include "engine/storage/Files.h"
 
 namespace game::level_test {
 namespace {
@@ -235,6 +238,26 @@ TEST(LevelJourney, AHardStagePaysItsGemsOnTop) {
   const int due = GameConstan::GetGem() + Bonus3Star + RewardHardLevel;
   WinAndContinue(game);
   EXPECT_EQ(GameConstan::GetGem(), due);
+}
+
+TEST(LevelJourney, ADamagedRestaurantCostsNoHeartAndCanBeDownloadedAgain) {
+  for (const auto& [restaurant, level] : {std::pair{5, 2}, {6, 33}}) {
+    SCOPED_TRACE(restaurant);
+    Game game = Game::Level({2, level, 1}, Save{}.With([restaurant = restaurant] {
+      const auto bundle = Files::DataFolder() / fmt::format("res{}", restaurant);
+      std::filesystem::remove(bundle);
+      std::ofstream{bundle} << "not a bundle";
+    }));
+    const int hearts = GameConstan::GetHeart();
+    AwaitMap(game);
+    EXPECT_THAT(game.TakeProblems(), testing::SizeIs(1));
+    EXPECT_EQ(GameConstan::GetHeart(), hearts);
+    ManageLevel::Instance->Scrollmap1(level - 1);
+    Press(game, "btnDownload");
+    game.Wait(10);
+    Choose(game, level);
+    Start(game);
+  }
 }
 
 TEST(LevelJourney, BonusLevelsFollowOneAnother) {

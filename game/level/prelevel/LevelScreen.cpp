@@ -29,6 +29,8 @@
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/popup/UIController.h"
 #include "game/ui/text/I18nManager.h"
+#include "engine/scene/Scenes.h"
+#include "game/ui/effects/EffectController.h"
 
 namespace game {
 
@@ -114,6 +116,8 @@ void LevelScreen::Show() {
 }
 
 void LevelScreen::ShowContent() {
+  const auto effects = EffectController::Instance();
+  if (instance == this && effects && effects->RunEffectPiggy) return Hide();
   GetNode().opacity = 1;
   BoostRow::ClearChoices();
   ResetAddScoreBoost();
@@ -164,6 +168,9 @@ void LevelScreen::ClickButton() {
   kCountPlayLevel += 1;
   CheckPlayLevelBegin();
   Current_Gems_Temp = GameConstan::GetGem();
+  for (const Ref<PopupBase>& popup : Scenes::FindAll<PopupBase>()) {
+    if (popup->GetNamePopup() == NamePopups::FirstPurchaseController) popup->Hide();
+  }
   playgamelv();
 }
 

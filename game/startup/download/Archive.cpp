@@ -54,6 +54,8 @@ bool Archive::IsCurrent() const {
          std::ranges::all_of(bundles, isThere);
 }
 
+void Archive::Forget() const { Prefs::DeleteKey(versions.front().key); }
+
 std::string DatabaseVersionKey() { return "VersionDB" + platform::Device::AppVersion(); }
 
 }  // namespace game

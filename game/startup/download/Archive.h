@@ -20,6 +20,8 @@ struct Archive {
 
   /// Whether the wanted version is the installed one, and its bundles have not been deleted since.
   bool IsCurrent() const;
+  /// Counts it as not installed from now on.
+  void Forget() const;
 
   std::string url;
   std::string file;  ///< What it is saved as, in the data folder.

@@ -14,6 +14,7 @@
 #include "game/customers/BarClick.h"
 #include "game/customers/restaurants/ManageRestarant.h"
 #include "game/level/GameController.h"
+#include "game/level/UIGameplayManager.h"
 #include "game/level/boosts/BoostRow.h"
 #include "game/level/boosts/LevelBoosts.h"
 #include "game/level/hud/BoostGameplay.h"
@@ -30,7 +31,6 @@
 #include "game/ui/hud/TopBar.h"
 #include "game/ui/popup/UIController.h"
 #include "game/ui/text/TextStyle.h"
-#include "game/level/UIGameplayManager.h"
 
 namespace game {
 namespace {

@@ -1,5 +1,6 @@
 #include "game/level/UIGameplayManager.h"
 
+#include "engine/base/Problems.h"
 #include "engine/scene/Camera.h"
 #include "game/core/GameConstan.h"
 #include "game/core/setting/Bundles.h"
@@ -13,13 +14,12 @@
 #include "game/level/result/GameWin.h"
 #include "game/rewards/RewardIAP2020.h"
 #include "game/startup/covers/LoadingNew.h"
+#include "game/startup/download/Archive.h"
 #include "game/tutorials/TutorialManage.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/audio/BackgroundPause.h"
 #include "game/ui/popup/UIController.h"
 #include "game/ui/popup/UIWarningHandle.h"
-#include "engine/base/Problems.h"
-#include "game/startup/download/Archive.h"
 
 namespace game {
 namespace {

@@ -4,6 +4,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
 #include "game/core/GameConstan.h"
 #include "game/core/GameData.h"
@@ -18,7 +19,6 @@
 #include "game/core/setting/Tutorials.h"
 #include "game/map/ManageLevel.h"
 #include "tests/game/level/LevelTest.h"
-#include "engine/storage/Files.h"
 
 namespace game::level_test {
 namespace {

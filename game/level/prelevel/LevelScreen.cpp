@@ -1,5 +1,6 @@
 #include "game/level/prelevel/LevelScreen.h"
 
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/GameConstan.h"
@@ -27,10 +28,9 @@
 #include "game/store/ShopController.h"
 #include "game/tutorials/MoreTutorialBase.h"
 #include "game/ui/audio/AudioManage.h"
+#include "game/ui/effects/EffectController.h"
 #include "game/ui/popup/UIController.h"
 #include "game/ui/text/I18nManager.h"
-#include "engine/scene/Scenes.h"
-#include "game/ui/effects/EffectController.h"
 
 namespace game {
 

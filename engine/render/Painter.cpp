@@ -8,9 +8,11 @@ namespace engine {
 namespace {
 
 std::array<uint8_t, 4> Bytes(Color color, float opacity) {
+  // NOLINTBEGIN(bugprone-incorrect-roundings): never negative, and `lround` is a call.
   const auto byte = [](float channel) {
     return static_cast<uint8_t>(Clamp01(channel) * 255 + 0.5f);
   };
+  // NOLINTEND(bugprone-incorrect-roundings)
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a * opacity)};
 }
 

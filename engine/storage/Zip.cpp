@@ -134,7 +134,7 @@ void Write(const fs::path& file, const Entries& entries) {
   if (zip_close(archive.get()) < 0) {
     throw Error{fmt::format("{}: {}", file.filename().string(), zip_strerror(archive.get()))};
   }
-  archive.release();  // Closing freed it.
+  std::ignore = archive.release();  // Closing freed it.
 }
 
 }  // namespace engine::Zip

@@ -19,6 +19,7 @@
 #include "game/level/controller/ProfileFetch.h"
 #include "game/maphub/ButtonMap.h"
 #include "game/maphub/UIMapHandle.h"
+#include "game/startup/download/ListUrl.h"
 #include "game/ui/popup/PopupBase.h"
 #include "game/ui/popup/UIController.h"
 
@@ -70,7 +71,7 @@ void GameController::CheckLastTimeLogin() {
 
 bool GameController::CheckInterNet() {
   const Http::Request probe =
-      Http::Get(Settings::Get("ProbeUrl", "http://example.com/"), {.timeout = kProbeTimeout});
+      Http::Get(Settings::Get("ProbeUrl", ListUrl::PrivacyPolicy()), {.timeout = kProbeTimeout});
   while (!probe.IsDone()) {
     std::this_thread::sleep_for(std::chrono::milliseconds{2});
     Http::Pump();

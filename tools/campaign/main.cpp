@@ -35,6 +35,8 @@ CLI::App& AddJourney(CLI::App& commandLine, tools::JourneyPlan& plan) {
         plan.to = {at.first, at.second};
       },
       "The world and level to end with");
+  command.add_option("--taps", plan.skill.tapsPerSecond, "The cook's taps a second")
+      ->check(CLI::PositiveNumber);
   command.add_option("--seed", plan.seed, "Of the game's random numbers");
   command.add_option("--shots", plan.shots, "A folder for pictures of the screens met");
   return command;

@@ -97,7 +97,7 @@ Json Journey(const JourneyPlan& plan) {
   Driver driver{{.seed = plan.seed}};
   if (plan.from) PrepareMapFor(*plan.from);
   Album album{driver, plan.shots};
-  Traveller traveller{driver};
+  Traveller traveller{driver, plan.skill};
   traveller.beforeTap = [&](const Node& button) { album.ShootIfRare(button); };
 
   Judge judge;

@@ -13,8 +13,8 @@
 #include "game/maphub/UIMapHandle.h"
 #include "game/startup/download/Archive.h"
 #include "game/startup/download/DownloadHandle.h"
+#include "game/tutorials/TutorialManage.h"
 #include "game/upgrades/PopupUpgrade.h"
-#include "tools/drive/bot/Bot.h"
 #include "tools/drive/bot/Pupil.h"
 
 namespace tools {
@@ -50,16 +50,22 @@ void Traveller::PlayUntil(const std::function<bool()>& hasArrived) {
   while (!hasArrived()) {
     if (patience.HasPassed()) throw std::runtime_error{"found no way on"};
     const size_t played = diary.size();
-    FollowTutorials(driver);
-    Step();
+    IsBeingTaught() ? Learn() : Step();
     if (diary.size() > played) patience = Time::Deadline{kPatienceSeconds, true};
   }
+}
+
+void Traveller::Learn() {
+  if (!driver.WaitFor([] { return AskedSpot().has_value(); }, kLookSeconds)) return;
+  driver.Wait(kReadSeconds);
+  if (beforeTap) beforeTap(TutorialManage::Instance->GetNode());
+  FollowTutorials(driver, 1);
 }
 
 void Traveller::Step() {
   const auto isInterrupted = [] { return IsBeingTaught() || !IsCooking(); };
   if (IsCooking()) {
-    CookUntil(driver, isInterrupted, kPatienceSeconds);
+    CookUntil(driver, isInterrupted, kPatienceSeconds, skill);
     return;
   }
   if (driver.WaitFor([] { return IsBeingTaught() || IsCooking(); }, kLookSeconds)) return;

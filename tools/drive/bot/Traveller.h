@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/drive/Driver.h"
+#include "tools/drive/bot/Bot.h"
 #include "tools/drive/bot/Errands.h"
 
 namespace tools {
@@ -14,7 +14,7 @@ class Traveller {
     bool won = false;
   };
 
-  explicit Traveller(Driver& driver) : driver{driver} {}
+  explicit Traveller(Driver& driver, const BotSkill& skill = {}) : driver{driver}, skill{skill} {}
 
   /// Does the next thing, or lets a moment pass. It leaves tutorials to the caller, and returns as
   /// soon as one starts.
@@ -26,10 +26,11 @@ class Traveller {
   /// Each stage that it has played, oldest first.
   const std::vector<Attempt>& Diary() const { return diary; }
 
-  /// Told of each tap outside the kitchen and the tutorials, just before it.
+  /// Told of each tap but those of cooking, just before it.
   std::function<void(const Node& target)> beforeTap;
 
  private:
+  void Learn();
   bool IsInFront(std::string_view button) const;
   bool TapIfTappable(std::string_view button);
   bool AnswerScreen();
@@ -41,6 +42,7 @@ class Traveller {
   void TapOnMap(const Node& target);
 
   Driver& driver;
+  BotSkill skill;
   Errand errand;
   std::vector<Attempt> diary;
 };

@@ -119,7 +119,12 @@ void ManageLevel::ResetKey() {
 
 void ManageLevel::ReUpdateUI() {
   ResetKey();
-  if (!IsBusy()) Scrollmapv(Gates::CurrentLevel());
+  if (!IsBusy()) ScrollTo(WayOn(), kGlideSeconds);
+}
+
+const Node& ManageLevel::WayOn() const {
+  const bool isShipWaiting = Gates::IsWorldComplete(1) && GameData::OnGetLevel(2) == 0;
+  return isShipWaiting ? *objectMap->endOfRoad : *objectMap->GetLevelOnMap(Gates::CurrentLevel());
 }
 
 Routine ManageLevel::Arrive() {
@@ -127,7 +132,7 @@ Routine ManageLevel::Arrive() {
   const bool hasPlayed = !SeclectMap && Gates::IsPlayable(Num_LevelsTmp);
   SeclectMap = false;
   ResetKey();
-  Scrollmap1((hasPlayed ? Num_LevelsTmp : Gates::CurrentLevel()) - 1);
+  ScrollTo(hasPlayed ? *objectMap->GetLevelOnMap(Num_LevelsTmp) : WayOn(), 0);
   for (int idRes = 1; ChooseRes.Has(idRes); ++idRes) {
     const Ref<MapSite> site = objectMap->SiteOf(idRes);
     if (std::exchange(ChooseRes[idRes], false) && site) ScrollTo(site->GetNode(), 0);

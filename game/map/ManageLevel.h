@@ -65,6 +65,8 @@ class ManageLevel final : public Component {
   void OnDisabled() override;
 
   void LayOut();
+  /// The current level, or the ship once the first world is done.
+  const Node& WayOn() const;
   Routine Arrive();
   Routine CelebrateGate();
   Routine LeadOn();

@@ -197,6 +197,7 @@ TEST(MapJourney, TheUpgradeScreenGoesBackToWhereItWasOpened) {
 TEST(MapJourney, TheChoosersDownloadLeavesThePlayerInTheFirstWorld) {
   Game game{AtGate(91).With([] { Data().GetDataWorld(1).RewardWorld = 1; })};
   Visit(game, 1);
+  EXPECT_TRUE(game.Get("btnNextWorld").IsTappable());
   game.Tap("btnWorlds").Wait(1).Tap("World2/btnEnter").Wait(10);
   EXPECT_TRUE(Archive::Map2().IsCurrent());
   EXPECT_EQ(Scenes::ActiveIndex(), 1);

@@ -50,6 +50,7 @@ void MapSite::Refresh() {
   gift->SetActive(!isOpen && !plan.restaurant);
   btnDownload->SetActive(plan.restaurant >= GameConstan::IDRes5 &&
                          !Archive::Restaurant(plan.restaurant).IsCurrent());
+  downloadHand->SetActive(isOpen);  // Its levels cannot be played until the button is pressed.
 }
 
 Routine MapSite::Unveil() {

@@ -41,6 +41,7 @@ class MapSite final : public Component {
   Bound<SitePicture> picture{this, "picture"};
   Bound<Label> txtName{this, "txtName"};
   Bound<Node> padlock{this, "padlock"};
+  Bound<Node> downloadHand{this, "downloadHand"};
   Bound<Node> gift{this, "gift"};
   Bound<Node> btnDownload{this, "btnDownload"};
   Handler onClick{this, "Click", &MapSite::Click};

@@ -276,8 +276,8 @@ TEST(LevelJourney, BonusLevelsFollowOneAnother) {
   for (const int level : {21, 22}) {
     AwaitMap(game);
     game.Wait(4);
-    ManageLevel::Instance->Scrollmap1(119);
-    game.Drag({1000, 130}, {400, 130}).Wait(2);
+    // After a bonus level the map is back at the button by itself.
+    if (level == 21) game.Drag({1000, 130}, {400, 130}).Wait(2);
     Press(game, "btnBonus");
     Press(game, "btnBonusHelp");
     Press(game, "btnClose");

@@ -5,7 +5,6 @@
 #include "engine/ui/ScrollView.h"
 #include "game/core/GameConstan.h"
 #include "game/core/PlayerPrefKey.h"
-#include "game/core/setting/Navigation.h"
 #include "game/core/setting/Progress.h"
 #include "game/core/setting/Tutorials.h"
 #include "game/data/save/DataManager.h"
@@ -49,12 +48,11 @@ void Visit(Game& game, int world) {
 
 /// From the level's screen to the map.
 void PlayAndWin(Game& game) {
-  const int world = GameSetting::IDWorldMap;
   game.Until("btnPlay").Wait(1).Tap("btnPlay");
   Arrive(game, tools::kLevelScene);
   ASSERT_TRUE(tools::Cook(game).won);
   game.Until("btnTaptpContinue", 20).Wait(4).Tap("btnTaptpContinue");
-  Arrive(game, world);
+  Arrive(game, 1);
 }
 
 TEST(MapJourney, TheFirstWinBringsItsStarAndKeyToTheMap) {
@@ -210,22 +208,6 @@ TEST(MapJourney, ARestaurantIsOpenedDownloadedAndPlayed) {
   tools::Traveller traveller{game};
   traveller.PlayUntil([] { return Data().GetLevelStage(2, 31) > 0; });
   EXPECT_TRUE(Archive::Restaurant(6).IsCurrent());
-}
-
-TEST(MapJourney, EachBonusLevelWonLeadsToTheNext) {
-  Game game{Save{}.With([] {
-    tools::PrepareMapFor({2, 120});
-    for (const int world : {1, 2}) {
-      for (int level = 1; level <= 90; ++level) Data().SetLevelStage(world, level, 3);
-    }
-    Prefs::SetInt("FullStarRewarded5", 1);
-    for (int item = 1; item <= 16; ++item) Data().SetItemUpgradeData(5, item, 3);
-  })};
-  Visit(game, 2);
-  game.Drag({1000, 130}, {400, 130}).Wait(2).Tap("btnBonus");
-  PlayAndWin(game);
-  game.Wait(3).Tap("btnBonus").Until("LevelScreen");
-  EXPECT_EQ(GameSetting::Num_Levels, 22);
 }
 
 TEST(MapJourney, AFlingCoastsOnTheWheelScrollsAndOnlyNearbyLevelsAreActive) {

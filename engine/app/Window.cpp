@@ -21,6 +21,11 @@ namespace {
 
 constexpr glm::ivec2 kSmallest{480, 270};
 
+/// Rather than show a screen with this much of it still loading, the last picture stays up, for at
+/// most so many seconds.
+constexpr float kNoticeableHole = 0.05f;
+constexpr float kLongestHold = 1.5f;
+
 constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
     {SDLK_ESCAPE, Key::Escape},       {SDLK_RETURN, Key::Enter},  {SDLK_KP_ENTER, Key::Enter},
     {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete}, {SDLK_LEFT, Key::Left},
@@ -128,6 +133,8 @@ void Window::Step(float realSeconds) {
   app.Frame(realSeconds);
   const DrawList& list = app.Draw();
   renderer->Prepare(list);
+  secondsHeld = Renderer::MissingShare(list) > kNoticeableHole ? secondsHeld + realSeconds : 0;
+  if (secondsHeld > 0 && secondsHeld < kLongestHold) return;
   renderer->Draw(list);
   renderer->Present();
 }

@@ -46,6 +46,7 @@ class Window {
   std::unique_ptr<Renderer> renderer;
   Vec2 pixelsPerPoint{1};
   Vec2 windowedSize{0};
+  float secondsHeld = 0;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include <bitset>
 #include <utility>
 
 #include "engine/render/DrawList.h"
@@ -57,6 +58,17 @@ void Renderer::Prepare(const DrawList& list) {
     if (!SdlTexture(texture)) texture.AwaitPixels({});  // So that all decode side by side.
   }
   for (const DrawList::Batch& batch : list.Batches()) Upload(*batch.texture, deadline);
+}
+
+float Renderer::MissingShare(const DrawList& list) {
+  std::array<std::bitset<64>, DrawList::kGridRows> missing;
+  for (const DrawList::Batch& batch : list.Batches()) {
+    if (SdlTexture(*batch.texture)) continue;
+    for (size_t row = 0; row < missing.size(); ++row) missing[row] |= batch.cells[row];
+  }
+  float share = 0;
+  for (const auto& row : missing) share += static_cast<float>(row.count()) / row.size();
+  return share / missing.size();
 }
 
 void Renderer::Draw(const DrawList& list) {

@@ -23,9 +23,11 @@ class Renderer {
   ~Renderer();
 
   /// Readies the list's textures. No frame waits long for a page: it is decoded on another thread
-  /// and sent in strips, and its sprites appear a few frames late, as a rule behind a cover or in a
-  /// popup that is still growing. Only the very first picture is waited for.
+  /// and sent in strips, and its sprites appear a few frames late. Only the very first picture is
+  /// waited for.
   void Prepare(const DrawList& list);
+  /// The share of the window, from 0 to 1, that would lack pictures if the list were drawn now.
+  static float MissingShare(const DrawList& list);
   void Draw(const DrawList& list);
   void Present();
   /// After the graphics card has lost them. They come back as they are drawn.

@@ -48,7 +48,7 @@ std::vector<int> VersionNumbers(std::string_view version) {
 
 }  // namespace
 
-std::string URL_UPDATE() { return Settings::Get("StoreUrl", "https://mellowbrook.example/get"); }
+std::string URL_UPDATE() { return Settings::Get("StoreUrl", ""); }
 
 void AddCoin(std::string_view changeType, std::string_view desc, std::string_view detail,
              int number, bool refresh, bool customCoin, int CustomIDMap) {

@@ -9,6 +9,7 @@
 #include "game/core/setting/Progress.h"
 #include "game/core/setting/Tutorials.h"
 #include "game/data/save/DataManager.h"
+#include "game/decoration/Cards.h"
 #include "game/level/StageSelection.h"
 #include "game/map/Gates.h"
 #include "game/map/LevelEntry.h"
@@ -51,7 +52,7 @@ void DragSelectLevel::Refresh() {
 
   const bool wasPlayed = level == Num_LevelsTmp;
   keyMark->SetActive(isPlayable && (!CheckKeyDone(IDWorldMap, level) || (wasPlayed && isShowKey)));
-  cardMark->SetActive(isPlayable &&
+  cardMark->SetActive(isPlayable && AreCardsShown() &&
                       (!CheckCardDone(IDWorldMap, level) || (wasPlayed && isShowCard)));
 }
 

@@ -63,6 +63,7 @@ class TopBarMap final : public Component {
   Bound<HeartSlot> hearts{this, "hearts"};
   Bound<Label> txtKey{this, "txtKey"};
   Bound<Label> txtCard{this, "txtCard"};
+  Bound<Node> cards{this, "slotCard"};
   Bound<Node> addHeart{this, "addHeart"};
   Bound<Node> addGems{this, "addGems"};
   Bound<Node> freeCoins{this, "freeCoins"};

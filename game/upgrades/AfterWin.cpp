@@ -6,6 +6,7 @@
 #include "game/core/setting/Ads.h"
 #include "game/core/setting/Navigation.h"
 #include "game/level/UIGameplayManager.h"
+#include "game/services/promo/RateScript.h"
 #include "game/ui/popup/UIController.h"
 
 namespace game {
@@ -35,7 +36,7 @@ bool OnShowSBR() {
 void MoveOnAfterWin(UIGameplayManager& level) {
   if (_showRate == Rate_Num && GameConstan::HasInternet()) {
     _showRate = 0;
-    if (!Prefs::HasKey("Rate")) return level.onShowRate();
+    if (RateScript::MayAsk()) return level.onShowRate();
   } else if (OnShowSBR()) {
     return;
   }

@@ -19,6 +19,7 @@
 #include "game/level/result/WinFlights.h"
 #include "game/level/result/WinReveal.h"
 #include "game/services/analytics/MyFirebaseTracking.h"
+#include "game/services/promo/RateScript.h"
 #include "game/services/videos/Videos.h"
 
 namespace game {
@@ -102,7 +103,7 @@ void GameWin::checkShowPopUp() {
   if (!isTurn && level != LEVEL_UNLOCK_RATE) return popups.CheckShowWelcomePack();
 
   _showRate = 0;
-  if (Prefs::HasKey("Rate")) return popups.CheckBackMap();
+  if (!RateScript::MayAsk()) return popups.CheckBackMap();
   CanWhatchAdsInter = false;
   popups.onShowRate();
 }

@@ -12,6 +12,14 @@
 
 namespace game {
 
+namespace {
+
+std::string SupportAddress() { return engine::Settings::Get("SupportAddress", ""); }
+
+}  // namespace
+
+bool HasSupportAddress() { return !SupportAddress().empty(); }
+
 void OpenFeedbackMail() {
   using namespace GameSetting;
   namespace Device = platform::Device;
@@ -26,8 +34,7 @@ void OpenFeedbackMail() {
       DataManager::GetInstance().GetDataCurrency().TypeUser.Get(),
       Num_Levels >= 1 ? Num_Levels : GameData::OnGetLevel(IDWorldMap), IDWorldMap,
       Device::AppVersion(), Device::OperatingSystem(), Device::Id(), std::string(82, '-'));
-  platform::Links::OpenMail(engine::Settings::Get("SupportAddress", "support@mellowbrook.example"),
-                            "Mellowbrook_Feedback.", body);
+  platform::Links::OpenMail(SupportAddress(), "Mellowbrook_Feedback.", body);
 }
 
 }  // namespace game

@@ -2,6 +2,8 @@
 
 namespace game {
 
+/// Whether the setting "SupportAddress" names anyone to write to.
+bool HasSupportAddress();
 /// Opens a mail to the address of the setting "SupportAddress", with what support needs to know.
 void OpenFeedbackMail();
 

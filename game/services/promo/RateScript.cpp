@@ -23,6 +23,10 @@ void MarkAnswered() {
 
 }  // namespace
 
+bool RateScript::MayAsk() { return !Prefs::HasKey("Rate") && !GameConstan::URL_UPDATE().empty(); }
+
+void RateScript::OnEnabled() { btnContactus->SetActive(HasSupportAddress()); }
+
 void RateScript::Rate() {
   if (!GameConstan::HasInternet()) {
     UIController::InitUINoInternetEvent();

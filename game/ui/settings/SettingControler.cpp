@@ -6,12 +6,14 @@
 #include "game/core/GameConstan.h"
 #include "game/core/setting/Audio.h"
 #include "game/core/setting/Config.h"
+#include "game/core/setting/Profiles.h"
 #include "game/core/setting/Services.h"
 #include "game/data/sync/DataLoginUtils.h"
 #include "game/maphub/UIMapHandle.h"
 #include "game/online/Account.h"
 #include "game/services/OneSignalManager.h"
 #include "game/services/promo/FeedbackMail.h"
+#include "game/services/promo/RateScript.h"
 #include "game/startup/download/ListUrl.h"
 #include "game/tutorials/popups/TipText.h"
 #include "game/ui/audio/AudioManage.h"
@@ -43,11 +45,15 @@ void SettingControler::OnEnabled() {
   btnSound->SetOnQuietly(GameSetting::kSoundSwitch);
   btnMusic->SetOnQuietly(GameSetting::kMusicSwitch);
   btnNotifi->SetOnQuietly(kNotifications);
-  btnRateUs->SetActive(!kRated.Exists());
+  btnRateUs->SetActive(RateScript::MayAsk());
+  btnFeedback->SetActive(HasSupportAddress());
   btnHelp->SetActive(UIController::InitPopupHelp.Exists());
 
   const bool hasAccounts = UIController::InitChangeProfile.Exists();
   btnChangeProfile->SetActive(hasAccounts);
+  const bool hasProfile = hasAccounts || !GameSetting::DicProfile.empty();
+  profile->SetActive(hasProfile);
+  banner->SetActive(!hasProfile);
   btnLike->SetActive(hasAccounts && GameSetting::OpenLoginFb == 1 &&
                      !Account::IsFacebookLoggedIn());
   EventDispatcher::Dispatch(EventName::HideNavi);

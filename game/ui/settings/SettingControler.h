@@ -39,10 +39,12 @@ class SettingControler final : public PopupBase {
   void CheckUserLikes();
 
   Bound<ProfileCard> profile{this, "profile"};
+  Bound<Node> banner{this, "banner"};  ///< In place of the profile of a player without one.
   Bound<Toggle> btnSound{this, "btnSound"};
   Bound<Toggle> btnMusic{this, "btnMusic"};
   Bound<Toggle> btnNotifi{this, "btnNotifi"};
   Bound<Node> btnHelp{this, "btnHelp"};
+  Bound<Node> btnFeedback{this, "btnFeedback"};
   Bound<Node> btnRateUs{this, "btnRateUs"};
   Bound<Node> btnChangeProfile{this, "btnChangeProfile"};
   Bound<Button> btnLike{this, "btnLike"};

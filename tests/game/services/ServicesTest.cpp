@@ -1,5 +1,6 @@
 #include "engine/net/Http.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Settings.h"
 #include "game/core/GameConstan.h"
 #include "game/core/setting/Ads.h"
 #include "game/core/setting/Config.h"
@@ -82,6 +83,7 @@ TEST(Connectivity, LoopbackCountsAsANetworkAndLossAndReturnAreAnnouncedOnce) {
 
 TEST(RatePrompt, WritingToUsEndsTheAskingButDecliningDoesNot) {
   Game game = Game::Sandbox(Save{}.With([] { GameSetting::IDWorldMap = 1; }));
+  Settings::Override("SupportAddress", "support@mellowbrook.example");
   game.Open("UI/Gameplay/Rate");
   game.Tap("btnNoThanks");
   EXPECT_FALSE(Prefs::HasKey("Rate"));

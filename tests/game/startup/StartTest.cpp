@@ -1,3 +1,4 @@
+#include "engine/storage/Settings.h"
 #include "game/core/GameConstan.h"
 #include "game/core/GameData.h"
 #include "game/core/setting/Config.h"
@@ -100,6 +101,7 @@ TEST_F(Start, OnlyAForcedUpdateHasNoWayPast) {
     ServeTable("Version",
                R"({"ID": 1, "Version": "3.1.0", "State": "ON", "ForceUpdate": ")" + force + "\"}");
     Game game{Returning().Pref(DatabaseVersionKey(), "1"), OnHost()};
+    Settings::Override("StoreUrl", "https://mellowbrook.example/get");
     game.Until("CheckNewVersion").Wait(1).Tap("btnOK");
     EXPECT_EQ(platform::Links::Opened().size(), 1);
     if (game.IsShown("btnLater")) game.Tap("btnLater");

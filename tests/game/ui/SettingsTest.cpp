@@ -1,5 +1,6 @@
 #include "engine/audio/Audio.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Settings.h"
 #include "game/core/CoreSignals.h"
 #include "game/core/setting/Audio.h"
 #include "game/core/setting/Profiles.h"
@@ -57,7 +58,7 @@ TEST(Settings, ChoosingALanguageRelabelsTheScreenAndIsStored) {
   EXPECT_EQ(game.Text("ribbon"), "Einstellungen");
 }
 
-TEST(Settings, RatingAndFeedbackNeedAConnection) {
+TEST(Settings, RatingAndFeedbackNeedAnAddressAndAConnection) {
   struct Network : Object, Connectivity {
     bool HasInternet() const override { return online; }
     bool online = false;
@@ -68,6 +69,10 @@ TEST(Settings, RatingAndFeedbackNeedAConnection) {
   Signals().noInternetPopupDue.Clear();
   Signals().noInternetPopupDue.Add(&network, [&] { ++notices; });
 
+  EXPECT_FALSE(OpenSettings(game).IsShown("btnRateUs") || game.IsShown("btnFeedback"));
+  game.Tap("btnClose");
+  Settings::Override("StoreUrl", "https://mellowbrook.example/get");
+  Settings::Override("SupportAddress", "support@mellowbrook.example");
   OpenSettings(game).Tap("btnRateUs").Tap("btnFeedback");
   EXPECT_EQ(notices, 2);
   EXPECT_THAT(platform::Links::Opened(), IsEmpty());

@@ -26,8 +26,8 @@ namespace {
 
 using namespace GameSetting;
 
-/// The width that holds everything in a restaurant that the player needs.
-constexpr float kPlayWidth = 1200;
+/// The width that holds everything in a restaurant that the player needs, with a margin.
+constexpr float kPlayWidth = 1232;
 
 constexpr Opening kMegaPack{"UI/Gameplay/MegaPack"};
 

@@ -142,6 +142,7 @@ TEST(LevelJourney, TheKitchenTakesTapsAgainAfterTheSecondChance) {
 
 TEST(LevelJourney, TheRatePromptAndTheInterstitialEachComeAtTheirWinAndLeadToTheMap) {
   Game game{Veteran(14).With([] { Settings::Override("Interstitials", "on"); })};
+  Settings::Override("StoreUrl", "https://mellowbrook.example/get");
   Choose(game, 14);
   Start(game);
   Type_Level = kGoalDishes;

@@ -4,7 +4,6 @@
 #include "game/core/CoreSignals.h"
 #include "game/core/setting/Navigation.h"
 #include "game/core/setting/Tutorials.h"
-#include "game/decoration/Cards.h"
 #include "game/map/DragSelectLevel.h"
 #include "game/map/MapSite.h"
 #include "game/map/popups/SitePopups.h"
@@ -45,7 +44,7 @@ Routine FlyToCounter(Ref<Node> mark, Ref<Node> counter) {
 Routine ShowWinnings(Ref<DragSelectLevel> level) {
   const Ref<TopBarMap> bar = TopBarMap::Instance;
   const bool hasKey = isShowKey;
-  const bool hasCard = isShowCard && AreCardsShown();
+  const bool hasCard = isShowCard;
   isEffectKeyCard = hasKey || hasCard;
   co_await level->ShowNewStars(isEffect3star);
   if (hasKey) co_await FlyToCounter(&level->KeyMark(), &bar->imgKey->GetNode());

@@ -9,7 +9,6 @@
 #include "game/core/setting/Progress.h"
 #include "game/core/setting/Tutorials.h"
 #include "game/data/save/DataManager.h"
-#include "game/decoration/Cards.h"
 #include "game/level/StageSelection.h"
 #include "game/map/Gates.h"
 #include "game/map/LevelEntry.h"
@@ -52,7 +51,7 @@ void DragSelectLevel::Refresh() {
 
   const bool wasPlayed = level == Num_LevelsTmp;
   keyMark->SetActive(isPlayable && (!CheckKeyDone(IDWorldMap, level) || (wasPlayed && isShowKey)));
-  cardMark->SetActive(isPlayable && AreCardsShown() &&
+  cardMark->SetActive(isPlayable &&
                       (!CheckCardDone(IDWorldMap, level) || (wasPlayed && isShowCard)));
 }
 

@@ -15,7 +15,6 @@
 #include "game/core/util/GameSupportUI.h"
 #include "game/data/save/DataManager.h"
 #include "game/data/tables/ConnectDB.h"
-#include "game/decoration/Cards.h"
 #include "game/maphub/NaviSlide.h"
 #include "game/maphub/UIMapHandle.h"
 #include "game/rewards/reveal/RewardTargets.h"
@@ -87,7 +86,6 @@ void TopBarMap::OnStarted() {
   updateHeart();
   UpdateKey();
   UpdateCard();
-  cards->SetActive(AreCardsShown());
   addGems->SetActive(UIController::kShop.Exists());
   StartTimer("FreeCoins", 0, kFreeCoinsCheckSeconds, [this] { CheckActiveObjWatchAds(); });
 }

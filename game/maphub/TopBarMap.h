@@ -63,7 +63,6 @@ class TopBarMap final : public Component {
   Bound<HeartSlot> hearts{this, "hearts"};
   Bound<Label> txtKey{this, "txtKey"};
   Bound<Label> txtCard{this, "txtCard"};
-  Bound<Node> cards{this, "slotCard"};
   Bound<Node> addHeart{this, "addHeart"};
   Bound<Node> addGems{this, "addGems"};
   Bound<Node> freeCoins{this, "freeCoins"};

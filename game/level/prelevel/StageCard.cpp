@@ -12,7 +12,6 @@
 #include "game/core/setting/Unlocks.h"
 #include "game/data/save/DataManager.h"
 #include "game/data/tables/ConnectDB.h"
-#include "game/decoration/Cards.h"
 #include "game/level/StageSelection.h"
 #include "game/level/run/LevelRules.h"
 #include "game/level/run/SeasonPassTry.h"
@@ -66,7 +65,7 @@ void StageCard::LoadStateRank(int starsWon) {
     const bool isWon = stage <= starsWon;
     LstImgrank[stage - 1]->SetSprite(isWon ? "ui/result/star" : "ui/result/star-off");
     LstObjKey[stage - 1]->SetActive(!isWon && stage == keyStage);
-    lstObjCard[stage - 1]->SetActive(!isWon && stage == cardStage && AreCardsShown());
+    lstObjCard[stage - 1]->SetActive(!isWon && stage == cardStage);
     if (stage > 1) lstGemRank[stage - 2]->SetActive(!isWon);
   }
   ProcessRank->SetValue(std::min(starsWon / 2.0f, 1.0f));

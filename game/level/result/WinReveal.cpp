@@ -5,7 +5,6 @@
 #include "engine/text/Label.h"
 #include "game/core/setting/LevelState.h"
 #include "game/core/util/GameSupportUI.h"
-#include "game/decoration/Cards.h"
 #include "game/level/prelevel/StageCard.h"
 #include "game/level/result/StarEffects.h"
 #include "game/ui/audio/AudioManage.h"
@@ -33,8 +32,7 @@ void WinReveal::StepShowWin(const WinOutcome& win, int seasonPoints, bool offers
   AnimMC->Play("popup win");
   AnimMC->AddAnimation(0, "popup win_loop", true);
 
-  amounts = {win.gems, AreCardsShown() ? win.card : 0, win.key,
-             UIController::kSeasonPass.Exists() ? seasonPoints : 0};
+  amounts = {win.gems, win.card, win.key, seasonPoints};
   for (int i = 0; i < Items.Size(); ++i) Items[i]->SetActive(amounts[i] > 0);
   praise->SetActive(std::ranges::max(amounts) <= 0);
   // The screen's root is enabled before this component is.

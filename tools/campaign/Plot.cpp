@@ -19,12 +19,31 @@ using namespace game;
 struct LevelFigures {
   StageId id;
   int restaurant = 0;
-  std::array<float, kStages> difficulty{};  ///< The goal, in per cent of the bot's score.
+  std::array<float, kStages> difficulty{};  ///< The slowest pace that wins.
   std::array<int, kStages> mark{};          ///< 1 is hard and 2 super-hard.
   // Since the restaurant opened.
   int earned = 0;  ///< By the bot, in the stages up to each key.
   int needed = 0;  ///< For the hinted upgrades.
 };
+
+constexpr float kSlowestPace = 0.4f, kFastestPace = 3;
+
+struct StageFigures {
+  float pace = 0;
+  int coins = 0;
+  JSON_FIELDS(pace, coins)
+};
+
+StageFigures MeasureStage(StageId id) {
+  constexpr int kHalvings = 5;
+  const Trial trial{id};
+  float loses = kSlowestPace, wins = kFastestPace;
+  for (int i = 0; i < kHalvings; ++i) {
+    const float pace = (loses + wins) / 2;
+    (trial.PlayedBy(PlayerAt(pace)).won ? wins : loses) = pace;
+  }
+  return {wins, trial.PlayedBy(kNormalPlayer).coins};
+}
 
 int CostOfHints(const Tables& tables, int restaurant, const TableGameplay& row) {
   const auto upgrades = tables.Read<std::vector<TableUpgrade>>(UpgradeTableName(restaurant));
@@ -38,8 +57,7 @@ int CostOfHints(const Tables& tables, int restaurant, const TableGameplay& row) 
 std::vector<LevelFigures> Measure(const Scope& scope) {
   const Tables tables{Resources::Folder()};
   const std::vector<StageId> stages = StagesOf(scope.restaurants);
-  const std::vector<Outcome> outcomes = MapInWorkers(
-      "Playing", stages, scope.workers, [](StageId id) { return Trial{id}.PlayedBy({}); });
+  const auto measured = MapInWorkers("Playing", stages, scope.workers, MeasureStage);
 
   std::vector<LevelFigures> levels;
   LevelFigures level;
@@ -49,10 +67,10 @@ std::vector<LevelFigures> Measure(const Scope& scope) {
     const int restaurant = RestaurantOfLevel(id.world, id.level);
     if (restaurant != level.restaurant) level = {.restaurant = restaurant};
     level.id = id;
-    level.difficulty[id.stage - 1] = 100.0f * row.Goal / std::max(outcomes[i].score, 1);
+    level.difficulty[id.stage - 1] = measured[i].pace;
     level.mark[id.stage - 1] = row.GemRewardHard;
     const int keyStage = tables.Read<TableControlKey>(KeyTableName(id.world)).at(id.level).Key;
-    if (id.stage <= keyStage) level.earned += outcomes[i].coins;
+    if (id.stage <= keyStage) level.earned += measured[i].coins;
     if (id.stage == 1) level.needed += CostOfHints(tables, restaurant, row);
     if (id.stage == kStages) levels.push_back(level);
   }
@@ -60,7 +78,7 @@ std::vector<LevelFigures> Measure(const Scope& scope) {
 }
 
 constexpr float kWidth = 1400, kMargin = 70, kChartHeight = 270, kChartPitch = 380;
-constexpr int kGridLines = 5;
+constexpr int kGridLines = 6;
 constexpr const char* kStageColours[kStages] = {"#5fb53a", "#e9a21f", "#b8356a"};
 
 /// One chart, with a column for each level and a band for each restaurant.
@@ -75,7 +93,7 @@ class Chart {
     for (int line = 0; line <= kGridLines; ++line) {
       const float value = highest * line / kGridLines;
       Add(R"(<path d="M0 {0:.0f}H{1}" stroke="#5a2d1f" opacity=".15"/>)"
-          R"(<text x="-8" y="{0:.0f}" dy="4" text-anchor="end">{2:.0f}</text>)",
+          R"(<text x="-8" y="{0:.0f}" dy="4" text-anchor="end">{2:g}</text>)",
           Y(value), kWidth - 2 * kMargin, value);
     }
   }
@@ -133,8 +151,7 @@ class Chart {
 };
 
 Chart DifficultyChart(const std::vector<LevelFigures>& levels) {
-  Chart chart{levels, "The goal, in per cent of the bot's score (white: hard, black: super-hard)",
-              100};
+  Chart chart{levels, "The fewest taps a second that win (white: marked hard, black: super-hard)", kFastestPace};
   for (int stage = 0; stage < kStages; ++stage) {
     chart.Line(fmt::format("stage {}", stage + 1), kStageColours[stage],
                [=](const LevelFigures& level) { return level.difficulty[stage]; });
@@ -147,7 +164,7 @@ Chart DifficultyChart(const std::vector<LevelFigures>& levels) {
 }
 
 Chart CoinChart(const std::vector<LevelFigures>& levels) {
-  constexpr float kAxisStep = 5000;
+  constexpr float kAxisStep = kGridLines * 1000;
   const int most = std::ranges::max(levels, {}, &LevelFigures::earned).earned;
   Chart chart{levels,
               "Coins in each restaurant: earned by the bot up to each key, and needed for the "

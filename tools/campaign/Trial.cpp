@@ -61,6 +61,10 @@ void ReportOrdersOffTheMenu() {
 
 }  // namespace
 
+Player PlayerAt(float pace) {
+  return {.skill = BotSkill{pace, std::max(1.75f - pace / 2, BotSkill{}.reactionSeconds)}};
+}
+
 Outcome Trial::PlayedBy(const Player& player) const {
   OpenRestaurant game{*this, player};
   int frames = 0;

@@ -22,6 +22,9 @@ inline constexpr Player kSlowPlayer{.skill = BotSkill{1.5f, 0.8f}};
 inline constexpr Player kIdlePlayer{.skill = std::nullopt};
 inline constexpr Player kThriftyPlayer{.hasUpgrades = false};
 
+/// A player with that many taps a second, whose reactions are about as quick as the hand.
+Player PlayerAt(float pace);
+
 struct Outcome {
   bool won = false;
   int score = 0;

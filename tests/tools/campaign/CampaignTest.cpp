@@ -88,7 +88,7 @@ TEST(CampaignDesign, PricesFollowTheWinningsAndTheOrderOfTheHints) {
 
   const auto &juicer = upgrades[1], &nuts = upgrades[6], &plates = upgrades[9];
   EXPECT_THAT(plates[1].Price + juicer[1].Price,
-              testing::AllOf(testing::Gt(190), testing::Le(220)));
+              testing::AllOf(testing::Gt(190), testing::Le(215)));
   EXPECT_GT(juicer[2].Price, juicer[1].Price);
   EXPECT_GT(nuts[2].Price, nuts[1].Price) << "no level hints at it";
   EXPECT_EQ(plates[2].Price, plates[1].Price) << "one purchase buys both rows";

@@ -32,8 +32,8 @@ constexpr float kLeastLiking = 0.6f;
 constexpr Player kJury[] = {kNormalPlayer,
                             {.skill = BotSkill{2.8f, 0.45f}, .seed = 2},
                             {.skill = BotSkill{3.2f, 0.35f}, .seed = 3}};
-/// No goal is above this share of the jury's worst score.
-constexpr float kCeiling = 0.92f;
+/// How far a super-hard goal stays out of the slow player's reach.
+constexpr float kOutOfReach = 1.08f;
 
 std::string HintText(const std::vector<UpgradeHint>& hints) {
   std::vector<std::string> pairs;
@@ -99,7 +99,7 @@ class StageMaker {
       orders = DrawOrders(level, stage, offer, attempt);
       SetPace(load, kPatiencePerAttempt * attempt);
       const Outcome paced = Play(PaceSetter());
-      const int ceiling = IsFair(paced) ? WorstOfJury() * kCeiling : 0;
+      const int ceiling = IsFair(paced) ? WorstOfJury() * Ceiling() : 0;
       if (ceiling >= before.Goal + GoalStep()) {
         row.Goal = ChooseGoal(paced, ceiling);
         return {row, orders, paced.coins * std::min(row.Goal, paced.score) / paced.score};
@@ -111,9 +111,11 @@ class StageMaker {
   }
 
  private:
-  Player PaceSetter() const {
-    return {.skill = BotSkill{heat.Blend(0.9f, 2.5f), heat.Blend(1.3f, 0.5f)}};
-  }
+  Player PaceSetter() const { return PlayerAt(heat.Blend(0.9f, 2.5f)); }
+
+  /// The share of the jury's worst score that no goal exceeds. The pace-setter's score is not limit
+  /// enough: a slow player's serves bunch up into combos that a prompt one never gets.
+  float Ceiling() const { return heat.Blend(0.72f, 0.93f); }
 
   Outcome Play(const Player& player) const {
     return kitchen.TrialOf(stage, row, orders).PlayedBy(player);
@@ -176,7 +178,7 @@ class StageMaker {
     int goal = std::max<int>(paced.score * heat.Blend(0.68f, 1), before.Goal + step);
     if (heat.IsSuperHard()) {
       if (const Outcome slow = Play(kSlowPlayer); slow.won) {
-        goal = std::max<int>(goal, slow.score / kCeiling + step);
+        goal = std::max<int>(goal, slow.score * kOutOfReach + step);
       }
     }
     return std::min(goal, ceiling) / step * step;

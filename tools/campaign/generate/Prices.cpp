@@ -10,7 +10,7 @@ namespace {
 using namespace game;
 
 /// Few wins are narrow ones. A player whose wins all are must replay a stage now and then.
-constexpr float kUsualWin = 1.2f;
+constexpr float kUsualWin = 1.15f;
 /// An upgrade that no level needs is a luxury.
 constexpr float kLuxury = 1.2f;
 /// From one purchase to the next, so that a long gap between hints makes no absurd price.

@@ -151,7 +151,8 @@ class Chart {
 };
 
 Chart DifficultyChart(const std::vector<LevelFigures>& levels) {
-  Chart chart{levels, "The fewest taps a second that win (white: marked hard, black: super-hard)", kFastestPace};
+  Chart chart{levels, "The fewest taps a second that win (white: marked hard, black: super-hard)",
+              kFastestPace};
   for (int stage = 0; stage < kStages; ++stage) {
     chart.Line(fmt::format("stage {}", stage + 1), kStageColours[stage],
                [=](const LevelFigures& level) { return level.difficulty[stage]; });

@@ -32,7 +32,9 @@ constexpr float kLeastLiking = 0.6f;
 constexpr Player kJury[] = {kNormalPlayer,
                             {.skill = BotSkill{2.8f, 0.45f}, .seed = 2},
                             {.skill = BotSkill{3.2f, 0.35f}, .seed = 3}};
-/// How far a super-hard goal stays out of the slow player's reach.
+/// A mark must be true: this pace misses a hard goal, as the slow player does a super-hard one.
+constexpr float kTooSlowForHard = 1.4f;
+/// By how much, where the ceiling allows.
 constexpr float kOutOfReach = 1.08f;
 
 std::string HintText(const std::vector<UpgradeHint>& hints) {
@@ -176,8 +178,9 @@ class StageMaker {
   int ChooseGoal(const Outcome& paced, int ceiling) const {
     const int step = GoalStep();
     int goal = std::max<int>(paced.score * heat.Blend(0.68f, 1), before.Goal + step);
-    if (heat.IsSuperHard()) {
-      if (const Outcome slow = Play(kSlowPlayer); slow.won) {
+    if (heat.IsHard()) {
+      const Outcome slow = Play(heat.IsSuperHard() ? kSlowPlayer : PlayerAt(kTooSlowForHard));
+      if (slow.won) {
         goal = std::max<int>(goal, slow.score * kOutOfReach + step);
       }
     }

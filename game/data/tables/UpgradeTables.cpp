@@ -1,4 +1,5 @@
 #include "engine/storage/Prefs.h"
+#include "game/core/Common.h"
 #include "game/core/GameConstan.h"
 #include "game/core/Kitchen.h"
 #include "game/core/setting/Boosts.h"
@@ -24,6 +25,12 @@ const TableUpgrade* FindUpgrade(int id, int rank) {
   return levels && rank >= 1 && rank <= std::ssize(*levels) ? &(*levels)[rank - 1] : nullptr;
 }
 
+/// An item bought up to a level without a row would cook and sell like the item asked before it.
+void RequireEveryLevel(const UpgradeTable& table) {
+  HasAtLeast(1)(table);
+  for (const auto& [item, levels] : table) HasAtLeast(Common::MaxUpgrade)(levels);
+}
+
 bool HasFractionalEffect(BOOST_TYPE boost) {
   using enum BOOST_TYPE;
   return boost == BOOST6 || boost == BOOST11 || boost == BOOST12;
@@ -38,7 +45,7 @@ Numbered<int, 6> CollectorLevels(const TableCupcakeUp& row) {
 const UpgradeTable& SetUpgradeRest(int idRest) {
   const auto [entry, isNew] = upgradeTables.try_emplace(idRest);
   if (isNew && idRest >= GameConstan::IDRes1 && idRest <= GameConstan::IDRes9) {
-    ReadOnce(entry->second, fmt::format("Upgrade{}", idRest));
+    ReadOnce(entry->second, fmt::format("Upgrade{}", idRest), RequireEveryLevel);
   }
   return entry->second;
 }

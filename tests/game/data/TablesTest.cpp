@@ -160,14 +160,24 @@ TEST_F(Tables, TheStarListStopsAtTheUnlockedLevel) {
 }
 
 TEST_F(Tables, AnUnknownUpgradeRepeatsThePreviousAnswer) {
-  Download("Upgrade1", R"({"2":[{"Index":6,"TimeBurn":4.5},{"Index":5,"TimeBurn":7}]})");
+  Download("Upgrade1", R"({"2":[{"Index":6,"TimeBurn":4.5},{"Index":5,"TimeBurn":7},{}]})");
   EXPECT_THAT(GetCookingTime(2, 1), FieldsAre(6, 4.5f));
   EXPECT_EQ(GetPriceFood(2, 2), 5);
-  for (const auto& [item, level] : {std::pair{2, 0}, {2, 3}, {9, 1}}) {
+  for (const auto& [item, level] : {std::pair{2, 0}, {2, 4}, {9, 1}}) {
     EXPECT_EQ(GetPriceFood(item, level), 5);
   }
   IDRestaurant = 10;
   EXPECT_EQ(GetPriceFood(2, 1), 5);
+}
+
+TEST_F(Tables, AnUpgradeTableThatLacksALevelGivesWayToTheShippedOne) {
+  const int shipped = SetUpgradeRest(1).at(4).back().Index;
+  for (const char* lacking : {"{}", R"({"4":[{"Index":900},{"Index":901}]})"}) {
+    StartAfresh();
+    Download("Upgrade1", lacking);
+    IDRestaurant = 1;
+    EXPECT_EQ(GetPriceFood(4, 3), shipped) << lacking;
+  }
 }
 
 TEST_F(Tables, RowsReachTheRightPacksAndBoosts) {

@@ -63,7 +63,8 @@ const TableUpgrade& Row(UpgradeItem item, int level) {
 
 /// The juicer alone, at 1250 coins and `gems`, and 100 coins to a gem.
 Resources::Mount::Files JuicerPriced(int gems) {
-  const UpgradeTable table{{1, {{.Index = 5}, {.Index = 4, .Price = 1250, .Price2 = gems}}}};
+  const UpgradeTable table{
+      {1, {{.Index = 5}, {.Index = 4, .Price = 1250, .Price2 = gems}, {.Index = 3}}}};
   std::map<int, TableConvertGem> rates;
   for (const int id : GameConstan::lstIdRestaurant) rates[id].Value = 100;
   return {{"tables/Upgrade1.json", ToJson(table).Dump()},

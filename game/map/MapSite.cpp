@@ -57,7 +57,8 @@ Routine MapSite::Unveil() {
   picture->SetTint(kShadow);
   padlock->SetActive(false);
   gift->SetActive(false);
-  AudioManage::PlayFireSound();
+  plan.restaurant ? AudioManage::PlayFireNew() : AudioManage::PlayFireSound();
+  AudioManage::PlayCalpCut();
   Instantiate("Map/Confetti", &GetNode());
   Tween().Number(0, 1, 0.5f, [this](float t) { picture->SetTint(Lerp(kShadow, kWhite, t)); });
   Tween(picture).PunchScale({0.06f, 0.14f}, 0.7f);

@@ -34,6 +34,7 @@
 #include "game/tutorials/MoreTutorialBase.h"
 #include "game/tutorials/TutorialManage.h"
 #include "game/ui/popup/UIController.h"
+#include "game/ui/text/TextStyle.h"
 
 namespace game {
 namespace {
@@ -227,7 +228,11 @@ void UIMapHandle::OnShowShop(int tabIAP) {
 
 void UIMapHandle::OnInitUINoInternet(bool isFPE) {
   const auto notice = Opening{UINoInternetHandle::kTemplate}.Open<UINoInternetHandle>();
-  if (notice) notice->isFPE = isFPE;
+  if (notice) {
+    notice->isFPE = isFPE;
+    // Links and videos open it too, so it must not speak of a download.
+    notice->GetNode().Find("txtContent")->Require<TextStyle>().SetTerm("EventNoInternet");
+  }
   if (UINaviagteButtonHandle::Instance) UINaviagteButtonHandle::Instance->DisableHand();
 }
 

@@ -32,7 +32,11 @@ constexpr Opening kNoInternetForProfile{"Prefab/UINoInternetCreateTeam"};
 bool CanLeaveGame() {
   AudioManage::PlayButtonClick();
   if (GameConstan::HasInternet()) return true;
-  GameSetting::showNoInternetPopup();
+  if (UIMapHandle::Instance) {
+    UIMapHandle::Instance->OnInitUINoInternet(false);
+  } else {
+    GameSetting::showNoInternetPopup();
+  }
   return false;
 }
 

@@ -27,6 +27,15 @@ TEST(SideMenu, OpensTheSettingsAndOffersOnlyWhatExistsAndIsUnlocked) {
   EXPECT_TRUE(game.Get("btnMenu").IsTappable());
 }
 
+TEST(SideMenu, TheSettingsSayWhenALinkNeedsAConnection) {
+  OnMap game{Regular(6), {.offline = true}};
+  game.Tap("btnMenu").Wait(0.5f).Tap("btnSetting").Wait(1).Tap("btnPolicy").Wait(1);
+  ASSERT_TRUE(game.IsShown("UINoInternetHandle"));
+  EXPECT_THAT(game.Text("txtContent"), testing::StartsWith("This needs the internet"));
+  EXPECT_FALSE(game.Tap("btnOK").Wait(1).IsShown("UINoInternetHandle"));
+  EXPECT_FALSE(game.Tap("btnClose").Wait(1).IsShown("SettingControler"));
+}
+
 TEST(WelcomeBackGift, ComesAfterFourDaysAndNotAgainAfterQuittingOnIt) {
   for (const auto& [lastVisit, due] : {std::pair{"2030/01/06 12:00:00", true},
                                        {"2030/01/06 12:01:00", false},

@@ -62,8 +62,8 @@ void ServeCombo::UseBoost11() {
 void ServeCombo::UpdateUIBoost11(bool on) {
   for (const Ref<Node>& ice : whenFrozen) ice->SetActive(on);
   txtCombo->SetActive(!on);
-  imgBGCircle->SetSprite(on ? "ui/hud/combo-dial-frozen" : "ui/hud/combo-dial-warm");
-  imgBGProgressbar->SetSprite(on ? "ui/hud/combo-bar-frozen" : "ui/hud/combo-bar-warm");
+  imgBGCircle->SetSprite(on ? "ui/combo-dial-frozen" : "ui/combo-dial-warm");
+  imgBGProgressbar->SetSprite(on ? "ui/combo-bar-frozen" : "ui/combo-bar-warm");
 }
 
 void ServeCombo::UpdateClockCombo(Node& customer, bool isChair) {

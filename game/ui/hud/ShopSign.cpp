@@ -43,7 +43,7 @@ Routine ShopSign::TurnAndRise(Action lifted) {
 }
 
 void ShopSign::ShowSide(bool open) {
-  board->SetSprite(open ? "ui/hud/sign-open" : "ui/hud/sign-closed");
+  board->SetSprite(open ? "ui/sign-open" : "ui/sign-closed");
   Close_txt->SetTerm(open ? "Open" : "Close");
 }
 

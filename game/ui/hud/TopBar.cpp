@@ -35,7 +35,7 @@ constexpr float kIconPulse[] = {1.5f, 0.95f, 1};
 constexpr float kLandingScale = 1.2f;
 constexpr float kProgressSeconds = 0.2f;
 
-constexpr std::string_view kLikeBadges[] = {"ui/hud/likes-3", "ui/hud/likes-2", "ui/hud/likes-1"};
+constexpr std::string_view kLikeBadges[] = {"ui/likes-3", "ui/likes-2", "ui/likes-1"};
 constexpr float kLikeStay = 0.5f;
 constexpr float kLikeFade = 0.5f;
 
@@ -112,9 +112,9 @@ void TopBar::ShowGoal() {
 }
 
 void TopBar::ShowCondition() {
-  imgBg->SetSprite(GameSetting::isHardLevel   ? "ui/hud/board-hard"
-                   : GameSetting::isSuperHard ? "ui/hud/board-super"
-                                              : "ui/hud/board-normal");
+  imgBg->SetSprite(GameSetting::isHardLevel   ? "ui/board-hard"
+                   : GameSetting::isSuperHard ? "ui/board-super"
+                                              : "ui/board-normal");
   const LevelCondition* condition = StageCondition();
   Node& board = imgBg->GetNode();
   board.SetSize({condition ? kWideWidth : kNarrowWidth, board.Size().y});

@@ -30,6 +30,16 @@ void RunFixedSteps() {
   }
 }
 
+/// A simulated clock stands still for work in flight, even for what this very frame has started, so
+/// that a result always meets the same frame.
+void DeliverFinishedWork() {
+  const bool waits = WallClock::IsSimulated();
+  if (waits) Http::WaitWhileBusy();
+  Http::Pump();
+  if (waits) Background::WaitWhileBusy();
+  Background::Pump();
+}
+
 }  // namespace
 
 App::App(const Options& options) {
@@ -54,8 +64,7 @@ void App::Frame(float realSeconds) {
   Scenes::AdvanceLoad();
   lifecycle.RunStarts();
 
-  Http::Pump();
-  Background::Pump();
+  DeliverFinishedWork();
   Input::Deliver();
   RunFixedSteps();
   Timers::RunDue();

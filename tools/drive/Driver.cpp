@@ -83,7 +83,7 @@ void Driver::StartAt(int scene) {
 void Driver::Frame() {
   if (app.IsPaused()) return WallClock::Advance(kFrameSeconds);
   if (firstScene != kNoScene) Scenes::Load(std::exchange(firstScene, kNoScene));
-  // Simulated time stands still for work in flight, so that its result always meets the same frame.
+  // The frame would wait for these itself, but the waiting is no part of a frame that is timed.
   Http::WaitWhileBusy();
   Background::WaitWhileBusy();
   if (aroundFrame) return aroundFrame([this] { app.Frame(kFrameSeconds); });

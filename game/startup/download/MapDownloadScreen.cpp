@@ -44,7 +44,7 @@ Routine MapDownloadScreen::IEDownloadFile() {
   // The size comes alongside, so that a transfer that a popup has just begun is still there to
   // join.
   const Archive archive = Archive::Map2();
-  StartRoutine(GetFileSize(archive.url));
+  GetFileSize(archive.url);
   Routine run = download.Run(archive, location, ArchiveDownload::WhenFrozen::GiveUp,
                              std::bind_front(&MapDownloadScreen::OnProgress, this));
   co_await std::move(run);
@@ -57,13 +57,13 @@ Routine MapDownloadScreen::IEDownloadFile() {
   OnSavedToDisk();
 }
 
-Routine MapDownloadScreen::GetFileSize(std::string url) {
+void MapDownloadScreen::GetFileSize(std::string url) {
   TotalsizeDownload.reset();
-  const Http::Request request = Http::Head(url, ContentRequestOptions());
-  co_await Until([&] { return request.IsDone(); });
-  const Http::Response& response = request.Result();
-  if (!response.Ok()) co_return Log::Error("Error While Getting Length: {}", response.error);
-  TotalsizeDownload = response.contentLength;
+  Http::Head(std::move(url), ContentRequestOptions(), Weak([this](const Http::Response& response) {
+               if (!response.Ok())
+                 return Log::Error("Error While Getting Length: {}", response.error);
+               TotalsizeDownload = response.contentLength;
+             }));
 }
 
 void MapDownloadScreen::OnProgress(const Installation& installation) {

@@ -34,7 +34,7 @@ class MapDownloadScreen : public Component {
 
  private:
   Routine IEDownloadFile();
-  Routine GetFileSize(std::string url);
+  void GetFileSize(std::string url);
   void OnProgress(const Installation& installation);
   void GiveUp();
 

@@ -30,10 +30,8 @@ void RunFixedSteps() {
   }
 }
 
-/// A simulated clock stands still for work in flight, even for what this very frame has started, so
-/// that a result always meets the same frame.
-void DeliverFinishedWork() {
-  const bool waits = WallClock::IsSimulated();
+void DeliverFinishedWork(App::Pace pace) {
+  const bool waits = pace == App::Pace::Repeatable;
   if (waits) Http::WaitWhileBusy();
   Http::Pump();
   if (waits) Background::WaitWhileBusy();
@@ -56,7 +54,7 @@ App::~App() {
   EndRun();
 }
 
-void App::Frame(float realSeconds) {
+void App::Frame(float realSeconds, Pace pace) {
   Lifecycle& lifecycle = Lifecycle::Get();
   Time::Advance(realSeconds);
   WallClock::Advance(realSeconds);
@@ -64,7 +62,7 @@ void App::Frame(float realSeconds) {
   Scenes::AdvanceLoad();
   lifecycle.RunStarts();
 
-  DeliverFinishedWork();
+  DeliverFinishedWork(pace);
   Input::Deliver();
   RunFixedSteps();
   Timers::RunDue();

@@ -23,8 +23,12 @@ class App {
   App(const App&) = delete;
   ~App();
 
+  /// A repeatable frame waits for requests and background jobs, even those that it started itself,
+  /// so that a result always meets the same frame.
+  enum class Pace { Free, Repeatable };
+
   /// Advances everything by one frame.
-  void Frame(float realSeconds = 1.0f / 60);
+  void Frame(float realSeconds = 1.0f / 60, Pace pace = Pace::Free);
   /// Advances by frames of a sixtieth of a second.
   void Wait(float seconds);
   /// What the scene looks like now.

@@ -86,8 +86,8 @@ void Driver::Frame() {
   // The frame would wait for these itself, but the waiting is no part of a frame that is timed.
   Http::WaitWhileBusy();
   Background::WaitWhileBusy();
-  if (aroundFrame) return aroundFrame([this] { app.Frame(kFrameSeconds); });
-  app.Frame(kFrameSeconds);
+  const auto frame = [this] { app.Frame(kFrameSeconds, App::Pace::Repeatable); };
+  aroundFrame ? aroundFrame(frame) : frame();
 }
 
 Driver& Driver::Wait(float seconds) {

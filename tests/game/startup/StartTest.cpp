@@ -66,8 +66,7 @@ TEST_F(Start, WithoutAVersionFileWhatIsInstalledIsCurrent) {
 TEST_F(Start, OnlyAWebAddressRedirectsTheDatabase) {
   ServeVersions(R"({"db": "2"})");
   for (const std::string& url : {host.Url("/trial.zip?time="), std::string{"file:///trial.zip"}}) {
-    Game game{Returning().Pref("AB_Test", "ON"), OnHost()};
-    GameSetting::DB_URL = url;
+    Game game{Returning().Pref("AB_Test", "ON").With([&] { GameSetting::DB_URL = url; }), OnHost()};
     ASSERT_TRUE(Reaches(game, id_map1));
   }
   EXPECT_EQ(Gets("trial.zip?time=13"), 1);

@@ -105,7 +105,9 @@ void ItemExchanceCoin::Hold(int direction) {
 }
 
 void ItemExchanceCoin::Update() {
-  if (heldDirection != 0 && (heldSeconds += Time::Delta()) >= kHoldSeconds) Step(heldDirection);
+  if (heldDirection == 0) return;
+  heldSeconds += Time::Delta();
+  if (heldSeconds >= kHoldSeconds) Step(heldDirection);
 }
 
 void ItemExchanceCoin::WatchAds() {

@@ -33,9 +33,10 @@ void ClockEffect::Start(std::vector<ScaleStep> steps, bool repeats) {
 }
 
 Routine ClockEffect::Run(std::vector<ScaleStep> steps, bool repeats) {
-  do {
+  for (;;) {
     co_await ScaleThrough(GetNode(), steps);
-  } while (repeats);
+    if (!repeats) break;
+  }
 }
 
 }  // namespace game

@@ -21,7 +21,8 @@ struct Journal {
                                    {std::string{kind}, name},
                                    {std::string{field}, std::move(value)}};
     const std::string text = line.Dump() + '\n';
-    if ((bytes += std::ssize(text)) > kFullBytes) StartAnew(std::ssize(text));
+    bytes += std::ssize(text);
+    if (bytes > kFullBytes) StartAnew(std::ssize(text));
     stream << text;
   }
 

@@ -1,5 +1,7 @@
 #include "game/upgrades/UpgradeCatalogue.h"
 
+#include <fmt/core.h>
+
 #include "game/core/GameConstan.h"
 #include "game/core/Numbered.h"
 #include "game/core/setting/Bundles.h"

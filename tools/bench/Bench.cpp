@@ -1,6 +1,8 @@
 #include "tools/bench/Bench.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 
 namespace {
 

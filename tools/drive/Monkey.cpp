@@ -55,7 +55,8 @@ void Monkey::Act() {
   };
   int draw = random.Range(0, 1000);
   for (const Habit& habit : kHabits) {
-    if ((draw -= habit.weight) < 0) return (this->*habit.act)();
+    draw -= habit.weight;
+    if (draw < 0) return (this->*habit.act)();
   }
 }
 

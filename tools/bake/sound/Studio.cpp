@@ -65,7 +65,8 @@ double Studio::SecondsOf(std::string_view abc) const {
   }
   const int ticksPerBar = ticksPerQuarter * 4 * beats / beatUnit;
   if (ticksPerBar <= 0) throw std::runtime_error{"the score has no bars"};
-  const double ticks = (lastNote / ticksPerBar + 1) * ticksPerBar;
+  const auto bars = lastNote / ticksPerBar + 1;
+  const double ticks = bars * ticksPerBar;
   return ticks / ticksPerQuarter * microsPerQuarter / 1e6;
 }
 

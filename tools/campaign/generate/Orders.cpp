@@ -56,7 +56,7 @@ class Dealer {
   }
 
   /// From 0 to 1. The standard distributions differ from one library to the next.
-  float Chance() { return static_cast<float>(random()) / std::mt19937::max(); }
+  float Chance() { return static_cast<float>(random()) / static_cast<float>(std::mt19937::max()); }
 
   int Deal() {
     Share* chosen = nullptr;

@@ -1,6 +1,7 @@
 #include "tools/campaign/generate/Prices.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "game/upgrades/UpgradeCatalogue.h"
 

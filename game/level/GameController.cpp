@@ -1,8 +1,5 @@
 #include "game/level/GameController.h"
 
-#include <thread>
-
-#include "engine/net/Http.h"
 #include "engine/scene/Camera.h"
 #include "engine/storage/Settings.h"
 #include "engine/time/WallClock.h"
@@ -20,6 +17,7 @@
 #include "game/maphub/ButtonMap.h"
 #include "game/maphub/UIMapHandle.h"
 #include "game/startup/download/ListUrl.h"
+#include "game/startup/offline/CheckInternet.h"
 #include "game/ui/popup/PopupBase.h"
 #include "game/ui/popup/UIController.h"
 
@@ -70,13 +68,8 @@ void GameController::CheckLastTimeLogin() {
 }
 
 bool GameController::CheckInterNet() {
-  const Http::Request probe =
-      Http::Get(Settings::Get("ProbeUrl", ListUrl::PrivacyPolicy()), {.timeout = kProbeTimeout});
-  while (!probe.IsDone()) {
-    std::this_thread::sleep_for(std::chrono::milliseconds{2});
-    Http::Pump();
-  }
-  return probe.Result().status >= 200 && probe.Result().status < 299;
+  const std::string url = Settings::Get("ProbeUrl", ListUrl::PrivacyPolicy());
+  return CheckInternet::Probe(url, kProbeTimeout).has_value();
 }
 
 void GameController::ReLoadCameraCanvas() {

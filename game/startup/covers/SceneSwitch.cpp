@@ -5,6 +5,7 @@
 #include "game/data/save/DataManager.h"
 #include "game/data/save/PointSeasonPass.h"
 #include "game/events/SeasonPassControl.h"
+#include "game/startup/download/Archive.h"
 #include "game/ui/text/I18nManager.h"
 
 namespace game {
@@ -16,8 +17,14 @@ std::string LoadingText(float fill) {
 }
 
 std::shared_ptr<engine::SceneLoad> BeginSceneLoad(int idScene, bool allowActivation) {
-  if (idScene == GameConstan::id_map2 && !GameSetting::IsMap2BundleOpen())
+  if (idScene == GameConstan::id_map2 && !GameSetting::IsMap2BundleOpen()) {
     GameSetting::LoadBundleMap2();
+    if (!GameSetting::IsMap2BundleOpen()) {
+      // The download is damaged: the first world's map leads to it again, and fetches it anew.
+      Archive::Map2().Forget();
+      idScene = GameConstan::id_map1;
+    }
+  }
   return engine::Scenes::Load(idScene, allowActivation);
 }
 

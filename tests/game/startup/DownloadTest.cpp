@@ -98,6 +98,23 @@ TEST_F(Download, AMapThatIsGoneAndCannotBeFetchedLeavesTheWayToTheFirstWorld) {
   }
 }
 
+TEST_F(Download, ADamagedMapSendsThePlayerToTheFirstWorldAndIsFetchedAgain) {
+  host.On("map2.zip", {.body = Zipped(Map())});
+  const Save save = Returning().Pref("WorldMap", 2).Pref("ZN_BundleMap2_300", "new").With([this] {
+    Files::Write(Files::DataFolder() / "map2", "not a bundle");
+    Files::Write(Files::DataFolder() / "res5", Bundle("new"));
+  });
+  Game game{save, OnHost()};
+  ASSERT_TRUE(Reaches(game, id_map1));
+  EXPECT_FALSE(Archive::Map2().IsCurrent());
+  game.TakeProblems();
+
+  PressNextWorld();
+  ASSERT_TRUE(Reaches(game, id_map2));
+  EXPECT_TRUE(GameSetting::IsMap2BundleOpen());
+  EXPECT_EQ(Gets("map2.zip"), 1);
+}
+
 TEST_F(Download, AFailedRestaurantKeepsTheOldOneUntilARetryWorks) {
   const Zip::Entries good{{"res6", Bundle("new")}};
   auto failures = Failures(good);

@@ -155,6 +155,7 @@ void GameManage::InitNeedBuyTimer() { ending->InitNeedBuyTimer(); }
 void GameManage::InitGameLose(int typelost) { ending->InitGameLose(typelost); }
 
 void GameManage::Abandon() {
+  isAbandoned = true;
   clock->Stop();
   ending->Discard();
 }

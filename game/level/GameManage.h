@@ -63,6 +63,8 @@ class GameManage final : public Component {
   void InitGameLose(int typelost);
   /// The player restarts or quits: the clock stops, and no result that was on its way arrives.
   void Abandon();
+  /// Restarted or quit: the run is paid for, and closing the game now costs nothing more.
+  bool IsAbandoned() const { return isAbandoned; }
   /// For testers: 1 wins and 2 loses.
   void TestButton(int ID);
 
@@ -94,6 +96,7 @@ class GameManage final : public Component {
   Bound<LevelClock> clock{this, "clock"};
   Bound<DishServing> serving{this, "serving"};
   Bound<LevelEnding> ending{this, "ending"};
+  bool isAbandoned = false;
 };
 
 }  // namespace game

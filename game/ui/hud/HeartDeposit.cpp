@@ -7,6 +7,7 @@
 #include "game/core/setting/Progress.h"
 #include "game/core/setting/TimeText.h"
 #include "game/data/save/DataManager.h"
+#include "game/level/GameManage.h"
 
 namespace game {
 namespace {
@@ -14,6 +15,7 @@ namespace {
 StoredText& RefillStart() { return DataManager::GetInstance().GetDataCurrency().TimeHeart; }
 
 bool IsHeartAtStake() {
+  if (GameManage::Instance && GameManage::Instance->IsAbandoned()) return false;
   return !GameSetting::isGamewin && !GameSetting::isGameLose &&
          !GameSetting::CheckImmortalHeart() && GameConstan::GetHeart() >= 1;
 }

@@ -199,6 +199,10 @@ TEST(PauseScreen, OnlyAConfirmedQuitCostsAHeart) {
   EXPECT_TRUE(isOnPause);
   EXPECT_EQ(GameConstan::GetHeart(), hearts);
   for (const char* button : {"btnQuit", "btnYes"}) Press(game, button);
+  // Minimised on the way out, the game may be closed there: the level is paid for already.
+  game.SetBackground(true);
+  EXPECT_EQ(GameConstan::GetHeart(), hearts - 1);
+  game.SetBackground(false);
   EXPECT_TRUE(game.WaitFor([] { return !GameManage::Instance; }, 10));
   EXPECT_EQ(GameConstan::GetHeart(), hearts - 1);
   EXPECT_EQ(Owned(3), 2);

@@ -113,6 +113,10 @@ std::vector<UpgradeOffer> UpgradeOffer::AllOf(int restaurant) {
   return offers;
 }
 
+bool UpgradeOffer::AnyForSale(int restaurant) {
+  return std::ranges::any_of(AllOf(restaurant), &UpgradeOffer::CanBuy);
+}
+
 std::optional<int> UpgradeOffer::Recommended(std::span<const UpgradeOffer> offers) {
   std::optional<int> best;
   int min = kNoUrgency;

@@ -16,6 +16,8 @@ struct UpgradeOffer {
   /// None if the restaurant's table has no rows for the item.
   static std::optional<UpgradeOffer> For(const CatalogueItem& entry);
   static std::vector<UpgradeOffer> AllOf(int restaurant);
+  /// Whether any of the restaurant's items is on sale now, whether or not the player can pay.
+  static bool AnyForSale(int restaurant);
   /// The position of the most urgent one that can be bought; the first, of equally urgent ones.
   static std::optional<int> Recommended(std::span<const UpgradeOffer> offers);
 

@@ -11,6 +11,7 @@
 #include "game/core/setting/Navigation.h"
 #include "game/core/setting/Progress.h"
 #include "game/core/setting/Services.h"
+#include "game/core/setting/Tutorials.h"
 #include "game/core/setting/Unlocks.h"
 #include "game/customers/restaurants/ManageRestarant.h"
 #include "game/level/UIGameplayManager.h"
@@ -21,6 +22,8 @@
 #include "game/services/analytics/MyFirebaseTracking.h"
 #include "game/services/promo/RateScript.h"
 #include "game/services/videos/Videos.h"
+#include "game/ui/popup/UIController.h"
+#include "game/upgrades/UpgradeOffer.h"
 
 namespace game {
 
@@ -42,7 +45,11 @@ void GameWin::OnEnabled() {
   EventDispatcher::Dispatch(EventName::ShowGameWin);
   SetlevelKey();
   CanWhatchAdsInter = ResultAds::MayInterruptWin();
-  reveal->StepShowWin(outcome, PointSSPWin, ResultAds::IsDoubleCoinOffered());
+  // Before the upgrades have been shown, the guided first purchase comes from the map.
+  const bool offersUpgrade =
+      HasTutorial(PlayerPrefKey::TUTORIAL_UPGRADE) && UpgradeOffer::AnyForSale(IDRestaurant);
+  reveal->StepShowWin(outcome, PointSSPWin,
+                      {.video = ResultAds::IsDoubleCoinOffered(), .upgrade = offersUpgrade});
   ResultAds::CaculaterAdsInter();
   MyFirebaseTracking::TrackLevelGamewin(Current_Coins - Coins_Combo - Coins_Tip, Coins_Combo,
                                         Coins_Tip);
@@ -59,7 +66,8 @@ void GameWin::ShowSample() {
   Coin_New_DW = 150;
   Coins_Combo = Coins_Tip = 18;
   Current_Coins = Coin_New_DW + Coins_Combo + Coins_Tip;
-  reveal->StepShowWin({.stage = 3, .gems = 2, .key = true, .card = true}, 2, true);
+  reveal->StepShowWin({.stage = 3, .gems = 2, .key = true, .card = true}, 2,
+                      {.video = true, .upgrade = true});
 }
 
 void GameWin::PlayTextDoubleCoins() {
@@ -83,16 +91,30 @@ void GameWin::RewardAds() {
 }
 
 Routine GameWin::btnGameWin() {
-  if (std::exchange(isclick, true)) co_return;
-  BoostRow::ClearChoices();
-  ResetAddScoreBoost();
-  btnTaptpContinue->SetActive(false);
-  btnAdsX2Coin->SetActive(false);
-  reveal->CancelShow();
+  if (hasLeft) co_return;
+  isclick = true;
+  LeaveResults();
   co_await flights->FlyCoinGem(Current_Coins, outcome.gems);
   checkShowPopUp();
   co_await Seconds(0.5f);
   SetActive(false);
+}
+
+/// Everything is paid already; closing the upgrades goes on to the map.
+void GameWin::OnInitUpgrade() {
+  if (hasLeft) return;
+  LeaveResults();
+  UIController::OnShowUpgrade();
+}
+
+/// The boosts chosen for this level must not be spent again by the next one.
+void GameWin::LeaveResults() {
+  hasLeft = true;
+  BoostRow::ClearChoices();
+  ResetAddScoreBoost();
+  for (Node* button : {btnTaptpContinue.Get(), btnAdsX2Coin.Get(), btnUpgrade.Get()})
+    button->SetActive(false);
+  reveal->CancelShow();
 }
 
 void GameWin::checkShowPopUp() {

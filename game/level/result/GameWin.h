@@ -29,6 +29,8 @@ class GameWin final : public Component {
   void WatchAdsGamewin();
   void RewardAds();
   Routine btnGameWin();
+  void OnInitUpgrade();
+  void LeaveResults();
   void checkShowPopUp();
   void ShowSample();
 
@@ -36,12 +38,15 @@ class GameWin final : public Component {
   Bound<WinFlights> flights{this, "flights"};
   Bound<Node> btnAdsX2Coin{this, "btnAdsX2Coin"};
   Bound<Node> btnTaptpContinue{this, "btnTaptpContinue"};
+  Bound<Node> btnUpgrade{this, "btnUpgrade"};
   Handler onWatch{this, "WatchAdsGamewin", &GameWin::WatchAdsGamewin};
   Handler onContinue{this, "btnGameWin", &GameWin::btnGameWin};
+  Handler onUpgrade{this, "OnInitUpgrade", &GameWin::OnInitUpgrade};
   Handler onSample{this, "ShowSample", &GameWin::ShowSample};
 
   WinOutcome outcome;
-  bool isclick = false;
+  bool isclick = false;  ///< Continue was tapped.
+  bool hasLeft = false;  ///< Continue or the upgrades were tapped.
 };
 
 }  // namespace game

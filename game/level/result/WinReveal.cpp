@@ -25,7 +25,7 @@ constexpr float kOpeningSeconds = 0.25f;
 
 REGISTER_COMPONENT(WinReveal);
 
-void WinReveal::StepShowWin(const WinOutcome& win, int seasonPoints, bool offersVideo) {
+void WinReveal::StepShowWin(const WinOutcome& win, int seasonPoints, Buttons offers) {
   txtLevel->ChangeContent(StageTitle(win.stage));
   txtVideoCoins->ChangeContent(fmt::format("+{}", Coin_New_DW));
   stars->numberStar = win.stage;
@@ -36,16 +36,17 @@ void WinReveal::StepShowWin(const WinOutcome& win, int seasonPoints, bool offers
   for (int i = 0; i < Items.Size(); ++i) Items[i]->SetActive(amounts[i] > 0);
   praise->SetActive(std::ranges::max(amounts) <= 0);
   // The screen's root is enabled before this component is.
-  After(kOpeningSeconds, [=, this] { StartRoutine(ShowCoin(offersVideo)); });
+  After(kOpeningSeconds, [=, this] { StartRoutine(ShowCoin(offers)); });
 }
 
-Routine WinReveal::ShowCoin(bool offersVideo) {
+Routine WinReveal::ShowCoin(Buttons offers) {
   co_await PopIn(coinRow);
   StartRoutine(ShowRewards());
   co_await CountFoodCoins();
-  if (offersVideo) FadeIn(*btnAdsX2Coin, 0.2f);
+  if (offers.video) FadeIn(*btnAdsX2Coin, 0.2f);
   co_await ShowCombosAndTips();
   FadeIn(*btnTaptpContinue, 0);
+  if (offers.upgrade) FadeIn(*btnUpgrade, 0);
 }
 
 Routine WinReveal::ShowRewards() {

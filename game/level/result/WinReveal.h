@@ -18,14 +18,19 @@ class TextStyle;
 /// Brings a win's results on to the screen one by one, counts them up, and then shows the buttons.
 class WinReveal final : public Component {
  public:
-  void StepShowWin(const WinOutcome& win, int seasonPoints, bool offersVideo);
+  struct Buttons {
+    bool video = false;    ///< The double-coin video.
+    bool upgrade = false;  ///< The way to the kitchen's upgrades.
+  };
+
+  void StepShowWin(const WinOutcome& win, int seasonPoints, Buttons offers);
   /// Counts the coin figure on from what it shows.
   TweenHandle CountNumcoin(int target);
   /// The player goes on: what has not appeared yet stays away.
   void CancelShow() { StopAllRoutines(); }
 
  private:
-  Routine ShowCoin(bool offersVideo);
+  Routine ShowCoin(Buttons offers);
   Routine ShowRewards();
   Routine CountFoodCoins();
   Routine ShowCombosAndTips();
@@ -49,6 +54,7 @@ class WinReveal final : public Component {
   Bound<Node> btnAdsX2Coin{this, "btnAdsX2Coin"};
   Bound<TextStyle> txtVideoCoins{this, "txtVideoCoins"};
   Bound<Node> btnTaptpContinue{this, "btnTaptpContinue"};
+  Bound<Node> btnUpgrade{this, "btnUpgrade"};
 
   std::vector<int> amounts;  ///< Of each of `Items`.
   int CurrentCountCoin = 0;

@@ -3,11 +3,13 @@
 #include "game/core/EventDispatcher.h"
 #include "game/core/GameConstan.h"
 #include "game/core/GameData.h"
+#include "game/core/PlayerPrefKey.h"
 #include "game/core/setting/Boosts.h"
 #include "game/core/setting/LevelState.h"
 #include "game/core/setting/Navigation.h"
 #include "game/core/setting/Rewards.h"
 #include "game/core/setting/Stage.h"
+#include "game/core/setting/Tutorials.h"
 #include "game/data/save/DataManager.h"
 #include "game/data/tables/ConnectDB.h"
 #include "game/level/GameManage.h"
@@ -107,6 +109,25 @@ TEST(WinScreen, TheVideoPaysTheDishesAgainAndThenCoolsDown) {
   game.Wait(3).Tap("btnAdsX2Coin").Until("AdClip").Wait(7);
   EXPECT_EQ(GameConstan::GetCoin(), coins + 160);
   EXPECT_FALSE(ResultAds::IsDoubleCoinOffered());
+}
+
+TEST(WinScreen, LeadsToTheUpgradesOnceTheyHaveBeenShownAndFromThemToTheMap) {
+  for (const bool taught : {false, true}) {
+    Game game = Game::Level({1, 5, 1}, Owning(1, 2).With([=] {
+      SetTutorial(PlayerPrefKey::TUTORIAL_UPGRADE, taught ? 1 : 0);
+      isNofire = true;
+    }));
+    Begin(game);
+    GameManage::Instance->TestButton(1);
+    game.Until("btnTaptpContinue").Wait(1);
+    EXPECT_EQ(game.IsShown("btnUpgrade"), taught);
+    if (!taught) continue;
+
+    game.Tap("btnUpgrade").Until("UIUpgrade").Wait(1).Tap("btnClose");
+    EXPECT_TRUE(game.WaitFor([] { return GameSetting::STATUSGAME == STATUSGAME::SceneMap; }, 10));
+    EXPECT_FALSE(isNofire) << "the next level would spend the boost again";
+    EXPECT_EQ(Owned(1), 1);
+  }
 }
 
 TEST(FullStar, RewardsARestaurantOnceWhetherClaimedOrNot) {

@@ -80,7 +80,9 @@ void DataController::OnStarted() {
 
 void DataController::CheckUpdateVersion() {
   ConnectDB::LoadInfoVersion();
-  if (strState == "ON" && GameConstan::compareString(AppVersion(), strVersion)) {
+  // Without a store page to go to, a forced update would be a wall.
+  const bool canUpdate = !GameConstan::URL_UPDATE().empty();
+  if (canUpdate && strState == "ON" && GameConstan::compareString(AppVersion(), strVersion)) {
     return ObjUpdate->ShowInfo(strForce);
   }
   CheckThanksUpdate();

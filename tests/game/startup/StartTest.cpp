@@ -108,6 +108,13 @@ TEST_F(Start, OnlyAForcedUpdateHasNoWayPast) {
   }
 }
 
+TEST_F(Start, WithNowhereToUpdateToNoUpdateIsAskedFor) {
+  ServeTable("Version", R"({"ID": 1, "Version": "3.1.0", "State": "ON", "ForceUpdate": "YES"})");
+  Game game{Returning().Pref(DatabaseVersionKey(), "1"), OnHost()};
+  EXPECT_TRUE(Reaches(game, id_map1));
+  EXPECT_FALSE(game.IsShown("CheckNewVersion"));
+}
+
 TEST_F(Start, AnUpdateShowsItsNewsOnceWithAGift) {
   {
     Game game{Returning().Pref("ThanksVersion", "3.0.1"), OnHost()};

@@ -3,6 +3,7 @@
 #include "engine/base/Parse.h"
 #include "engine/text/Label.h"
 #include "engine/time/WallClock.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/core/CoreSignals.h"
 #include "game/core/EventDispatcher.h"
@@ -86,7 +87,9 @@ void TopBarMap::OnStarted() {
   updateHeart();
   UpdateKey();
   UpdateCard();
+  // Until there is a shop, the gems are a figure and nothing to press.
   addGems->SetActive(UIController::kShop.Exists());
+  btnGems->interactable = UIController::kShop.Exists();
   StartTimer("FreeCoins", 0, kFreeCoinsCheckSeconds, [this] { CheckActiveObjWatchAds(); });
 }
 

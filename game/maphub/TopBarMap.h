@@ -3,6 +3,7 @@
 #include "game/core/Engine.h"
 
 namespace engine {
+class Button;
 class Image;
 class Label;
 }  // namespace engine
@@ -65,6 +66,7 @@ class TopBarMap final : public Component {
   Bound<Label> txtCard{this, "txtCard"};
   Bound<Node> addHeart{this, "addHeart"};
   Bound<Node> addGems{this, "addGems"};
+  Bound<Button> btnGems{this, "btnGems"};
   Bound<Node> freeCoins{this, "freeCoins"};
   Handler onBuyHeart{this, "BuyHeart", &TopBarMap::BuyHeart};
   Handler onBuyGems{this, "BuyGems", &TopBarMap::BuyGems};

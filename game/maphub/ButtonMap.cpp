@@ -103,7 +103,10 @@ void ButtonMap::ConnectButtons() {
       action();
     });
   }
-  btnMenu->clicked.Add(this, [this] { OpenTray(!tray->IsActiveSelf()); });
+  btnMenu->clicked.Add(this, [this] {
+    if (const Ref<MenuButton> only = LoneTrayEntry()) return only->clicked();
+    OpenTray(!tray->IsActiveSelf());
+  });
 }
 
 void ButtonMap::ConnectNotices() {
@@ -143,7 +146,31 @@ void ButtonMap::SetActiveButtons() {
   btnCupcake->ShowTimeLeft(CupcakeOven::TimeLeft());
   ShowSeasonPass();
   ShowExchange();
+  FitMenuToTray();
   ShowMenuNotice();
+}
+
+std::vector<Ref<MenuButton>> ButtonMap::TrayEntries() const {
+  const Ref<MenuButton> entries[] = {btnSetting, btnAchievement, btnBackpack, btnMail};
+  std::vector<Ref<MenuButton>> shown;
+  for (const Ref<MenuButton>& entry : entries) {
+    if (entry->GetNode().IsActiveSelf()) shown.push_back(entry);
+  }
+  return shown;
+}
+
+Ref<MenuButton> ButtonMap::LoneTrayEntry() const {
+  const auto shown = TrayEntries();
+  return shown.size() == 1 ? shown.front() : nullptr;
+}
+
+/// A tray that would hold a single button is no menu: the menu button becomes that button, and
+/// turns back into the menu as soon as a second screen is there to offer.
+void ButtonMap::FitMenuToTray() {
+  const Ref<MenuButton> only = LoneTrayEntry();
+  btnMenu->StandFor(only.Get());
+  btnMenu->SetActive(!TrayEntries().empty());
+  if (only && tray->IsActiveSelf()) OpenTray(false);
 }
 
 void ButtonMap::ShowSeasonPass() {
@@ -245,6 +272,7 @@ void ButtonMap::ShowSample() {
   After(0.1f, [this] {
     CancelTimers();
     for (const auto& button : GetNode().AllInChildren<MenuButton>()) button->SetActive(true);
+    btnMenu->StandFor(nullptr);
     btnSSP->ShowTimeLeft(TimeSpan::FromDays(12));
     btnExChange->ShowTimeLeft(TimeSpan::FromMinutes(42));
     OpenTray(true);

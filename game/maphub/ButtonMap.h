@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "game/core/Engine.h"
 
 namespace game {
@@ -44,6 +46,9 @@ class ButtonMap final : public Component {
   void ConnectButtons();
   void ConnectNotices();
   void OpenTray(bool open);
+  std::vector<Ref<MenuButton>> TrayEntries() const;
+  Ref<MenuButton> LoneTrayEntry() const;
+  void FitMenuToTray();
   void ShowMenuNotice();
   void ShowSeasonPass();
   void ShowExchange();

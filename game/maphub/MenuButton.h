@@ -1,8 +1,17 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
+#include "engine/assets/Sprite.h"
 #include "engine/time/DateTime.h"
 #include "engine/ui/Button.h"
 #include "game/core/Engine.h"
+
+namespace engine {
+class Image;
+class Label;
+}  // namespace engine
 
 namespace game {
 
@@ -17,12 +26,22 @@ class MenuButton final : public Button {
   bool HasNotice() const { return GetNode().IsActiveSelf() && notice->IsActiveSelf(); }
   /// Once no time is left it shows its name again.
   void ShowTimeLeft(TimeSpan left);
+  /// Wears the picture and name of the button that it stands in for; with none, its own again.
+  void StandFor(const MenuButton* other);
 
  private:
+  struct Look {
+    SpritePtr sprite;
+    std::string term;
+  };
+
   Bound<Node> notice{this, "notice"};
   Bound<TextStyle> txtNotice{this, "notice"};
   Bound<Node> caption{this, "caption"};
+  Bound<Label> captionLabel{this, "caption"};
   Bound<TextStyle> countdown{this, "countdown"};
+  Bound<Image> icon{this, "icon"};
+  std::optional<Look> own;  ///< Kept the first time it stands in for another.
 };
 
 }  // namespace game

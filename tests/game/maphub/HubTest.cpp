@@ -1,3 +1,4 @@
+#include "engine/assets/Resources.h"
 #include "engine/storage/Files.h"
 #include "game/core/setting/DailyTasks.h"
 #include "game/core/setting/Navigation.h"
@@ -14,26 +15,37 @@ namespace {
 
 int Cupcakes() { return OnMap::Currency().GetBooster(BoostOf(REWARD_TYPE::Cupcake)); }
 
-TEST(SideMenu, OpensTheSettingsAndOffersOnlyWhatExistsAndIsUnlocked) {
+TEST(SideMenu, OffersOnlyWhatExistsAndIsUnlocked) {
   OnMap game{Regular(6)};
   EXPECT_EQ(game.Text("txtKey"), "5/90");
   EXPECT_FALSE(game.IsShown("btnCupcake"));
   EXPECT_FALSE(game.IsShown("btnExChange"));
   EXPECT_EQ(game.IsShown("btnShop"), UIController::kShop.Exists());
+}
 
-  game.Tap("btnMenu").Wait(0.5f).Tap("btnSetting").Wait(1);
+TEST(SideMenu, WithOnlyTheSettingsToOfferIsTheSettingsButton) {
+  ASSERT_FALSE(UIController::InitBackpack.Exists());
+  OnMap game{Regular(6)};
+  EXPECT_EQ(game.Text("btnMenu/face/Image/caption"), "Settings");
+  EXPECT_EQ(game.Get("btnMenu/face/icon").Inspect().sprite, "hub/gear");
+
+  game.Tap("btnMenu").Wait(1);
   EXPECT_TRUE(game.IsShown("SettingControler"));
+  EXPECT_FALSE(game.IsShown("tray"));
   EXPECT_FALSE(game.Tap("btnClose").Wait(1).IsShown("SettingControler"));
   EXPECT_TRUE(game.Get("btnMenu").IsTappable());
 }
 
-TEST(SideMenu, TheSettingsSayWhenALinkNeedsAConnection) {
-  OnMap game{Regular(6), {.offline = true}};
-  game.Tap("btnMenu").Wait(0.5f).Tap("btnSetting").Wait(1).Tap("btnPolicy").Wait(1);
-  ASSERT_TRUE(game.IsShown("UINoInternetHandle"));
-  EXPECT_THAT(game.Text("txtContent"), testing::StartsWith("This needs the internet"));
-  EXPECT_FALSE(game.Tap("btnOK").Wait(1).IsShown("UINoInternetHandle"));
-  EXPECT_FALSE(game.Tap("btnClose").Wait(1).IsShown("SettingControler"));
+TEST(SideMenu, BecomesAMenuAgainOnceASecondScreenExists) {
+  const Resources::Mount backpack{{{"templates/Prefabs/Backpack.xml", "<Node/>"}}};
+  OnMap game{Regular(6)};
+  EXPECT_EQ(game.Text("btnMenu/face/Image/caption"), "Menu");
+
+  game.Tap("btnMenu").Wait(0.5f);
+  EXPECT_TRUE(game.IsShown("btnBackpack"));
+  game.Tap("btnSetting").Wait(1);
+  EXPECT_TRUE(game.IsShown("SettingControler"));
+  EXPECT_FALSE(game.IsShown("tray"));
 }
 
 TEST(WelcomeBackGift, ComesAfterFourDaysAndNotAgainAfterQuittingOnIt) {

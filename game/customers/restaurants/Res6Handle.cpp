@@ -16,7 +16,9 @@ const FoodUnlock kFoods[] = {
     {.unlock = 10, .key = "UnlockRes6_Food10", .revealed{"wafers"}},
 };
 
-constexpr float kLegSeconds = 6;
+// He crosses the whole street, so that he shows between the guests and past the last seat rather
+// than pacing behind two of them.
+constexpr float kLegSeconds = 20;
 
 }  // namespace
 
@@ -35,8 +37,8 @@ class Res6Handle final : public ManageRestarant {
   }
 
   Bound<Node> rectBoy{this, "rectBoy"};
-  Vec2 startBoyPos{45, -100};
-  Vec2 endBoyPos{370, -100};
+  Vec2 startBoyPos{-600, -100};
+  Vec2 endBoyPos{600, -100};
 };
 REGISTER_COMPONENT(Res6Handle);
 

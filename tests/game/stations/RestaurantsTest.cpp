@@ -2,6 +2,7 @@
 
 #include "engine/assets/Bundle.h"
 #include "engine/assets/Resources.h"
+#include "engine/scene/Camera.h"
 #include "game/core/Common.h"
 #include "game/core/setting/LevelState.h"
 #include "game/core/setting/Navigation.h"
@@ -119,6 +120,37 @@ TEST_P(Restaurants, TapAreasAreLargeAndDoNotOverlap) {
     for (const Node* b : areas) {
       EXPECT_TRUE(a == b || a->WorldRect().Intersection(b->WorldRect()).IsEmpty())
           << a->name << " and " << b->name;
+    }
+  }
+}
+
+/// The station whose tap area holds the node, if one does.
+const Node* StationOf(const Node& node) {
+  for (const Node* each = &node; each; each = each->Parent()) {
+    if (each->Get<ItemClickBase>() || each->Get<StorageBase>()) return each;
+  }
+  return nullptr;
+}
+
+TEST_P(Restaurants, CookRingsStayClearOfOtherStations) {
+  // A ring's picture has a soft edge that may touch a neighbour.
+  constexpr float kOutline = 4 / kUnitsPerWorld;
+  std::vector<const Node*> areas;
+  std::vector<const Node*> rings;
+  ManageRestarant::Instance->GetNode().Visit([&](Node& node) {
+    if (node.Get<ItemClickBase>() || node.Get<StorageBase>()) areas.push_back(&node);
+    if (node.name == "ImgClockEmpty") rings.push_back(&node);
+  });
+  for (const Node* ring : rings) {
+    // A ring is hidden until its food cooks; what holds it shows whether it is in use.
+    if (!ring->Parent()->Parent()->IsActive()) continue;
+    const Node* own = StationOf(*ring);
+    const Rect rect = ring->WorldRect();
+    const Rect core{rect.min + kOutline, rect.max - kOutline};
+    for (const Node* area : areas) {
+      if (area == own || !area->IsActive()) continue;
+      EXPECT_TRUE(core.Intersection(area->WorldRect()).IsEmpty())
+          << ring->Parent()->name << " covers " << area->name;
     }
   }
 }

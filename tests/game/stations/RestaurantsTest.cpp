@@ -22,6 +22,8 @@ constexpr int kMostItems = 17;
 constexpr float kLongestCook = 12;
 constexpr float kLongestBurn = 20;
 
+bool IsTapArea(const Node& node) { return node.Get<ItemClickBase>() || node.Get<StorageBase>(); }
+
 class Restaurants : public testing::TestWithParam<std::tuple<int, int>> {
  protected:
   void SetUp() override {
@@ -112,7 +114,7 @@ TEST_P(Restaurants, TapAreasAreLargeAndDoNotOverlap) {
   std::vector<Node*> areas;
   ManageRestarant::Instance->GetNode().Visit(
       [&](Node& node) {
-        if (node.Get<ItemClickBase>() || node.Get<StorageBase>()) areas.push_back(&node);
+        if (IsTapArea(node)) areas.push_back(&node);
       },
       false);
   for (const Node* a : areas) {
@@ -127,7 +129,7 @@ TEST_P(Restaurants, TapAreasAreLargeAndDoNotOverlap) {
 /// The station whose tap area holds the node, if one does.
 const Node* StationOf(const Node& node) {
   for (const Node* each = &node; each; each = each->Parent()) {
-    if (each->Get<ItemClickBase>() || each->Get<StorageBase>()) return each;
+    if (IsTapArea(*each)) return each;
   }
   return nullptr;
 }
@@ -138,7 +140,7 @@ TEST_P(Restaurants, CookRingsStayClearOfOtherStations) {
   std::vector<const Node*> areas;
   std::vector<const Node*> rings;
   ManageRestarant::Instance->GetNode().Visit([&](Node& node) {
-    if (node.Get<ItemClickBase>() || node.Get<StorageBase>()) areas.push_back(&node);
+    if (IsTapArea(node)) areas.push_back(&node);
     if (node.name == "ImgClockEmpty") rings.push_back(&node);
   });
   for (const Node* ring : rings) {

@@ -61,6 +61,7 @@ void UIBoostInfo::ShowUIBoostInfo() {
   StopAllAudio();
   // The shop opens it again as it closes, while it is still there.
   if (!std::exchange(isOpen, true)) UIController::InitMiniTopbar(false, true, true, false);
+  if (MiniTopbar::Instance) MiniTopbar::Instance->SitUnderLevelBar();
   if (userInteractBoostGamepause == PauseBoostRoute::PAUSE_OPEN) {
     userInteractBoostGamepause = PauseBoostRoute::BOOST_FROM_PAUSE;
   }

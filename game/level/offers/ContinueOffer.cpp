@@ -49,6 +49,7 @@ void ContinueOffer::OnEnabled() {
   OnPauseGame();
   StopAllAudio();
   UIController::InitMiniTopbar(false, true, true, false);
+  if (MiniTopbar::Instance) MiniTopbar::Instance->SitUnderLevelBar();
 
   const bool isOwned = Owned() > 0;
   txtPrice1->ChangeContent(PriceBoost[Number()]);

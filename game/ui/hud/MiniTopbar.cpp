@@ -18,6 +18,8 @@ namespace {
 
 constexpr float kShownY = 315;
 constexpr float kHiddenY = 510;
+/// Just clear of the level's top bar, which keeps to the top 90 units.
+constexpr float kUnderLevelBarY = 232;
 constexpr float kSlideSeconds = 0.4f;
 constexpr float kCountSeconds = 0.5f;
 
@@ -68,6 +70,11 @@ void MiniTopbar::onHide(bool ShowTopbarMap) {
     Instance = nullptr;
     GetNode().Destroy();
   }
+}
+
+void MiniTopbar::SitUnderLevelBar() {
+  slide.Kill();
+  GetNode().position.y = kUnderLevelBarY;
 }
 
 void MiniTopbar::ShowSlots(Request request) {

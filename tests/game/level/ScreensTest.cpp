@@ -279,6 +279,23 @@ TEST(ContinueOffers, TakeABoostThenGemsAndGivingUpAHeart) {
   }
 }
 
+TEST(ContinueOffers, ShowTheGemBalanceClearOfTheTopBarAndOfTheirRibbon) {
+  for (const Vec2 window : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{2340, 1080}}) {
+    SCOPED_TRACE(window.x);
+    Game game = Game::Level({1, 5, 1}, Owning(7, 0, 50).With([] {
+      CUS_NUM = 1;
+      TIME_CUS = 3;
+      GOAL = 1000;
+    }),
+                            window);
+    game.Until("btnBuy1", 90).Wait(1);
+    const Rect gems = game.Get("objGem").rect;
+    EXPECT_FALSE(gems.Overlaps(game.Get("TopBar/FitWidth/imgBg").rect));
+    EXPECT_FALSE(gems.Overlaps(game.Get("ribbon").rect));
+    EXPECT_GT(gems.min.y, 0);
+  }
+}
+
 TEST(ContinueOffers, AskAgainWhileSeasonPointsAreAtStake) {
   Game game = Game::Level({1, 5, 1}, Owning(7, 0).With([] {
     GameData::OnSetLevelUnlock(1, 15);

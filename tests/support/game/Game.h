@@ -25,13 +25,13 @@ class Game : public tools::Driver {
 
   /// Starts in the level scene, at the goal banner. The steps of `changes` run once the stage is
   /// selected, so they can alter it as well as the save.
-  static Game Level(StageId stage, const Save& changes = {}) {
+  static Game Level(StageId stage, const Save& changes = {}, Vec2 windowSize = {1280, 720}) {
     const auto prepare = [=] {
       tools::PrepareSaveFor(stage);
       tools::ReadyStage(stage);
       changes.Write();
     };
-    return Game{Save{}.With(prepare), {.scene = tools::kLevelScene}};
+    return Game{Save{}.With(prepare), {.size = windowSize, .scene = tools::kLevelScene}};
   }
 
   /// Builds a template on the scene's canvas and lets its entrance play.

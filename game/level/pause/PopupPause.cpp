@@ -27,6 +27,7 @@ void PopupPause::ShowWarning() {
   if (!btnBuyHeart) return;
   btnBuyHeart->GetInChildren<TextStyle>()->ChangeContent(priceBuyHeart);
   UIController::InitMiniTopbar(false, true, false, true);
+  if (MiniTopbar::Instance) MiniTopbar::Instance->SitUnderLevelBar();
 }
 
 void PopupPause::Hide() {

@@ -12,6 +12,7 @@
 #include "game/ui/hud/HeartSlot.h"
 #include "game/ui/hud/IconBounce.h"
 #include "game/ui/hud/ResoureMapHandle.h"
+#include "game/ui/hud/TopBar.h"
 
 namespace game {
 namespace {
@@ -73,6 +74,7 @@ void MiniTopbar::onHide(bool ShowTopbarMap) {
 }
 
 void MiniTopbar::SitUnderLevelBar() {
+  if (!TopBar::instance) return;
   slide.Kill();
   GetNode().position.y = kUnderLevelBarY;
 }

@@ -22,8 +22,9 @@ class MiniTopbar final : public PopupBase {
   /// If that was the last request, `ShowTopbarMap` brings the map's own bars back.
   void onHide(bool ShowTopbarMap);
   void Hide() override { onHide(true); }
-  /// A level keeps its own top bar in view, so a level popup that leaves room under that bar
-  /// has the balances shown there instead of over it. Until the bar is next hidden.
+  /// A level keeps its own top bar in view, so a popup that leaves room under that bar has the
+  /// balances shown there instead of over it, until the bar is next hidden. Elsewhere it does
+  /// nothing.
   void SitUnderLevelBar();
   NamePopups GetNamePopup() const override { return NamePopups::MiniTopbar; }
 

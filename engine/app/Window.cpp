@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/app/App.h"
+#include "engine/app/Placement.h"
 #include "engine/assets/Resources.h"
 #include "engine/input/Input.h"
 #include "engine/render/DrawList.h"
@@ -20,6 +21,10 @@ namespace engine {
 namespace {
 
 constexpr glm::ivec2 kSmallest{480, 270};
+
+/// The window manager tells the size of its frame a few events after the window is shown: this
+/// many frames are ample, and after them a frame still unknown means that there is none.
+constexpr int kFramesToLearnTheFrame = 30;
 
 /// Rather than show a screen with this much of it still loading, the last picture stays up, for at
 /// most so many seconds.
@@ -90,6 +95,7 @@ Window::Window(App& app, const std::string& title, std::string_view iconSprite)
   if (Settings::GetBool("FullScreen"))
     SDL_SetWindowFullscreen(window.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
   SDL_ShowWindow(window.get());
+  framesToPlace = kFramesToLearnTheFrame;
 }
 
 Window::~Window() { RememberSize(); }
@@ -129,6 +135,7 @@ void Window::Step(float realSeconds) {
   if (app.IsPaused()) SDL_WaitEvent(nullptr);
   const bool wasPaused = app.IsPaused();
   for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+  KeepOnDesktop();
   if (wasPaused || app.IsPaused()) return;
   app.Frame(realSeconds);
   const DrawList& list = app.Draw();
@@ -185,11 +192,37 @@ void Window::HandleWindow(int change) {
 
 void Window::HandleKey(int key, bool repeat) {
   if (key == SDLK_F11 && !repeat) {
+    // A game that started on the full screen has never had its window placed.
+    if (IsFullScreen()) framesToPlace = kFramesToLearnTheFrame;
     SDL_SetWindowFullscreen(window.get(), IsFullScreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   }
   for (const auto& [code, meaning] : kKeys) {
     if (code == key) Input::PressKey(meaning);
   }
+}
+
+/// A remembered size, or the canvas's, can be too tall once the title bar is added, and a bottom
+/// row of buttons would then lie off the screen.
+void Window::KeepOnDesktop() {
+  if (framesToPlace <= 0) return;
+  --framesToPlace;
+  if (SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)) return;
+  WindowFrame frame;
+  const int known =
+      SDL_GetWindowBordersSize(window.get(), &frame.top, &frame.left, &frame.bottom, &frame.right);
+  if (known != 0 || frame == WindowFrame{}) return;
+  framesToPlace = 0;
+
+  Placement now;
+  SDL_GetWindowPosition(window.get(), &now.corner.x, &now.corner.y);
+  SDL_GetWindowSize(window.get(), &now.size.x, &now.size.y);
+  SDL_Rect free;
+  if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window.get()), &free) != 0) return;
+  const auto better =
+      FitOnDesktop(now, frame, {.corner = {free.x, free.y}, .size = {free.w, free.h}});
+  if (!better) return;
+  SDL_SetWindowSize(window.get(), better->size.x, better->size.y);
+  SDL_SetWindowPosition(window.get(), better->corner.x, better->corner.y);
 }
 
 bool Window::IsFullScreen() const {

@@ -35,6 +35,7 @@ class Window {
   void Handle(const SDL_Event& event);
   void HandleWindow(int change);
   void HandleKey(int key, bool repeat);
+  void KeepOnDesktop();
   void MeasureScreen();
   void RememberSize() const;
   bool IsFullScreen() const;
@@ -47,6 +48,7 @@ class Window {
   Vec2 pixelsPerPoint{1};
   Vec2 windowedSize{0};
   float secondsHeld = 0;
+  int framesToPlace = 0;
 };
 
 }  // namespace engine

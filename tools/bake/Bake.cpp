@@ -13,6 +13,7 @@
 #include "tools/bake/Job.h"
 #include "tools/bake/Ledger.h"
 #include "tools/bake/Parallel.h"
+#include "tools/bake/Rasterise.h"
 
 namespace tools {
 namespace {
@@ -87,15 +88,24 @@ void WriteBundles(std::span<const Job> jobs, std::span<const Outcome> outcomes,
   }
 }
 
-/// The window's icon as a plain SVG file, for installing beside the desktop entry.
+/// Desktops look for an application's icon at these sizes, and for an SVG where they can scale.
+constexpr int kDesktopIconSides[] = {16, 24, 32, 48, 64, 128, 256, 512};
+
+/// The window's icon as files laid out like a desktop's icon theme, for installing beside the
+/// desktop entry.
 void WriteDesktopIcon(const fs::path& sources, Ledger& ledger) {
   const auto read = [&](const char* path) { return File{path, ReadBytes(sources / path)}; };
   if (!exists(sources / "art/app/icon.svg")) return;
   const File palette = read("art/palette.svg");
   const File icon = read("art/app/icon.svg");
-  ledger.Ensure("desktop icon", engine::Md5(palette.bytes + icon.bytes), [&] {
-    const auto drawings = ReadDrawings(std::array{&palette}, std::array{&icon});
-    return std::vector<File>{{"mellowbrook.svg", drawings.at(0).svg}};
+  ledger.Ensure("desktop icons", engine::Md5(palette.bytes + icon.bytes), [&] {
+    const Drawing drawing = ReadDrawings(std::array{&palette}, std::array{&icon}).at(0);
+    std::vector<File> files{{"icons/hicolor/scalable/apps/mellowbrook.svg", drawing.svg}};
+    for (const int side : kDesktopIconSides) {
+      files.push_back({fmt::format("icons/hicolor/{0}x{0}/apps/mellowbrook.png", side),
+                       RasteriseSquarePng(drawing, side)});
+    }
+    return files;
   });
 }
 

@@ -70,4 +70,22 @@ Bitmap Rasterise(const Drawing& drawing) {
   return bitmap;
 }
 
+std::string RasteriseSquarePng(const Drawing& drawing, int side) {
+  Drawing square = drawing;
+  square.width = square.height = side;
+  std::vector<uint32_t> words = Render(square);
+  const Owned<cairo_surface_t, cairo_surface_destroy> surface{cairo_image_surface_create_for_data(
+      reinterpret_cast<unsigned char*>(words.data()), CAIRO_FORMAT_ARGB32, side, side,
+      side * static_cast<int>(sizeof(uint32_t)))};
+  std::string png;
+  const auto append = [](void* into, const unsigned char* bytes, unsigned int count) {
+    static_cast<std::string*>(into)->append(reinterpret_cast<const char*>(bytes), count);
+    return CAIRO_STATUS_SUCCESS;
+  };
+  if (cairo_surface_write_to_png_stream(surface.get(), append, &png) != CAIRO_STATUS_SUCCESS) {
+    throw engine::ContentError{drawing.file, drawing.line, "cannot encode it as PNG"};
+  }
+  return png;
+}
+
 }  // namespace tools

@@ -7,5 +7,7 @@ namespace tools {
 
 /// Throws `ContentError`.
 engine::Bitmap Rasterise(const Drawing& drawing);
+/// A PNG file of the drawing drawn into a square of `side` pixels. Throws `ContentError`.
+std::string RasteriseSquarePng(const Drawing& drawing, int side);
 
 }  // namespace tools

@@ -26,6 +26,8 @@ constexpr glm::ivec2 kSmallest{480, 270};
 /// many frames are ample, and after them a frame still unknown means that there is none.
 constexpr int kFramesToLearnTheFrame = 30;
 
+constexpr float kSecondsForTheSizeToSettle = 1;
+
 /// Rather than show a screen with this much of it still loading, the last picture stays up, for at
 /// most so many seconds.
 constexpr float kNoticeableHole = 0.05f;
@@ -136,6 +138,7 @@ void Window::Step(float realSeconds) {
   const bool wasPaused = app.IsPaused();
   for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
   KeepOnDesktop();
+  RememberSizeOnceSettled(realSeconds);
   if (wasPaused || app.IsPaused()) return;
   app.Frame(realSeconds);
   const DrawList& list = app.Draw();
@@ -178,6 +181,7 @@ void Window::Handle(const SDL_Event& event) {
 void Window::HandleWindow(int change) {
   switch (change) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
+      secondsSinceResize = 0;
       return MeasureScreen();
     case SDL_WINDOWEVENT_FOCUS_LOST:
       return Input::CancelAll();
@@ -236,6 +240,16 @@ void Window::MeasureScreen() {
   pixelsPerPoint = Vec2{pixels} / Vec2{points};
   if (!IsFullScreen()) windowedSize = points;
   Screen::Resize(pixels);
+}
+
+/// Not only at quitting: a game that is killed would otherwise open at its old size. Not at every
+/// step of a drag either, as each writes the settings file.
+void Window::RememberSizeOnceSettled(float realSeconds) {
+  if (secondsSinceResize < 0) return;
+  secondsSinceResize += realSeconds;
+  if (secondsSinceResize < kSecondsForTheSizeToSettle) return;
+  secondsSinceResize = -1;
+  RememberSize();
 }
 
 void Window::RememberSize() const {

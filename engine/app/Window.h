@@ -37,6 +37,7 @@ class Window {
   void HandleKey(int key, bool repeat);
   void KeepOnDesktop();
   void MeasureScreen();
+  void RememberSizeOnceSettled(float realSeconds);
   void RememberSize() const;
   bool IsFullScreen() const;
   /// On a dense display the mouse moves in larger units than pixels.
@@ -49,6 +50,7 @@ class Window {
   Vec2 windowedSize{0};
   float secondsHeld = 0;
   int framesToPlace = 0;
+  float secondsSinceResize = -1;  ///< Negative when the size is remembered.
 };
 
 }  // namespace engine

@@ -26,8 +26,10 @@ namespace {
 
 using namespace GameSetting;
 
-/// The width that holds everything in a restaurant that the player needs, with a margin.
-constexpr float kPlayWidth = 1232;
+/// The width that holds everything in a restaurant that the player needs, with a margin. The first
+/// seat's guest reaches furthest out, to about 630 left of the middle, and must stand whole with
+/// its order on a 4:3 tablet.
+constexpr float kPlayWidth = 1300;
 
 constexpr Opening kMegaPack{"UI/Gameplay/MegaPack"};
 

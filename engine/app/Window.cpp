@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include <chrono>
+#include <future>
 #include <thread>
 
 #include "engine/app/App.h"
@@ -13,6 +14,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TextureMemory.h"
 #include "engine/scene/Camera.h"
 #include "engine/storage/Settings.h"
 #include "engine/time/Time.h"
@@ -44,20 +46,23 @@ glm::ivec2 RememberedSize() {
           Settings::GetInt("WindowHeight", kCanvasSize.y)};
 }
 
-/// Runs the first frame, so that its pictures are decoded while the graphics driver loads.
-App& WarmUp(App& app) {
-  Screen::Resize(glm::max(RememberedSize(), kSmallest));
+/// Runs the first frame and starts decoding its pictures.
+void WarmUp(App& app, glm::ivec2 size) {
+  Screen::Resize(glm::max(size, kSmallest));
   app.Frame(0);
   for (const DrawList::Batch& batch : app.Draw().Batches()) batch.texture->AwaitPixels({});
-  return app;
 }
 
-SDL_Window* Open(const std::string& title) {
+void SetHints() {
   // A touch must never also count as a click, nor the other way round.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  Renderer::SetUp();
+}
+
+SDL_Window* Open(const std::string& title, glm::ivec2 remembered) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw std::runtime_error{fmt::format("Cannot open a window: {}", SDL_GetError())};
   }
@@ -69,7 +74,7 @@ SDL_Window* Open(const std::string& title) {
 
   SDL_Rect desktop{0, 0, INT_MAX, INT_MAX};
   SDL_GetDisplayUsableBounds(0, &desktop);
-  const glm::ivec2 size = glm::max(glm::min(RememberedSize(), {desktop.w, desktop.h}), kSmallest);
+  const glm::ivec2 size = glm::max(glm::min(remembered, {desktop.w, desktop.h}), kSmallest);
   const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
   SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
                                         SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
@@ -89,9 +94,20 @@ void HandleFinger(const SDL_TouchFingerEvent& touch) {
 }  // namespace
 
 Window::Window(App& app, const std::string& title, std::string_view iconSprite)
-    : app{WarmUp(app)},
-      window{Open(title), SDL_DestroyWindow},
-      renderer{std::make_unique<Renderer>(window.get(), true)} {
+    : app{app}, window{nullptr, SDL_DestroyWindow} {
+  const glm::ivec2 size = RememberedSize();
+  SetHints();
+  TextureMemory::Reserve(Renderer::kTextureBudget);
+  {
+    // The first frame is built while the graphics driver loads, which takes as long or longer.
+    // Until then this thread touches nothing of the game's, and the other calls nothing of SDL's
+    // video.
+    std::future<void> warming = std::async(std::launch::async, WarmUp, std::ref(app), size);
+    window.reset(Open(title, size));
+    renderer = std::make_unique<Renderer>(window.get(), true);
+    warming.get();
+  }
+  if (!renderer->DrawsInSoftware()) TextureMemory::Release();
   SetIcon(iconSprite);
   MeasureScreen();
   if (Settings::GetBool("FullScreen"))

@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <bitset>
+#include <string_view>
 #include <utility>
 
 #include "engine/render/DrawList.h"
@@ -17,10 +19,9 @@ static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-/// Beyond this, the pages that have gone longest without being drawn give their memory back.
-constexpr size_t kTextureBudget = 144 << 20;
 constexpr auto kUploadTimePerFrame = 5ms;
 constexpr int kStripRows = 128;
+constexpr std::string_view kSoftwareDrivers[] = {"llvmpipe", "softpipe", "SwiftShader", "Software"};
 
 SDL_Rect WholePixels(const Rect& rect) {
   const glm::ivec2 min = glm::round(rect.min), max = glm::round(rect.max);
@@ -36,8 +37,9 @@ struct Renderer::Uploaded {
   int64_t lastUsed = 0;
 };
 
+void Renderer::SetUp() { SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear"); }
+
 Renderer::Renderer(SDL_Window* window, bool vsync) {
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   renderer = SDL_CreateRenderer(window, -1, vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer) throw std::runtime_error{fmt::format("Cannot draw: {}", SDL_GetError())};
@@ -108,7 +110,8 @@ void Renderer::Upload(Texture& texture, Moment deadline) {
 
   const Rect written = texture.TakeDirty();
   if (!uploaded.texture) {
-    if (!texture.AwaitPixels(deadline)) return;
+    // Making a texture cannot be split, and the driver may take a while to find its memory.
+    if (Clock::now() > deadline || !texture.AwaitPixels(deadline)) return;
     uploaded.bytes = texture.Pixels().rgba.size();
     MakeRoomFor(uploaded.bytes);
     uploaded.texture.reset(SDL_CreateTexture(
@@ -126,6 +129,22 @@ void Renderer::Upload(Texture& texture, Moment deadline) {
     if (uploaded.rowsMissing == 0) texture.DropPixels();
     if (Clock::now() > deadline) break;
   }
+}
+
+bool Renderer::DrawsInSoftware() const {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || info.flags & SDL_RENDERER_SOFTWARE) return true;
+  if (!std::string_view{info.name}.starts_with("opengl")) return false;
+  // OpenGL may itself be drawn by the processor.
+  constexpr unsigned kRendererName = 0x1F01;
+  using GetString = const unsigned char* (*)(unsigned);
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const auto* name = getString ? reinterpret_cast<const char*>(getString(kRendererName)) : nullptr;
+  if (!name) return false;
+  const std::string_view driver{name};
+  return std::ranges::any_of(kSoftwareDrivers, [&](std::string_view software) {
+    return driver.find(software) != std::string_view::npos;
+  });
 }
 
 size_t Renderer::TextureBytes() const {

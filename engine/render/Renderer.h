@@ -17,14 +17,20 @@ class Texture;
 /// Hands draw lists to SDL: on the graphics card if there is one, else in software.
 class Renderer {
  public:
+  /// Beyond this, the pages that have gone longest without being drawn give their memory back.
+  static constexpr size_t kTextureBudget = 144 << 20;
+
+  /// Sets what SDL reads when it makes a renderer. Call it before other threads use SDL, whose
+  /// settings are not guarded.
+  static void SetUp();
   /// Throws if the window cannot be drawn to at all.
   Renderer(SDL_Window* window, bool vsync);
   Renderer(const Renderer&) = delete;
   ~Renderer();
 
-  /// Readies the list's textures. No frame waits long for a page: it is decoded on another thread
-  /// and sent in strips, and its sprites appear a few frames late. Only the very first picture is
-  /// waited for.
+  /// Readies the list's textures. No frame waits long for a page: it is decoded on another thread,
+  /// at most one is made in a frame, and it is sent in strips, so its sprites appear a few frames
+  /// late. Only the very first picture is waited for.
   void Prepare(const DrawList& list);
   /// The share of the window, from 0 to 1, that would lack pictures if the list were drawn now.
   static float MissingShare(const DrawList& list);
@@ -34,6 +40,8 @@ class Renderer {
   void DropTextures();
 
   size_t TextureBytes() const;
+  /// Whether textures are ordinary memory of this process, drawn by the processor.
+  bool DrawsInSoftware() const;
   SDL_Renderer* Sdl() const { return renderer; }
   /// Null until it is ready.
   static SDL_Texture* SdlTexture(const Texture& texture);

@@ -6,6 +6,7 @@ namespace tools {
 namespace {
 
 SDL_Window* OpenWindow() {
+  engine::Renderer::SetUp();
   SDL_InitSubSystem(SDL_INIT_VIDEO);
   return SDL_CreateWindow("Benchmark", 0, 0, 1280, 720, 0);
 }

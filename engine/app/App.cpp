@@ -1,5 +1,7 @@
 #include "engine/app/App.h"
 
+#include <chrono>
+
 #include "engine/audio/Audio.h"
 #include "engine/base/Background.h"
 #include "engine/base/PerRun.h"
@@ -30,12 +32,18 @@ void RunFixedSteps() {
   }
 }
 
-void DeliverFinishedWork(App::Pace pace) {
+/// Gives the seconds spent waiting for other threads.
+float DeliverFinishedWork(App::Pace pace) {
   const bool waits = pace == App::Pace::Repeatable;
+  const auto start = std::chrono::steady_clock::now();
   if (waits) Http::WaitWhileBusy();
+  const auto delivering = std::chrono::steady_clock::now();
   Http::Pump();
+  const auto delivered = std::chrono::steady_clock::now();
   if (waits) Background::WaitWhileBusy();
+  const auto waited = std::chrono::steady_clock::now();
   Background::Pump();
+  return std::chrono::duration<float>{(delivering - start) + (waited - delivered)}.count();
 }
 
 }  // namespace
@@ -62,7 +70,7 @@ void App::Frame(float realSeconds, Pace pace) {
   Scenes::AdvanceLoad();
   lifecycle.RunStarts();
 
-  DeliverFinishedWork(pace);
+  secondsWaited = DeliverFinishedWork(pace);
   Input::Deliver();
   RunFixedSteps();
   Timers::RunDue();

@@ -29,6 +29,8 @@ class App {
 
   /// Advances everything by one frame.
   void Frame(float realSeconds = 1.0f / 60, Pace pace = Pace::Free);
+  /// How long the last frame waited for other threads' work, which only a repeatable frame does.
+  float SecondsWaited() const { return secondsWaited; }
   /// Advances by frames of a sixtieth of a second.
   void Wait(float seconds);
   /// What the scene looks like now.
@@ -43,6 +45,7 @@ class App {
 
  private:
   bool paused = false;
+  float secondsWaited = 0;
 };
 
 }  // namespace engine

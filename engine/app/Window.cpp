@@ -12,6 +12,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/input/Input.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/PictureHold.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureMemory.h"
@@ -29,11 +30,6 @@ constexpr glm::ivec2 kSmallest{480, 270};
 constexpr int kFramesToLearnTheFrame = 30;
 
 constexpr float kSecondsForTheSizeToSettle = 1;
-
-/// Rather than show a screen with this much of it still loading, the last picture stays up, for at
-/// most so many seconds.
-constexpr float kNoticeableHole = 0.05f;
-constexpr float kLongestHold = 1.5f;
 
 constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
     {SDLK_ESCAPE, Key::Escape},       {SDLK_RETURN, Key::Enter},  {SDLK_KP_ENTER, Key::Enter},
@@ -159,8 +155,7 @@ void Window::Step(float realSeconds) {
   app.Frame(realSeconds);
   const DrawList& list = app.Draw();
   renderer->Prepare(list);
-  secondsHeld = Renderer::MissingShare(list) > kNoticeableHole ? secondsHeld + realSeconds : 0;
-  if (secondsHeld > 0 && secondsHeld < kLongestHold) return;
+  if (hold.Keeps(list, realSeconds)) return;
   renderer->Draw(list);
   renderer->Present();
 }

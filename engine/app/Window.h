@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/base/Math.h"
+#include "engine/render/PictureHold.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -48,7 +49,7 @@ class Window {
   std::unique_ptr<Renderer> renderer;
   Vec2 pixelsPerPoint{1};
   Vec2 windowedSize{0};
-  float secondsHeld = 0;
+  PictureHold hold;
   int framesToPlace = 0;
   float secondsSinceResize = -1;  ///< Negative when the size is remembered.
 };

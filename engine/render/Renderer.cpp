@@ -123,11 +123,10 @@ void Renderer::Upload(Texture& texture, Moment deadline) {
     send(WholePixels(written));
   }
 
-  while (uploaded.rowsMissing > 0) {
+  while (uploaded.rowsMissing > 0 && Clock::now() < deadline) {
     const int rows = std::min(uploaded.rowsMissing, kStripRows);
     send({0, uploaded.rowsMissing -= rows, texture.width, rows});
     if (uploaded.rowsMissing == 0) texture.DropPixels();
-    if (Clock::now() > deadline) break;
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "engine/render/PictureHold.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Files.h"
 #include "engine/time/Time.h"
@@ -37,28 +38,35 @@ void EnterTheLevel(Driver& driver) {
 }
 
 /// A first start, which downloads the database, then popups, a level, its win and the map again,
-/// all on a real save. Making and filling textures is mostly the graphics driver's work, and is
-/// timed apart.
+/// all on a real save. A frame counts with the textures that it makes and fills.
 void MeasureWorstFrame(Json& figures) {
   const Files::TemporaryFolder data;
   Driver driver{{.launch = {.dataFolder = data.Path()}}};
   Monitor monitor;
+  PictureHold hold;
   PrepareSaveFor(kStage);
 
-  double worst = 0, worstSwitch = 0, worstUpload = 0;
+  double worst = 0, worstSwitch = 0, worstHeld = 0, worstUpload = 0;
   size_t textureBytes = 0;
   driver.aroundFrame = [&](const Action& frame) {
     const int scene = Scenes::ActiveIndex();
     const DrawList* list = nullptr;
-    const double milliseconds = Milliseconds([&] {
-      frame();
-      list = &driver.app.Draw();
-    });
+    // The drive's frames wait for work that they start, so that a run repeats; the game's do not.
+    const double work = Milliseconds([&] {
+                          frame();
+                          list = &driver.app.Draw();
+                        }) -
+                        driver.app.SecondsWaited() * 1000;
     const double upload = Milliseconds([&] { monitor.renderer.Prepare(*list); });
-    if (scene != kNoScene) worstUpload = std::max(worstUpload, upload);
-    // A scene is built in one frame, behind its cover.
-    double& record = scene == Scenes::ActiveIndex() ? worst : worstSwitch;
-    if (scene != kNoScene) record = std::max(record, milliseconds);
+    const bool held = hold.Keeps(*list, Driver::kFrameSeconds);
+    // The first picture waits for all its pages, and is timed on its own.
+    if (scene != kNoScene) {
+      worstUpload = std::max(worstUpload, upload);
+      // A scene is built in one frame, behind its cover; then the window keeps that picture up
+      // while the new scene's pages are made.
+      double& record = scene != Scenes::ActiveIndex() ? worstSwitch : held ? worstHeld : worst;
+      record = std::max(record, work + upload);
+    }
     textureBytes = std::max(textureBytes, monitor.renderer.TextureBytes());
     std::this_thread::sleep_for(1ms);  // The other threads get some of the time that they would.
   };
@@ -76,6 +84,7 @@ void MeasureWorstFrame(Json& figures) {
 
   figures.Set("worst_frame_ms", Rounded(worst));
   figures.Set("scene_switch_ms", Rounded(worstSwitch));
+  figures.Set("held_frame_ms", Rounded(worstHeld));
   figures.Set("worst_upload_ms", Rounded(worstUpload));
   figures.Set("texture_mib", Rounded(textureBytes / kMebibyte));
 }

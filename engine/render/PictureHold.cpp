@@ -1,0 +1,19 @@
+#include "engine/render/PictureHold.h"
+
+#include "engine/render/Renderer.h"
+
+namespace engine {
+namespace {
+
+/// The share of the window that may lack pictures, and how long at most it waits for them.
+constexpr float kNoticeableHole = 0.05f;
+constexpr float kLongestHold = 1.5f;
+
+}  // namespace
+
+bool PictureHold::Keeps(const DrawList& list, float realSeconds) {
+  secondsHeld = Renderer::MissingShare(list) > kNoticeableHole ? secondsHeld + realSeconds : 0;
+  return secondsHeld > 0 && secondsHeld < kLongestHold;
+}
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace engine {
+
+class DrawList;
+
+/// Rather than show a screen with much of it still loading, a window keeps its last picture up for
+/// a moment, while the pages of the new one are made.
+class PictureHold {
+ public:
+  /// Whether to keep the last picture instead of drawing this list, `realSeconds` after the last.
+  bool Keeps(const DrawList& list, float realSeconds);
+
+ private:
+  float secondsHeld = 0;
+};
+
+}  // namespace engine

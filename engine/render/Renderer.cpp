@@ -39,8 +39,8 @@ struct Renderer::Uploaded {
 
 void Renderer::SetUp() { SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear"); }
 
-Renderer::Renderer(SDL_Window* window, bool vsync) {
-  renderer = SDL_CreateRenderer(window, -1, vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+Renderer::Renderer(SDL_Window* window, bool vsync) : vsync{vsync} {
+  renderer = SDL_CreateRenderer(window, -1, 0);
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer) throw std::runtime_error{fmt::format("Cannot draw: {}", SDL_GetError())};
 }
@@ -94,7 +94,11 @@ void Renderer::Draw(const DrawList& list) {
   }
 }
 
-void Renderer::Present() { SDL_RenderPresent(renderer); }
+void Renderer::Present() {
+  SDL_RenderPresent(renderer);
+  // The first picture goes up at once, not at the display's next refresh.
+  if (std::exchange(vsync, false)) SDL_RenderSetVSync(renderer, 1);
+}
 
 SDL_Texture* Renderer::SdlTexture(const Texture& texture) {
   const auto* uploaded = static_cast<const Uploaded*>(texture.uploaded.get());

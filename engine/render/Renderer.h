@@ -57,6 +57,7 @@ class Renderer {
   std::vector<std::weak_ptr<Uploaded>> uploads;
   std::vector<int> indices;
   int64_t frame = 0;
+  bool vsync;
 };
 
 }  // namespace engine

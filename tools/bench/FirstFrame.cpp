@@ -1,7 +1,7 @@
 #include <SDL.h>
 #include <sys/wait.h>
-
 #include <unistd.h>
+
 #include <chrono>
 
 #include "engine/app/App.h"

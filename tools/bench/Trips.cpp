@@ -51,12 +51,12 @@ void MeasureWorstFrame(Json& figures) {
   driver.aroundFrame = [&](const Action& frame) {
     const int scene = Scenes::ActiveIndex();
     const DrawList* list = nullptr;
+    double work = Milliseconds([&] {
+      frame();
+      list = &driver.app.Draw();
+    });
     // The drive's frames wait for work that they start, so that a run repeats; the game's do not.
-    const double work = Milliseconds([&] {
-                          frame();
-                          list = &driver.app.Draw();
-                        }) -
-                        driver.app.SecondsWaited() * 1000;
+    work -= driver.app.SecondsWaited() * 1000;
     const double upload = Milliseconds([&] { monitor.renderer.Prepare(*list); });
     const bool held = hold.Keeps(*list, Driver::kFrameSeconds);
     // The first picture waits for all its pages, and is timed on its own.

@@ -42,7 +42,8 @@ void TutorialManage::LateUpdate() {
   targetTutorial->Follow();
   std::optional<Rect> keepClear = targetTutorial->Hole();
   if (keepClear && hand->IsLive()) keepClear = keepClear->Union(hand->Area());
-  conversationTutorial->Follow(keepClear, panelBlock->IsTappable());
+  // With a hand pointing, the hint to tap anywhere would be a second instruction.
+  conversationTutorial->Follow(keepClear, panelBlock->IsTappable() && !hand->IsLive());
   if (isHoleOpen) panelBlock->gap = targetTutorial->Hole();
 }
 

@@ -16,8 +16,8 @@ class ConversationTutorial final : public Component {
   /// `position` is in canvas units. With a `dir` of 1 she stands on the left, with -1 on the right.
   void OnConversation(Vec2 position, std::string_view text, float dir);
   void OnClear() { isShown = false; }
-  /// Keeps both on the screen and off `keepClear`, which is in the overlay's space.
-  void Follow(std::optional<Rect> keepClear, bool asksForTap);
+  /// Keeps both on the screen, off `focus` (in the overlay's space) and off any title or counter.
+  void Follow(std::optional<Rect> focus, bool asksForTap);
 
  private:
   Bound<Node> panel{this, "panel"};

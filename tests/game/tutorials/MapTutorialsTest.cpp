@@ -5,6 +5,7 @@
 #include "game/core/setting/Tutorials.h"
 #include "game/data/save/DataManager.h"
 #include "game/tutorials/MoreTutorialBase.h"
+#include "game/tutorials/overlay/Landmark.h"
 #include "tests/support/game/Game.h"
 #include "tools/drive/bot/Pupil.h"
 
@@ -89,6 +90,44 @@ TEST(TutorialsOnTheMap, TheNewCoinLeadsToTheExchangeOnlyWithinItsHour) {
     EXPECT_EQ(IsBeingTaught(), minutesAgo < 60);
     FollowTutorials(game);
     EXPECT_EQ(game.Wait(1).IsShown("ExchanceCoinShop"), minutesAgo < 60);
+  }
+}
+
+/// Titles and counters stay readable, and the guide never stands on what she points at.
+TEST(TutorialsOnTheMap, TheGuideKeepsOffTheTitleTheCountersAndTheTarget) {
+  const auto lessons = {
+      std::pair{"TUTORIAL_NEXT_LEVEL", 2},
+      std::pair{"TUTORIAL_UPGRADE", 3},
+  };
+  for (const Vec2 size : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{2340, 1080}}) {
+    for (const auto& [lesson, level] : lessons) {
+      SCOPED_TRACE(fmt::format("{} at {}x{}", lesson, size.x, size.y));
+      Game game{Save{}.AtLevel(level).With([&] {
+                  SetTutorial(lesson, 0);
+                  Data().GetDataWorld(1).Coins() = 400;
+                }),
+                {.size = size}};
+      const std::string stage = fmt::format("Level{}", level);
+      game.Until(stage, 15).Wait(3);
+      if (level == 3) game.Tap(stage);
+      ASSERT_TRUE(game.WaitFor(IsBeingTaught, 5));
+      int steps = 0;
+      for (; IsBeingTaught() && steps < 12; ++steps) {
+        game.WaitFor([] { return tools::AskedSpot().has_value(); }, 5);
+        game.Wait(0.5f);
+        SCOPED_TRACE(fmt::format("step {}", steps));
+        const Rect guide = game.Get("conversationTutorial").node->WorldRect();
+        for (const Rect& landmark : Landmark::Areas()) EXPECT_FALSE(guide.Overlaps(landmark));
+        for (const char* marker : {"hole", "hand"}) {
+          if (game.IsShown(marker)) {
+            EXPECT_FALSE(guide.Overlaps(game.Get(marker).node->WorldRect())) << marker;
+          }
+        }
+        EXPECT_FALSE(game.IsShown("hand") && game.IsShown("tapToContinue"));
+        tools::FollowTutorialStep(game);
+      }
+      EXPECT_GT(steps, 1);
+    }
   }
 }
 

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/base/PerRun.h"
+
 namespace game {
 namespace {
 
-std::vector<const Landmark*>& Showing() {
-  static std::vector<const Landmark*> landmarks;
-  return landmarks;
-}
+std::vector<Ref<Landmark>>& Showing() { return PerRun<std::vector<Ref<Landmark>>>(); }
 
 }  // namespace
 
@@ -16,7 +15,9 @@ REGISTER_COMPONENT(Landmark);
 
 std::vector<Rect> Landmark::Areas() {
   std::vector<Rect> areas;
-  for (const Landmark* landmark : Showing()) areas.push_back(landmark->GetNode().WorldRect());
+  for (const Ref<Landmark>& landmark : Showing()) {
+    if (landmark) areas.push_back(landmark->GetNode().WorldRect());
+  }
   return areas;
 }
 

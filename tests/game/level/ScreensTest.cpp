@@ -189,6 +189,23 @@ TEST(LoseScreen, SellsAHeartToAPlayerWhoHasNone) {
   EXPECT_EQ(GameConstan::GetGem(), 0);
 }
 
+TEST(LoseScreen, ShowsTheBalancesOfAHeartlessPlayerBetweenTheTopBarAndTheWarning) {
+  for (const Vec2 window : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{2340, 1080}}) {
+    SCOPED_TRACE(window.x);
+    Game game = Game::Level({1, 5, 1}, Owning(1, 0).With([] { GameConstan::SetHeart(1); }), window);
+    Lose(Begin(game));
+    Press(game, "btnPlay");
+    game.Until("btnBuyHeart").Wait(1);
+    for (const char* pill : {"objGem", "objHeart"}) {
+      SCOPED_TRACE(pill);
+      const Rect shown = game.Get(pill).rect;
+      EXPECT_FALSE(shown.Overlaps(game.Get("TopBar/FitWidth/imgBg").rect));
+      EXPECT_FALSE(shown.Overlaps(game.Get("WarningReply(Clone)/FitWidth/panel/ribbon").rect));
+      EXPECT_GT(shown.min.y, 0);
+    }
+  }
+}
+
 TEST(PauseScreen, ContinueSpendsABoostAndEachRestartOneMoreWhileTheyLast) {
   for (const auto& [boost, isOn] :
        {std::pair{1, &isNofire}, {3, &isDoubleCoin}, {6, &isUsingFaskcook}, {11, &useBoost11}}) {

@@ -47,6 +47,12 @@ void UnlockNewWorld::OnCreated() {
   txtNext->SetTerm(GameSetting::IDWorldMap == 2 ? "Map/lastWorldDone" : "Map/worldDone");
 }
 
+/// A world already complete gives nothing more, so its picture shows a typical haul.
+void UnlockNewWorld::ShowSample() {
+  using enum REWARD_TYPE;
+  FillRewardRow(*rewardRow, {{Coins, 1000}, {Gems, 20}, {HeartIntiny, 60}, {SupperCook, 1}});
+}
+
 void UnlockNewWorld::Hide() {
   Signals().rewardPaid();
   if (ManageLevel::Instance) ManageLevel::Instance->ReUpdateUI();

@@ -47,10 +47,12 @@ class UnlockNewWorld final : public PopupBase {
  private:
   void OnCreated() override;
   void Go();
+  void ShowSample();
 
   Bound<Node> rewardRow{this, "rewardRow"};
   Bound<Label> txtNext{this, "txtNext"};
   Handler onGo{this, "Go", &UnlockNewWorld::Go};
+  Handler onSample{this, "ShowSample", &UnlockNewWorld::ShowSample};
 };
 
 }  // namespace game

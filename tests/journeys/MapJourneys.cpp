@@ -68,6 +68,22 @@ TEST(MapJourney, TheFirstWinBringsItsStarAndKeyToTheMap) {
   EXPECT_TRUE(Gates::IsPlayable(2));
 }
 
+// A new player holds a handful of cards already, so the lesson must not call the won one the first.
+TEST(MapJourney, TheFirstCardWonIsCountedOnTopOfTheStartingHandfulAndExplainedOnce) {
+  Game game = Game::Level({1, 6, ConnectDB::GetCardLevel(6, 1)});
+  const int held = Data().GetDataCurrency().TotalCard;
+  ASSERT_TRUE(tools::Cook(game).won);
+  game.Until("btnTaptpContinue", 20).Wait(4).Tap("btnTaptpContinue");
+  game.Until("PopupTutCard(Clone)").Wait(1);
+  EXPECT_EQ(Data().GetDataCurrency().TotalCard, held + 1);
+  EXPECT_EQ(game.Text("txtCard"), std::to_string(held + 1));
+  EXPECT_EQ(game.Text("PopupTutCard(Clone)/FitWidth/panel/ribbon"), "One More Card!");
+
+  game.Tap("PopupTutCard(Clone)/btnOK").Wait(1);
+  EXPECT_FALSE(game.IsShown("PopupTutCard(Clone)"));
+  EXPECT_TRUE(GameSetting::HasTutorial("TUTORIAL_FIRST_CARD"));
+}
+
 TEST(MapJourney, AMissingKeyHoldsTheGateUntilItIsWon) {
   Game game{AtGate(11).With([] {
     Data().GetDataWorld(1).dataLevelStage.SetInt("8", ConnectDB::GetKeyLevel(8, 1) - 1);

@@ -2,6 +2,7 @@
 
 #include "engine/input/PointerTarget.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/ScrollView.h"
 #include "game/map/DragSelectLevel.h"
 #include "game/map/Infokey.h"
 #include "game/map/ManageLevel.h"
@@ -41,23 +42,35 @@ bool Responds(const Node& node) {
   });
 }
 
+/// The map as it stands at the given size: the hub's buttons, measured once the map has settled.
+struct MapAt {
+  MapAt(Vec2 size, int world) {
+    const StageId last{world, world == 1 ? 90 : 120, 3};
+    game.emplace(Save{}.With([=] { tools::PrepareMapFor(last); }), Game::Options{.size = size});
+    EXPECT_TRUE(game->WaitFor([=] { return Scenes::ActiveIndex() == world; }, 30));
+    ManageLevel::Instance->isAutoShowLevel = false;
+    game->Wait(3);
+    for (const tools::Shown& shown : game->Tree()) {
+      if (IsHub(*shown.node) && Responds(*shown.node)) hub.push_back(shown.rect);
+    }
+  }
+
+  std::optional<Game> game;
+  std::vector<Rect> hub;
+};
+
+constexpr Vec2 kSizes[] = {{1280, 720}, {1024, 768}, {2340, 1080}};
+
 // The hub's columns stand over the map's edges. Wherever the map glides to a level, a gate or a
 // site, including at its two ends where it can go no further, that one must lie whole on the screen
 // and clear of every button.
 TEST(MapView, EveryLevelGateAndSiteCanBeBroughtIntoViewClearOfTheHub) {
-  for (const Vec2 size : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{2340, 1080}}) {
+  for (const Vec2 size : kSizes) {
     for (const int world : {1, 2}) {
       SCOPED_TRACE(fmt::format("{}x{} in world {}", size.x, size.y, world));
-      const StageId last{world, world == 1 ? 90 : 120, 3};
-      Game game{Save{}.With([=] { tools::PrepareMapFor(last); }), {.size = size}};
-      ASSERT_TRUE(game.WaitFor([=] { return Scenes::ActiveIndex() == world; }, 30));
-      ManageLevel::Instance->isAutoShowLevel = false;
-      game.Wait(3);
-
-      std::vector<Rect> hub;
-      for (const tools::Shown& shown : game.Tree()) {
-        if (IsHub(*shown.node) && Responds(*shown.node)) hub.push_back(shown.rect);
-      }
+      MapAt map{size, world};
+      Game& game = *map.game;
+      const std::vector<Rect>& hub = map.hub;
       ASSERT_GE(hub.size(), 5u);
       const Rect window{{0, 0}, size};
       for (const auto& [name, node] : Landmarks()) {
@@ -73,6 +86,39 @@ TEST(MapView, EveryLevelGateAndSiteCanBeBroughtIntoViewClearOfTheHub) {
           EXPECT_FALSE(rect.Overlaps(button))
               << name << " at " << rect.min.x << "," << rect.min.y << " under a button at "
               << button.min.x << "," << button.min.y;
+        }
+      }
+    }
+  }
+}
+
+// Held at either end, the map cannot slide a landmark out from under a button, so there each one
+// must stand wholly clear of the buttons or wholly off the screen. A new player starts at the left.
+TEST(MapView, AtEitherEndNoLevelGateOrSiteLiesUnderTheHub) {
+  for (const Vec2 size : kSizes) {
+    for (const int world : {1, 2}) {
+      MapAt map{size, world};
+      ASSERT_GE(map.hub.size(), 5u);
+      auto& scroll = ObjectMap::Instance->GetNode().Parent()->Require<ScrollView>();
+      for (const float end : {0.0f, 1.0f}) {
+        SCOPED_TRACE(fmt::format("{}x{} in world {}, at its {} end", size.x, size.y, world,
+                                 end == 0 ? "left" : "right"));
+        scroll.ScrollTo(Vec2{end * scroll.Range().x, 0});
+        map.game->Wait(0.1f);
+        const auto tree = map.game->Tree();
+        const Rect window{{0, 0}, size};
+        for (const auto& [name, node] : Landmarks()) {
+          const auto shown =
+              std::ranges::find(tree, node.Get(), [](const auto& s) { return s.node.Get(); });
+          if (shown == tree.end()) continue;  // Culled: it is far off the screen.
+          const Rect rect = shown->rect;
+          if (!rect.Overlaps(window)) continue;
+          for (const Rect& button : map.hub) {
+            EXPECT_FALSE(rect.Overlaps(button))
+                << name << " at " << rect.min.x << "," << rect.min.y << " " << rect.max.x << ","
+                << rect.max.y << " under a button at " << button.min.x << "," << button.min.y << " "
+                << button.max.x << "," << button.max.y;
+          }
         }
       }
     }

@@ -161,8 +161,4 @@ void CheckAddScoreAchivement(int idFood) {
   }
 }
 
-int RandomInt(int min, int max) { return Random::Range(min, max); }
-
-float RandomFloat(float min, float max) { return Random::Range(min, max); }
-
 }  // namespace game::Common

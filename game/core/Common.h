@@ -22,10 +22,6 @@ int GetPrice(int idRes, int idFood);
 int GetCoinTips(int idFood);
 void CheckAddScoreAchivement(int idFood);
 
-/// Below `max`.
-int RandomInt(int min, int max);
-float RandomFloat(float min, float max);
-
 // Seconds of patience that the first restaurant's decorations add.
 inline int& Res1_DecoFlower_Bonus = RunValue(0);
 inline int& Res1_DecoChair_Bonus = RunValue(0);

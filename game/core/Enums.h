@@ -10,8 +10,6 @@ enum class STATUSGAME { SceneDownload, SceneMap, SceneGamePlay, SceneDecorate };
 /// The goals and the conditions that a stage can have.
 enum class LEVEL_TYPE { NONE, COIN, LIKE, DISH, NO_BURN, NO_RECYLE, NO_CUSTOMER_LEAVE, COMBO };
 
-enum class CURRENCY_CHANGE_TYPE { PURCHASE, EARNED, SPENT, EMAIL_GIFT, EMAIL_FORCESET };
-
 /// The kind of player that remote configuration predicts.
 enum class PredictionRemote { DEFAULT, MORE_ADS, MORE_IAP };
 

@@ -122,12 +122,6 @@ std::string getSceneName(int idScene) {
   return idScene >= 0 && idScene < std::ssize(kSceneNames) ? kSceneNames[idScene] : "unknown";
 }
 
-std::string getMaxLevelPassed() {
-  const int level = std::max(GameData::OnGetLevel(), 1);
-  const int stage = std::max(Save().GetLevelStage(GameSetting::IDWorldMap, level), 1);
-  return fmt::format("{}-{}", level, stage);
-}
-
 void SetFullLevel() {
   for (const auto& [world, last] : kFullLevels) {
     for (int level = 1; level <= last; ++level) {
@@ -136,13 +130,5 @@ void SetFullLevel() {
     GameData::OnSetLevelUnlock(world, last);
   }
 }
-
-int GetNumberNotFire() { return GameSetting::BossterNofire; }
-
-int GetNumberDoubleCoin() { return GameSetting::BossterPrice; }
-
-int GetNumberFastCook() { return GameSetting::BossterTimer; }
-
-int GetLanguage() { return Prefs::GetInt("Language", 1); }
 
 }  // namespace game::GameConstan

@@ -60,14 +60,7 @@ bool HasInternet();
 bool compareString(std::string_view oldVersion, std::string_view newVersion);
 /// The name that analytics know a build index by, which is not always what the scene shows.
 std::string getSceneName(int idScene);
-/// The current world's highest level and its stage, such as "31-2".
-std::string getMaxLevelPassed();
 /// For testers: three stars on everything that the bonus level asks for.
 void SetFullLevel();
-
-int GetNumberNotFire();
-int GetNumberDoubleCoin();
-int GetNumberFastCook();
-int GetLanguage();
 
 }  // namespace game::GameConstan

@@ -22,7 +22,6 @@ namespace {
 constexpr Numbered<int, 3> kLevelCounts{TOTAL_LEVEL_WORLD1, TOTAL_LEVEL_WORLD2, TOTAL_LEVEL_WORLD3};
 constexpr int kBoostsWithTutorials[] = {1, 3, 4, 5, 6, 10, 11};
 constexpr int kPatienceBoost = BoostNumber(BOOST_TYPE::BOOST12);
-constexpr char kSubscriberKey[] = "isSubscriber";
 
 /// In percent.
 float CharacterPatience() {
@@ -42,10 +41,6 @@ float UsePatienceBoost() {
 }
 
 }  // namespace
-
-std::string URL_SUBCRIBE() {
-  return Settings::Get("SubscribeUrl", "https://mellowbrook.example/news");
-}
 
 int CapLevel(int mapId, int level) {
   return kLevelCounts.Has(mapId) ? std::min(level, kLevelCounts[mapId]) : level;
@@ -92,11 +87,5 @@ void SetTutorialBoostUsingTestbtn(int level) {
     GameSetting::SetTutorial(tutorial);
   }
 }
-
-std::string userFacebookEmail() { return Prefs::GetString(PlayerPrefKey::USER_FACEBOOK_EMAIL); }
-
-bool isSubscriber() { return Prefs::HasKey(kSubscriberKey); }
-
-void SetSubscriber() { Prefs::SetInt(kSubscriberKey, 1); }
 
 }  // namespace game::GameData

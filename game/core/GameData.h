@@ -28,9 +28,6 @@ inline constexpr std::array<std::string_view, 10> RestaurantName{"",
                                                                  "New Restaurant",
                                                                  "New Restaurant"};
 
-/// The mailing list's page. It is a setting.
-std::string URL_SUBCRIBE();
-
 /// `level`, but no further than the world goes. Unknown worlds have no end.
 int CapLevel(int mapId, int level);
 /// The highest unlocked level of a world; 0 stands for the current world.
@@ -44,9 +41,5 @@ float OnGetTimeWait();
 
 /// For testers: finishes the tutorials of the boosts unlocked below `level`, gifts included.
 void SetTutorialBoostUsingTestbtn(int level);
-
-std::string userFacebookEmail();
-bool isSubscriber();
-void SetSubscriber();
 
 }  // namespace game::GameData

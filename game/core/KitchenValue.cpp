@@ -54,8 +54,6 @@ void KitchenValue::Store(float value) const {
   Mirror(value);
 }
 
-float KitchenValue::Mirrored() const { return Prefs::GetNumber(mirrorKey); }
-
 float KitchenValue::LookUp() const {
   if (kind == Kind::Price) return ConnectDB::GetPriceFood(item.id, item.Level());
   const auto [cook, burn] = ConnectDB::GetCookingTime(item.id, item.Level());

@@ -28,8 +28,6 @@ class KitchenValue {
   void Store(float value) const;
   /// Stores what the current restaurant's table gives for the item's level.
   void Reload() const { Store(LookUp()); }
-  /// What the preference holds, whichever kind of number it was written as.
-  float Mirrored() const;
 
   const Kind kind;
   const UpgradeItem item;

@@ -6,13 +6,6 @@
 
 namespace game {
 
-/// An upgrade that the upgrade popup suggests.
-struct Recommend {
-  int value = 0;  ///< Smaller comes first. Only 1 to 39 count.
-  int idTab = 0;  ///< 1 for the cooking tab.
-  int LevelUnlock = 0;
-};
-
 /// One reward of a mail gift.
 struct GameRewardItem {
   int type = 0;  ///< A `REWARD_TYPE`.

@@ -33,8 +33,6 @@ inline auto& SP_Res = RunValue<Numbered<int, 9>>();  ///< 1 in the restaurants t
 inline int& MaxWatchAds = RunValue(0);    ///< For each day.
 inline int& typeRewardAds = RunValue(0);  ///< 0 for coins, otherwise gems.
 inline bool& isWatchAdsMap = RunValue(false);
-/// The video button is off, so resuming the application does not check its timer.
-inline bool& isCheckTimeAdsPause = RunValue(false);
 
 // Free boosts for videos, as loaded for the place that last asked.
 inline int& FreeBoostAdsQuantity = RunValue(0);

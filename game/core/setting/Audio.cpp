@@ -14,8 +14,6 @@ void SetAudible(std::string_view group, bool audible) {
 
 void StopSoundClock() { SetAudible(kStationGroup, false); }
 
-void PlaySoundClock() { SetAudible(kStationGroup, true); }
-
 void StopAllAudio() {
   SetAudible(kMusicGroup, false);
   StopSoundClock();

@@ -21,7 +21,6 @@ inline bool& isEnableSound = RunValue(false);
 
 /// The cooking stations' sounds.
 void StopSoundClock();
-void PlaySoundClock();
 /// Silences the music and the stations, but not the buttons.
 void StopAllAudio();
 /// Brings back whatever the player has switched on.

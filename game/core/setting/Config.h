@@ -12,7 +12,6 @@ namespace game::GameSetting {
 std::string SERVER_API_BASE_URL();
 inline auto& DB_URL = RunValue<std::string>();
 inline auto& AB_Test = RunValue<std::string>();
-inline auto& strVersionDB = RunValue<std::string>();
 inline int& OpenLoginFb = RunValue(1);
 
 // The versions that the content archives must have.

@@ -8,8 +8,6 @@
 namespace game::GameSetting {
 namespace {
 
-constexpr float kBackdropFadeOut = 0.2f;
-
 constexpr float timeRoi = 0.3f;  ///< What the bounce's steps are fractions of.
 
 struct ScaleStep {
@@ -64,8 +62,6 @@ void setAlphaBlack(TweenTarget backdrop, float value) {
                      GameSupportUI::timeChangeAlphaBlack);
 }
 
-void HideBlack(TweenTarget backdrop) { Tween(backdrop).Alpha(0, kBackdropFadeOut); }
-
 void AnimFood(TweenTarget food, float ValueAnim) {
   CompleteTween();
   if (!food.node) return;
@@ -87,10 +83,6 @@ void CompleteTween() {
   bounce.food->SetScale(1);
   bounce.food->SetPivot(kCentre);
   bounce.food->position = position;
-}
-
-void ScaleFood(TweenTarget food) {
-  if (food.node) Pulse(food.node, food.node->scale, kPulse);
 }
 
 }  // namespace game::GameSetting

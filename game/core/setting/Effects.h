@@ -7,13 +7,10 @@ namespace game::GameSetting {
 
 /// Fades a backdrop in from nothing to `value`, or to the usual dimness for 0.
 void setAlphaBlack(engine::TweenTarget backdrop, float value = 0);
-void HideBlack(engine::TweenTarget backdrop);
 
 /// Squashes a food on to its plate; `ValueAnim` makes it flatter. One food bounces at a time.
 void AnimFood(engine::TweenTarget food, float ValueAnim = 0);
 /// Ends the running bounce.
 void CompleteTween();
-/// A short pulse.
-void ScaleFood(engine::TweenTarget food);
 
 }  // namespace game::GameSetting

@@ -13,13 +13,6 @@
 namespace game::GameSetting {
 namespace {
 
-constexpr int kHighestFoodId = 25;
-/// Enough rounds for three customers who each want one food three times.
-constexpr int kServeAllRounds = 9;
-
-/// The levels before each restaurant. Those from the fifth on lie in the later worlds.
-constexpr Numbered<int, 10> kLevelsBefore{0, 10, 30, 60, 0, 30, 60, 0, 30, 60};
-
 constexpr std::pair<LEVEL_TYPE, std::string_view> kGoalTerms[] = {
     {LEVEL_TYPE::COIN, "Levscreen5"},      {LEVEL_TYPE::LIKE, "Levscreen3"},
     {LEVEL_TYPE::DISH, "Levscreen6"},      {LEVEL_TYPE::NO_BURN, "Levscreen9"},
@@ -89,21 +82,6 @@ void UsingBoostCook() {
   }
   Signals().fastCookingApplied();
 }
-
-void UsingBoostFastService() {
-  for (int round = 0; round < kServeAllRounds; ++round) {
-    for (int food = 0; food <= kHighestFoodId; ++food) Signals().autoServeDue(food);
-  }
-}
-
-int CheckLevelRest() {
-  const bool isInWorld =
-      IDRestaurant < GameConstan::IDRes5 ? IDWorldMap == 1 : IDWorldMap == 2 || IDWorldMap == 3;
-  if (!isInWorld || !kLevelsBefore.Has(IDRestaurant)) return 0;
-  return Num_Levels - kLevelsBefore[IDRestaurant];
-}
-
-bool CheckTypeLevel() { return Type_Level != kGoalDishes && Type_Level != kGoalLikes; }
 
 std::string OnGetGoalDescription(LEVEL_TYPE type) {
   for (const auto& [goal, term] : kGoalTerms) {

@@ -36,13 +36,7 @@ void ResetCountUsingBoost();
 void OnUseBoostLevelscreen();
 /// Fast cooking. Harmless to repeat.
 void UsingBoostCook();
-/// Serves everyone everything.
-void UsingBoostFastService();
 
-/// The level's number within its restaurant; 0 if the restaurant is not in the current world.
-int CheckLevelRest();
-/// Whether the goal is coins.
-bool CheckTypeLevel();
 /// Translated. Empty for what is neither a goal nor a condition.
 std::string OnGetGoalDescription(LEVEL_TYPE type);
 

@@ -152,9 +152,4 @@ bool CheckImmortalHeart() {
   return false;
 }
 
-int CheckActiveGame() {
-  const auto active = TryParseExactFormat(Save().GetDataCurrency().TimeActiveGame.Get());
-  return active ? (WallClock::Now() - *active).Days() : 0;
-}
-
 }  // namespace game::GameSetting

@@ -29,7 +29,5 @@ bool CheckFullLevel();
 
 /// Whether infinite hearts are running. Clears a period that is over.
 bool CheckImmortalHeart();
-/// Whole days since `TimeActiveGame`.
-int CheckActiveGame();
 
 }  // namespace game::GameSetting

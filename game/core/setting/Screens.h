@@ -18,10 +18,6 @@ inline bool& isSceneIPAD = RunValue(false);
 inline constexpr int MinSizeCamera = 5;
 inline constexpr int MaxSizeCamera = 100;
 inline bool& isMinSizeCamera = RunValue(true);
-inline constexpr bool USETEXTMESH = true;
-
-/// The language codes that the language popup offers.
-inline auto& lstLanguage = RunValue<std::vector<std::string>>();
 
 // The balances that the map's top bar last showed, and counts on from.
 inline int& PlayerCoins = RunValue(0);

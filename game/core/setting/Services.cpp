@@ -92,11 +92,7 @@ void UpdateCoinGemEffect(std::string_view type, std::string_view desc, int coin,
 
 void OnLogEvent(std::string_view eventName, int data) { Signals().appEvent(eventName, data); }
 
-std::string GetLevelTrackingFormat(int level) { return std::to_string(level); }
-
 void SaveOneSignalUserID(std::string_view user_id) { kPushUserId = user_id; }
-
-std::string GetOneSignalUserID() { return kPushUserId; }
 
 void showNoInternetPopup() { Signals().noInternetPopupDue(); }
 

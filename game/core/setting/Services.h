@@ -45,9 +45,7 @@ void UpdateCoinGemEffect(std::string_view type, std::string_view desc, int coin,
 
 /// Logs an app event of the social platform.
 void OnLogEvent(std::string_view eventName, int data);
-std::string GetLevelTrackingFormat(int level);
 void SaveOneSignalUserID(std::string_view user_id);
-std::string GetOneSignalUserID();
 void showNoInternetPopup();
 
 /// For testers, while `isUnlockAll`: opens what a player at `level` would have.

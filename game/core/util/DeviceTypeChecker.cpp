@@ -21,6 +21,4 @@ ENUM_Device_Type DeviceTypeOf(Vec2 pixels, float dpi) {
 
 ENUM_Device_Type GetDeviceType() { return DeviceTypeOf(Screen::Size(), Dpi()); }
 
-float DeviceDiagonalSizeInInches() { return glm::length(Screen::Size()) / Dpi(); }
-
 }  // namespace game::DeviceTypeChecker

@@ -11,7 +11,6 @@ namespace DeviceTypeChecker {
 /// A long or a small display is a phone's.
 ENUM_Device_Type DeviceTypeOf(engine::Vec2 pixels, float dpi);
 ENUM_Device_Type GetDeviceType();
-float DeviceDiagonalSizeInInches();
 
 }  // namespace DeviceTypeChecker
 }  // namespace game

@@ -12,11 +12,7 @@ namespace game::GameSupportUI {
 
 void OnSetAlphaImage(Graphic& image, float alpha) { image.color.a = alpha; }
 
-void OnSetAlphaText(Graphic& text, float alpha) { text.color.a = alpha; }
-
 bool OnCheckIPADDevice() { return GameSetting::isSceneIPAD; }
-
-bool OnGetNetworkStatus() { return GameConstan::HasInternet(); }
 
 void OnLogEvent(std::string_view eventName, int data) { GameSetting::OnLogEvent(eventName, data); }
 

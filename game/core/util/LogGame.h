@@ -10,8 +10,4 @@ namespace game::LogGame {
 
 inline bool& isLog = RunValue(true);
 
-inline void LogErrorDebug(std::string_view content) {
-  if (isLog) engine::Log::Error("{}", content);
-}
-
 }  // namespace game::LogGame

@@ -4,25 +4,9 @@
 #include "engine/base/Digest.h"
 #include "engine/storage/Files.h"
 #include "game/core/Engine.h"
-#include "platform/Device.h"
 
 namespace game::MyUtils {
 namespace {
-
-// clang-format off
-constexpr std::pair<std::string_view, const char*> kLanguageCodes[] = {
-    {"Afrikaans", "af"}, {"Arabic", "ar"},     {"Basque", "eu"},     {"Belarusian", "by"},
-    {"Bulgarian", "bg"}, {"Catalan", "ca"},    {"Chinese", "zh"},    {"Czech", "cs"},
-    {"Danish", "da"},    {"Dutch", "nl"},      {"English", "en"},    {"Estonian", "et"},
-    {"Faroese", "fo"},   {"Finnish", "fi"},    {"French", "fr"},     {"German", "de"},
-    {"Greek", "el"},     {"Hebrew", "iw"},     {"Hungarian", "hu"},  {"Icelandic", "is"},
-    {"Indonesian", "in"}, {"Italian", "it"},   {"Japanese", "ja"},   {"Korean", "ko"},
-    {"Latvian", "lv"},   {"Lithuanian", "lt"}, {"Norwegian", "no"},  {"Polish", "pl"},
-    {"Portuguese", "pt"}, {"Romanian", "ro"},  {"Russian", "ru"},    {"SerboCroatian", "sh"},
-    {"Slovak", "sk"},    {"Slovenian", "sl"},  {"Spanish", "es"},    {"Swedish", "sv"},
-    {"Thai", "th"},      {"Turkish", "tr"},    {"Ukrainian", "uk"},  {"Vietnamese", "vi"},
-};
-// clang-format on
 
 std::filesystem::path ImagePath(std::string_view filename) {
   return Files::DataFolder() / "CachedImages" / filename;
@@ -63,28 +47,6 @@ std::filesystem::path GetFilePath(std::string_view fileName) {
   return GetWriteableDirectory() / fileName;
 }
 
-bool IsFileExist(std::string_view fileName) {
-  return std::filesystem::is_regular_file(GetFilePath(fileName));
-}
-
 // These two leave the text out of the log, since there is no telling what it holds.
-
-void SaveStringToFile(std::string_view data, std::string_view fileName) {
-  Log::Info("Save string to file: {}", GetFilePath(fileName).string());
-  Files::Write(GetFilePath(fileName), data);
-}
-
-std::optional<std::string> ReadStringFromFile(std::string_view fileName) {
-  Log::Info("Read string from file: {}", GetFilePath(fileName).string());
-  return Files::Read(GetFilePath(fileName));
-}
-
-std::string GetLanguageCode() {
-  const std::string language = platform::Device::SystemLanguage();
-  for (const auto& [name, code] : kLanguageCodes) {
-    if (name == language) return code;
-  }
-  return "en";
-}
 
 }  // namespace game::MyUtils

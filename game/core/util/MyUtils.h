@@ -21,24 +21,5 @@ std::string Md5Sum(std::string_view text);
 
 std::filesystem::path GetWriteableDirectory();
 std::filesystem::path GetFilePath(std::string_view fileName);
-bool IsFileExist(std::string_view fileName);
-void SaveStringToFile(std::string_view data, std::string_view fileName);
-std::optional<std::string> ReadStringFromFile(std::string_view fileName);
-
-/// Destroys the active nodes below `parent`, or only those that carry a `T`.
-template <class T = void>
-void RemoveAllChildrenObject(engine::Node& parent) {
-  parent.Visit(
-      [&](engine::Node& node) {
-        if constexpr (!std::is_void_v<T>) {
-          if (!node.Get<T>()) return;
-        }
-        if (&node != &parent) node.Destroy();
-      },
-      /*includeInactive=*/false);
-}
-
-/// The device's language as two lower-case letters; "en" if it is not a known one.
-std::string GetLanguageCode();
 
 }  // namespace game::MyUtils

@@ -6,13 +6,11 @@ namespace game::UIUtils {
 
 using GameSupportUI::OnInitButton;
 
-void SetAlphaImg(Graphic& image, float alpha);
 /// From the first six digits, without a "#". Throws if they are not hexadecimal.
 Color HexToColor(std::string_view hex);
 
 /// Back to its parent's pivot, upright and at full size.
 void Reset(Node& node);
-void SetAndStretchToParentSize(Node& node, Node& parent);
 /// Destroys the children, not the node.
 void Destroy(Node* content);
 

@@ -23,12 +23,6 @@ constexpr T Lerp(const T& from, const T& to, float t) {
   return from + (to - from) * t;
 }
 
-/// Steps towards `to` by at most `step`, without passing it.
-inline Vec2 MoveTowards(Vec2 from, Vec2 to, float step) {
-  const float distance = glm::distance(from, to);
-  return distance <= step || distance == 0 ? to : Lerp(from, to, step / distance);
-}
-
 struct Rect {
   Vec2 min{0};
   Vec2 max{0};
@@ -112,6 +106,5 @@ struct Color {
 
 inline constexpr Color kWhite{1, 1, 1, 1};
 inline constexpr Color kBlack{0, 0, 0, 1};
-inline constexpr Color kClear{1, 1, 1, 0};
 
 }  // namespace engine

@@ -69,10 +69,6 @@ TrackEntry& Skeleton::AddAnimation(int track, std::string_view name, bool loopin
   return animation ? tracks.at(track).Add({{animation, looping}, 1, delay}) : discarded;
 }
 
-void Skeleton::ClearTracks() {
-  for (Track& track : tracks) track.Clear();
-}
-
 bool Skeleton::HasAnimation(std::string_view name) const {
   return rig && rig->animations.Find(name);
 }

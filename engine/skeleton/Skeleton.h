@@ -42,7 +42,6 @@ class Skeleton : public Graphic {
   TrackEntry& Loop(std::string_view name) { return SetAnimation(0, name, true); }
   /// Stops it where it is; the pose stays until another animation or `Initialize`.
   void ClearTrack(int track) { tracks.at(track).Clear(); }
-  void ClearTracks();
   /// Null on an empty track.
   TrackEntry* Current(int track = 0) { return tracks.at(track).Current(); }
   std::string_view AnimationName(int track = 0) const { return tracks.at(track).Name(); }

@@ -65,8 +65,6 @@ class Json {
   const Array& AsArray() const;
   const Object& AsObject() const;
 
-  /// For what may be absent: null gives the fallback, but a wrong kind still throws.
-  bool BoolOr(bool fallback) const { return IsNull() ? fallback : AsBool(); }
   int IntOr(int fallback) const { return IsNull() ? fallback : AsInt(); }
   float FloatOr(float fallback) const { return IsNull() ? fallback : AsFloat(); }
   std::string StringOr(std::string fallback) const { return IsNull() ? fallback : AsString(); }

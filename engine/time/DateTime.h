@@ -30,10 +30,8 @@ struct TimeSpan {
   constexpr int Minutes() const { return ticks / kMinute % 60; }
   constexpr int Seconds() const { return ticks / kSecond % 60; }
 
-  constexpr double TotalSeconds() const { return static_cast<double>(ticks) / kSecond; }
   constexpr double TotalMinutes() const { return static_cast<double>(ticks) / kMinute; }
   constexpr double TotalHours() const { return static_cast<double>(ticks) / kHour; }
-  constexpr double TotalDays() const { return static_cast<double>(ticks) / kDay; }
 
   constexpr TimeSpan operator+(TimeSpan other) const { return {ticks + other.ticks}; }
   constexpr TimeSpan operator-(TimeSpan other) const { return {ticks - other.ticks}; }

@@ -42,11 +42,6 @@ DateTime UtcNow() {
 
 DateTime ToLocal(DateTime utc) { return utc + ZoneAt(utc); }
 
-DateTime ToUtc(DateTime local) {
-  // The first guess can lie across a change to or from summer time.
-  return local - ZoneAt(local - ZoneAt(local));
-}
-
 void Simulate(DateTime start, TimeSpan aheadOfUtc) {
   PerRun<State>() = {.simulatedUtc = start - aheadOfUtc, .simulatedZone = aheadOfUtc};
 }

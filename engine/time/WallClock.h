@@ -8,7 +8,6 @@ namespace engine::WallClock {
 DateTime Now();
 DateTime UtcNow();
 DateTime ToLocal(DateTime utc);
-DateTime ToUtc(DateTime local);
 
 /// Leaves the system's clock and zone for the rest of the run: it is now `start`, local time, and
 /// only `Advance` moves it on.

@@ -87,7 +87,6 @@ class TweenBuilder {
 
   /// Springs by the amount and settles where it began.
   TweenHandle PunchScale(Vec2 by, float seconds);
-  TweenHandle PunchPosition(Vec2 by, float seconds);
   TweenHandle PunchRotation(float byDegrees, float seconds);
 
   /// The group opacity of the node and all below it.
@@ -104,9 +103,6 @@ class TweenBuilder {
   /// These act on every tween of the target's node and of its components.
   void KillAll();
   void CompleteAll();
-  void PauseAll();
-  void ResumeAll();
-  bool IsTweening();
 
  private:
   TweenTarget target;

@@ -170,10 +170,6 @@ TweenHandle TweenBuilder::PunchScale(Vec2 by, float seconds) {
   return Follow(target, owner, kBothScales, seconds, By(by)).Ease(Ease::Punch);
 }
 
-TweenHandle TweenBuilder::PunchPosition(Vec2 by, float seconds) {
-  return Follow(target, owner, kAnchored, seconds, By(by)).Ease(Ease::Punch);
-}
-
 TweenHandle TweenBuilder::PunchRotation(float byDegrees, float seconds) {
   return Follow(target, owner, kAngle, seconds, By(byDegrees)).Ease(Ease::Punch);
 }
@@ -216,13 +212,5 @@ TweenHandle TweenBuilder::Call(float afterSeconds, Action action) {
 
 void TweenBuilder::KillAll() { ForEachOn(target.node, &TweenHandle::Kill); }
 void TweenBuilder::CompleteAll() { ForEachOn(target.node, &TweenHandle::Complete); }
-void TweenBuilder::PauseAll() { ForEachOn(target.node, &TweenHandle::Pause); }
-void TweenBuilder::ResumeAll() { ForEachOn(target.node, &TweenHandle::Resume); }
-
-bool TweenBuilder::IsTweening() {
-  bool any = false;
-  ForEachTween([&](const auto& tween) { any |= tween->node == target.node; });
-  return any;
-}
 
 }  // namespace engine

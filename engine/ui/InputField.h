@@ -16,7 +16,6 @@ class InputField final : public PointerTarget {
   /// Leaves out what could not be typed. Tells the listeners, if that is a change.
   void SetText(std::string_view text);
 
-  bool IsFocused() const { return focused; }
   /// Takes the keyboard from any other field.
   void Focus();
   void Blur();

@@ -23,7 +23,6 @@ class RecyclingList final : public ScrollView {
   int Count() const { return static_cast<int>(heights.size()); }
   /// Fills the rows in sight afresh, and stays where it is unless told to go back to the top.
   void SetCount(int count, bool resetPosition = false);
-  void RefreshShown() { SetCount(Count()); }
   /// Null when that row is out of sight.
   Node* ShownItem(int index) const;
   /// Puts the row at the top, or as near as the end allows.

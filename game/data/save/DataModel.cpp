@@ -19,14 +19,6 @@ void DataModel::LoadAllDatas() {
   LoadWorldsAndRestaurants();
 }
 
-void DataModel::ReloadDatas() {
-  for (DataManagerBase* each : Stores{&common, &achievement, &dailyBonus, &currency, &decorate,
-                                      &social, &happiness, &store, &tutorial, &dataSeasonPass}) {
-    each->ForgetValues();
-  }
-  LoadWorldsAndRestaurants();
-}
-
 void DataModel::LoadWorldsAndRestaurants() {
   for (auto& [id, world] : worldmaps) world.LoadAllDatas();
   for (auto& [id, restaurant] : restaurants) restaurant.LoadAllDatas();

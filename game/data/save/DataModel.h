@@ -25,8 +25,6 @@ class DataModel {
 
   /// Has the stores read the preferences again, after something else has written those.
   void LoadAllDatas();
-  /// Empties the progress held in memory and leaves the preferences as they are.
-  void ReloadDatas();
 
   DataCurrency currency;
   DataDecorateSync decorate;

@@ -16,7 +16,6 @@ constexpr float kTrailLinger = 0.5f;  ///< Seconds, after a straight flight.
 constexpr float kIconOpacity[] = {1, 0.75f, 0.5f};
 constexpr float kIconStartScale = 0.7f;
 constexpr float kIconEndScale = 0.3f;
-constexpr float kSingleShrinkSeconds = 1.5f;
 constexpr float kBurstShrinkSeconds = 3.5f;
 constexpr float kBurstGap = 0.1f;
 constexpr float kBurstSoundDelay = 2;
@@ -202,19 +201,6 @@ void EffectController::MoveEffectParabol(std::string_view name, Vec2 posBegin, V
   Node* copy = SpawnTrail(name, posBegin);
   MoveObjectParabolBasic(copy, posBegin, posEnd, speed, arcHeight,
                          Landing(copy, linger, std::move(action)));
-}
-
-void EffectController::MoveObjectParabol(std::string_view name, Vec2 posBegin, Vec2 posEnd,
-                                         float speed, float arcHeight, Action action,
-                                         bool DisableObject, int indexnumber) {
-  Node* icon = Spawn(name, posBegin);
-  if (!icon) return;
-  if (indexnumber >= 1 && indexnumber <= std::ssize(kIconOpacity)) {
-    icon->opacity = kIconOpacity[indexnumber - 1];
-  }
-  Shrink(*icon, kIconStartScale, kSingleShrinkSeconds);
-  MoveObjectParabolBasic(icon, posBegin, posEnd, speed, arcHeight, std::move(action),
-                         DisableObject);
 }
 
 void EffectController::MoveObjectALamDepZai(std::string_view name, Vec2 posBegin, Vec2 posEnd,

@@ -39,10 +39,6 @@ class EffectController final : public SingletonPersistent<EffectController> {
   /// Along `Flights::Parabola`. The copy goes `linger` seconds after it has arrived.
   void MoveEffectParabol(std::string_view name, Vec2 posBegin, Vec2 posEnd, float speed,
                          float arcHeight, float linger = 0, Action action = {});
-  /// One shrinking icon along a parabola; `indexnumber` 2 and 3 are fainter.
-  void MoveObjectParabol(std::string_view name, Vec2 posBegin, Vec2 posEnd, float speed,
-                         float arcHeight, Action action = {}, bool DisableObject = false,
-                         int indexnumber = 1);
   /// The reward flight: three such icons in a row, with sound. Each of them calls the handler.
   void MoveObjectALamDepZai(std::string_view name, Vec2 posBegin, Vec2 posEnd, float speed,
                             float arcHeight, Action action = {});

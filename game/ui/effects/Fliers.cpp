@@ -85,11 +85,6 @@ void BoostpriceEffect::OnStarted() {
       });
 }
 
-void AnimFly::SetPosRanDom() {
-  home = GetNode().LocalPosition();
-  Anim();
-}
-
 void AnimFly::Anim() {
   GetNode().SetScale(1);
   const Vec2 offset = kWanderOffsets[Random::Range(0, static_cast<int>(std::size(kWanderOffsets)))];

@@ -76,7 +76,6 @@ class BoostpriceEffect final : public Component {
 /// Wanders for ever among eight points around where it stood.
 class AnimFly final : public Component {
  public:
-  void SetPosRanDom();
   void Describe(Attributes& attributes) override { attributes.Add("timeFly", timeFly); }
 
  private:

@@ -28,11 +28,6 @@ REGISTER_COMPONENT(ItemEffectBuyBooster);
 
 void ItemRewardIAP2020::SetRangeLight() { RangeLight->SetSprite(RewardIcon(Type)); }
 
-void ItemRewardIAP2020::RunLightIcon(float duration) {
-  constexpr float kRise = 200;
-  Tween(LightIcon).MoveY(LightIcon->position.y + kRise, duration);
-}
-
 void ItemRewardIAP2020::RunEffect() { std::ranges::for_each(effects, Play); }
 
 void ItemRewardIAP2020::RunEffectBG(bool isIAP) {

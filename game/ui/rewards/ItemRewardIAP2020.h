@@ -16,7 +16,6 @@ class ItemRewardIAP2020 final : public RewardSlot {
  public:
   /// Gives the light behind the icon the icon's shape.
   void SetRangeLight();
-  void RunLightIcon(float duration);
   void RunEffect();
   /// A purchase goes without the last three of the background effects.
   void RunEffectBG(bool isIAP = true);
@@ -35,7 +34,6 @@ class ItemRewardIAP2020 final : public RewardSlot {
   void ShowSample();
 
   Bound<Image> RangeLight{this, "RangeLight"};
-  Bound<Node> LightIcon{this, "LightIcon"};
   BoundList<Particles> effects{this, "effect"};
   BoundList<Particles> effectBG{this, "effectBG"};
   BoundList<Particles> effectline{this, "effectline"};

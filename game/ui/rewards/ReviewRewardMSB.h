@@ -11,7 +11,6 @@ class ReviewRewardMSB final : public PopupBase {
   static inline Ref<ReviewRewardMSB> Instance;
 
   void CreateOneItem(REWARD_TYPE type, int number);
-  void ClearClone() { Parent->DestroyChildren(); }
 
   NamePopups GetNamePopup() const override { return NamePopups::ReviewRewardMSB; }
   void Hide() override;

@@ -22,10 +22,6 @@ void TextStyle::ChangeContent(std::string_view content) {
   if (Label* label = GetNode().Get<Label>()) label->SetText(content);
 }
 
-void TextStyle::AddContent(std::string_view content) {
-  ChangeContent(GetCurrentContent().append(content));
-}
-
 std::string TextStyle::GetCurrentContent() const {
   const Label* label = GetNode().Get<Label>();
   return label ? label->Text() : std::string{};

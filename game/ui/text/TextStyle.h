@@ -25,7 +25,6 @@ class TextStyle final : public engine::Component {
 
   void ChangeContent(std::string_view content);
   void ChangeContent(int number) { ChangeContent(std::to_string(number)); }
-  void AddContent(std::string_view content);
   std::string GetCurrentContent() const;
   /// Shows a term and follows the language; a text that is no term is shown as it is.
   void SetTerm(std::string_view term, const engine::TermParameters& parameters = {});

@@ -52,3 +52,14 @@ build() {
   [ -f "$folder/build.ninja" ] || cmake -S "$root" --preset "$preset"
   ninja -C "$folder" "$@"
 }
+
+# tidy [FILE...]: clang-tidy with the checks in .clang-tidy, over every source the build compiles
+# or the given ones. Clang cannot read GCC's precompiled headers, so it has a compile database of
+# its own, made without them; configuring it again picks up new files and takes seconds.
+tidy() {
+  local folder=$root/build-tidy
+  install_what_is_missing
+  cmake -S "$root" -B "$folder" -G Ninja -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON > /dev/null
+  run-clang-tidy-16 -p "$folder" -quiet -j "$(nproc)" "$@" 2>&1 |
+    { grep -vE '^(clang-tidy-16 .*|[0-9]+ warnings? generated\.)$' || true; }
+}

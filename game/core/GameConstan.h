@@ -11,7 +11,6 @@
 namespace game::GameConstan {
 
 inline constexpr char NameGame[] = "Mellowbrook";
-inline constexpr char APP_BUNDLE_ID[] = "com.brisklark.plumtoast";
 /// The game's store page. It is a setting.
 std::string URL_UPDATE();
 
@@ -21,7 +20,7 @@ inline constexpr std::array lstIdRestaurant{IDRes1, IDRes2, IDRes3, IDRes4, IDRe
 inline constexpr std::array lstIdWorldMap{1, 2};
 
 // Scenes, by build index.
-inline constexpr int id_map1 = 1, id_map2 = 2, id_map3 = 3, id_MainScene = 6;
+inline constexpr int id_map1 = 1, id_map2 = 2, id_MainScene = 6;
 
 // Preference keys.
 inline constexpr char PATH_DATABASE[] = "PATH_DATABASE";  ///< Followed by the game's version.

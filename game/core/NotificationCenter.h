@@ -23,7 +23,6 @@ namespace game {
 namespace NotificationCenter {
 
 struct Notification {
-  Ref<Component> sender;
   std::string name;
   std::map<std::string, std::string> data;
 };

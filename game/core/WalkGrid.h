@@ -33,14 +33,6 @@ inline const std::array<Route, 4> Donut_LstTypeCus0TakeABar{{
     {187, 159, 131, 130},
 }};
 
-inline const std::array<Route, 5> Donut_LstTypeCusTakeExit{{
-    {117, 116},
-    {121, 120, 119, 118, 117, 116},
-    {127, 128, 129, 130, 131, 132, 133, 134, 135, 136},
-    {131, 132, 133, 134, 135, 136},
-    {207, 206, 205, 204, 203, 202, 201},
-}};
-
 /// From the left and from the right.
 inline const std::array<Route, 2> Donut_LstPositionStart{{
     {200, 201, 202, 203, 204},

@@ -57,10 +57,9 @@ inline bool& isBuyBosster = RunValue(false);
 // The boosts used in the level.
 inline auto& isUseBoost = RunValue<Numbered<bool, kBoostCount>>();
 inline int& numUseBoost = RunValue(0);
-inline auto& LstUsingBoost = RunValue<std::vector<std::string>>();  ///< For analytics.
-inline int& Count_NMC = RunValue(0);                                ///< More customers.
-inline int& Count_NMT = RunValue(0);                                ///< More time.
-inline int& Count_2nd = RunValue(0);                                ///< Second chance.
+inline int& Count_NMC = RunValue(0);  ///< More customers.
+inline int& Count_NMT = RunValue(0);  ///< More time.
+inline int& Count_2nd = RunValue(0);  ///< Second chance.
 inline int& Count_Pacitence = RunValue(0);
 inline int& Count_FastService = RunValue(0);
 

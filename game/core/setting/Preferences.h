@@ -5,7 +5,6 @@
 /// Values that live in plain preferences, and so outlast the run.
 namespace game::GameSetting {
 
-inline constexpr PrefValue<bool> isNewUser{"newUser"};
 /// The map videos watched today.
 inline constexpr PrefValue<int> WatchAds{"CountWatchAdsMap"};
 inline constexpr PrefValue<int> Count_Ads{"Count_ads"};

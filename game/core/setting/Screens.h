@@ -19,9 +19,8 @@ inline constexpr int MinSizeCamera = 5;
 inline constexpr int MaxSizeCamera = 100;
 inline bool& isMinSizeCamera = RunValue(true);
 
-// The balances that the map's top bar last showed, and counts on from.
+/// The coins that the map's top bar last showed, and counts on from.
 inline int& PlayerCoins = RunValue(0);
-inline int& PlayerGems = RunValue(3);
 /// The boost whose popup reopens when the gem shop closes; 0 for none.
 inline int& isShowPopupBoost = RunValue(0);
 

@@ -6,7 +6,6 @@ namespace game::GameSetting {
 inline constexpr int LEVEL_UNLOCK_RATE = 0;
 inline constexpr int LEVEL_UNLOCK_WATCH_ADS = 1;
 inline constexpr int LEVEL_UNLOCK_MAIL = 1;
-inline constexpr int LEVEL_UNLOCK_WORLD_MAP = 1;
 inline constexpr int LEVEL_UNLOCK_STARTER_KITS = 5;
 inline constexpr int LEVEL_UNLOCK_DECORATE = 5;
 inline constexpr int LEVEL_UNLOCK_CUPCAKE = 7;

@@ -67,9 +67,4 @@ class CoinsEffect5 : public CoinBurst {
   Routine PopWave(Ref<Node> target, std::string path) override;
 };
 
-using CoinsEffect2 = CoinsEffect1;
-using CoinsEffect3 = CoinsEffect1;
-using CoinsEffect4 = CoinsEffect1;
-using CoinsEffect6 = CoinsEffect5;
-
 }  // namespace game

@@ -10,13 +10,8 @@ inline constexpr char EffectStar[] = "EffectStar(Clone)";
 inline constexpr char EffectHeart[] = "EffectHeart(Clone)";
 inline constexpr char EffectCollectCoin[] = "EffectCoin(Clone)";
 inline constexpr char EffectCoinSingle[] = "EffectCoinSingle(Clone)";
-inline constexpr char EffectPoinLight[] = "EffectPointLight(Clone)";
-inline constexpr char EffectPointLightV2[] = "EFPointLightV2(Clone)";
 inline constexpr char EffectSmoke[] = "EffectSmoke(Clone)";
 inline constexpr char EffectLightYellow[] = "EffectLightYellow(Clone)";
-inline constexpr char EffectBufterFly[] = "EffectButterflies(Clone)";
-inline constexpr char EffectDiamon[] = "EffectDiamonds(Clone)";
-inline constexpr char EffectDolar[] = "EffectDollar(Clone)";
 inline constexpr char EffectKeyOutline[] = "keyoutline(Clone)";
 inline constexpr char EffectCardOutline[] = "Cardoutline(Clone)";
 
@@ -26,7 +21,6 @@ inline constexpr char EffectLiveMusic2[] = "EffectLiveMusic2(Clone)";
 
 // Trails, to fly beside something.
 inline constexpr char EffectPoint[] = "EffectPoint(Clone)";
-inline constexpr const char* EffectPointV2 = EffectPoint;
 inline constexpr char EffectPointV3[] = "EffectPointV3(Clone)";
 inline constexpr char EffectKey[] = "EffectKey(Clone)";
 inline constexpr char EffectPointDishDW[] = "EffectPointDishDW(Clone)";

@@ -64,8 +64,6 @@ void RemoveListeners(const Object* owner) {
   }
 }
 
-void RemoveAllListeners() { PerRun<Bus>().nameToEvent.clear(); }
-
 void Dispatch(EventName key, const EventData& data) {
   Bus& bus = PerRun<Bus>();
   if (bus.paused) return;

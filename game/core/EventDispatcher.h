@@ -55,7 +55,6 @@ template <class Function>
 void RemoveListener(EventName key, const Object* owner, Function handler);
 /// Removes all of the owner's handlers: the one line that `OnDisabled` needs.
 void RemoveListeners(const Object* owner);
-void RemoveAllListeners();
 
 /// Calls the handlers that were there when it began. What one throws ends it and is passed on.
 void Dispatch(EventName key, const EventData& data = {});

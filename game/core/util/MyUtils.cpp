@@ -41,12 +41,6 @@ std::optional<Bitmap> GetTextureFromFile(std::string_view filename) {
 
 std::string Md5Sum(std::string_view text) { return Md5(text); }
 
-std::filesystem::path GetWriteableDirectory() { return Files::DataFolder() / "Data"; }
-
-std::filesystem::path GetFilePath(std::string_view fileName) {
-  return GetWriteableDirectory() / fileName;
-}
-
 // These two leave the text out of the log, since there is no telling what it holds.
 
 }  // namespace game::MyUtils

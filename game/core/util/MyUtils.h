@@ -19,7 +19,4 @@ std::filesystem::path SaveTextureToFile(const engine::Bitmap& image, std::string
 std::optional<engine::Bitmap> GetTextureFromFile(std::string_view filename);
 std::string Md5Sum(std::string_view text);
 
-std::filesystem::path GetWriteableDirectory();
-std::filesystem::path GetFilePath(std::string_view fileName);
-
 }  // namespace game::MyUtils

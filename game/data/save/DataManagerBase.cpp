@@ -73,8 +73,4 @@ void DataManagerBase::LoadAllDatas() {
   for (ValueMap* map : Maps()) map->Unload();
 }
 
-void DataManagerBase::ForgetValues() {
-  for (ValueMap* map : Maps()) map->Forget();
-}
-
 }  // namespace game

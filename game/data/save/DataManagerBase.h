@@ -38,8 +38,6 @@ class DataManagerBase {
 
   /// Drops what is in memory, so that the next use reads the preferences again.
   virtual void LoadAllDatas();
-  /// Empties the maps in memory only; each one's next change writes it out.
-  void ForgetValues();
 
   const std::string& GetPrefix() const { return prefix; }
   std::array<ValueMap*, 3> Maps() { return {&intValues, &floatValues, &stringValues}; }

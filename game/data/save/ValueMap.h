@@ -31,7 +31,6 @@ class ValueMap {
   /// None of these three is reported. Only `Clear` touches the preference.
   void Clear();
   void Unload() { values.reset(); }
-  void Forget() { values = engine::Json::Object{}; }
 
  private:
   engine::Json& Loaded();

@@ -16,7 +16,6 @@ class ButtonBoot final : public Component {
 
   /// With `playEffect` it counts there.
   void UpdateBoot(bool playEffect);
-  void ShowButtonBoot(float y, float time) { Tween().MoveY(y, time).IgnoreTimeScale(); }
 
  private:
   void OnEnabled() override;

@@ -60,8 +60,6 @@ struct CoreSignals {
   Signal<CustomerObject&> customerCleared;
   /// Every active cooking clock takes the fast cook time.
   Signal<> fastCookingApplied;
-  /// Serve this food to whoever waits for it, with no flight and no combo.
-  Signal<int> autoServeDue;
   Signal<> levelTutorialDue;
   Signal<> conditionTutorialDue;
 };

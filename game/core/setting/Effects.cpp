@@ -8,6 +8,8 @@
 namespace game::GameSetting {
 namespace {
 
+constexpr float kBackdropFadeOut = 0.2f;
+
 constexpr float timeRoi = 0.3f;  ///< What the bounce's steps are fractions of.
 
 struct ScaleStep {
@@ -23,9 +25,6 @@ constexpr ScaleStep kWobble[] = {
 constexpr float kSettleSeconds = timeRoi / 5;
 constexpr Vec2 kCentre{0.5f};
 constexpr Vec2 kFoot{0.5f, 0};
-
-constexpr float kPulse[] = {1.05f, 0.99f, 1.025f, 1};
-constexpr float kPulseStepSeconds = 0.08f;
 
 struct Bounce {
   Ref<Node> food;
@@ -45,13 +44,6 @@ void Wobble(std::span<const ScaleStep> steps, float flatness) {
                     .OnComplete([=] { Wobble(steps.subspan(1), flatness); });
 }
 
-void Pulse(Ref<Node> food, Vec2 scale, std::span<const float> factors) {
-  if (factors.empty()) return;
-  Tween(food).Scale(scale * factors[0], kPulseStepSeconds).OnComplete([=] {
-    Pulse(food, scale, factors.subspan(1));
-  });
-}
-
 }  // namespace
 
 void setAlphaBlack(TweenTarget backdrop, float value) {
@@ -61,6 +53,8 @@ void setAlphaBlack(TweenTarget backdrop, float value) {
   Tween(image).Alpha(value == 0 ? GameSupportUI::valueAlphaBlack : value,
                      GameSupportUI::timeChangeAlphaBlack);
 }
+
+void HideBlack(TweenTarget backdrop) { Tween(backdrop).Alpha(0, kBackdropFadeOut); }
 
 void AnimFood(TweenTarget food, float ValueAnim) {
   CompleteTween();

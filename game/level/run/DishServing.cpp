@@ -4,7 +4,6 @@
 
 #include "engine/ui/Image.h"
 #include "game/core/Common.h"
-#include "game/core/CoreSignals.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/setting/LevelState.h"
 #include "game/core/setting/Navigation.h"
@@ -51,10 +50,6 @@ void FinishOrder(CustomerObject& customer) {
 }  // namespace
 
 REGISTER_COMPONENT(DishServing);
-
-void DishServing::OnCreated() {
-  Signals().autoServeDue.Add(this, [this](int dish) { Serve(dish, std::nullopt); });
-}
 
 bool DishServing::Serve(int dish, std::optional<Vec2> from) {
   CustomerObject* customer = LeastPatientWanting(dish);

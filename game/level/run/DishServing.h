@@ -18,8 +18,6 @@ class DishServing final : public Component {
   void ServeWholeOrder(CustomerObject& customer);
 
  private:
-  void OnCreated() override;
-
   CustomerObject* LeastPatientWanting(int dish) const;
   void Hand(CustomerObject& customer, int dish, std::optional<Vec2> from);
   Routine DelayFoodEffect(Ref<CustomerObject> customer, int dish);

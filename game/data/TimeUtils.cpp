@@ -28,6 +28,10 @@ DateTime TimeUtils::GetStableServerTime() {
   return clock.timeAtSync->AddSeconds(Time::RealNow() - clock.realSecondsAtSync);
 }
 
+void DateTimeUtils::TryParseExact(std::string_view time, DateTime& returnValue) {
+  returnValue = DateTime::Parse(time).value_or(returnValue);
+}
+
 DateTime DateTimeUtils::GetTomorrowTimeStamp() {
   return WallClock::Now().Date().AddDays(1).AddSeconds(-1);
 }

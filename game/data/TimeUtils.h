@@ -17,6 +17,8 @@ engine::DateTime GetStableServerTime();
 
 namespace DateTimeUtils {
 
+/// Reads "2030/01/10 12:00:00". Any other form leaves `returnValue` as it is.
+void TryParseExact(std::string_view time, engine::DateTime& returnValue);
 /// The last second of the local day, after which it is tomorrow.
 engine::DateTime GetTomorrowTimeStamp();
 

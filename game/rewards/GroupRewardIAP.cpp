@@ -82,6 +82,8 @@ void GroupRewardIAP::OnCreated() {
   CoinGemEffect::Landed().collected.Add(this, [this] { Hide(); });
 }
 
+void GroupRewardIAP::setValue() { box->Loop("wait"); }
+
 Routine GroupRewardIAP::OnSetValue(PACK_IAP pack) {
   co_await RealSeconds(2.5f);
   ShowContents(pack);

@@ -30,6 +30,8 @@ class GroupRewardIAP final : public PopupBase {
  public:
   static inline Ref<GroupRewardIAP> Instance;
 
+  /// Sets the box rocking.
+  void setValue();
   Routine OnSetValue(PACK_IAP pack);
   /// Takes the offer that it stands over with it.
   void Hide() override;

@@ -19,6 +19,12 @@ void DataAchievement::SetScoreAchiment(int id, int score) {
   SetData(record);
 }
 
+void DataAchievement::SetLevelDoneAchiment(int id, int levelDone) {
+  ModelAchievement record = GetAchievement(id);
+  record.levelDone = levelDone;
+  SetData(record);
+}
+
 void DataAchievement::ReportAll() {
   const engine::Json compact = records.Compact();
   for (const auto& [id, fields] : compact.AsObject()) {

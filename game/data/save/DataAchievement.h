@@ -18,6 +18,7 @@ class DataAchievement final : public DataManagerBase {
   int GetScoreAchiment(int id) { return GetAchievement(id).score; }
   void SetScoreAchiment(int id, int score);
   int GetLevelDoneAchiment(int id) { return GetAchievement(id).levelDone; }
+  void SetLevelDoneAchiment(int id, int levelDone);
 
   /// Puts every stored record into the change log.
   void ReportAll();

@@ -12,6 +12,9 @@ inline constexpr char EffectCollectCoin[] = "EffectCoin(Clone)";
 inline constexpr char EffectCoinSingle[] = "EffectCoinSingle(Clone)";
 inline constexpr char EffectSmoke[] = "EffectSmoke(Clone)";
 inline constexpr char EffectLightYellow[] = "EffectLightYellow(Clone)";
+inline constexpr char EffectBufterFly[] = "EffectButterflies(Clone)";
+inline constexpr char EffectDiamon[] = "EffectDiamonds(Clone)";
+inline constexpr char EffectDolar[] = "EffectDollar(Clone)";
 inline constexpr char EffectKeyOutline[] = "keyoutline(Clone)";
 inline constexpr char EffectCardOutline[] = "Cardoutline(Clone)";
 

@@ -4,6 +4,7 @@
 #include "game/core/setting/Effects.h"
 #include "game/core/util/DeviceTypeChecker.h"
 #include "game/core/util/GameUtils.h"
+#include "game/core/util/MonoExtensions.h"
 #include "game/core/util/MyUtils.h"
 #include "game/core/util/UIUtils.h"
 #include "tests/game/core/CoreTest.h"
@@ -56,14 +57,16 @@ TEST_F(Utilities, ACachedImageComesBackUnlessItIsDamaged) {
   EXPECT_FALSE(MyUtils::LoadImageCache("a"));
 }
 
-TEST_F(Utilities, CountingGoesOnWhileTheGameIsPaused) {
+TEST_F(Utilities, CountingAndSafeCallsGoOnWhileTheGameIsPaused) {
   Label& label = Node::Create("coins").Add<Label>();
   int calls = 0;
   Time::SetScale(0);
   UIUtils::OnPlayCountAnimation(0, 20'000'001, 1, label, "+", [&] { calls += 100; });
+  MonoExtensions::InvokeRepeatingSafe(
+      label, [&] { ++calls; }, 0, 0.9f);
   app.Wait(2);
   EXPECT_EQ(label.Text(), "+20000001");
-  EXPECT_EQ(calls, 100);
+  EXPECT_EQ(calls, 103);
 }
 
 TEST_F(Utilities, ATriggerKeepsItsFirstClickAction) {

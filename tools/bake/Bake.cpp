@@ -1,5 +1,7 @@
 #include "tools/bake/Bake.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <list>
 #include <map>

@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <fstream>
+#include <string>
+
 #include "engine/base/Log.h"
 #include "engine/base/Math.h"
 #include "engine/base/Problems.h"
@@ -24,6 +27,19 @@ SDL_RWops* Reader(const AudioClip& clip) {
 Speaker::Ticket CannotDecode(const AudioClip& clip) {
   Problem("Sound \"{}\" cannot be decoded: {}", clip.Path(), Mix_GetError());
   return 0;
+}
+
+/// The sound library asks the sound servers first and then the cards themselves, and the card
+/// layer prints a page of errors to the terminal when there is none.
+bool HasSoundCard() {
+  std::ifstream cards{"/proc/asound/cards"};
+  std::string first;
+  return std::getline(cards, first) && first.find("no soundcards") == std::string::npos;
+}
+
+void SkipMissingCards() {
+  if (SDL_GetHint(SDL_HINT_AUDIODRIVER) || HasSoundCard()) return;  // The player's choice stands.
+  SDL_SetHint(SDL_HINT_AUDIODRIVER, "pulseaudio,pipewire");
 }
 
 }  // namespace
@@ -48,6 +64,7 @@ Speaker::~Speaker() {
 
 bool Speaker::Open() {
   if (open) return true;
+  SkipMissingCards();
   const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   // No format changes allowed: resampling each pass of a loop anew would leave a seam.
   open = hasDriver &&

@@ -208,15 +208,32 @@ TEST(MapJourney, TheUpgradeScreenGoesBackToWhereItWasOpened) {
   EXPECT_TRUE(game.Get("btnMenu").IsTappable());
 }
 
-TEST(MapJourney, TheChoosersDownloadLeavesThePlayerInTheFirstWorld) {
+TEST(MapJourney, TheChoosersDownloadStaysOpenUntilItsCardOffersTheWorld) {
   Game game{AtGate(91).With([] { Data().GetDataWorld(1).RewardWorld = 1; })};
   Visit(game, 1);
   EXPECT_TRUE(game.Get("btnNextWorld").IsTappable());
-  game.Tap("btnWorlds").Wait(1).Tap("World2/btnEnter").Wait(10);
+  game.Tap("btnWorlds").Wait(1);
+  EXPECT_EQ(game.Text("World2/btnEnter/face/label"), "Download");
+  game.Tap("World2/btnEnter").Wait(10);
   EXPECT_TRUE(Archive::Map2().IsCurrent());
   EXPECT_EQ(Scenes::ActiveIndex(), 1);
-  game.Tap("btnWorlds").Wait(1).Tap("World2/btnEnter");
+  EXPECT_EQ(game.Text("World2/btnEnter/face/label"), "Enter");
+  game.Tap("World2/btnEnter");
   Arrive(game, 2);
+}
+
+TEST(MapJourney, PlayOnARestaurantNotYetDownloadedSaysDownloadAndFetchesIt) {
+  const int first = Gates::FirstLevelOf(6);
+  Game game{Save{}.With([=] { tools::PrepareMapFor({2, first}); })};
+  Visit(game, 2);
+  ManageLevel::Instance->Scrollmap1(first - 1);
+  game.Wait(1).Tap(fmt::format("Level{}", first)).Until("LevelScreen").Wait(1);
+  EXPECT_EQ(game.Text("btnPlay/face/label"), "Download");
+  game.Tap("btnPlay").WaitFor([] { return Archive::Restaurant(6).IsCurrent(); }, 10);
+  EXPECT_TRUE(Archive::Restaurant(6).IsCurrent());
+  EXPECT_EQ(Scenes::ActiveIndex(), 2);
+  game.Wait(2).Tap(fmt::format("Level{}", first)).Until("LevelScreen").Wait(1);
+  EXPECT_EQ(game.Text("btnPlay/face/label"), "Play");
 }
 
 TEST(MapJourney, ARestaurantIsOpenedDownloadedAndPlayed) {

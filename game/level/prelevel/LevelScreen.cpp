@@ -1,6 +1,7 @@
 #include "game/level/prelevel/LevelScreen.h"
 
 #include "engine/scene/Scenes.h"
+#include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/GameConstan.h"
@@ -21,6 +22,7 @@
 #include "game/level/prelevel/StageCard.h"
 #include "game/map/DragSelectLevel.h"
 #include "game/map/ManageLevel.h"
+#include "game/map/ObjectMap.h"
 #include "game/maphub/TopBarMap.h"
 #include "game/services/analytics/MyFirebaseTracking.h"
 #include "game/startup/covers/LoadingNew.h"
@@ -42,10 +44,16 @@ constexpr PrefValue<int> kCountPlayLevel{"CountPlayLevel"};
 /// The level beside each downloaded restaurant's download button.
 constexpr Numbered<int, 7, 5> kDownloadPoint{1, 34, 62};
 
-/// Opens the restaurant's bundle, or else shows the player where to download it.
+bool IsDownloaded() {
+  return !kDownloadPoint.Has(IDRestaurant) || Archive::Restaurant(IDRestaurant).IsCurrent();
+}
+
+/// Opens the restaurant's bundle, or else goes to its download button and presses it, since a
+/// player who asked to play would only have to find it and press it next.
 bool OpenRestaurant() {
-  if (kDownloadPoint.Has(IDRestaurant) && !Archive::Restaurant(IDRestaurant).IsCurrent()) {
+  if (!IsDownloaded()) {
     if (ManageLevel::Instance) ManageLevel::Instance->Scrollmapv(kDownloadPoint[IDRestaurant]);
+    if (ObjectMap::Instance) ObjectMap::Instance->DownloadRes(IDRestaurant);
     return false;
   }
   if (IDRestaurant > GameConstan::IDRes1) CheckLoadBundleRes(IDRestaurant);
@@ -99,6 +107,8 @@ void LevelScreen::OnOpenScreen() {
   card->ShowStage();
   card->ShowInfoSSP();
   ShowContent();
+  btnPlay->GetNode().GetInChildren<Label>()->SetTerm(IsDownloaded() ? "Stage/play"
+                                                                    : "Map/download");
 
   const int stage = NextStageOf(IDWorldMap, Num_Levels).stage;
   itTime->SetActive(ConnectDB::CheckShowItTimeToUp(IDRestaurant, Num_Levels, stage));

@@ -29,7 +29,8 @@ void ItemSeparateWorld::Refresh() {
 }
 
 void ItemSeparateWorld::Enter() {
-  WorldMap::Instance->Hide();
+  // Through a download the chooser stays up, so that the card can turn to "Enter" when it is done.
+  if (world != 2 || Archive::Map2().IsCurrent()) WorldMap::Instance->Hide();
   if (world == GameSetting::IDWorldMap) return ManageLevel::Instance->ReUpdateUI();
   LevelEntry::TravelTo(world, LevelEntry::Via::Chooser);
 }

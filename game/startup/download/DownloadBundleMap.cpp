@@ -21,7 +21,8 @@ void HideNewWorldHand() {
   if (map && map->animHandNewWord) map->animHandNewWord->SetActive(false);
 }
 
-void OfferDownloadAgain() {
+/// Its cards say what they now offer: the download again, or the world that has come.
+void RefreshChooser() {
   if (!WorldMap::Instance) return;
   WorldMap::Instance->SetTextDownload();
 }
@@ -57,7 +58,8 @@ void DownloadBundleMap::OnSavedToDisk() {
     UIMapHandle::Instance->LoadingMap(GameConstan::id_map2);
     UIController::LoadingMap(GameConstan::id_map2);
   }
-  if (WorldMap::Instance) WorldMap::Instance->Hide();
+  if (isLoadNewMap && WorldMap::Instance) WorldMap::Instance->Hide();
+  RefreshChooser();
   Hide();
 }
 
@@ -71,12 +73,12 @@ Routine DownloadBundleMap::RestartInWorld2() {
 
 void DownloadBundleMap::CheckDisconnect() {
   DownloadHandle::CheckDisconnect();
-  OfferDownloadAgain();
+  RefreshChooser();
 }
 
 void DownloadBundleMap::OnDownloadError() {
   DownloadHandle::OnDownloadError();
-  OfferDownloadAgain();
+  RefreshChooser();
   if (DataController::Instance) {
     DataController::Instance->CheckDisconnect();
   } else {
@@ -86,7 +88,7 @@ void DownloadBundleMap::OnDownloadError() {
 
 void DownloadBundleMap::CloseDownload() {
   ReleaseCover();
-  OfferDownloadAgain();
+  RefreshChooser();
   const bool isWorld1Complete = DataManager::GetInstance().GetDataWorld(1).RewardWorld.Get() != 0;
   if (isWorld1Complete && !Archive::Map2().IsCurrent()) HideNewWorldHand();
   DownloadHandle::CloseDownload();

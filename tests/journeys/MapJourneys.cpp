@@ -222,6 +222,15 @@ TEST(MapJourney, TheChoosersDownloadStaysOpenUntilItsCardOffersTheWorld) {
   Arrive(game, 2);
 }
 
+TEST(MapJourney, TheShipAnswersATapOnTheFootOfItsLabel) {
+  Game game{AtGate(91)};
+  Visit(game, 1);
+  ManageLevel::Instance->ScrollTo(*game.Get("btnNextWorld").node, 0);
+  const Rect label = game.Wait(1).Get("btnNextWorld/face/Image/Label").rect;
+  game.Tap(Vec2{label.Centre().x, label.max.y - 2}).Wait(1);
+  EXPECT_TRUE(game.IsShown("UnlockNewWorld"));
+}
+
 TEST(MapJourney, PlayOnARestaurantNotYetDownloadedSaysDownloadAndFetchesIt) {
   const int first = Gates::FirstLevelOf(6);
   Game game{Save{}.With([=] { tools::PrepareMapFor({2, first}); })};

@@ -55,14 +55,40 @@ void ScrollView::ScrollTo(Vec2 wanted, float seconds) {
   glide = Tween().Number(0, 1, seconds, step).IgnoreTimeScale();
 }
 
+Rect ScrollView::Placed(const Node& node) const {
+  // Through the parents in between and not the world, as a popup may still be scaled to nothing.
+  Rect placed = node.LocalRect();
+  for (const Node* at = &node; at && at != &GetNode(); at = at->Parent()) {
+    placed = at->ToParent().Bounds(placed);
+  }
+  return placed;
+}
+
 void ScrollView::ScrollTo(const Node& node, float seconds) {
   Settle();
-  // Through the parents in between and not the world, as a popup may still be scaled to nothing.
-  Vec2 centre = node.LocalRect().Centre();
-  for (const Node* at = &node; at && at != &GetNode(); at = at->Parent()) {
-    centre = at->ToParent() * centre;
+  ScrollTo(offset + (Placed(node).Centre() - GetNode().LocalRect().Centre()) * Vec2{1, -1},
+           seconds);
+}
+
+void ScrollView::ScrollTo(const Node& node, float seconds, const Node& wholly) {
+  Settle();
+  const Rect view = GetNode().LocalRect();
+  const Rect focus = Placed(node);
+  const Vec2 wanted = Clamped(offset + (focus.Centre() - view.Centre()) * Vec2{1, -1});
+  // An offset moves the content left and up.
+  const Vec2 moved = (wanted - offset) * Vec2{-1, 1};
+  const Rect other{Placed(wholly).min + moved, Placed(wholly).max + moved};
+  const Vec2 slack = glm::max((view.Size() - focus.Size()) / 2.0f, Vec2{0});
+  Vec2 slide{0};
+  for (int axis = 0; axis < 2; ++axis) {
+    const bool isCut = other.max[axis] > view.max[axis] || other.min[axis] < view.min[axis];
+    const bool isInView = other.max[axis] > view.min[axis] && other.min[axis] < view.max[axis];
+    if (!isCut || !isInView || other.Size()[axis] > view.Size()[axis]) continue;
+    const float over = other.max[axis] > view.max[axis] ? view.max[axis] - other.max[axis]
+                                                        : view.min[axis] - other.min[axis];
+    slide[axis] = std::clamp(over, -slack[axis], slack[axis]);
   }
-  ScrollTo(offset + (centre - GetNode().LocalRect().Centre()) * Vec2{1, -1}, seconds);
+  ScrollTo(wanted + slide * Vec2{-1, 1} * Mask(), seconds);
 }
 
 Vec2 ScrollView::NormalisedPosition() const {

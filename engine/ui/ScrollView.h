@@ -20,6 +20,8 @@ class ScrollView : public PointerTarget {
   void ScrollTo(Vec2 offset, float seconds = 0);
   /// Brings a node of the content as near to the middle as the ends allow.
   void ScrollTo(const Node& node, float seconds = 0);
+  /// The same, and `wholly`, if an edge would cut it, slides in as far as `node` stays in view.
+  void ScrollTo(const Node& node, float seconds, const Node& wholly);
   /// Fractions of the range, y up: the start is (0, 1) and the end (1, 0).
   Vec2 NormalisedPosition() const;
   void SetNormalisedPosition(Vec2 position, float seconds = 0);
@@ -52,6 +54,8 @@ class ScrollView : public PointerTarget {
 
  private:
   Vec2 Mask() const;
+  /// Where a node of the content is, in this node's own space.
+  Rect Placed(const Node& node) const;
   Vec2 Clamped(Vec2 wanted) const { return glm::clamp(wanted, Vec2{0}, Range()); }
   void Coast(float seconds);
   void MoveTo(Vec2 wanted);

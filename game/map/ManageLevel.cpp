@@ -1,5 +1,6 @@
 #include "game/map/ManageLevel.h"
 
+#include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "game/core/GameData.h"
 #include "game/core/setting/Audio.h"
@@ -98,7 +99,10 @@ void ManageLevel::LayOut() {
 }
 
 void ManageLevel::ScrollTo(const Node& node, float seconds) {
-  scroll->ScrollTo(node, seconds);
+  // A ship or a building site half off the edge looks like the map's end has been cut away.
+  const Button* roadEnd =
+      objectMap->endOfRoad ? objectMap->endOfRoad->GetInChildren<Button>() : nullptr;
+  roadEnd ? scroll->ScrollTo(node, seconds, roadEnd->GetNode()) : scroll->ScrollTo(node, seconds);
   scenery->UpdateCulling();
 }
 

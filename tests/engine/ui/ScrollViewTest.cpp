@@ -78,6 +78,21 @@ TEST_F(Scrolling, CodeScrollsToANodeOrAFractionOfContentThatHasJustChanged) {
   EXPECT_EQ(view.NormalisedPosition().y, 0);
 }
 
+TEST_F(Scrolling, ANodeThatAnEdgeWouldCutSlidesWhollyInAndOneOutOfViewStaysOut) {
+  ScrollView& shorter = Show<ScrollView>(R"(
+    <ScrollView size="400 250">
+      <Column><Each n="0..19"><Button id="line{n}" size="400 100"/></Each></Column>
+    </ScrollView>)");
+  shorter.ScrollTo(Named("line10"), 0, Named("line11"));
+  app.Wait(0.1f);
+  EXPECT_NEAR(PlaceOf(Named("line11")).y, -75, 0.5f);
+  EXPECT_NEAR(PlaceOf(Named("line10")).y, 25, 0.5f);
+
+  shorter.ScrollTo(Named("line10"), 0, Named("line13"));
+  app.Wait(0.1f);
+  EXPECT_NEAR(PlaceOf(Named("line10")).y, 0, 0.5f);
+}
+
 class Recycling : public test::OnCanvas {
  protected:
   static constexpr int kRows = 1000;

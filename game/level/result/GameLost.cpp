@@ -1,7 +1,10 @@
 #include "game/level/result/GameLost.h"
 
+#include "game/level/run/LevelRules.h"
+
 #include "engine/skeleton/Skeleton.h"
 #include "engine/storage/Prefs.h"
+#include "engine/text/Label.h"
 #include "engine/time/WallClock.h"
 #include "engine/ui/Button.h"
 #include "game/core/EventDispatcher.h"
@@ -23,6 +26,7 @@
 #include "game/level/boosts/BoostRow.h"
 #include "game/level/prelevel/StageCard.h"
 #include "game/level/result/ResultAds.h"
+#include "game/level/run/LevelRules.h"
 #include "game/startup/covers/LoadingNew.h"
 #include "game/store/ShopController.h"
 #include "game/ui/audio/AudioManage.h"
@@ -82,6 +86,7 @@ void GameLost::OnOpenScreen() {
   TakeHeart();
   ++_showSP;
   card->ShowStage();
+  txtWhy->SetTerm(LossTerm());
   ShowContent();
   AudioManage::PlayLoseSound();
   ResultAds::CaculaterAdsInter();

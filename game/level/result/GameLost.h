@@ -6,8 +6,9 @@
 #include "game/level/prelevel/LevelScreen.h"
 
 namespace engine {
+class Label;
 class Skeleton;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -42,6 +43,7 @@ class GameLost final : public LevelScreen {
 
   Bound<Skeleton> AnimMC{this, "AnimMC"};
   Bound<Node> lostHeart{this, "lostHeart"};
+  Bound<Label> txtWhy{this, "txtWhy"};
 };
 
 }  // namespace game

@@ -14,9 +14,11 @@ namespace {
 const auto& Conditions() {
   using enum LEVEL_TYPE;
   static const Numbered<LevelCondition, kConditionNoLeave> kConditions{{{
-      {NO_RECYLE, isItemRecebin, "ui/no-trash", "Gameplay/Goal_trash", "Levscreen7", "2nd2"},
-      {NO_BURN, isItemFire, "ui/no-burn", "Gameplay/Goal_burn", "Levscreen9", "2nd3"},
-      {NO_CUSTOMER_LEAVE, isHungry, "ui/no-leave", "Gameplay/Goal_cus_leave", "Levscreen8", "2nd4"},
+      {NO_RECYLE, isItemRecebin, "ui/no-trash", "Gameplay/Goal_trash", "Levscreen7", "2nd2",
+       "Lose/trash"},
+      {NO_BURN, isItemFire, "ui/no-burn", "Gameplay/Goal_burn", "Levscreen9", "2nd3", "Lose/burn"},
+      {NO_CUSTOMER_LEAVE, isHungry, "ui/no-leave", "Gameplay/Goal_cus_leave", "Levscreen8", "2nd4",
+       "Lose/left"},
   }}};
   return kConditions;
 }
@@ -49,6 +51,12 @@ const LevelCondition* ConditionOf(LEVEL_TYPE type) {
     if (Conditions()[number].type == type) return &Conditions()[number];
   }
   return nullptr;
+}
+
+std::string_view LossTerm() {
+  const LevelCondition* condition = StageCondition();
+  if (condition && condition->isBroken) return condition->lostTerm;
+  return IsTimedLevel() ? "Lose/time" : "Lose/guests";
 }
 
 std::string_view LimitIcon() { return IsTimedLevel() ? "ui/clock" : "ui/customer"; }

@@ -40,12 +40,16 @@ struct LevelCondition {
   std::string_view bannerTerm;
   std::string_view tipTerm;
   std::string_view brokenTerm;  ///< The second chance's title.
+  std::string_view lostTerm;    ///< What the lose screen says of it.
 };
 
 /// Null if the stage has none.
 const LevelCondition* StageCondition();
 /// Null for a type that is no condition.
 const LevelCondition* ConditionOf(LEVEL_TYPE type);
+
+/// What cost the stage: its condition, if that was broken, or else its limit.
+std::string_view LossTerm();
 
 /// The picture of the stage's limit: its time or its customers.
 std::string_view LimitIcon();

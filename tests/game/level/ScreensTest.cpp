@@ -176,6 +176,31 @@ TEST(LoseScreen, TakesAHeartAndReplaysTheLastStageOfAFinishedLevel) {
   EXPECT_EQ(Owned(1), 0);
 }
 
+TEST(LoseScreen, SaysWhatCostTheStage) {
+  struct Case {
+    int mode, condition;
+    bool& broken;
+    std::string_view says;
+  };
+  bool nothing = false;
+  const Case cases[] = {
+      {kModeTimed, kConditionNone, isItemFire, "The time ran out before the goal."},
+      {0, kConditionNoBurn, nothing, "The last guest left before the goal."},
+      {kModeTimed, kConditionNoBurn, isItemFire, "A dish burnt."},
+      {0, kConditionNoTrash, isItemRecebin, "A dish went in the bin."},
+      {0, kConditionNoLeave, isHungry, "A guest left hungry."},
+  };
+  for (const Case& each : cases) {
+    Game game = Game::Level({1, 5, 1}, Owning(1, 0));
+    Begin(game);
+    Mode_Level = each.mode;
+    Condition_Level = each.condition;
+    each.broken = true;
+    Lose(game);
+    EXPECT_EQ(game.Text("txtWhy"), each.says) << each.condition;
+  }
+}
+
 TEST(LoseScreen, SellsAHeartToAPlayerWhoHasNone) {
   Game game = Game::Level({1, 5, 1}, Owning(1, 0).With([] { GameConstan::SetHeart(1); }));
   Lose(Begin(game));

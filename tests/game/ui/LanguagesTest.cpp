@@ -70,6 +70,8 @@ constexpr Slot kSlots[] = {
     {"UI/Gameplay/UIChance", "ribbon", "2nd[234]"},
     {"UI/Gameplay/UIChance", "txtContent", "2nd[15]"},
     {"Prefabs/LevelScreen", "ribbon", "Level1|Levsreen13"},
+    {"Prefabs/LevelScreen", "btnPlay", "Stage/play|Map/download"},
+    {"UI/Gameplay/GameLose", "txtWhy", "Lose/(time|guests|burn|trash|left)"},
     {"Prefabs/Goal", "txtKeyTypeLevel", "Gameplay/Goal_(coin|dish|like)"},
     {"Prefabs/Goal", "txtKeyModeLevel", "Gameplay/Goal_(time|cus)"},
     {"Prefabs/Goal", "txtKeyCondition", "Gameplay/Goal_(trash|burn|cus_leave)"},

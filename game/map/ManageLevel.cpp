@@ -102,7 +102,11 @@ void ManageLevel::ScrollTo(const Node& node, float seconds) {
   // A ship or a building site half off the edge looks like the map's end has been cut away.
   const Button* roadEnd =
       objectMap->endOfRoad ? objectMap->endOfRoad->GetInChildren<Button>() : nullptr;
-  roadEnd ? scroll->ScrollTo(node, seconds, roadEnd->GetNode()) : scroll->ScrollTo(node, seconds);
+  if (roadEnd) {
+    scroll->ScrollTo(node, seconds, roadEnd->GetNode());
+  } else {
+    scroll->ScrollTo(node, seconds);
+  }
   scenery->UpdateCulling();
 }
 

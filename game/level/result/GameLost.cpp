@@ -1,7 +1,5 @@
 #include "game/level/result/GameLost.h"
 
-#include "game/level/run/LevelRules.h"
-
 #include "engine/skeleton/Skeleton.h"
 #include "engine/storage/Prefs.h"
 #include "engine/text/Label.h"

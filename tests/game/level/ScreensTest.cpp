@@ -201,6 +201,25 @@ TEST(LoseScreen, SaysWhatCostTheStage) {
   }
 }
 
+TEST(LoseScreen, KeepsTheLostHeartAndItsSignClearOfTheWindowsEdges) {
+  constexpr float kMargin = 8;
+  for (const Vec2 window : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{2340, 1080}}) {
+    SCOPED_TRACE(window.x);
+    Game game = Game::Level({1, 5, 1}, Owning(1, 0), window);
+    Lose(Begin(game));
+    game.Wait(2);
+    for (const char* part : {"lostHeart", "txtLostHeart", "lostSign", "txtWhy"}) {
+      SCOPED_TRACE(part);
+      const Rect shown = game.Get(part).rect;
+      EXPECT_FALSE(shown.IsEmpty());
+      EXPECT_GE(shown.min.x, kMargin);
+      EXPECT_GE(shown.min.y, kMargin);
+      EXPECT_LE(shown.max.x, window.x - kMargin);
+      EXPECT_LE(shown.max.y, window.y - kMargin);
+    }
+  }
+}
+
 TEST(LoseScreen, SellsAHeartToAPlayerWhoHasNone) {
   Game game = Game::Level({1, 5, 1}, Owning(1, 0).With([] { GameConstan::SetHeart(1); }));
   Lose(Begin(game));

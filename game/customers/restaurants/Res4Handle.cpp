@@ -14,9 +14,12 @@ const FoodUnlock kFoods[] = {
     {.unlock = 8, .key = "UnlockRes4_Food8", .revealed{"fryer"}, .shown{"fries"}},
 };
 
-constexpr Vec2 kStartBoyPos{45, -40}, kEndBoyPos{370, -60};
+// The road lies at the guests' heads and bubbles, so a boy pacing behind two seats is lost once
+// they fill. He walks the width of the window instead, which takes him through the gaps and past
+// the last seat's bubble, where the road stays clear.
+constexpr Vec2 kStartBoyPos{-470, -40}, kEndBoyPos{500, -60};
 constexpr Vec2 kStartCar{-620, -53}, kEndCar{640, -53};
-constexpr float kWalkSeconds = 6;
+constexpr float kWalkSeconds = 18;
 constexpr float kPlaySeconds = 10;  ///< The boy has the road to himself between two cars.
 constexpr float kDriveSeconds = 10;
 constexpr float kFadeSeconds = 0.4f;

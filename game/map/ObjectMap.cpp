@@ -109,11 +109,12 @@ void ObjectMap::OnClickUpgradeRes(int idRes, bool initFromIconMap) {
   PopupUpgrade::InitFromIconMap = initFromIconMap;
 }
 
-void ObjectMap::DownloadRes(int idRes) {
+void ObjectMap::DownloadRes(int idRes, std::function<void()> then) {
   AudioManage::PlayButtonNormalClick();
   if (IsDownloaded(idRes) || DownloadBundleRestaurant::Instance) return;
   if (!DownloadHandle::CheckInterNet()) return;
-  UIController::InitDownloadBundleRest.Open<DownloadBundleRestaurant>()->StartDownloadRes(idRes);
+  UIController::InitDownloadBundleRest.Open<DownloadBundleRestaurant>()->StartDownloadRes(
+      idRes, std::move(then));
 }
 
 void ObjectMap::SetActiveAnimhandNewWord() {

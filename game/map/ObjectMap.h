@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "game/core/Engine.h"
@@ -33,7 +34,8 @@ class ObjectMap final : public Component {
   /// Opens the restaurant's upgrades. A locked one tells of itself instead, and for one that is not
   /// downloaded the map scrolls to its button.
   void OnClickUpgradeRes(int idRes, bool initFromIconMap = false);
-  void DownloadRes(int idRes);
+  /// `then` runs once the restaurant is downloaded.
+  void DownloadRes(int idRes, std::function<void()> then = {});
 
   /// Refreshes the hand that points to the next world.
   void SetActiveAnimhandNewWord();

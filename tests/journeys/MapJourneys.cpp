@@ -160,6 +160,9 @@ TEST(MapJourney, TheSecondWorldIsEarnedDownloadedVisitedAndKeptOffline) {
     ManageLevel::Instance->Scrollmap1(32);
     game.Tap("btnDownload").WaitFor([] { return Archive::Restaurant(6).IsCurrent(); }, 10);
     EXPECT_TRUE(Archive::Restaurant(6).IsCurrent());
+    // Only the level card's Play brings the card back after the download.
+    game.Wait(2);
+    EXPECT_FALSE(game.IsShown("LevelScreen"));
   }
   options.offline = true;
   Game game{{}, options};
@@ -241,8 +244,11 @@ TEST(MapJourney, PlayOnARestaurantNotYetDownloadedSaysDownloadAndFetchesIt) {
   game.Tap("btnPlay").WaitFor([] { return Archive::Restaurant(6).IsCurrent(); }, 10);
   EXPECT_TRUE(Archive::Restaurant(6).IsCurrent());
   EXPECT_EQ(Scenes::ActiveIndex(), 2);
-  game.Wait(2).Tap(fmt::format("Level{}", first)).Until("LevelScreen").Wait(1);
+  // The card comes back by itself, now offering to play.
+  game.Until("LevelScreen").Wait(1);
   EXPECT_EQ(game.Text("btnPlay/face/label"), "Play");
+  game.Tap("btnPlay");
+  Arrive(game, tools::kLevelScene);
 }
 
 TEST(MapJourney, ARestaurantIsOpenedDownloadedAndPlayed) {

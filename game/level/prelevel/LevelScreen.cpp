@@ -49,11 +49,13 @@ bool IsDownloaded() {
 }
 
 /// Opens the restaurant's bundle, or else goes to its download button and presses it, since a
-/// player who asked to play would only have to find it and press it next.
+/// player who asked to play would only have to find it and press it next; the card comes back
+/// once the restaurant is there, so that Play is one tap away again.
 bool OpenRestaurant() {
   if (!IsDownloaded()) {
     if (ManageLevel::Instance) ManageLevel::Instance->Scrollmapv(kDownloadPoint[IDRestaurant]);
-    if (ObjectMap::Instance) ObjectMap::Instance->DownloadRes(IDRestaurant);
+    if (ObjectMap::Instance)
+      ObjectMap::Instance->DownloadRes(IDRestaurant, [] { UIController::InitLevelScreen(); });
     return false;
   }
   if (IDRestaurant > GameConstan::IDRes1) CheckLoadBundleRes(IDRestaurant);

@@ -12,8 +12,9 @@ void DownloadBundleRestaurant::OnCreated() {
   SkeletonIRVExample::Instance()->wentOffline.Add(this, [this] { CheckDisconnect(); });
 }
 
-void DownloadBundleRestaurant::StartDownloadRes(int id) {
+void DownloadBundleRestaurant::StartDownloadRes(int id, std::function<void()> next) {
   idRes = id;
+  then = std::move(next);
   if (!CheckInterNet()) return ShowError(true);
   ShowDownloadButton(idRes, false);
   const std::string location = idRes == GameConstan::IDRes5 ? "FRY" : fmt::format("res{}", idRes);
@@ -23,6 +24,7 @@ void DownloadBundleRestaurant::StartDownloadRes(int id) {
 void DownloadBundleRestaurant::OnSavedToDisk() {
   ShowDownloadButton(idRes, false);
   Hide();
+  if (const auto next = std::exchange(then, {})) next();
 }
 
 void DownloadBundleRestaurant::CheckDisconnect() {
@@ -32,6 +34,7 @@ void DownloadBundleRestaurant::CheckDisconnect() {
 
 void DownloadBundleRestaurant::CloseDownload() {
   if (!Archive::Restaurant(idRes).IsCurrent()) ShowDownloadButton(idRes, true);
+  then = {};
   DownloadHandle::CloseDownload();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "game/startup/download/DownloadHandle.h"
 
 namespace game {
@@ -9,19 +11,21 @@ class DownloadBundleRestaurant final : public DownloadHandle {
  public:
   static inline Ref<DownloadBundleRestaurant> Instance;
 
-  /// Restaurant 5, 6 or 7.
-  void StartDownloadRes(int idRes);
+  /// Restaurant 5, 6 or 7. `then` runs once the restaurant is on disk, not if the player closes
+  /// the download first.
+  void StartDownloadRes(int idRes, std::function<void()> then = {});
 
   NamePopups GetNamePopup() const override { return NamePopups::DownloadBundleRestaurant; }
   void CheckDisconnect() override;
 
  private:
   void OnCreated() override;
-  void Reload() override { StartDownloadRes(idRes); }
+  void Reload() override { StartDownloadRes(idRes, then); }
   void CloseDownload() override;
   void OnSavedToDisk() override;
 
   int idRes = 5;
+  std::function<void()> then;
 };
 
 }  // namespace game

@@ -340,6 +340,35 @@ TEST(ContinueOffers, TakeABoostThenGemsAndGivingUpAHeart) {
   }
 }
 
+// The things on the counter's ends fill the strips that only screens wider than 16:9 have. A
+// sliver of one at the edge of a narrower window reads as a mistake.
+TEST(RestaurantEdges, ShowTheOrnamentsAtTheCountersEndsWholeOrNotAtAll) {
+  constexpr StageId kFirstStages[] = {{1, 1, 1}, {1, 11, 1}, {1, 31, 1}, {1, 61, 1},
+                                      {2, 1, 1}, {2, 31, 1}, {2, 61, 1}};
+  for (const StageId stage : kFirstStages) {
+    for (const Vec2 window : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{2340, 1080}}) {
+      SCOPED_TRACE(fmt::format("{}-{} at {}", stage.world, stage.level, window.x));
+      Game game = Game::Level(stage, {}, window);
+      game.Wait(3);
+      int wholeOnes = 0;
+      for (const tools::Shown& shown : game.Tree()) {
+        const Node* parent = shown.node->Parent();
+        const float width = shown.rect.max.x - shown.rect.min.x;
+        if (!parent || parent->name != "kitchen" || width <= 0 || width > window.y / 4) continue;
+        const float seen = std::min(shown.rect.max.x, window.x) - std::max(shown.rect.min.x, 0.f);
+        const bool cut = seen >= 1 && seen < width - 1;
+        // The widest window also cuts the posts that frame it, on purpose.
+        EXPECT_FALSE(cut && window.x < 2340) << seen << " of " << width;
+        wholeOnes += seen >= width - 1 &&
+                     (shown.rect.min.x < window.x / 8 || shown.rect.max.x > window.x * 7 / 8);
+      }
+      if (window.x == 2340) {
+        EXPECT_GE(wholeOnes, 2);
+      }
+    }
+  }
+}
+
 TEST(ContinueOffers, ShowTheGemBalanceClearOfTheTopBarAndOfTheirRibbon) {
   for (const Vec2 window : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{2340, 1080}}) {
     SCOPED_TRACE(window.x);

@@ -87,7 +87,9 @@ void InfoUpgrade::UpgradeRes(int coinUp, int gemup) {
   AudioManage::PlayButtonUpgrade();
   if (TopBarMap::Instance) TopBarMap::Instance->UpdateCoinsGemEffect();
   if (MiniTopbar::Instance) MiniTopbar::Instance->UpdateTopbar();
-  PopupUpgrade::Instance->UpdateItem(offer.entry->item.id);
+  // The panel's own screen: a second one opened and closed meanwhile takes `Instance` with it.
+  if (PopupUpgrade* const screen = GetNode().GetInParents<PopupUpgrade>())
+    screen->UpdateItem(offer.entry->item.id);
   SetActive(false);
 }
 

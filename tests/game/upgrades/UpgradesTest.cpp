@@ -25,6 +25,7 @@
 #include "game/stations/StorageBase.h"
 #include "game/ui/popup/UIController.h"
 #include "game/upgrades/InfoUpgrade.h"
+#include "game/upgrades/PopupUpgrade.h"
 #include "game/upgrades/UpgradeOffer.h"
 #include "platform/Analytics.h"
 #include "tests/support/game/Game.h"
@@ -261,6 +262,19 @@ TEST(MissingCoins, GemsMakeUpTheRestOrNothingIsSpent) {
     EXPECT_EQ(DonutMachine_Juice_Up.Level(), each.level);
     EXPECT_EQ(game.IsShown("ConvertCoinToGem"), each.level == 1);
   }
+}
+
+// As when a second upgrade screen has been opened and closed over the first one.
+TEST(MissingCoins, PayingUpdatesThePanelsOwnScreenWhicheverIsCurrent) {
+  const Resources::Mount tables{JuicerPriced(0)};
+  Game game = Game::Sandbox(Player(3, 50, 12));
+  OpenUpgrades(game);
+  Buy(game, "item1");
+  PopupUpgrade::Instance = nullptr;
+  game.Tap("btnPay").Wait(0.5f);
+  EXPECT_EQ(DonutMachine_Juice_Up.Level(), 2);
+  EXPECT_EQ(GetGem(), 0);
+  EXPECT_FALSE(game.IsShown("ConvertCoinToGem"));
 }
 
 TEST(MissingCoins, WithoutARateGemsAreNotOffered) {

@@ -17,8 +17,10 @@ namespace {
 
 using enum UpgradeOffer::State;
 
+// Gold pays, as everywhere else. A full item has nothing left to sell, so its MAX sits on a sunken
+// plate rather than on anything that looks like a button.
 std::string_view ButtonSprite(UpgradeOffer::State state) {
-  return state == Locked ? "ui/button-grey" : state == Full ? "ui/button-gold" : "ui/button-green";
+  return state == Locked ? "ui/button-grey" : state == Full ? "ui/inset" : "ui/button-gold";
 }
 
 }  // namespace

@@ -131,6 +131,25 @@ TEST(Upgrades, LockedAndFullItemsCannotBeBought) {
   EXPECT_EQ(GetCoin(), 5000);
 }
 
+// Gold pays everywhere; a full item must not look as if it still had something to sell.
+TEST(Upgrades, OnlyWhatCanBeBoughtWearsTheGoldOfPaying) {
+  Game game = Game::Sandbox(Player(3, 5000).With([] { Data().SetItemUpgradeData(1, 4, 3); }));
+  OpenUpgrades(game);
+  game.Tap("tabCarrot").Wait(1.5f);
+  const struct {
+    std::string_view card, plate, label;
+  } cards[] = {{"item5", "ui/button-gold", "ObjPrice"},
+               {"item4", "ui/inset", "ObjMax"},
+               {"item8", "ui/button-grey", "txtUnlock"}};
+  for (const auto& [card, plate, label] : cards) {
+    const std::string button = fmt::format("{}/face/imgButton", card);
+    EXPECT_EQ(game.Get(button).Inspect().sprite, plate) << card;
+    EXPECT_TRUE(game.IsShown(button + "/" + std::string{label})) << card;
+  }
+  game.Tap("item5").Wait(0.5f);
+  EXPECT_EQ(game.Get("btnUpgrade/face").Inspect().sprite, "ui/button-gold");
+}
+
 TEST(Upgrades, AnItemIsUnboxedOnlyOnceEvenIfThatIsCutShort) {
   Game game = Game::Sandbox(Player(3, 0));
   OpenUpgrades(game);

@@ -84,8 +84,8 @@ void ItemExchanceCoin::UpdateUI() {
                                fmt::format("{}/{}", offer.MaxValue - UnitsLeft(), offer.MaxValue)));
   txtAmount->ChangeContent(ValueAmount);
   txtPrice->ChangeContent(ValueAmount * offer.CoinPrice);
-  txtPrice->ChangeStyleText(UnitsLeft() > 0 ? TYPE_TEXT::ButtonGreen : TYPE_TEXT::ButtonGrey);
-  btnBuy->SetSprite(UnitsLeft() > 0 ? "ui/button-green" : "ui/button-grey");
+  txtPrice->ChangeStyleText(UnitsLeft() > 0 ? TYPE_TEXT::ButtonYellow : TYPE_TEXT::ButtonGrey);
+  btnBuy->SetSprite(UnitsLeft() > 0 ? "ui/button-gold" : "ui/button-grey");
   btnCong->SetSprite(ValueAmount < UnitsLeft() ? "ui/square-blue" : "ui/square-grey");
   btnTru->SetSprite(ValueAmount > 1 ? "ui/square-blue" : "ui/square-grey");
   imgWatchVideo->SetActive(NeedsVideo());

@@ -106,6 +106,7 @@ TEST(ExchangeShop, TradesTheLastWorldsCoinsUpToTheLimitOfThisWorld) {
   Currency().ExChanged("2_SupperCook") = 3;
   game.Open("Prefabs/ExchangeCoinShop");
   EXPECT_THAT(game.Text("txtTime"), testing::StartsWith("00:42:5"));
+  EXPECT_EQ(game.Get("btnBuy/face").Inspect().sprite, "ui/button-gold");
 
   game.Tap("btnBuy").Until("AdClip").Wait(6);
   EXPECT_EQ(save.GetWorldmapCoins(1), 1600) << "the video only unlocks the offer";
@@ -113,6 +114,8 @@ TEST(ExchangeShop, TradesTheLastWorldsCoinsUpToTheLimitOfThisWorld) {
   EXPECT_EQ(save.GetWorldmapCoins(1), 0);
   EXPECT_EQ(Currency().GetBooster(BOOST_TYPE::BOOST1), 2);
   EXPECT_EQ(game.Text("txtLimit"), "Limit 5/5");
+  EXPECT_EQ(game.Get("btnBuy/face").Inspect().sprite, "ui/button-grey")
+      << "nothing is left to pay for";
 }
 
 }  // namespace

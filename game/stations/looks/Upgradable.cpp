@@ -10,6 +10,7 @@ namespace game {
 
 REGISTER_COMPONENT(UpgradeLook);
 REGISTER_COMPONENT(UpgradeSlot);
+REGISTER_COMPONENT(UpgradeCover);
 REGISTER_COMPONENT(UpgradeEffect);
 
 void UpgradeLook::Describe(Attributes& attributes) {
@@ -30,6 +31,14 @@ void UpgradeSlot::OnEnabled() {
   const size_t index = std::ranges::find(levels, LookLevel(CurrentItem(item))) - levels.begin();
   if (index < places.size()) GetNode().position = places[index];
   if (index == levels.size()) SetActive(false);
+}
+
+void UpgradeCover::Describe(Attributes& attributes) {
+  attributes.Add("item", item).Add("from", from);
+}
+
+void UpgradeCover::OnEnabled() {
+  if (LookLevel(CurrentItem(item)) >= from) SetActive(false);
 }
 
 void UpgradeEffect::Describe(Attributes& attributes) {

@@ -37,6 +37,20 @@ class UpgradeSlot final : public Component {
   std::vector<Vec2> places;  ///< One for each of `levels`.
 };
 
+/// Stands on a place that a later level of an item fills, so that the player sees a place to buy
+/// rather than a bare mat or an empty ring. It goes once the item reaches `from`:
+///   <Use template="Prefab/Restaurant/Cover" item="2" from="3" at="331 -292"/>
+class UpgradeCover final : public Component {
+ public:
+  void Describe(Attributes& attributes) override;
+
+ private:
+  void OnEnabled() override;
+
+  int item = 0;
+  int from = 1;
+};
+
 /// Where an upgrade is celebrated in the first level after it was bought:
 ///   <UpgradeEffect item="9" levels="2"/>
 class UpgradeEffect final : public Component {

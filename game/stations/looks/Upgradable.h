@@ -28,6 +28,7 @@ class UpgradeLook final : public Component {
 class UpgradeSlot final : public Component {
  public:
   void Describe(Attributes& attributes) override;
+  int Item() const { return item; }
 
  private:
   void OnEnabled() override;

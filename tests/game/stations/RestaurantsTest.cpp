@@ -1,8 +1,11 @@
 // What holds for every restaurant, at every upgrade level.
 
+#include <set>
+
 #include "engine/assets/Bundle.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Camera.h"
+#include "engine/ui/Image.h"
 #include "game/core/Common.h"
 #include "game/core/setting/LevelState.h"
 #include "game/core/setting/Navigation.h"
@@ -12,6 +15,7 @@
 #include "game/stations/StorageBase.h"
 #include "game/stations/clocks/ClockJuice.h"
 #include "game/stations/looks/ConfigFoodBase.h"
+#include "game/stations/looks/Upgradable.h"
 #include "tests/support/game/Game.h"
 
 namespace game {
@@ -154,6 +158,44 @@ TEST_P(Restaurants, CookRingsStayClearOfOtherStations) {
       EXPECT_TRUE(core.Intersection(area->WorldRect()).IsEmpty())
           << ring->Parent()->name << " covers " << area->name;
     }
+  }
+}
+
+/// What a cover hides: a lid of its own or the picture it is made of.
+Rect CoveredRect(const Node& cover) {
+  return cover.Get<Image>() ? cover.WorldRect() : cover.Children().front()->WorldRect();
+}
+
+TEST_P(Restaurants, APlaceThatAnUpgradeFillsShowsItsStationOrItsLockedCover) {
+  // A pan or a plate that stands on the bare worktop leaves nothing behind while it is not bought,
+  // but one on a hob or a mat would leave an empty ring or a bare mat, so its item has covers.
+  std::vector<const Node*> places;
+  std::vector<const Node*> covers;
+  ManageRestarant::Instance->GetNode().Visit([&](Node& node) {
+    const bool holdsStation = !node.Children().empty() && IsTapArea(*node.Children().front());
+    if (node.Get<UpgradeSlot>() && holdsStation) places.push_back(&node);
+    if (node.Get<UpgradeCover>()) covers.push_back(&node);
+  });
+  const auto coverOf = [&](const Node& place) -> const Node* {
+    for (const Node* cover : covers) {
+      if (CoveredRect(*cover).Contains(place.WorldPosition())) return cover;
+    }
+    return nullptr;
+  };
+  std::set<int> coveredItems;
+  for (const Node* place : places) {
+    if (coverOf(*place)) coveredItems.insert(place->Require<UpgradeSlot>().Item());
+  }
+  for (const Node* place : places) {
+    if (!place->Parent()->IsActive()) continue;  // Its food is not on the menu yet.
+    if (!coveredItems.contains(place->Require<UpgradeSlot>().Item())) continue;
+    const Node* cover = coverOf(*place);
+    EXPECT_NE(place->IsActive(), cover && cover->IsActive()) << place->Children().front()->name;
+  }
+  for (const Node* cover : covers) {
+    EXPECT_TRUE(
+        std::ranges::any_of(places, [&](const Node* place) { return coverOf(*place) == cover; }))
+        << "a cover at " << cover->position.x << " " << cover->position.y << " stands on no place";
   }
 }
 

@@ -49,7 +49,7 @@ class UpgradeCover final : public Component {
   void OnEnabled() override;
 
   int item = 0;
-  int from = 1;
+  int from = 2;  ///< The first upgrade is the first that can bring a place.
 };
 
 /// Where an upgrade is celebrated in the first level after it was bought:

@@ -14,47 +14,29 @@ const FoodUnlock kFoods[] = {
     {.unlock = 8, .key = "UnlockRes4_Food8", .revealed{"fryer"}, .shown{"fries"}},
 };
 
-// The road lies at the guests' heads and bubbles, so a boy pacing behind two seats is lost once
-// they fill. He walks the width of the window instead, which takes him through the gaps and past
-// the last seat's bubble, where the road stays clear.
+// The near road lies at the guests' heads and bubbles, so a boy pacing behind two seats is lost
+// once they fill. He walks the width of the window instead, which takes him through the gaps and
+// past the last seat's bubble, where the road stays clear.
 constexpr Vec2 kStartBoyPos{-470, -40}, kEndBoyPos{500, -60};
-constexpr Vec2 kStartCar{-620, -53}, kEndCar{640, -53};
 constexpr float kWalkSeconds = 18;
-constexpr float kPlaySeconds = 10;  ///< The boy has the road to himself between two cars.
-constexpr float kDriveSeconds = 10;
-constexpr float kFadeSeconds = 0.4f;
+// The car keeps to the highway on the horizon, above the heads and bubbles, and its ends lie
+// behind the walls beside the outer windows.
+constexpr Vec2 kStartCar{-540, 255}, kEndCar{540, 255};
+constexpr float kDriveSeconds = 14;
+constexpr float kParkSeconds = 4;  ///< Out of sight, before it comes back the other way.
 
 }  // namespace
 
-/// Burger Queen. Outside, a boy with his dog and a car take turns on the road.
+/// Burger Queen. Outside, a boy walks his dog by the diner, and a car drives by on the highway.
 class Res4Handle final : public ManageRestarant {
   std::span<const FoodUnlock> Foods() const override { return kFoods; }
 
   void OnStarted() override {
     StartRoutine(PaceBetween(rectBoy, kStartBoyPos, kEndBoyPos, kWalkSeconds));
-    StartRoutine(OnMoveCarPos());
-  }
-
-  Routine OnMoveCarPos() {
-    car1->position = kStartCar;
-    for (bool isOutward = true;; isOutward = !isOutward) {
-      ShowBoy(true);
-      co_await Seconds(kPlaySeconds);
-      ShowBoy(false);
-      const Vec2 goal = isOutward ? kEndCar : kStartCar;
-      FaceTowards(*car1, goal);
-      co_await Tween(car1).Move(goal, kDriveSeconds).Ease(Ease::Linear);
-    }
-  }
-
-  void ShowBoy(bool isShown) {
-    const float opacity = isShown ? 1 : 0;
-    Tween(rectBoy).Opacity(opacity, kFadeSeconds);
-    Tween(boy2).Opacity(opacity, kFadeSeconds);
+    StartRoutine(PaceBetween(car1, kStartCar, kEndCar, kDriveSeconds, kParkSeconds));
   }
 
   Bound<Node> rectBoy{this, "rectBoy"};
-  Bound<Node> boy2{this, "boy2"};  ///< His dog.
   Bound<Node> car1{this, "car1"};
 };
 REGISTER_COMPONENT(Res4Handle);

@@ -1,3 +1,4 @@
+#include "engine/skeleton/Skeleton.h"
 #include "game/customers/restaurants/ManageRestarant.h"
 #include "game/customers/street/Pacing.h"
 
@@ -16,9 +17,11 @@ const FoodUnlock kFoods[] = {
     {.unlock = 10, .key = "UnlockRes6_Food10", .revealed{"wafers"}},
 };
 
-// He crosses the whole street, so that he shows between the guests and past the last seat rather
-// than pacing behind two of them.
-constexpr float kLegSeconds = 20;
+// Once every seat is taken, guests' heads and bubbles cover the promenade from end to end but for
+// the arch past the last seat, where the balustrade opens. He strolls the promenade and stops in
+// that arch to look out over the bay, so he is seen at every window shape.
+constexpr float kLegSeconds = 18;
+constexpr float kLookSeconds = 7;
 
 }  // namespace
 
@@ -32,13 +35,25 @@ class Res6Handle final : public ManageRestarant {
 
  private:
   std::span<const FoodUnlock> Foods() const override { return kFoods; }
-  void OnStarted() override {
-    StartRoutine(PaceBetween(rectBoy, startBoyPos, endBoyPos, kLegSeconds));
+  void OnStarted() override { StartRoutine(Stroll()); }
+
+  Routine Stroll() {
+    Node& boy = rectBoy->GetNode();
+    boy.position = startBoyPos;
+    for (;;) {
+      FaceTowards(boy, endBoyPos);
+      co_await Tween(rectBoy).Move(endBoyPos, kLegSeconds).Ease(Ease::Linear);
+      rectBoy->Loop("look");
+      co_await Seconds(kLookSeconds);
+      rectBoy->Loop("walk");
+      FaceTowards(boy, startBoyPos);
+      co_await Tween(rectBoy).Move(startBoyPos, kLegSeconds).Ease(Ease::Linear);
+    }
   }
 
-  Bound<Node> rectBoy{this, "rectBoy"};
+  Bound<Skeleton> rectBoy{this, "rectBoy"};
   Vec2 startBoyPos{-600, -100};
-  Vec2 endBoyPos{600, -100};
+  Vec2 endBoyPos{490, -100};  ///< In the open arch past the last seat.
 };
 REGISTER_COMPONENT(Res6Handle);
 

@@ -1,5 +1,6 @@
 #include "game/level/result/GameLost.h"
 
+#include "engine/scene/Camera.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/storage/Prefs.h"
 #include "engine/text/Label.h"
@@ -65,6 +66,12 @@ void CheckHeart() {
   refillStart = ConvertTimeToString(due);
 }
 
+/// The card's width and the gaps that the column keeps from it and from the window's edge.
+constexpr float kCardWidth = 620;
+constexpr float kSideGap = 10;
+/// Wider, a short reason would sit on a plank of a note.
+constexpr float kWidestNote = 300;
+
 void CountLoss() {
   Prefs::SetInt("GameLost", GameSetting::GameLost = Prefs::GetInt("GameLost") + 1);
 }
@@ -85,10 +92,24 @@ void GameLost::OnOpenScreen() {
   ++_showSP;
   card->ShowStage();
   txtWhy->SetTerm(LossTerm());
+  FitTheNote();
   ShowContent();
   AudioManage::PlayLoseSound();
   ResultAds::CaculaterAdsInter();
   if (IsOpen(NamePopups::AchievementNotice)) After(0, [this] { Hide(); });
+}
+
+void GameLost::FitTheNote() {
+  const float canvasWidth = Screen::CanvasSize().x;
+  if (canvasWidth == fittedWidth && txtWhy->Text() == fittedText) return;
+  fittedWidth = canvasWidth;
+  fittedText = txtWhy->Text();
+  const float strip = (canvasWidth - kCardWidth) / 2;
+  const float width = std::clamp(strip - 2 * kSideGap, lostSign->Size().x, kWidestNote);
+  const float padding = lostNote->Size().y - txtWhy->GetNode().Size().y;
+  lostNote->SetSize({width, lostNote->Size().y});
+  lostNote->SetSize({width, txtWhy->PreferredSize().y + padding});
+  lostSide->SetLocalPosition({kCardWidth / 2 + kSideGap + width / 2, lostSide->LocalPosition().y});
 }
 
 void GameLost::TakeHeart() {

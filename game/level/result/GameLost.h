@@ -33,6 +33,9 @@ class GameLost final : public LevelScreen {
   void OnCreated() override;
   void OnStarted() override;
   void OnOpenScreen() override;
+  void LateUpdate() override { FitTheNote(); }
+  /// Widens the column beside the card where the window allows, and fits its note to the reason.
+  void FitTheNote();
   void OnInitUpgrade() override;
   void BuyBoost() override;
   void TakeHeart();
@@ -43,7 +46,13 @@ class GameLost final : public LevelScreen {
 
   Bound<Skeleton> AnimMC{this, "AnimMC"};
   Bound<Node> lostHeart{this, "lostHeart"};
+  Bound<Node> lostSide{this, "lostSide"};
+  Bound<Node> lostSign{this, "lostSign"};
+  Bound<Node> lostNote{this, "lostNote"};
   Bound<Label> txtWhy{this, "txtWhy"};
+  /// The canvas width and the text that the note was last fitted to.
+  float fittedWidth = 0;
+  std::string fittedText;
 };
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #include "engine/scene/Scenes.h"
+#include "engine/text/Localisation.h"
 #include "engine/ui/Button.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/GameConstan.h"
@@ -201,23 +202,49 @@ TEST(LoseScreen, SaysWhatCostTheStage) {
   }
 }
 
-TEST(LoseScreen, KeepsTheLostHeartAndItsSignClearOfTheWindowsEdges) {
+/// The broken heart, its sign and the note with the reason stand beside the card, not on it, and
+/// inside the window.
+void ExpectTheLostSideClear(const Game& game, Vec2 window) {
   constexpr float kMargin = 8;
+  const Rect card = game.Get("FitWidth/panel/card").rect;
+  for (const char* part : {"lostHeart", "txtLostHeart", "lostSign", "lostNote", "txtWhy"}) {
+    SCOPED_TRACE(part);
+    const Rect shown = game.Get(part).rect;
+    EXPECT_FALSE(shown.IsEmpty());
+    EXPECT_GE(shown.min.x, card.max.x);
+    EXPECT_GE(shown.min.y, kMargin);
+    EXPECT_LE(shown.max.x, window.x - kMargin);
+    EXPECT_LE(shown.max.y, window.y - kMargin);
+  }
+}
+
+TEST(LoseScreen, KeepsTheLostHeartAndItsSignClearOfTheWindowsEdges) {
   for (const Vec2 window : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{2340, 1080}}) {
     SCOPED_TRACE(window.x);
     Game game = Game::Level({1, 5, 1}, Owning(1, 0), window);
     Lose(Begin(game));
     game.Wait(2);
-    for (const char* part : {"lostHeart", "txtLostHeart", "lostSign", "txtWhy"}) {
-      SCOPED_TRACE(part);
-      const Rect shown = game.Get(part).rect;
-      EXPECT_FALSE(shown.IsEmpty());
-      EXPECT_GE(shown.min.x, kMargin);
-      EXPECT_GE(shown.min.y, kMargin);
-      EXPECT_LE(shown.max.x, window.x - kMargin);
-      EXPECT_LE(shown.max.y, window.y - kMargin);
-    }
+    ExpectTheLostSideClear(game, window);
+    // Beside a 4:3 window's narrow strip the note is the sign's width; wider windows give it room
+    // for the reason on two lines.
+    const float noteOverSign =
+        game.Get("lostNote").rect.Size().x / game.Get("lostSign").rect.Size().x;
+    EXPECT_GT(noteOverSign, window.x / window.y > 1.5f ? 1.8f : 1.0f);
   }
+}
+
+TEST(LoseScreen, FitsTheNoteToTheReasonInEveryLanguageAt4By3) {
+  constexpr Vec2 kWindow{1024, 768};
+  Game game = Game::Level({1, 5, 1}, Owning(1, 0), kWindow);
+  Lose(Begin(game));  // The last guest left: the longest reason in nearly every language.
+  game.Wait(2);
+  for (const Language& language : Localisation::Languages()) {
+    SCOPED_TRACE(language.name);
+    Localisation::SetLanguage(language.name);
+    game.Wait(0.1f);
+    ExpectTheLostSideClear(game, kWindow);
+  }
+  Localisation::SetLanguage(Localisation::kFallbackLanguage);
 }
 
 TEST(LoseScreen, SellsAHeartToAPlayerWhoHasNone) {

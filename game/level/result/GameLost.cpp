@@ -66,11 +66,16 @@ void CheckHeart() {
   refillStart = ConvertTimeToString(due);
 }
 
-/// The card's width and the gaps that the column keeps from it and from the window's edge.
+/// The card's width and the gaps that the sides keep from it and from the window's edge.
 constexpr float kCardWidth = 620;
 constexpr float kSideGap = 10;
+constexpr float kChefGap = 6;
 /// Wider, a short reason would sit on a plank of a note.
 constexpr float kWidestNote = 300;
+/// How far the chef reaches left and right of her feet over her whole sobbing loop, at scale 1.
+constexpr float kChefLeft = 118;
+constexpr float kChefRight = 141;
+constexpr float kLargestChef = 0.8f;
 
 void CountLoss() {
   Prefs::SetInt("GameLost", GameSetting::GameLost = Prefs::GetInt("GameLost") + 1);
@@ -92,19 +97,32 @@ void GameLost::OnOpenScreen() {
   ++_showSP;
   card->ShowStage();
   txtWhy->SetTerm(LossTerm());
-  FitTheNote();
+  FitTheSides();
   ShowContent();
   AudioManage::PlayLoseSound();
   ResultAds::CaculaterAdsInter();
   if (IsOpen(NamePopups::AchievementNotice)) After(0, [this] { Hide(); });
 }
 
-void GameLost::FitTheNote() {
+void GameLost::FitTheSides() {
   const float canvasWidth = Screen::CanvasSize().x;
   if (canvasWidth == fittedWidth && txtWhy->Text() == fittedText) return;
   fittedWidth = canvasWidth;
   fittedText = txtWhy->Text();
   const float strip = (canvasWidth - kCardWidth) / 2;
+  FitTheChef(strip);
+  FitTheNote(strip);
+}
+
+void GameLost::FitTheChef(float strip) {
+  const float scale = std::min(kLargestChef, (strip - 2 * kChefGap) / (kChefLeft + kChefRight));
+  Node& chef = AnimMC->GetNode();
+  chef.SetScale(scale);
+  chef.SetLocalPosition(
+      {-(kCardWidth / 2 + kChefGap + kChefRight * scale), chef.LocalPosition().y});
+}
+
+void GameLost::FitTheNote(float strip) {
   const float width = std::clamp(strip - 2 * kSideGap, lostSign->Size().x, kWidestNote);
   const float padding = lostNote->Size().y - txtWhy->GetNode().Size().y;
   lostNote->SetSize({width, lostNote->Size().y});

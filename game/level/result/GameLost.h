@@ -33,9 +33,12 @@ class GameLost final : public LevelScreen {
   void OnCreated() override;
   void OnStarted() override;
   void OnOpenScreen() override;
-  void LateUpdate() override { FitTheNote(); }
-  /// Widens the column beside the card where the window allows, and fits its note to the reason.
-  void FitTheNote();
+  void LateUpdate() override { FitTheSides(); }
+  /// Fits the chef into the strip left of the card, and the column right of it, which widens
+  /// where the window allows, with its note fitted to the reason.
+  void FitTheSides();
+  void FitTheChef(float strip);
+  void FitTheNote(float strip);
   void OnInitUpgrade() override;
   void BuyBoost() override;
   void TakeHeart();
@@ -50,7 +53,7 @@ class GameLost final : public LevelScreen {
   Bound<Node> lostSign{this, "lostSign"};
   Bound<Node> lostNote{this, "lostNote"};
   Bound<Label> txtWhy{this, "txtWhy"};
-  /// The canvas width and the text that the note was last fitted to.
+  /// The canvas width and the text that the sides were last fitted to.
   float fittedWidth = 0;
   std::string fittedText;
 };

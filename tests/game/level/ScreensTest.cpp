@@ -1,6 +1,9 @@
+#include "engine/scene/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "engine/skeleton/Skeleton.h"
 #include "engine/text/Localisation.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/GameConstan.h"
 #include "game/core/GameData.h"
@@ -218,6 +221,23 @@ void ExpectTheLostSideClear(const Game& game, Vec2 window) {
   }
 }
 
+/// The crying chef, in the world's units, as she stands now.
+Rect ChefNow() {
+  const Node& chef = *Ref{Scenes::Find("AnimMC")};
+  return chef.ToWorld().Bounds(Ref { chef.Get<Skeleton>() } -> Bounds());
+}
+
+/// She sobs in a loop, and stands clear of the card and inside the window all through it.
+void ExpectTheChefClear(Game& game) {
+  const Rect card = Ref { Scenes::Find("card") } -> WorldRect();
+  const Rect shown = Ref { Scenes::Find("GameLose(Clone)") } -> WorldRect();
+  for (int step = 0; step < 30; ++step, game.Wait(0.1f)) {
+    const Rect chef = ChefNow();
+    ASSERT_LE(chef.max.x, card.min.x) << step;
+    ASSERT_GT(chef.min.x, shown.min.x) << step;
+  }
+}
+
 TEST(LoseScreen, KeepsTheLostHeartAndItsSignClearOfTheWindowsEdges) {
   for (const Vec2 window : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{2340, 1080}}) {
     SCOPED_TRACE(window.x);
@@ -225,12 +245,25 @@ TEST(LoseScreen, KeepsTheLostHeartAndItsSignClearOfTheWindowsEdges) {
     Lose(Begin(game));
     game.Wait(2);
     ExpectTheLostSideClear(game, window);
+    ExpectTheChefClear(game);
     // Beside a 4:3 window's narrow strip the note is the sign's width; wider windows give it room
     // for the reason on two lines.
     const float noteOverSign =
         game.Get("lostNote").rect.Size().x / game.Get("lostSign").rect.Size().x;
     EXPECT_GT(noteOverSign, window.x / window.y > 1.5f ? 1.8f : 1.0f);
   }
+}
+
+TEST(LoseScreen, RefitsItsSidesWhenTheWindowNarrows) {
+  Game game = Game::Level({1, 5, 1}, Owning(1, 0), {2340, 1080});
+  Lose(Begin(game));
+  game.Wait(2);
+  constexpr Vec2 kNarrower{1024, 768};
+  Screen::Resize(kNarrower);
+  Canvas::FitAll();
+  game.Wait(0.1f);
+  ExpectTheLostSideClear(game, kNarrower);
+  ExpectTheChefClear(game);
 }
 
 TEST(LoseScreen, FitsTheNoteToTheReasonInEveryLanguageAt4By3) {

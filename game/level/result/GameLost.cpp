@@ -66,8 +66,7 @@ void CheckHeart() {
   refillStart = ConvertTimeToString(due);
 }
 
-/// The card's width and the gaps that the sides keep from it and from the window's edge.
-constexpr float kCardWidth = 620;
+/// The gaps that the sides keep from the card and from the window's edge.
 constexpr float kSideGap = 10;
 constexpr float kChefGap = 6;
 /// Wider, a short reason would sit on a plank of a note.
@@ -109,25 +108,25 @@ void GameLost::FitTheSides() {
   if (canvasWidth == fittedWidth && txtWhy->Text() == fittedText) return;
   fittedWidth = canvasWidth;
   fittedText = txtWhy->Text();
-  const float strip = (canvasWidth - kCardWidth) / 2;
-  FitTheChef(strip);
-  FitTheNote(strip);
+  const float cardWidth = lostSide->Parent()->Size().x;  // The sides stand on the card's panel.
+  const float strip = (canvasWidth - cardWidth) / 2;
+  FitTheChef(cardWidth / 2, strip);
+  FitTheNote(cardWidth / 2, strip);
 }
 
-void GameLost::FitTheChef(float strip) {
+void GameLost::FitTheChef(float cardEdge, float strip) {
   const float scale = std::min(kLargestChef, (strip - 2 * kChefGap) / (kChefLeft + kChefRight));
   Node& chef = AnimMC->GetNode();
   chef.SetScale(scale);
-  chef.SetLocalPosition(
-      {-(kCardWidth / 2 + kChefGap + kChefRight * scale), chef.LocalPosition().y});
+  chef.SetLocalPosition({-(cardEdge + kChefGap + kChefRight * scale), chef.LocalPosition().y});
 }
 
-void GameLost::FitTheNote(float strip) {
+void GameLost::FitTheNote(float cardEdge, float strip) {
   const float width = std::clamp(strip - 2 * kSideGap, lostSign->Size().x, kWidestNote);
-  const float padding = lostNote->Size().y - txtWhy->GetNode().Size().y;
-  lostNote->SetSize({width, lostNote->Size().y});
-  lostNote->SetSize({width, txtWhy->PreferredSize().y + padding});
-  lostSide->SetLocalPosition({kCardWidth / 2 + kSideGap + width / 2, lostSide->LocalPosition().y});
+  const float margins = -txtWhy->GetNode().ExtraSize().y;  // The reason fills the note less these.
+  lostNote->SetSize({width, lostNote->Size().y});          // The text wraps to the new width first.
+  lostNote->SetSize({width, txtWhy->PreferredSize().y + margins});
+  lostSide->SetLocalPosition({cardEdge + kSideGap + width / 2, lostSide->LocalPosition().y});
 }
 
 void GameLost::TakeHeart() {

@@ -37,8 +37,8 @@ class GameLost final : public LevelScreen {
   /// Fits the chef into the strip left of the card, and the column right of it, which widens
   /// where the window allows, with its note fitted to the reason.
   void FitTheSides();
-  void FitTheChef(float strip);
-  void FitTheNote(float strip);
+  void FitTheChef(float cardEdge, float strip);
+  void FitTheNote(float cardEdge, float strip);
   void OnInitUpgrade() override;
   void BuyBoost() override;
   void TakeHeart();

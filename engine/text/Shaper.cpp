@@ -69,6 +69,22 @@ bool IsLatinOrShared(gunichar character) {
          (script == G_UNICODE_SCRIPT_COMMON && !g_unichar_iswide(character));
 }
 
+/// Korean is written with spaces between words and breaks only there; left to itself Pango would
+/// break between any two syllables, as it does for Chinese and Japanese, or before a full stop.
+template <typename Add>
+void BreakOnlyAtSpaces(const char* text, Add add) {
+  const char* word = nullptr;
+  for (const char* at = text;; at = g_utf8_next_char(at)) {
+    const bool inWord = *at && !g_unichar_isspace(g_utf8_get_char(at));
+    if (inWord && !word) word = at;
+    if (!inWord && word) {
+      add(pango_attr_allow_breaks_new(false), word - text, at - text);
+      word = nullptr;
+    }
+    if (!*at) return;
+  }
+}
+
 void SetAttributes(PangoLayout* layout, const Markup& markup, const ShapeRequest& request) {
   const Owned<PangoAttrList, pango_attr_list_unref> list{pango_attr_list_new()};
   const auto add = [&](PangoAttribute* attribute, size_t begin, size_t end) {
@@ -79,6 +95,7 @@ void SetAttributes(PangoLayout* layout, const Markup& markup, const ShapeRequest
   const char* text = markup.plain.c_str();
   add(pango_attr_language_new(pango_language_from_string(request.locale.c_str())), 0, G_MAXUINT);
   add(pango_attr_insert_hyphens_new(false), 0, G_MAXUINT);
+  if (request.locale.starts_with("ko")) BreakOnlyAtSpaces(text, add);
   for (const Markup::Span& span : markup.spans) {
     if (span.bold) add(pango_attr_weight_new(PANGO_WEIGHT_HEAVY), span.begin, span.end);
     if (span.italic) add(pango_attr_style_new(PANGO_STYLE_ITALIC), span.begin, span.end);

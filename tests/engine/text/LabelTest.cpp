@@ -2,9 +2,11 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/assets/Xml.h"
+#include "engine/base/Unicode.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Rasteriser.h"
 #include "engine/text/Markup.h"
+#include "engine/text/Shaper.h"
 #include "engine/text/TermTable.h"
 #include "tests/support/OnCanvas.h"
 
@@ -94,6 +96,27 @@ TEST_F(Labels, ATermFollowsTheLanguageInACopyTooUntilTextReplacesIt) {
 
   EXPECT_EQ(Show<Label>(R"(<Label term="Test/none"/>)").Text(), "Test/none");
   EXPECT_THAT(TakeProblems(), ElementsAre("Missing term Test/none"));
+}
+
+// Korean puts spaces between words and breaks lines only there. One of our own texts, wrapped at a
+// width where breaking between syllables would fit more on a line.
+TEST(Shaper, BreaksKoreanBetweenWordsOnly) {
+  const std::u32string text = U"마지막 손님이 목표 전에 떠났어요.";
+  for (const float width : {2.5f, 3.5f, 4.5f}) {
+    SCOPED_TRACE(width);
+    const auto shaped = Shaper::Shape({.text = Unicode::Encode(text),
+                                       .family = "Noto Sans CJK KR",
+                                       .weight = 900,
+                                       .locale = "ko",
+                                       .wrapWidth = width,
+                                       .breakWords = true});
+    ASSERT_GT(shaped->lineWidths.size(), 1u);
+    for (size_t i = 1; i < shaped->glyphs.size(); ++i) {
+      const auto& glyph = shaped->glyphs[i];
+      if (glyph.line == shaped->glyphs[i - 1].line) continue;
+      EXPECT_EQ(text.at(glyph.character - 1), U' ') << "line " << glyph.line;
+    }
+  }
 }
 
 TEST(Markup, WhatIsNoTagIsText) {

@@ -93,7 +93,8 @@ void PopupUpgrade::DressTab(Button& tab, bool isChosen) {
   constexpr float kSeconds = 0.3f;
   constexpr float kRestingScale = 0.8f;
   tab.interactable = !isChosen;
-  tab.GetNode().GetInChildren<Image>()->SetSprite(isChosen ? "ui/square-gold" : "ui/square-blue");
+  // Pink like the title it sits under: gold is for what costs.
+  tab.GetNode().GetInChildren<Image>()->SetSprite(isChosen ? "ui/square-pink" : "ui/square-blue");
   Tween(tab).Scale(isChosen ? 1 : kRestingScale, kSeconds);
 }
 

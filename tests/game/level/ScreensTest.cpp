@@ -4,6 +4,7 @@
 #include "engine/text/Localisation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/GameConstan.h"
 #include "game/core/GameData.h"
@@ -14,6 +15,7 @@
 #include "game/core/setting/Rewards.h"
 #include "game/core/setting/Stage.h"
 #include "game/core/setting/Tutorials.h"
+#include "game/customers/restaurants/EdgeOrnament.h"
 #include "game/data/save/DataManager.h"
 #include "game/data/tables/ConnectDB.h"
 #include "game/level/GameManage.h"
@@ -405,25 +407,25 @@ TEST(ContinueOffers, TakeABoostThenGemsAndGivingUpAHeart) {
 TEST(RestaurantEdges, ShowTheOrnamentsAtTheCountersEndsWholeOrNotAtAll) {
   constexpr StageId kFirstStages[] = {{1, 1, 1}, {1, 11, 1}, {1, 31, 1}, {1, 61, 1},
                                       {2, 1, 1}, {2, 31, 1}, {2, 61, 1}};
+  // Between 16:9 and 19.5:9 too: a window with a title bar, a laptop, a 2:1 phone.
+  constexpr Vec2 kWindows[] = {{1280, 720}, {1024, 768}, {1278, 698},
+                               {1366, 768}, {1440, 720}, {2340, 1080}};
   for (const StageId stage : kFirstStages) {
-    for (const Vec2 window : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{2340, 1080}}) {
-      SCOPED_TRACE(fmt::format("{}-{} at {}", stage.world, stage.level, window.x));
+    for (const Vec2 window : kWindows) {
+      SCOPED_TRACE(fmt::format("{}-{} at {}x{}", stage.world, stage.level, window.x, window.y));
       Game game = Game::Level(stage, {}, window);
       game.Wait(3);
-      int wholeOnes = 0;
+      int drawn = 0;
       for (const tools::Shown& shown : game.Tree()) {
-        const Node* parent = shown.node->Parent();
-        const float width = shown.rect.max.x - shown.rect.min.x;
-        if (!parent || parent->name != "kitchen" || width <= 0 || width > window.y / 4) continue;
-        const float seen = std::min(shown.rect.max.x, window.x) - std::max(shown.rect.min.x, 0.f);
-        const bool cut = seen >= 1 && seen < width - 1;
-        // The widest window also cuts the posts that frame it, on purpose.
-        EXPECT_FALSE(cut && window.x < 2340) << seen << " of " << width;
-        wholeOnes += seen >= width - 1 &&
-                     (shown.rect.min.x < window.x / 8 || shown.rect.max.x > window.x * 7 / 8);
+        if (!shown.node->Get<EdgeOrnament>() || !shown.node->Get<Image>()->IsEnabled()) continue;
+        ++drawn;
+        EXPECT_GE(shown.rect.min.x, -0.5f);
+        EXPECT_LE(shown.rect.max.x, window.x + 0.5f);
       }
       if (window.x == 2340) {
-        EXPECT_GE(wholeOnes, 2);
+        EXPECT_EQ(drawn, 2);
+      } else if (window.x / window.y < 16.f / 9 + 0.01f) {
+        EXPECT_EQ(drawn, 0);
       }
     }
   }

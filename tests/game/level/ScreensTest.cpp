@@ -241,7 +241,7 @@ void ExpectTheChefClear(Game& game) {
 }
 
 TEST(LoseScreen, KeepsTheLostHeartAndItsSignClearOfTheWindowsEdges) {
-  for (const Vec2 window : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{2340, 1080}}) {
+  for (const Vec2 window : kWindowShapes) {
     SCOPED_TRACE(window.x);
     Game game = Game::Level({1, 5, 1}, Owning(1, 0), window);
     Lose(Begin(game));
@@ -296,7 +296,7 @@ TEST(LoseScreen, SellsAHeartToAPlayerWhoHasNone) {
 }
 
 TEST(LoseScreen, ShowsTheBalancesOfAHeartlessPlayerBetweenTheTopBarAndTheWarning) {
-  for (const Vec2 window : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{2340, 1080}}) {
+  for (const Vec2 window : kWindowShapes) {
     SCOPED_TRACE(window.x);
     Game game = Game::Level({1, 5, 1}, Owning(1, 0).With([] { GameConstan::SetHeart(1); }), window);
     Lose(Begin(game));
@@ -432,7 +432,7 @@ TEST(RestaurantEdges, ShowTheOrnamentsAtTheCountersEndsWholeOrNotAtAll) {
 }
 
 TEST(ContinueOffers, ShowTheGemBalanceClearOfTheTopBarAndOfTheirRibbon) {
-  for (const Vec2 window : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{2340, 1080}}) {
+  for (const Vec2 window : kWindowShapes) {
     SCOPED_TRACE(window.x);
     Game game = Game::Level({1, 5, 1}, Owning(7, 0, 50).With([] {
       CUS_NUM = 1;

@@ -59,13 +59,11 @@ struct MapAt {
   std::vector<Rect> hub;
 };
 
-constexpr Vec2 kSizes[] = {{1280, 720}, {1024, 768}, {2340, 1080}};
-
 // The hub's columns stand over the map's edges. Wherever the map glides to a level, a gate or a
 // site, including at its two ends where it can go no further, that one must lie whole on the screen
 // and clear of every button.
 TEST(MapView, EveryLevelGateAndSiteCanBeBroughtIntoViewClearOfTheHub) {
-  for (const Vec2 size : kSizes) {
+  for (const Vec2 size : kWindowShapes) {
     for (const int world : {1, 2}) {
       SCOPED_TRACE(fmt::format("{}x{} in world {}", size.x, size.y, world));
       MapAt map{size, world};
@@ -95,7 +93,7 @@ TEST(MapView, EveryLevelGateAndSiteCanBeBroughtIntoViewClearOfTheHub) {
 // Held at either end, the map cannot slide a landmark out from under a button, so there each one
 // must stand wholly clear of the buttons or wholly off the screen. A new player starts at the left.
 TEST(MapView, AtEitherEndNoLevelGateOrSiteLiesUnderTheHub) {
-  for (const Vec2 size : kSizes) {
+  for (const Vec2 size : kWindowShapes) {
     for (const int world : {1, 2}) {
       MapAt map{size, world};
       ASSERT_GE(map.hub.size(), 5u);

@@ -32,7 +32,7 @@ bool IsAnythingHeld(Game& game) {
 }
 
 TEST(LevelTutorials, TheHandIsOnWhatItAsksForAtEveryWindowShape) {
-  for (const Vec2 size : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{2340, 1080}}) {
+  for (const Vec2 size : kWindowShapes) {
     Game game{Save{}, {.size = size}};
     std::vector<std::string> touched;
     ASSERT_TRUE(game.WaitFor(IsBeingTaught, 30));

@@ -99,7 +99,7 @@ TEST(TutorialsOnTheMap, TheGuideKeepsOffTheTitleTheCountersAndTheTarget) {
       std::pair{"TUTORIAL_NEXT_LEVEL", 2},
       std::pair{"TUTORIAL_UPGRADE", 3},
   };
-  for (const Vec2 size : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{2340, 1080}}) {
+  for (const Vec2 size : kWindowShapes) {
     for (const auto& [lesson, level] : lessons) {
       SCOPED_TRACE(fmt::format("{} at {}x{}", lesson, size.x, size.y));
       Game game{Save{}.AtLevel(level).With([&] {

@@ -12,6 +12,9 @@ using tools::kNoScene;
 using tools::kSandboxScene;
 using tools::kStartScene;
 
+/// The window shapes that every screen is checked at: 16:9, 4:3 and a tall phone's 19.5:9.
+inline constexpr Vec2 kWindowShapes[] = {{1280, 720}, {1024, 768}, {2340, 1080}};
+
 /// The real game, driven by a test. A problem that the test has not taken fails it.
 class Game : public tools::Driver {
  public:

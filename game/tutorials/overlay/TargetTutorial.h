@@ -19,7 +19,11 @@ class TutorialTap final : public PointerTarget {
   /// Taps in the first `deafSeconds` are ignored: they were meant for the game.
   void Listen(Action action, float deafSeconds = 0);
 
-  bool Covers(Vec2 local) const override { return !gap || !gap->Contains(local); }
+  /// Its own rectangle, less the gap. The hole is sized to its marker, so that a tap beside it
+  /// falls to the block panel under it.
+  bool Covers(Vec2 local) const override {
+    return PointerTarget::Covers(local) && !(gap && gap->Contains(local));
+  }
   bool IsTappable() const override { return callback && listensFrom.HasPassed(); }
   void OnPointerDown(const PointerEvent&) override;
 

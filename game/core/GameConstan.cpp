@@ -99,6 +99,16 @@ void AddHeart(int number) {
 
 void SetMaxHeart(int max) { Save().GetDataCurrency().PlayerMaxHeart = max; }
 
+std::optional<DateTime> HeartRefillStart() {
+  StoredText& stored = Save().GetDataCurrency().TimeHeart;
+  const std::optional<DateTime> start = GameSetting::TryParseExactFormat(stored.Get());
+  const DateTime now = WallClock::UtcNow();
+  if (!start || *start <= now) return start;
+  Log::Warning("The heart refill began at {}, after now: it begins now", stored.Get());
+  stored = GameSetting::ConvertTimeToString(now);
+  return now;
+}
+
 void AddInfinityHeart(int minutes) {
   // The check also clears a period that has run out, which would swallow the new minutes.
   if (!GameSetting::CheckImmortalHeart()) {

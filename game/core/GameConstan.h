@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/time/DateTime.h"
 #include "game/core/RunValue.h"
 
 /// The way that every reward and cost reaches coins, gems and hearts, and a few shared constants.
@@ -51,6 +53,10 @@ void SetHeart(int heart);
 /// A negative number spends.
 void AddHeart(int number);
 void SetMaxHeart(int max);
+/// When the heart that is coming back began to, or nothing if no refill runs. A start after now
+/// means that the clock was set back: it becomes now, and that is stored, so that the wait is a
+/// whole one and neither counts down from years nor refills every heart at once.
+std::optional<engine::DateTime> HeartRefillStart();
 /// Lengthens the running period of infinite hearts, or starts one.
 void AddInfinityHeart(int minutes);
 

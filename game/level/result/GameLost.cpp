@@ -57,13 +57,13 @@ bool IsBeginner() {
 
 /// Hearts refill on the map, so one may have come due during the level.
 void CheckHeart() {
-  StoredText& refillStart = DataManager::GetInstance().GetDataCurrency().TimeHeart;
-  const std::optional<DateTime> start = TryParseExactFormat(refillStart.Get());
-  if (GameConstan::GetHeart() > 0 || !start) return;
+  if (GameConstan::GetHeart() > 0) return;
+  const std::optional<DateTime> start = GameConstan::HeartRefillStart();
+  if (!start) return;
   const DateTime due = start->AddSeconds(GameConstan::timeCoutHeart);
   if (WallClock::UtcNow() < due) return;
   GameConstan::AddHeart(1);
-  refillStart = ConvertTimeToString(due);
+  DataManager::GetInstance().GetDataCurrency().TimeHeart = ConvertTimeToString(due);
 }
 
 /// The gaps that the sides keep from the card and from the window's edge.

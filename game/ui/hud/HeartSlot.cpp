@@ -28,8 +28,7 @@ bool IsFull() { return GameConstan::GetHeart() >= Currency().PlayerMaxHeart; }
 /// Credits the hearts that are due, and gives the moment at which the next one began.
 DateTime Credit(DateTime start) {
   const int missing = Currency().PlayerMaxHeart - GameConstan::GetHeart();
-  const int64_t due =
-      start > WallClock::UtcNow() ? missing : SecondsSince(start) / GameConstan::timeCoutHeart;
+  const int64_t due = SecondsSince(start) / GameConstan::timeCoutHeart;
   const int hearts = static_cast<int>(std::min<int64_t>(due, missing));
   if (hearts <= 0) return start;
   GameConstan::AddHeart(hearts);
@@ -71,10 +70,10 @@ void HeartSlot::TickInfinite() {
 
 void HeartSlot::TickRefill() {
   if (!IsFull()) {
-    const auto saved = GameSetting::TryParseExactFormat(Currency().TimeHeart.Get());
+    const std::optional<DateTime> saved = GameConstan::HeartRefillStart();
     if (saved) {
       refillStart = saved;
-    } else if (!refillStart) {
+    } else if (!refillStart || *refillStart > WallClock::UtcNow()) {
       refillStart = WallClock::UtcNow();
     }
     if (mayCredit()) refillStart = Credit(*refillStart);

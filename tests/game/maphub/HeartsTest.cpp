@@ -31,6 +31,18 @@ TEST(MapHearts, ComeBackEveryHalfHourAcrossARestart) {
   EXPECT_FALSE(game.Tap("btnHeart").IsShown("PopupHeart"));
 }
 
+TEST(MapHearts, AClockSetBackWaitsAWholeHalfHourAgain) {
+  OnMap game{Holding(1, 0)};
+  game.Skip(10);
+  game.Skip(-121 * 24 * 60);
+  EXPECT_EQ(ShownHearts(), "1");
+  EXPECT_THAT(game.Text("txtTimeHeart"), testing::StartsWith("29:"));
+  game.Skip(29);
+  EXPECT_EQ(GetHeart(), 1);
+  game.Skip(1);
+  EXPECT_EQ(GetHeart(), 2);
+}
+
 TEST(PopupHeart, SellsOneHeartAndThenRefusesForLackOfGems) {
   OnMap game{Holding(0, 15)};
   game.Tap("btnHeart").Wait(1).Tap("btnBuy").Wait(1);

@@ -34,7 +34,9 @@ TEST(MiniTopbar, CreditsTheHeartsThatCameBack) {
                {3, 2000, 4, "26:39"},
                {3, 3600, 5, "Full"},
                {0, 400'000'000, 5, "Full"},
-               {1, -60, 5, "Full"}};
+               // The clock was set back: the wait starts again, and nothing comes at once.
+               {1, -60, 1, "29:59"},
+               {0, -10'000'000, 0, "29:59"}};
   for (const auto& [hearts, secondsAgo, expected, clock] : cases) {
     SCOPED_TRACE(secondsAgo);
     Game game = Game::Sandbox();
@@ -44,6 +46,9 @@ TEST(MiniTopbar, CreditsTheHeartsThatCameBack) {
     EXPECT_EQ(game.Text("txtHeart"), std::to_string(expected));
     EXPECT_EQ(game.Text("txtTimeHeart"), clock);
     EXPECT_EQ(Currency().TimeHeart.empty(), clock == "Full");
+    if (secondsAgo < 0) {
+      EXPECT_EQ(Currency().TimeHeart.Get(), WallClock::UtcNow().ToString());
+    }
   }
 }
 

@@ -91,8 +91,8 @@ void SetHeart(int heart) {
 
 void AddHeart(int number) {
   if (number < 0) GameSetting::AddScoreDailyTask(GameSetting::kSpendHeartsTask, -number);
-  const int hearts = GetHeart() + number;
-  Prefs::SetInt(kHeartsKey, std::max(std::min(hearts, maxHeart), 0));
+  const int64_t hearts = int64_t{GetHeart()} + number;
+  Prefs::SetInt(kHeartsKey, static_cast<int>(std::clamp<int64_t>(hearts, 0, maxHeart)));
   ReportBalance(kHeartsKey, GetHeart());
   MarkUserInfoStale();
 }

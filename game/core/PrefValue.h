@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -40,7 +43,14 @@ class PrefValue {
 
   operator T() const { return Get(); }  // NOLINT(google-explicit-constructor)
   void operator=(Literal value) const { Set(value); }
-  void operator+=(const T& more) const { Set(Get() + more); }
+  /// A count stops at the end of its type instead of wrapping round.
+  void operator+=(const T& more) const {
+    if constexpr (std::is_same_v<T, int>) {
+      Set(static_cast<int>(std::clamp<int64_t>(int64_t{Get()} + more, INT_MIN, INT_MAX)));
+    } else {
+      Set(Get() + more);
+    }
+  }
 
  private:
   std::string_view key;

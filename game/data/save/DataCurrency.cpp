@@ -41,7 +41,7 @@ void DataCurrency::SetBooster(BOOST_TYPE type, int count) {
 }
 
 void DataCurrency::AddBooster(BOOST_TYPE type, int delta) {
-  SetBooster(type, GetBooster(type) + delta);
+  if (IsBoost(RewardOf(type))) Boost(type) += delta;
 }
 
 int DataCurrency::TotalBoost() {
@@ -59,7 +59,7 @@ StoredText& DataCurrency::Cosmetic(REWARD_TYPE type) {
 StoredInt DataCurrency::Boost(BOOST_TYPE type) {
   return {this,
           "boost" + std::to_string(BoostNumber(type)),
-          {.initial = StartingCount(type), .lowest = 0}};
+          {.initial = StartingCount(type), .lowest = 0, .highest = kMostOfABoost}};
 }
 
 }  // namespace game

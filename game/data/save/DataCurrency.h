@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/data/RewardType.h"
+#include "game/data/save/DataSeasonPass.h"
 #include "game/data/save/Stored.h"
 
 namespace game {
@@ -32,18 +33,26 @@ class DataCurrency final : public DataManagerBase {
   StoredInt ExChanged(const std::string& offer) { return {this, "ExChanged__" + offer}; }
   StoredInt ExChangeAds(const std::string& offer) { return {this, "ExChangeAds_" + offer}; }
 
-  StoredInt Gems{this, "pg", {.lowest = 0}};
-  StoredInt TotalCard{this, "total_card", {.initial = 6}};
-  StoredInt TotalStars{this, "total_stars"};
+  /// Hearts at most: five, and for good more once the season pass has given them.
+  static constexpr int kFewestMaxHearts = 5, kMostMaxHearts = DataSeasonPass::kMaxHearts;
+  /// The most that the bars have room for. Amounts stop there.
+  static constexpr int kMostGems = 999'999, kMostCards = 9'999, kMostOfABoost = 99;
 
-  StoredInt PlayerMaxHeart{this, "PlayerMaxHeart", {.initial = 5}};
+  StoredInt Gems{this, "pg", {.lowest = 0, .highest = kMostGems}};
+  StoredInt TotalCard{this, "total_card", {.initial = 6, .lowest = 0, .highest = kMostCards}};
+  StoredInt TotalStars{this, "total_stars", {.lowest = 0}};
+
+  StoredInt PlayerMaxHeart{
+      this,
+      "PlayerMaxHeart",
+      {.initial = kFewestMaxHearts, .lowest = kFewestMaxHearts, .highest = kMostMaxHearts}};
   /// When the next heart began to refill; empty while hearts are full.
   StoredText TimeHeart{this, "time_heart1", {.initial = ""}};
   /// When infinite hearts began; empty while none run.
   StoredText TimeHeartInfinity{this, "time_heart_infinity1", {.initial = ""}};
 
-  StoredFloat TotalPurchases{this, "total_purchase"};
-  StoredInt CountPurchase{this, "count_purchase"};
+  StoredFloat TotalPurchases{this, "total_purchase", {.lowest = 0}};
+  StoredInt CountPurchase{this, "count_purchase", {.lowest = 0}};
   /// The player's tier: "KM" until the first purchase.
   StoredText TypeUser{this, "TypeUser", {.initial = "KM"}};
   /// "ok" once a purchase has switched interstitials off.

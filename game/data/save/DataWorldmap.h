@@ -12,8 +12,15 @@ class DataWorldmap final : public DataManagerBase {
   /// What a world holds at first. It depends on the world the player is in, not the one asked.
   static int StartingCoins();
 
-  /// May go negative.
-  StoredInt Coins() { return {this, "map_coin", {.initial = StartingCoins()}}; }
+  /// The most that the bar has room for. Amounts stop there.
+  static constexpr int kMostCoins = 99'999'999;
+
+  /// May go negative, where a price was taken before it was checked.
+  StoredInt Coins() {
+    return {this,
+            "map_coin",
+            {.initial = StartingCoins(), .lowest = -kMostCoins, .highest = kMostCoins}};
+  }
 
   void LoadAllDatas() override;
 
@@ -23,7 +30,7 @@ class DataWorldmap final : public DataManagerBase {
 
   /// The highest unlocked level; 0 in a world never opened.
   StoredInt UnlockState{this, "unlock", {.initial = 0}};
-  StoredInt TotalKeys{this, "total_keys", {.initial = 0}};
+  StoredInt TotalKeys{this, "total_keys", {.initial = 0, .lowest = 0}};
   /// The level behind the next key gate.
   StoredInt KeyUnlock{this, "level_key_lock", {.initial = 11}};
   /// 1 once the gift for completing the world was given.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,20 +19,23 @@ class Stored {
   struct Rules {
     /// Stored by the first read that misses. Without it a miss gives nothing and stores nothing.
     std::optional<T> initial;
+    /// The range of a number. What is read is brought into it, for a store may be damaged or
+    /// edited, and what is written too, so that a sum stops at the end instead of wrapping.
     std::optional<T> lowest;
+    std::optional<T> highest;
   };
 
   Stored(DataManagerBase* store, std::string key, Rules rules = {})
       : store{store}, key{std::move(key)}, rules{std::move(rules)} {}
   Stored(const Stored&) = delete;
 
-  T Get() const { return rules.initial ? Read(*rules.initial) : Read(); }
+  T Get() const { return Bounded(rules.initial ? Read(*rules.initial) : Read()); }
   operator T() const { return Get(); }
 
-  void operator=(const T& value) { Write(rules.lowest ? std::max(value, *rules.lowest) : value); }
+  void operator=(const T& value) { Write(Bounded(value)); }
   void operator=(const Stored& other) { *this = other.Get(); }
-  void operator+=(const T& delta) { *this = Get() + delta; }
-  void operator-=(const T& delta) { *this = Get() - delta; }
+  void operator+=(const T& delta) { *this = Sum(Get(), delta); }
+  void operator-=(const T& delta) { *this = Sum(Get(), -static_cast<double>(delta)); }
 
   bool operator==(std::string_view text) const requires std::is_same_v<T, std::string> {
     return Get() == text;
@@ -49,6 +53,20 @@ class Stored {
       return store->GetString(key, initial...);
     }
   }
+  T Bounded(T value) const {
+    if constexpr (std::is_arithmetic_v<T>) {
+      if (rules.lowest) value = std::max(value, *rules.lowest);
+      if (rules.highest) value = std::min(value, *rules.highest);
+    }
+    return value;
+  }
+  /// Saturates at the ends of the type, where the range has none.
+  static T Sum(T value, double delta) requires std::is_arithmetic_v<T> {
+    const double sum = static_cast<double>(value) + delta;
+    return static_cast<T>(
+        std::clamp<double>(sum, std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max()));
+  }
+
   void Write(int value) { store->SetInt(key, value); }
   void Write(float value) { store->SetFloat(key, value); }
   void Write(const std::string& value) { store->SetString(key, value); }

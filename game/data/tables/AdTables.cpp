@@ -27,9 +27,7 @@ constexpr int RowOf(VideoPlace place) { return static_cast<int>(place); }
 }  // namespace
 
 void LoadRateAds() {
-  const auto row = ReadTable<TableRateAds>("RateAds", [](const TableRateAds& rates) {
-    Require(rates.Rate_Num > 0, "a Rate_Num above 0");
-  });
+  const auto row = ReadTable<TableRateAds>("RateAds");
   if (!row) return;
   Rate_Num = row->Rate_Num;
   Ads_Num = row->Ads_Num;

@@ -23,6 +23,21 @@ std::optional<std::string> Shipped(std::string_view name) {
 
 }  // namespace
 
+std::optional<std::string> ShippedJson(std::string_view name) { return Shipped(name); }
+
+void ReportRowOutOfRange(std::string_view table, std::string_view key, std::string_view fault,
+                         RowFate fate) {
+  switch (fate) {
+    case RowFate::Replaced:
+      return Log::Error("The table {}, row {}: {}; the shipped row is used", table, key, fault);
+    case RowFate::LeftOut:
+      return Log::Error("The table {}, row {}: {}; the row is left out", table, key, fault);
+    case RowFate::LeftOutOfTheShipped:  // The game's own fault.
+      return Problems::Record(
+          fmt::format("The shipped table {}, row {}: {}; the row is left out", table, key, fault));
+  }
+}
+
 std::string LoadFileJson(std::string_view name) {
   if (auto text = Downloaded(name)) return *text;
   return Shipped(name).value_or("");

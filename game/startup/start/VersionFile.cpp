@@ -8,6 +8,7 @@
 #include "game/core/setting/Preferences.h"
 #include "game/core/setting/Stage.h"
 #include "game/data/tables/ConnectDB.h"
+#include "game/data/tables/TableRanges.h"
 #include "game/qa/CheatForQA.h"
 #include "game/services/ads/AllAdsController.h"
 #include "game/startup/download/Archive.h"
@@ -35,6 +36,18 @@ std::vector<WantedVersion> WantedVersions() {
   return all;
 }
 
+/// Nothing where the value is outside its range, with the reason logged.
+template <class Number>
+std::optional<Number> Within(std::string_view name, std::optional<Number> value) {
+  const std::optional<ConnectDB::Range> range = ConnectDB::RangeOfVersionValue(name);
+  if (!value || !range) return value;
+  if (const std::optional<std::string> fault = range->Fault(static_cast<double>(*value))) {
+    Log::Error("The version file's {}: the game's own value is kept", *fault);
+    return std::nullopt;
+  }
+  return value;
+}
+
 /// Where nothing is installed, the wanted version stays as it is.
 void WantWhatIsInstalled() {
   GameSetting::versionBundleDeco2 = "0";
@@ -58,11 +71,13 @@ void VersionFile::SetVersionInfo() const {
   for (const WantedVersion& wanted : WantedVersions())
     wanted.value = Text(wanted.name, wanted.value);
 
-  GameSetting::OpenLoginFb = ToInt(Text("login_facbook")).value_or(0);
+  const auto number = [this](const char* name) { return Within(name, ToInt(Text(name))); };
+  GameSetting::OpenLoginFb = number("login_facbook").value_or(0);
   AllAdsController::CheckIDAdmob(values);
-  CheatForQA::isFlagTestbtn = ToInt(Text("flag_testbtn")).value_or(0);
-  if (const auto consent = ToInt(Text("Polycy_remote"))) GameSetting::Polycy_remote = *consent;
-  GameSetting::_timeDelayInitCus = ToFloat(Text("TimeDelayCus")).value_or(kDefaultCustomerDelay);
+  CheatForQA::isFlagTestbtn = number("flag_testbtn").value_or(0);
+  if (const auto consent = number("Polycy_remote")) GameSetting::Polycy_remote = *consent;
+  GameSetting::_timeDelayInitCus =
+      Within("TimeDelayCus", ToFloat(Text("TimeDelayCus"))).value_or(kDefaultCustomerDelay);
 }
 
 void VersionFile::LoadDefaultVersionBundle() {

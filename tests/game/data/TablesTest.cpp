@@ -26,6 +26,9 @@ using testing::FieldsAre;
 
 using Tables = DataTest;
 
+/// What a stage needs besides its guests and its goal.
+constexpr char kPlayable[] = R"("Mode":0,"Type":1,"TimeWait":20,"TimeInit":3,"TimeCombo":4)";
+
 void LoadEveryTable() {
   LoadDataGame();
   for (const auto load :
@@ -107,6 +110,112 @@ TEST_F(Tables, TheGameStartsWhenEveryDownloadedTableHasNoRows) {
   EXPECT_EQ(GemsPackSales[1], 0) << "a shop may leave packs out";
 }
 
+/// The shipped table `name` with one number replaced: `field` of `row`, or of the first entry of a
+/// row that is a list.
+std::string WithNumber(const std::string& name, const std::string& row, const char* field,
+                       const Json& value) {
+  Json table = Json::Parse(*Resources::Read(fmt::format("tables/{}.json", name)));
+  Json& entry = table.Ensure(row);
+  if (entry.IsArray()) {
+    Json::Array items = entry.AsArray();
+    items.front().Set(field, value);
+    entry = Json{std::move(items)};
+  } else {
+    entry.Set(field, value);
+  }
+  return table.Dump();
+}
+
+// Well formed and absurd: no guests, a goal of nothing or of two billion, a stage that does not
+// exist. Such a row gives way to the shipped one and the log says why; the other rows of the same
+// download are taken as they come.
+TEST_F(Tables, ARowWithANumberOutsideItsRangeGivesWayToTheShippedOne) {
+  struct Case {
+    const char* table;
+    const char* field;
+    std::function<int()> load;
+    std::vector<Json> absurd;
+  };
+  const std::vector<Json> kAbsurd{0, -1, INT_MAX, INT_MIN, Json{}};
+  const auto stage = [](auto* value) {
+    return [=] {
+      LoadInfoGameplay("GamePlay12", 2, 2);
+      return static_cast<int>(*value);
+    };
+  };
+  const Case cases[] = {
+      {"GamePlay12", "CusNum", stage(&CUS_NUM), kAbsurd},
+      {"GamePlay12", "Goal", stage(&GOAL), kAbsurd},
+      {"GamePlay12", "TimeWait", stage(&TIME_CUS), kAbsurd},
+      {"GamePlay12", "TimeInit", stage(&TimeCreateCustomer), kAbsurd},
+      {"GamePlay12", "Type", stage(&Type_Level), {0, 4, INT_MIN}},
+      {"Cus_Order12",
+       "IdFood1",
+       [] { return (LoadCusNum("Cus_Order12", 2), _infoCusLevel[0].IDFood1); },
+       {0, -1, 14, INT_MAX}},
+      {"Upgrade1",
+       "Price",
+       [] {
+         IDRestaurant = 1;
+         return SetUpgradeRest(1).at(2).front().Price;
+       },
+       {-1, INT_MAX, INT_MIN}},
+      {"ControlKey_1", "Key", [] { return GetKeyLevel(2, 1); }, {0, 4, INT_MIN}},
+  };
+  const std::filesystem::path log = folder / "log.txt";
+  Log::SetFile(log);
+  for (const Case& each : cases) {
+    StartAfresh();
+    const int shipped = each.load();
+    for (const Json& value : each.absurd) {
+      SCOPED_TRACE(fmt::format("{} {} {}", each.table, each.field, value.Dump()));
+      StartAfresh();
+      Download(each.table, WithNumber(each.table, "2", each.field, value));
+      EXPECT_EQ(each.load(), shipped);
+      const std::string written = Files::Read(log).value_or("");
+      if (!value.IsNull()) {
+        EXPECT_THAT(written, testing::HasSubstr(fmt::format("The table {}, row 2: ", each.table)));
+      }
+    }
+  }
+  Log::SetFile({});
+
+  StartAfresh();
+  Json stages = Json::Parse(WithNumber("GamePlay12", "2", "CusNum", 0));
+  stages.Ensure("3").Set("Goal", 4321);
+  Download("GamePlay12", stages.Dump());
+  LoadInfoGameplay("GamePlay12", 3, 2);
+  EXPECT_EQ(GOAL, 4321);
+}
+
+TEST_F(Tables, EveryShippedRowIsWithinItsRanges) {
+  for (int restaurant = 1; restaurant <= 7; ++restaurant) {
+    IDRestaurant = restaurant;
+    for (int stage = 1; stage <= 3; ++stage) {
+      const std::string orders = fmt::format("Cus_Order{}{}", restaurant, stage);
+      const Json rows = Json::Parse(*Resources::Read(fmt::format("tables/{}.json", orders)));
+      LoadInfoGameplay(fmt::format("GamePlay{}{}", restaurant, stage), 1, stage);
+      LoadCusNum(orders, std::stoi(rows.AsObject().begin()->first));
+    }
+    SetUpgradeRest(restaurant);
+  }
+  for (int world = 1; world <= 3; ++world) LoadIndexRankKey(world);
+  LoadEveryTable();
+  EXPECT_THAT(Problems::All(), testing::IsEmpty());
+}
+
+TEST_F(Tables, ALevelWithoutGuestsGivesWayToTheShippedOne) {
+  StartAfresh();
+  LoadCusNum("Cus_Order12", 2);
+  const int shipped = Max_Cus;
+  Json orders = Json::Parse(*Resources::Read("tables/Cus_Order12.json"));
+  orders.Set("2", Json::Array{});
+  Download("Cus_Order12", orders.Dump());
+  LoadCusNum("Cus_Order12", 2);
+  EXPECT_EQ(Max_Cus, shipped);
+  EXPECT_GT(Max_Cus, 0);
+}
+
 TEST_F(Tables, ADownloadCountsOnlyForTheVersionThatInstalledIt) {
   Download("CreateTeam", R"({"GemCreate":777})");
   LoadDataCreateTeam();
@@ -118,8 +227,10 @@ TEST_F(Tables, ADownloadCountsOnlyForTheVersionThatInstalledIt) {
 }
 
 TEST_F(Tables, AStageIsReadOnceAndAMissingLevelChangesNothing) {
-  Download("GamePlay12", R"({"4":{"CusNum":9,"Goal":70,"ExtraTime":5,"FlagHard":1},
-                             "5":{"Goal":80,"FlagHard":1,"GemRewardHard":2}})");
+  Download("GamePlay12",
+           fmt::format(R"({{"4":{{{},"CusNum":9,"Goal":70,"ExtraTime":5,"FlagHard":1}},
+                                         "5":{{{},"CusNum":9,"Goal":80,"FlagHard":1,"GemRewardHard":2}}}})",
+                       kPlayable, kPlayable));
   LoadInfoGameplay("GamePlay12", 4, 2);
   EXPECT_THAT(std::tuple(CUS_NUM, GOAL, isHardLevel, isSuperHard), FieldsAre(9, 70, true, false));
 

@@ -6,6 +6,7 @@
 #include "game/core/setting/Tutorials.h"
 #include "game/upgrades/UpgradeOffer.h"
 #include "tests/support/game/Game.h"
+#include "tests/support/game/Holes.h"
 #include "tools/drive/bot/Pupil.h"
 #include "tools/drive/bot/Traveller.h"
 
@@ -68,53 +69,24 @@ TEST(FirstTenLevels, TappingAtRandomDuringTheTutorialsGetsThereToo) {
   ExpectEverythingLearnt();
 }
 
-/// The window's corner farthest from the rectangle, a little inside.
-Vec2 FarCorner(const Rect& away) {
-  const Vec2 size = Screen::Size();
-  const Vec2 centre = away.Centre();
-  return {centre.x < size.x / 2 ? size.x - 3 : 3, centre.y < size.y / 2 ? size.y - 3 : 3};
-}
-
-// At each step that waits for its hole, a tap in the far corner is lost on the dim: the step stays
-// where it is. Where the step also lets the player tap anywhere, that tap ends the tutorial and
-// leaves the screen under it as it is.
+// At each step that waits for its hole, a tap in the far corner is lost on the dim. Where the step
+// also takes a tap anywhere, that tap ends the tutorial and leaves the screen under it open.
 TEST(FirstTenLevels, ATapBesideTheHoleNeverTakesTheStep) {
   Game game;
-  int holes = 0, leftOpen = 0;
+  std::map<TapBeside, int> outcomes;
   Journey(game, [&] {
-    if (!game.WaitFor([] { return tools::AskedSpot() || !IsBeingTaught(); }, 60)) {
-      ADD_FAILURE() << "the tutorial asks for nothing";
-      return false;
-    }
-    if (!IsBeingTaught()) return true;
-    if (!game.IsShown("targetTutorial/hole")) return tools::FollowTutorialStep(game), true;
-
-    game.Wait(0.7f);  // The marker has settled, and the block panel listens.
-    const Rect hole = game.Get("targetTutorial/hole").rect;
-    const bool tapsAnywhere = game.Get("panelBlock").IsTappable();
     const bool wasUpgrading = game.IsShown("PopupUpgrade");
-    SCOPED_TRACE(fmt::format("level {}, hole at {} {}", GameData::OnGetLevel(), hole.Centre().x,
-                             hole.Centre().y));
-    game.Tap(FarCorner(hole));
-    const bool moved = game.WaitFor(
-        [&] {
-          return !IsBeingTaught() || !game.IsShown("targetTutorial/hole") ||
-                 !hole.Contains(game.Get("targetTutorial/hole").rect.Centre());
-        },
-        0.6f);
-    ++holes;
-    if (tapsAnywhere) {
-      ++leftOpen;
-      EXPECT_FALSE(IsBeingTaught());
-      EXPECT_EQ(game.IsShown("PopupUpgrade"), wasUpgrading);
-      return !HasFailure();
+    const TapBeside outcome = TapBesideTheHoleThenFollow(game);
+    ++outcomes[outcome];
+    EXPECT_NE(outcome, TapBeside::TookTheStep) << "at level " << GameData::OnGetLevel();
+    if (outcome == TapBeside::EndedIt) {
+      EXPECT_TRUE(wasUpgrading);
+      EXPECT_TRUE(game.IsShown("PopupUpgrade"));
     }
-    EXPECT_FALSE(moved);
-    tools::FollowTutorialStep(game);
     return !HasFailure();
   });
-  EXPECT_GT(holes, 15);
-  EXPECT_EQ(leftOpen, 1);  // The upgrade screen's close button.
+  EXPECT_GT(outcomes[TapBeside::WasLost], 15);
+  EXPECT_EQ(outcomes[TapBeside::EndedIt], 1);  // The upgrade screen's close button.
   ExpectEverythingLearnt();
 }
 

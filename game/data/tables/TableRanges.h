@@ -12,15 +12,45 @@
 
 namespace game {
 
+struct AdsDecoMission;
+struct DailyTaskRefresh;
+struct FirstPurchaseData;
+struct GiftBoxDaily;
+struct GiftboxLandmarkData;
+struct ItemExchanceCoinData;
+struct LastGiftSSPData;
+struct SeasonPassItemData;
+struct TableAchievement;
+struct TableAds;
 struct TableBoostShop;
+struct TableBundle;
 struct TableCoinCombo;
+struct TableCompleteWorld;
 struct TableControlKey;
+struct TableConvertGem;
+struct TableCreateTeam;
 struct TableCupcakeUp;
 struct TableCusOrder;
+struct TableCustomerAds;
+struct TableDailyBonus;
+struct TableDailyGift;
+struct TableDailyTask;
+struct TableFBLogin;
 struct TableFood;
+struct TableFreeBoostAds;
 struct TableGameplay;
 struct TableRateAds;
+struct TableRewardFullStarRes;
+struct TableRewardIntertitialAds;
+struct TableRewardRest;
+struct TableRewardVideo;
+struct TableShop;
+struct TableSpinWheel;
+struct TableStarterKit;
+struct TableThanksUpdate;
 struct TableUpgrade;
+struct TableVolumeMusic;
+struct TableWeeklyGift;
 
 /// What a downloaded number may be. A number outside its range is well formed but absurd: a level
 /// without guests never ends, and one with a goal of two billion cannot be won.
@@ -54,15 +84,45 @@ struct RowRanges {
   }
 
 // The ranges themselves are all in TableRanges.cpp. A row of any other kind has none.
-RowRanges<TableBoostShop> RangesOf(const TableBoostShop*);
-RowRanges<TableCoinCombo> RangesOf(const TableCoinCombo*);
-RowRanges<TableControlKey> RangesOf(const TableControlKey*);
-RowRanges<TableCupcakeUp> RangesOf(const TableCupcakeUp*);
-RowRanges<TableCusOrder> RangesOf(const TableCusOrder*);
-RowRanges<TableFood> RangesOf(const TableFood*);
-RowRanges<TableGameplay> RangesOf(const TableGameplay*);
-RowRanges<TableRateAds> RangesOf(const TableRateAds*);
-RowRanges<TableUpgrade> RangesOf(const TableUpgrade*);
+RowRanges<game::AdsDecoMission> RangesOf(const game::AdsDecoMission*);
+RowRanges<game::DailyTaskRefresh> RangesOf(const game::DailyTaskRefresh*);
+RowRanges<game::FirstPurchaseData> RangesOf(const game::FirstPurchaseData*);
+RowRanges<game::GiftBoxDaily> RangesOf(const game::GiftBoxDaily*);
+RowRanges<game::GiftboxLandmarkData> RangesOf(const game::GiftboxLandmarkData*);
+RowRanges<game::ItemExchanceCoinData> RangesOf(const game::ItemExchanceCoinData*);
+RowRanges<game::LastGiftSSPData> RangesOf(const game::LastGiftSSPData*);
+RowRanges<game::SeasonPassItemData> RangesOf(const game::SeasonPassItemData*);
+RowRanges<game::TableAchievement> RangesOf(const game::TableAchievement*);
+RowRanges<game::TableAds> RangesOf(const game::TableAds*);
+RowRanges<game::TableBoostShop> RangesOf(const game::TableBoostShop*);
+RowRanges<game::TableBundle> RangesOf(const game::TableBundle*);
+RowRanges<game::TableCoinCombo> RangesOf(const game::TableCoinCombo*);
+RowRanges<game::TableCompleteWorld> RangesOf(const game::TableCompleteWorld*);
+RowRanges<game::TableControlKey> RangesOf(const game::TableControlKey*);
+RowRanges<game::TableConvertGem> RangesOf(const game::TableConvertGem*);
+RowRanges<game::TableCreateTeam> RangesOf(const game::TableCreateTeam*);
+RowRanges<game::TableCupcakeUp> RangesOf(const game::TableCupcakeUp*);
+RowRanges<game::TableCusOrder> RangesOf(const game::TableCusOrder*);
+RowRanges<game::TableCustomerAds> RangesOf(const game::TableCustomerAds*);
+RowRanges<game::TableDailyBonus> RangesOf(const game::TableDailyBonus*);
+RowRanges<game::TableDailyGift> RangesOf(const game::TableDailyGift*);
+RowRanges<game::TableDailyTask> RangesOf(const game::TableDailyTask*);
+RowRanges<game::TableFBLogin> RangesOf(const game::TableFBLogin*);
+RowRanges<game::TableFood> RangesOf(const game::TableFood*);
+RowRanges<game::TableFreeBoostAds> RangesOf(const game::TableFreeBoostAds*);
+RowRanges<game::TableGameplay> RangesOf(const game::TableGameplay*);
+RowRanges<game::TableRateAds> RangesOf(const game::TableRateAds*);
+RowRanges<game::TableRewardFullStarRes> RangesOf(const game::TableRewardFullStarRes*);
+RowRanges<game::TableRewardIntertitialAds> RangesOf(const game::TableRewardIntertitialAds*);
+RowRanges<game::TableRewardRest> RangesOf(const game::TableRewardRest*);
+RowRanges<game::TableRewardVideo> RangesOf(const game::TableRewardVideo*);
+RowRanges<game::TableShop> RangesOf(const game::TableShop*);
+RowRanges<game::TableSpinWheel> RangesOf(const game::TableSpinWheel*);
+RowRanges<game::TableStarterKit> RangesOf(const game::TableStarterKit*);
+RowRanges<game::TableThanksUpdate> RangesOf(const game::TableThanksUpdate*);
+RowRanges<game::TableUpgrade> RangesOf(const game::TableUpgrade*);
+RowRanges<game::TableVolumeMusic> RangesOf(const game::TableVolumeMusic*);
+RowRanges<game::TableWeeklyGift> RangesOf(const game::TableWeeklyGift*);
 template <class Row>
 RowRanges<Row> RangesOf(const Row*) {
   return {};

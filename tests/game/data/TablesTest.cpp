@@ -188,6 +188,27 @@ TEST_F(Tables, ARowWithANumberOutsideItsRangeGivesWayToTheShippedOne) {
   EXPECT_EQ(GOAL, 4321);
 }
 
+// A record or a list is one row, and is taken from the shipped table as a whole.
+TEST_F(Tables, ARecordOrAListWithANumberOutsideItsRangeIsTheShippedOne) {
+  LoadRateAds();
+  LoadExchanceCoin();
+  const std::pair shipped{Rate_Num, itemExchanceCoinDatas.at(1).CoinPrice};
+
+  StartAfresh();
+  Json rates = Json::Parse(*Resources::Read("tables/RateAds.json"));
+  rates.Set("Rate_Num", 0);
+  Download("RateAds", rates.Dump());
+  Json offers = Json::Parse(*Resources::Read("tables/ExchanceCoinShop.json"));
+  Json::Array items = offers.AsArray();
+  items.at(1).Set("CoinPrice", -5);
+  items.at(0).Set("CoinPrice", 1);
+  Download("ExchanceCoinShop", Json{items}.Dump());
+  LoadRateAds();
+  LoadExchanceCoin();
+  EXPECT_EQ(std::pair(Rate_Num, itemExchanceCoinDatas.at(1).CoinPrice), shipped);
+  EXPECT_NE(itemExchanceCoinDatas.at(0).CoinPrice, 1);
+}
+
 TEST_F(Tables, EveryShippedRowIsWithinItsRanges) {
   for (int restaurant = 1; restaurant <= 7; ++restaurant) {
     IDRestaurant = restaurant;

@@ -128,6 +128,15 @@ RowRanges<Row> RangesOf(const Row*) {
   return {};
 }
 
+/// The range of a field of that kind of row, for where the same value comes by another way.
+template <class Row>
+std::optional<Range> RangeOfField(std::string_view field) {
+  for (const auto& each : RangesOf(static_cast<const Row*>(nullptr)).fields) {
+    if (each.range.name == field) return each.range;
+  }
+  return std::nullopt;
+}
+
 /// The values of the version file that are numbers.
 std::optional<Range> RangeOfVersionValue(std::string_view name);
 

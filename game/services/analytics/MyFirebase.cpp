@@ -4,6 +4,7 @@
 #include "game/core/PrefValue.h"
 #include "game/core/setting/Ads.h"
 #include "game/core/setting/Config.h"
+#include "game/data/tables/TableRanges.h"
 #include "game/services/analytics/MyFirebaseTracking.h"
 #include "platform/Analytics.h"
 #include "platform/RemoteConfig.h"
@@ -45,8 +46,14 @@ void ApplyPrediction(const Json& prediction) {
   GameSetting::TypeOfPredict = static_cast<PredictionRemote>(type);
   Prefs::SetInt("TypeUser", type);
   MyFirebase::SetUserProperty("User_Prediction", EnumName(GameSetting::TypeOfPredict));
-  for (const RemoteCounter& counter : RemoteCounters())
+  for (const RemoteCounter& counter : RemoteCounters()) {
     Parse(prediction[counter.name].Text(), counter.value);
+    // The same numbers as the table's, so the same ranges.
+    const auto range = ConnectDB::RangeOfField<TableRateAds>(counter.name);
+    if (const auto fault = range ? range->Fault(counter.value) : std::nullopt) {
+      throw std::runtime_error{*fault};
+    }
+  }
 }
 
 }  // namespace
@@ -98,7 +105,8 @@ void MyFirebase::OnFetchDataComplete() {
     const Json prediction = text.empty() ? Json{} : Json::Parse(text);
     ApplySwitches();
     ApplyPrediction(prediction);
-  } catch (const std::runtime_error&) {
+  } catch (const std::runtime_error& error) {
+    Log::Warning("The remote prediction is not used: {}", error.what());
     GameSetting::TypeOfPredict = PredictionRemote::DEFAULT;
     for (const RemoteCounter& counter : RemoteCounters()) counter.value = counter.fallback;
   }

@@ -46,6 +46,8 @@ TEST(RemoteConfiguration, AppliesWhatItCanAndFallsBackOnTheRest) {
       {200, R"({"type_user":2,"Rate_Num":"9","Ads_Num":1,"Ads_On":0,"SP_Num":2,"SP_On":0})", 9,
        "ON"},
       {200, R"({"type_user":2,"Rate_Num":9})", 5, "ON"},
+      {200, R"({"type_user":2,"Rate_Num":"0","Ads_Num":1,"Ads_On":0,"SP_Num":2,"SP_On":0})", 5,
+       "ON"},
       {200, "", 5, "ON"},
       {200, "{broken", 5, ""},
       {500, "", kFromTheTables, ""},

@@ -22,13 +22,14 @@ struct State {
       frame[key] = found == values.end() ? std::nullopt : std::optional{found->second};
     }
     touched.clear();
-    writer->Submit(std::move(frame));
+    submitted = writer->Submit(std::move(frame));
   }
 
   PrefValues values;
   std::set<std::string, std::less<>> touched;  ///< Set or deleted since the last commit.
   std::optional<SaveWriter> writer;
   std::optional<Notice> recovery;
+  Mark submitted = 0;  ///< The last frame handed to the writer.
 };
 
 const Value* Find(std::string_view key) {
@@ -108,6 +109,18 @@ void Open(const std::filesystem::path& folder) {
 }
 
 void CommitFrame() { PerRun<State>().Commit(); }
+
+Mark MarkChanges() {
+  const State& state = PerRun<State>();
+  return state.touched.empty() ? state.submitted : state.submitted + 1;
+}
+
+void DelayWrites(std::chrono::milliseconds upTo) { SaveWriter::DelayWrites(upTo); }
+
+bool IsSaved(Mark mark) {
+  const State& state = PerRun<State>();
+  return !state.writer || state.writer->WrittenThrough() >= mark;
+}
 
 bool Flush() {
   State& state = PerRun<State>();

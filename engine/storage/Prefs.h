@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -37,6 +39,14 @@ std::vector<std::string> Keys();
 void Open(const std::filesystem::path& folder);
 /// Hands the changes made since the last call to the writing thread as one transaction.
 void CommitFrame();
+/// Names the changes made so far, so that one can learn when they have reached the disk: what must
+/// not be promised to anyone before it is saved, such as the receipt of a payment.
+using Mark = uint64_t;
+Mark MarkChanges();
+/// True once the changes before `mark` are on disk, and at once for a save that was never opened.
+bool IsSaved(Mark mark);
+/// For tests that play a slow disk: each write waits up to that long, a random time, first.
+void DelayWrites(std::chrono::milliseconds upTo);
 /// Commits and waits for the disk. False if the write failed. Not for use in mid-frame.
 bool Flush();
 

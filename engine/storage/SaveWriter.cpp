@@ -1,5 +1,6 @@
 #include "engine/storage/SaveWriter.h"
 
+#include <random>
 #include <utility>
 
 #include "engine/base/Log.h"
@@ -8,8 +9,17 @@ namespace engine {
 namespace {
 
 constexpr std::chrono::seconds kRetryInterval{2};
+std::atomic<int64_t> writeDelayMs = 0;
+
+void WaitAsASlowDiskWould() {
+  thread_local std::minstd_rand random{std::random_device{}()};
+  const int64_t upTo = writeDelayMs;
+  if (upTo > 0) std::this_thread::sleep_for(std::chrono::milliseconds{random() % (upTo + 1)});
+}
 
 }  // namespace
+
+void SaveWriter::DelayWrites(std::chrono::milliseconds upTo) { writeDelayMs = upTo.count(); }
 
 SaveWriter::SaveWriter(std::unique_ptr<SaveFolder> folder) : folder{std::move(folder)} {}
 
@@ -23,12 +33,13 @@ SaveWriter::~SaveWriter() {
   thread.join();
 }
 
-void SaveWriter::Submit(PrefChanges frame) {
+uint64_t SaveWriter::Submit(PrefChanges frame) {
   const std::scoped_lock lock{mutex};
   frame.merge(queued);  // Where both have a key, the newer value stays.
   queued = std::move(frame);
   if (!failing) attemptWanted = true;
   changed.notify_all();
+  return ++submitted;
 }
 
 bool SaveWriter::Drain() {
@@ -44,11 +55,13 @@ void SaveWriter::WriteUntilStopped() {
   while (!stopping) {
     changed.wait_for(lock, kRetryInterval, [&] { return attemptWanted || stopping; });
     PrefChanges changes = std::exchange(queued, {});
+    const uint64_t through = submitted;
     attemptWanted = false;
     writing = true;
     lock.unlock();
     const bool written = changes.empty() || TryWrite(changes);
     lock.lock();
+    if (written) writtenThrough = through;
     if (!written) queued.merge(changes);
     writing = false;
     changed.notify_all();
@@ -56,6 +69,7 @@ void SaveWriter::WriteUntilStopped() {
 }
 
 bool SaveWriter::TryWrite(const PrefChanges& changes) {
+  WaitAsASlowDiskWould();
   try {
     folder->Write(changes);
     failing = false;

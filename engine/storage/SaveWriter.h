@@ -17,9 +17,14 @@ class SaveWriter {
   /// Makes a last attempt at what is still queued.
   ~SaveWriter();
 
-  void Submit(PrefChanges frame);
+  /// Gives the number of this frame: frames are numbered from 1 in the order submitted.
+  uint64_t Submit(PrefChanges frame);
+  /// The number of the last frame that is on disk, with all before it.
+  uint64_t WrittenThrough() const { return writtenThrough; }
   /// Waits until all that was submitted has been tried. False if it is still not on disk.
   bool Drain();
+  /// For tests: every writer waits up to that long, a random time, before each write.
+  static void DelayWrites(std::chrono::milliseconds upTo);
   /// True once for each spell of failures.
   bool TakeFailure() { return failureIsNews.exchange(false); }
 
@@ -30,10 +35,12 @@ class SaveWriter {
   std::unique_ptr<SaveFolder> folder;
   std::atomic<bool> failing = false;
   std::atomic<bool> failureIsNews = false;
+  std::atomic<uint64_t> writtenThrough = 0;
 
   std::mutex mutex;  ///< Guards the members below.
   std::condition_variable changed;
   PrefChanges queued;
+  uint64_t submitted = 0;  ///< The number of the last frame in `queued`.
   bool attemptWanted = false;
   bool writing = false;
   bool stopping = false;

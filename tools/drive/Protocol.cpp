@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/WallClock.h"
+#include "platform/store/TestStore.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Monkey.h"
 #include "tools/drive/StageSetup.h"
@@ -107,6 +108,15 @@ Json Abuse(Driver& driver, const Arguments& a) {
                       {"popups", Json::Array(monkey.popupsSeen.begin(), monkey.popupsSeen.end())}};
 }
 
+void AnswerPurchase(Driver&, const Arguments& a) {
+  platform::TestStore::TheScript().answers.push_back(platform::TestStore::ParseAnswer(a.From(0)));
+}
+
+Json Purchases(Driver&, const Arguments&) {
+  const auto charged = platform::TestStore::Charged();
+  return Json{Json::Array(charged.begin(), charged.end())};
+}
+
 using Run = Json (*)(Driver&, const Arguments&);
 
 /// For the commands that have nothing to tell.
@@ -140,6 +150,8 @@ constexpr Verb kVerbs[] = {
     {"cook", CookLevel},
     {"follow", [](Driver& d, const Arguments& a) { return Json{FollowTutorials(d, a.words.empty() ? INT_MAX : a.At<int>(0))}; }},
     {"monkey SECONDS", Abuse},
+    {"store RESULT", kSilent<AnswerPurchase>},
+    {"purchases", Purchases},
     {"problems", [](Driver&, const Arguments&) { return Json{Json::Array(Problems::All().begin(), Problems::All().end())}; }},
 };
 // clang-format on

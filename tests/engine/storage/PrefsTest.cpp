@@ -161,5 +161,21 @@ TEST_F(PrefsTest, AFullDiskKeepsTheLastGoodSaveAndCatchesUpLater) {
   EXPECT_TRUE(Prefs::HasKey("big"));
 }
 
+TEST_F(PrefsTest, AMarkIsSavedOnlyOnceItsChangesAreOnDisk) {
+  Restart();
+  Prefs::SetInt("gems", 20);
+  const Prefs::Mark granted = Prefs::MarkChanges();
+  EXPECT_FALSE(Prefs::IsSaved(granted)) << "not even committed";
+  {
+    const FullDisk full;
+    Prefs::SetString("big", std::string(2 << 20, 'x'));
+    EXPECT_FALSE(Prefs::Flush());
+    EXPECT_FALSE(Prefs::IsSaved(granted));
+  }
+  EXPECT_TRUE(Prefs::Flush());
+  EXPECT_TRUE(Prefs::IsSaved(granted));
+  EXPECT_EQ(Prefs::MarkChanges(), granted) << "nothing new since";
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,0 +1,218 @@
+#include "game/store/StorePacks.h"
+
+#include <fmt/format.h>
+
+#include "engine/storage/Prefs.h"
+#include "game/core/GameConstan.h"
+#include "game/core/ProductIds.h"
+#include "game/core/setting/Navigation.h"
+#include "game/core/setting/Packs.h"
+#include "game/data/save/DataManager.h"
+#include "game/data/tables/ConnectDB.h"
+#include "game/store/IAPControler.h"
+
+namespace game::StorePacks {
+namespace {
+
+using namespace GameSetting;
+
+constexpr char kReason[] = "BUY_IAP";
+constexpr char kStarterPackBought[] = "BUY_STARTER_PACK";
+constexpr char kBundleBought[] = "BuyBundle1_Sale";
+constexpr char kPiggyGems[] = "GEMPIGGYBANK_COLLECT";
+constexpr char kPiggyBought[] = "Buy_piggy_bank";
+constexpr PrefValue<int> kHelperKind{"Helper"};
+constexpr int kDefaultHelperKind = 1;  ///< Boost 1, which every level can use.
+
+std::function<void()> Marks(std::string key, std::string value) {
+  return [key = std::move(key), value = std::move(value)] { Prefs::SetString(key, value); };
+}
+
+/// The offer's key for the current restaurant, such as "BUY_MEGA_PACK_3".
+std::string OfRestaurant(std::string_view key) { return fmt::format("{}_{}", key, IDRestaurant); }
+
+}  // namespace
+
+Pack GemPack(int n) {
+  const std::string name = fmt::format("IAP_GEMPACK{}", n);
+  return {.description = name,
+          .packName = fmt::format("IAP_GEM_PACK{}", n),
+          .listPrice = priceIAP_GEM_PACK[n - 1],
+          .gems = GemsPackSales[n],
+          .heartMinutes = infinityHeartGemPack[n]};
+}
+
+Pack Combo(int n) {
+  const std::string name = fmt::format("IAP_COMBO{}", n);
+  return {.description = name,
+          .packName = name,
+          .listPrice = priceIAP_COMBO[n - 1],
+          .coins = CoinsComboSales[n],
+          .gems = GemsComboSales[n],
+          .heartMinutes = infinityHeartComboPack[n],
+          .boosts = lstBoostCombo[n],
+          .eachBoost = QuatityBoostCombo[n]};
+}
+
+Pack StarterPack(bool sale) {
+  return {.description = "IAP_STARTERPARK",
+          .packName = sale ? "IAP_STARTERPARK_SALESOFF" : "IAP_STARTERPARK",
+          .listPrice = sale ? priceIAP_STARTERPARK_SALESOFF : priceIAP_STARTERPARK,
+          .coins = CoinsStarterPack,
+          .gems = GemStarterPack,
+          .boosts = lstBoostStarterPack,
+          .eachBoost = QuatityBoostStarterPack,
+          .bought = Marks(kStarterPackBought, "OK")};
+}
+
+Pack Bundle(std::string_view description, float listPrice) {
+  // Only the limited offer used to read the table, so a bundle bought elsewhere gave nothing.
+  ConnectDB::LoadBundle();
+  return {.description = std::string{description},
+          .packName = std::string{description},
+          .listPrice = listPrice,
+          .gems = B1_Gem,
+          .boosts = lstBoostBundle,
+          .eachBoost = QuatityBoostBundle,
+          .bought = Marks(kBundleBought, "Ok")};
+}
+
+Pack StarterKit(int kit, bool sale) {
+  ConnectDB::LoadStaterKit(kit);
+  const std::string name = fmt::format("IAP_StarterKit{}{}", kit, sale ? "_Sale" : "");
+  const float price = kit == 1 ? (sale ? priceIAP_StarterKit1_Sale : priceIAP_StarterKit1)
+                               : (sale ? priceIAP_StarterKit2_Sale : priceIAP_StarterKit2);
+  return {.description = name,
+          .packName = name,
+          .listPrice = price,
+          .coins = P_Coin[kit],
+          .gems = P_Gem[kit],
+          .boosts = lstBoostStarterKit[kit],
+          .eachBoost = QuantityBoostKit[kit]};
+}
+
+Pack WelcomePack(bool sale) {
+  Pack pack = StarterPack(sale);
+  pack.bought = Marks(OfRestaurant(kStarterPackBought), "Ok");
+  return pack;
+}
+
+Pack SpecialOffer(bool sale) {
+  return {.description = "IAP_SUPER_WELCOMEPACK",
+          .packName = sale ? "IAP_SUPER_WELCOMEPACK_SALE" : "IAP_SUPER_WELCOMEPACK",
+          .listPrice = sale ? priceIAP_SUPER_WELCOMEPACK_SALE : priceIAP_SUPER_WELCOMEPACK,
+          .coins = CoinSpecialOffer,
+          .gems = GemSpecialOffer,
+          .boosts = lstBoostSpecial,
+          .eachBoost = QuatityBoostSpecial,
+          .bought = Marks(OfRestaurant("BUY_SPECIAL_OFFER"), "Ok")};
+}
+
+Pack MegaPack(bool sale) {
+  return {.description = "IAP_MEGA_WELCOMEPACK",
+          .packName = sale ? "IAP_MEGA_WELCOMEPACK_SALE" : "IAP_MEGA_WELCOMEPACK",
+          .listPrice = sale ? priceIAP_MEGA_WELCOMEPACK_SALE : priceIAP_MEGA_WELCOMEPACK,
+          .coins = CoinMegaPack,
+          .gems = GemMegaPack,
+          .boosts = lstBoostMegaPack,
+          .eachBoost = QuatityBoostMegaPack,
+          .bought = Marks(OfRestaurant("BUY_MEGA_PACK"), "Ok")};
+}
+
+Pack HelperPack() {
+  // With no kind stored the pack would sell boosts that it never gives.
+  const int kind = kHelperKind.Get();
+  HP_TypeBoost = kind >= 1 && kind <= 4 ? kind : kDefaultHelperKind;
+  return {.description = "IAP_HELPER_PACK",
+          .packName = "IAP_HELPER_PACK",
+          .listPrice = priceIAP_HELPER_PACK,
+          .gems = GemHelperPack,
+          .helperBoost = true};
+}
+
+std::optional<Pack> PiggyBank() {
+  const int gems = Prefs::GetInt(kPiggyGems);
+  if (gems <= 0) return std::nullopt;
+  return Pack{.description = "IAP_PiggyBank",
+              .packName = "IAP_PiggyBank",
+              .listPrice = priceIAP_PiggyBank,
+              .gems = gems,
+              .bought = [] {
+                Prefs::SetInt(kPiggyGems, 0);
+                Prefs::SetString(kPiggyBought, "Ok");
+              }};
+}
+
+Pack SeasonPass(bool sale) {
+  return {.description = "IAP_SeasonPass",
+          .packName = sale ? "IAP_SeasonPassSale" : "IAP_SeasonPass",
+          .listPrice = priceIAP_SEASONPASS,
+          .gems = GemsSeasonPass,
+          .bought = [] {
+            DataManager::GetDataModel().dataSeasonPass.SSP_PURCHASE = DataSeasonPass::kOk;
+          }};
+}
+
+std::optional<Pack> ForProduct(std::string_view storeId) {
+  using namespace GameConstan;
+  const auto is = [&](const ProductId& product) { return product.Get() == storeId; };
+  for (int n = 1; n <= kGemPackCount; ++n) {
+    static constexpr const ProductId* kGems[] = {&IAP_GEM_PACK1, &IAP_GEM_PACK2, &IAP_GEM_PACK3,
+                                                 &IAP_GEM_PACK4, &IAP_GEM_PACK5, &IAP_GEM_PACK6,
+                                                 &IAP_GEM_PACK7, &IAP_GEM_PACK8};
+    if (is(*kGems[n - 1])) return GemPack(n);
+  }
+  for (int n = 1; n <= kComboPackCount; ++n) {
+    static constexpr const ProductId* kCombos[] = {&IAP_COMBO1, &IAP_COMBO2, &IAP_COMBO3,
+                                                   &IAP_COMBO4, &IAP_COMBO5, &IAP_COMBO6};
+    if (is(*kCombos[n - 1])) return Combo(n);
+  }
+  if (is(IAP_StarterKit1)) return StarterKit(1, false);
+  if (is(IAP_StarterKit1_Sale)) return StarterKit(1, true);
+  if (is(IAP_StarterKit2)) return StarterKit(2, false);
+  if (is(IAP_StarterKit2_Sale)) return StarterKit(2, true);
+  if (is(IAP_WELCOMEPACK)) return WelcomePack(false);
+  if (is(IAP_WELCOMEPACK_SALE)) return WelcomePack(true);
+  if (is(IAP_SUPER_WELCOMEPACK)) return SpecialOffer(false);
+  if (is(IAP_SUPER_WELCOMEPACK_SALE)) return SpecialOffer(true);
+  if (is(IAP_MEGA_WELCOMEPACK)) return MegaPack(false);
+  if (is(IAP_MEGA_WELCOMEPACK_SALE)) return MegaPack(true);
+  if (is(IAP_PiggyBank)) return PiggyBank();
+  if (is(IAP_HELPER_PACK)) return HelperPack();
+  if (is(IAP_Bundle1)) return Bundle("IAP_Bundle1", priceIAP_Bundle1);
+  if (is(IAP_Bundle1_Sale)) return Bundle("IAP_Bundle1_Sale", priceIAP_Bundle1_Sale);
+  if (is(IAP_LimatedSale)) return Bundle("IAP_LimatedSale", priceIAP_LimatedSale);
+  if (is(IAP_SeasonPass)) return SeasonPass(false);
+  if (is(IAP_SeasonPassSale)) return SeasonPass(true);
+  return std::nullopt;
+}
+
+void Grant(const Pack& pack) {
+  const Ref<IAPControler> controller = IAPControler::instance();
+  const std::string detail = "Buy_" + pack.description;
+  GameConstan::AddCoin(kReason, pack.description, detail, pack.coins, /*refresh=*/false);
+  GameConstan::AddGem(kReason, pack.description, detail, pack.gems, /*refresh=*/false);
+  controller->LstItemReward.push_back({REWARD_TYPE::Coins, pack.coins});
+  controller->LstItemReward.push_back({REWARD_TYPE::Gems, pack.gems});
+  controller->AddInfinityHeartReward(pack.heartMinutes);
+  if (pack.helperBoost) {
+    controller->SetBoostHelperPack();
+  } else {
+    controller->SetReward(pack.boosts, pack.eachBoost, pack.coins, pack.gems, pack.packName);
+  }
+  DataManager::GetInstance().GetDataCurrency().NoAds = "ok";
+  IAPControler::SyncPriceIAP(pack.listPrice);
+  if (pack.bought) pack.bought();
+}
+
+void GrantAndShow(const Pack& pack) {
+  Grant(pack);
+  IAPControler::instance()->ShowRewards();
+}
+
+void GrantUnasked(std::string_view storeId) {
+  if (const auto pack = ForProduct(storeId)) return GrantAndShow(*pack);
+  Log::Warning("A payment for {}, which no pack holds, granted nothing", storeId);
+}
+
+}  // namespace game::StorePacks

@@ -94,9 +94,13 @@ Node* ScreenBoost(int number) {
 }
 
 Node* FreePackButton() {
-  constexpr int kCupcakeRow = 9;
-  Node* row = Entry(ShopController::Instance, &ShopController::itemShopBoost, kCupcakeRow);
-  return row ? row->Require<ItemShopBoost>().btnBuy.Get() : nullptr;
+  constexpr int kCupcake = 10;
+  if (!ShopController::Instance) return nullptr;
+  for (const Ref<Node>& row : ShopController::Instance->itemShopBoost) {
+    const auto* pack = row ? row->Get<ItemShopBoost>() : nullptr;
+    if (pack && pack->id == kCupcake) return pack->btnBuy.Get();
+  }
+  return nullptr;
 }
 
 Node* RecommendedUpgrade() {

@@ -17,6 +17,8 @@ void ChangeUICoin(Image& image) { image.SetSprite(sprCoin()); }
 
 SpritePtr sprBoost(int number) { return LoadSprite(fmt::format("ui/boost{}", number)); }
 
+SpritePtr sprItemShopGem(int number) { return LoadSprite(fmt::format("ui/gem-pack-{}", number)); }
+
 void ChangeUIHardLevelPopup(Image& background, Image* closeButton, Image* header) {
   const std::string skin = GameSetting::isSuperHard   ? "-superhard"
                            : GameSetting::isHardLevel ? "-hard"

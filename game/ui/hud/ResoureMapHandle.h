@@ -19,6 +19,9 @@ void ChangeUICoin(Image& image);
 /// Boosts count from 1.
 SpritePtr sprBoost(int number);
 
+/// The shop's gem-pack pictures, 1 to 6, each richer than the last.
+SpritePtr sprItemShopGem(int number);
+
 /// Dresses a level's popup as normal, hard or super-hard, as the current level is.
 void ChangeUIHardLevelPopup(Image& background, Image* closeButton, Image* header);
 

@@ -87,6 +87,10 @@ constexpr Slot kSlots[] = {
     {"Prefabs/FindKey", "txtWhere", "Map/findKeyWhere"},
     {"Prefabs/UnlockNewWorld", "txtNext", "Map/(worldDone|lastWorldDone)"},
     {"Prefabs/WorldMap", "btnEnter", "Map/(enter|download)"},
+    {"Prefabs/ItemShopGem", "txtMore", "Save"},
+    {"Prefabs/ItemShopGem", "txtLabel", "IAP(10|21)"},
+    {"Prefabs/ItemShopBundle", "txtLabel", "IAP(10|21)"},
+    {"Prefabs/ItemShopBundle", "txtPackName", "IAP(1[4-7]|2[34])"},
     // The bubble grows with its text, so here any term can only lack a glyph.
     {"Prefabs/UIWarning", "txtContent", ".*"},
 };
@@ -98,7 +102,8 @@ Label* LabelOf(const Slot& slot) {
 }
 
 TEST(Languages, TermsThatCodePutsIntoLabelsFitThem) {
-  const TermParameters longest{{"0", "888"}, {"DAYS", "30"}, {"KEYS", "30"}, {"LEVEL", "120"}};
+  const TermParameters longest{
+      {"0", "888"}, {"DAYS", "30"}, {"KEYS", "30"}, {"LEVEL", "120"}, {"PERCENT", "100%"}};
   const Game game = Game::Sandbox();
   const std::vector<std::string> english = TermsOf(kFallbackLanguage).Terms();
   for (const Slot& slot : kSlots) {

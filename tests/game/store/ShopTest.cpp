@@ -1,0 +1,122 @@
+#include "engine/storage/Prefs.h"
+#include "game/core/GameConstan.h"
+#include "game/core/ProductIds.h"
+#include "game/core/setting/Ads.h"
+#include "game/core/setting/LevelState.h"
+#include "game/core/setting/Packs.h"
+#include "game/core/setting/Services.h"
+#include "game/data/save/DataManager.h"
+#include "game/rewards/RewardIAP2020.h"
+#include "game/services/videos/IAPAds.h"
+#include "game/store/IAPItem.h"
+#include "game/store/ShopController.h"
+#include "game/ui/hud/MiniTopbar.h"
+#include "game/ui/popup/UIController.h"
+#include "platform/store/TestStore.h"
+#include "tests/game/maphub/OnMap.h"
+
+namespace game {
+namespace {
+
+using platform::TestStore;
+
+DataCurrency& Wallet() { return DataManager::GetInstance().GetDataCurrency(); }
+
+/// A player on the map with the store's prices in, who has watched every gem video there is.
+class Shopper : public OnMap {
+ public:
+  explicit Shopper(Save save = Regular(12), int gemVideosWatched = 99)
+      : OnMap{save.Pref("Num_IAPAds", gemVideosWatched).With([] { Wallet().Gems = 0; })} {
+    WaitFor([] { return GameSetting::isLoadIAPDone; }, 5);
+  }
+
+  /// Taps the row's button and the sheet's Buy, and taps through the rewards.
+  Shopper& Buy(std::string_view row) {
+    Tap(std::string{row} + "/btnBuy").Until("btnBuy").Tap("TestStoreSheet/sheet/btnBuy");
+    Until("btnTaptocontinue", 8).Tap("btnTaptocontinue").Wait(3);
+    return *this;
+  }
+};
+
+TEST(Shop, TheGemButtonOpensTheGemsAndRowOneShowsAndGivesItsOwnPack) {
+  Shopper game;
+  game.Tap("btnGems").Wait(1.5f);
+  ASSERT_TRUE(ShopController::Instance);
+  EXPECT_TRUE(game.IsShown("tabGem"));
+  EXPECT_FALSE(game.IsShown("tabBundles"));
+  EXPECT_EQ(game.Text("gemPack1/txtGem"), std::to_string(GameSetting::GemsPackSales[1]));
+  EXPECT_EQ(game.Text("gemPack1/txtPrice"), "$0.99");
+  game.Buy("gemPack1");
+  EXPECT_EQ(GameConstan::GetGem(), GameSetting::GemsPackSales[1]);
+  EXPECT_EQ(std::string{Wallet().TypeUser}, "PUR_0.99");
+  EXPECT_EQ(TestStore::Charged(), std::vector{GameConstan::IAP_GEM_PACK1.Get()});
+  EXPECT_TRUE(ShopController::Instance) << "the shop stays open for more";
+}
+
+TEST(Shop, TheShopButtonOpensTheHampersAndAComboGivesItsBoostsAndHearts) {
+  Shopper game;
+  game.Tap("btnShop").Wait(1.5f);
+  ASSERT_TRUE(game.IsShown("tabBundles"));
+  const int coins = GameConstan::GetCoin(), boost1 = Wallet().GetBooster(BOOST_TYPE::BOOST1);
+  game.Buy("combo1");
+  EXPECT_EQ(GameConstan::GetCoin(), coins + GameSetting::CoinsComboSales[1]);
+  EXPECT_EQ(GameConstan::GetGem(), GameSetting::GemsComboSales[1]);
+  EXPECT_EQ(Wallet().GetBooster(BOOST_TYPE::BOOST1), boost1 + GameSetting::QuatityBoostCombo[1]);
+  EXPECT_FALSE(std::string{Wallet().TimeHeartInfinity}.empty());
+  EXPECT_EQ(std::string{Wallet().NoAds}, "ok");
+}
+
+TEST(Shop, ItCanBeClosedEvenOverABarThatIsAlreadyShowing) {
+  Shopper game;
+  UIController::InitMiniTopbar(true, true, false, false);
+  game.Wait(2);
+  game.Tap("btnGems").Wait(1.5f);
+  EXPECT_TRUE(game.Get("btnClose").IsTappable());
+  game.Tap("btnClose").Wait(1);
+  EXPECT_FALSE(ShopController::Instance);
+}
+
+TEST(Shop, ClosingOffersGemVideosWhileThereAreSomeLeft) {
+  Shopper game{Regular(12), 0};
+  game.Tap("btnGems").Wait(1.5f).Tap("btnClose").Wait(1);
+  EXPECT_EQ(IAPAds::Instance.Get() != nullptr, GameSetting::IAPAds_State > 0);
+}
+
+TEST(Shop, TabsSwitchPagesAndTheChosenOneCannotBeTappedAgain) {
+  Shopper game;
+  game.Tap("btnGems").Wait(1.5f).Tap("btnBoost").Wait(0.5f);
+  EXPECT_TRUE(game.IsShown("tabBoost"));
+  EXPECT_FALSE(game.IsShown("tabGem"));
+  EXPECT_FALSE(game.Get("btnBoost").IsTappable());
+  EXPECT_TRUE(game.Get("btnGem").IsTappable());
+}
+
+TEST(Shop, ABundleButtonGivesTheBundleEvenBeforeAnythingElseReadItsTable) {
+  Shopper game;
+  GameSetting::B1_Gem = 0;
+  GameSetting::lstBoostBundle.clear();
+  Node& button = InstantiateInactive("Prefabs/ItemShopGem", UIController::PopupParent());
+  button.Find("btnBuy")->Require<IAPItem>().iapType = IAPType::IAP_Limited_Sale;
+  button.SetActive(true);
+  game.Wait(1);
+  game.Buy("ItemShopGem");
+  EXPECT_GT(GameConstan::GetGem(), 0);
+  EXPECT_EQ(GameConstan::GetGem(), GameSetting::B1_Gem);
+  EXPECT_EQ(Prefs::GetString("BuyBundle1_Sale"), "Ok");
+  EXPECT_EQ(Prefs::GetInt("OpenOffer"), 1);
+}
+
+TEST(Shop, ABoostThatThePlayerLacksOnTheLevelScreenIsSoldThereAndLeadsBack) {
+  Shopper game{Regular(12).With([] {
+    for (BOOST_TYPE boost : {BOOST_TYPE::BOOST1, BOOST_TYPE::BOOST3}) Wallet().SetBooster(boost, 0);
+  })};
+  game.Tap("Level12").Until("LevelScreen").Wait(1).Tap("btnBoost1").Wait(1.5f);
+  ASSERT_TRUE(ShopController::Instance);
+  EXPECT_TRUE(game.IsShown("tabBoost"));
+  game.Tap("btnClose").Wait(1.5f);
+  EXPECT_FALSE(GameSetting::isBuyBosster);
+  EXPECT_TRUE(game.IsShown("LevelScreen"));
+}
+
+}  // namespace
+}  // namespace game

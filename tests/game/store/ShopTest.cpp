@@ -9,6 +9,7 @@
 #include "game/rewards/RewardIAP2020.h"
 #include "game/services/videos/IAPAds.h"
 #include "game/store/IAPItem.h"
+#include "game/store/ShopAI.h"
 #include "game/store/ShopController.h"
 #include "game/ui/hud/MiniTopbar.h"
 #include "game/ui/popup/UIController.h"
@@ -116,6 +117,42 @@ TEST(Shop, ABoostThatThePlayerLacksOnTheLevelScreenIsSoldThereAndLeadsBack) {
   game.Tap("btnClose").Wait(1.5f);
   EXPECT_FALSE(GameSetting::isBuyBosster);
   EXPECT_TRUE(game.IsShown("LevelScreen"));
+}
+
+TEST(GemSuggestion, OffersThePackThatCoversTheShortfallAndTheNextOne) {
+  Shopper game;
+  using GameSetting::GemsPackSales;
+  const std::pair<int, std::pair<int, int>> cases[] = {
+      {-5, {1, 2}},
+      {0, {1, 2}},
+      {GemsPackSales[3], {3, 4}},
+      {GemsPackSales[3] + 1, {4, 5}},
+      {GemsPackSales[7], {7, 8}},
+      {GemsPackSales[7] + 1, {8, 8}},
+  };
+  for (const auto& [gems, packs] : cases) EXPECT_EQ(ShopAI::PacksFor(gems), packs) << gems;
+}
+
+TEST(GemSuggestion, ABoostTooDearOpensItAndItsPackIsBoughtThere) {
+  Shopper game;
+  game.Tap("btnGems").Wait(1.5f).Tap("btnBoost").Wait(0.5f).Tap("itemShopBoost/btnBuy").Wait(1);
+  ASSERT_TRUE(ShopAI::Instance);
+  EXPECT_FALSE(game.IsShown("objMoreOffer")) << "the shop is open already";
+  game.Buy("itemShopGem1");
+  EXPECT_EQ(GameConstan::GetGem(), GameSetting::GemsPackSales[ShopAI::PacksFor(45).first]);
+  EXPECT_TRUE(ShopAI::Instance) << "still offering, until closed";
+  game.Tap("ShopAI/btnClose").Wait(1);
+  EXPECT_FALSE(ShopAI::Instance);
+  EXPECT_TRUE(ShopController::Instance);
+}
+
+TEST(GemSuggestion, MoreOffersLeadsOnToTheShopsGems) {
+  Shopper game;
+  UIController::InitShopAI(300);
+  game.Wait(1).Tap("objMoreOffer").Wait(2);
+  EXPECT_TRUE(ShopController::Instance);
+  EXPECT_TRUE(game.IsShown("tabGem"));
+  EXPECT_FALSE(ShopAI::Instance);
 }
 
 }  // namespace

@@ -1,7 +1,0 @@
-#include "game/store/ShopAI.h"
-
-namespace game {
-
-void ShopAI::CheckShowPack(int) {}
-
-}  // namespace game

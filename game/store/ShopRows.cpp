@@ -73,6 +73,24 @@ std::string HeartTime(int minutes) {
   return minutes >= kHour ? fmt::format("{}h", minutes / kHour) : fmt::format("{}m", minutes);
 }
 
+int FillBoosts(Node& icon, Node& first, Node* second, const std::vector<int>& boosts,
+               int quantity) {
+  constexpr int kFirstLine = 3;
+  int shown = 0;
+  icon.SetActive(false);
+  for (int boost = 1; boost <= kBoostCount; ++boost) {
+    const bool given = boost != 2 && boost != 12;  // No level applies these two.
+    if (!given || std::ranges::count(boosts, boost) == 0) continue;
+    Node* row = shown < kFirstLine || !second ? &first : second;
+    Node& copy = Instantiate(icon, row);
+    copy.Find("icon")->Require<Image>().SetSprite(ResoureMapHandle::sprBoost(boost));
+    copy.GetInChildren<TextStyle>()->ChangeContent(fmt::format("x{}", quantity));
+    copy.SetActive(true);
+    ++shown;
+  }
+  return shown;
+}
+
 void ItemShopGem::OnEnabled() {
   SetPricePack();
   IAPControler::PricesKnown().Add(this, [this] { SetPricePack(); });
@@ -148,16 +166,9 @@ void ItemShopBundle::SetData() {
   objCoin->SetActive(coins != 0);
   objGem->SetActive(gems != 0);
   constexpr int kFirstLine = 3;
-  int shown = 0;
-  objBoost->SetActive(false);
-  for (int boost = 1; boost <= kBoostCount; ++boost) {
-    if (!CheckBoost(boost) || boost == 2 || boost == 12) continue;
-    Node& copy = Instantiate(*objBoost, shown < kFirstLine ? objGroup1.Get() : objGroup2.Get());
-    copy.Find("icon")->Require<Image>().SetSprite(ResoureMapHandle::sprBoost(boost));
-    copy.GetInChildren<TextStyle>()->ChangeContent(fmt::format("x{}", QuatityBoostCombo[idPack]));
-    copy.SetActive(true);
-    ++shown;
-  }
+  const int shown = FillBoosts(*objBoost, *objGroup1, objGroup2.Get(),
+                               known ? lstBoostCombo[idPack] : std::vector<int>{},
+                               known ? QuatityBoostCombo[idPack] : 0);
   objGroup2->SetActive(shown > kFirstLine);
 }
 

@@ -14,6 +14,9 @@ class TextStyle;
 void ShowPrice(TextStyle& label, const std::string& productId);
 /// "2h" from 120 minutes of infinite hearts, "45m" below an hour.
 std::string HeartTime(int minutes);
+/// Copies `icon` for each boost of `boosts` that a pack can give, `quantity` of each: the first
+/// three into `first`, the rest into `second` if there is one. Gives how many it copied.
+int FillBoosts(Node& icon, Node& first, Node* second, const std::vector<int>& boosts, int quantity);
 
 /// One gem pack of the shop: its picture, its gems, what it saves, and its price.
 class ItemShopGem final : public Component {

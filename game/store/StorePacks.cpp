@@ -80,15 +80,17 @@ Pack Bundle(std::string_view description, float listPrice) {
 Pack StarterKit(int kit, bool sale) {
   ConnectDB::LoadStaterKit(kit);
   const std::string name = fmt::format("IAP_StarterKit{}{}", kit, sale ? "_Sale" : "");
+  const std::string packName = fmt::format("IAP_StarterKit{}", kit);  // Sale or not.
   const float price = kit == 1 ? (sale ? priceIAP_StarterKit1_Sale : priceIAP_StarterKit1)
                                : (sale ? priceIAP_StarterKit2_Sale : priceIAP_StarterKit2);
   return {.description = name,
-          .packName = name,
+          .packName = packName,
           .listPrice = price,
           .coins = P_Coin[kit],
           .gems = P_Gem[kit],
           .boosts = lstBoostStarterKit[kit],
-          .eachBoost = QuantityBoostKit[kit]};
+          .eachBoost = QuantityBoostKit[kit],
+          .bought = Marks(fmt::format("BuyStarterKitPack{}", kit), "OK")};
 }
 
 Pack WelcomePack(bool sale) {

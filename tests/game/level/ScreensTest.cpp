@@ -288,6 +288,7 @@ TEST(LoseScreen, SellsAHeartToAPlayerWhoHasNone) {
   Press(game, "btnPlay");
   Press(game, "btnBuyHeart");
   EXPECT_EQ(GameConstan::GetHeart(), 0);
+  game.Until("ShopAI").Wait(1).Tap("btnClose").Wait(1);  // The packs for the missing gems.
   Data().GetDataCurrency().Gems = priceBuyHeart;
   game.Wait(3).Tap("btnBuyHeart");
   AwaitNewRun(game);
@@ -357,7 +358,7 @@ TEST(BoostInfo, APackBoughtFromThePauseScreenLeadsBackToIt) {
   Begin(game);
   for (const char* button : {"ButtonPause", "btnBoost6", "btnBuy"}) Press(game, button);
   EXPECT_EQ(Owned(6), 0);
-  EXPECT_TRUE(game.IsShown("UIWarningHandle"));
+  game.Until("ShopAI").Wait(1).Tap("btnClose").Wait(1);  // The packs for the missing gems.
   Data().GetDataCurrency().Gems = 3 * PriceBoost[6];
   game.Wait(3).Tap("btnBuy").Until("PauseGameControll");
   EXPECT_EQ(Owned(6), 3);

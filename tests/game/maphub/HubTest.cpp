@@ -125,6 +125,7 @@ TEST(CupcakeCollector, GivesABatchAndSellsTheTimeLeftToTheNext) {
   game.Tap("btnCupcake").Wait(1);
   EXPECT_EQ(game.Text("btnFinish/txtPrice"), "8");
   EXPECT_FALSE(game.Tap("btnFinish").IsShown("btnClaim"));
+  game.Until("ShopAI").Wait(1).Tap("btnClose").Wait(1);  // The packs for the missing gem.
   game.Skip(61).Wait(3).Tap("btnFinish").Tap("btnClaim");
   EXPECT_EQ(GameConstan::GetGem(), 3);
   EXPECT_EQ(Cupcakes(), before + 4);

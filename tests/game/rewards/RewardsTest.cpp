@@ -85,7 +85,7 @@ TEST(BoostShop, TheFirstCupcakesAreFreeThenExactGemsBuyAndTooFewDoNot) {
     EXPECT_EQ(GameConstan::GetGem(), gems);
     EXPECT_EQ(game.Text("txtCurrentQuantity"), fmt::format("You have {}", owned));
   }
-  game.Until("UIWarningHandle");
+  game.Until("ShopAI");  // Too few gems: the gem packs that would do.
 }
 
 TEST(BoostShop, LockedBoostsAndThoseThatNoLevelAppliesCannotBeBought) {

@@ -1,0 +1,108 @@
+#include "engine/storage/Prefs.h"
+#include "engine/time/WallClock.h"
+#include "game/core/BoostType.h"
+#include "game/core/GameConstan.h"
+#include "game/core/ProductIds.h"
+#include "game/core/setting/Packs.h"
+#include "game/core/setting/Services.h"
+#include "game/data/save/DataManager.h"
+#include "game/store/IAPStarterKit.h"
+#include "game/store/OfferClock.h"
+#include "platform/store/TestStore.h"
+#include "tests/game/maphub/OnMap.h"
+
+namespace game {
+namespace {
+
+using engine::TimeSpan;
+using platform::TestStore;
+
+DataCurrency& Wallet() { return DataManager::GetInstance().GetDataCurrency(); }
+
+/// A player on the map with the store's prices in.
+class Buyer : public OnMap {
+ public:
+  explicit Buyer(Save save = Regular(12)) : OnMap{save.With([] { Wallet().Gems = 0; })} {
+    WaitFor([] { return GameSetting::isLoadIAPDone; }, 5);
+  }
+
+  Buyer& PayAndTakeRewards() {
+    Until("TestStoreSheet").Tap("TestStoreSheet/sheet/btnBuy");
+    Until("btnTaptocontinue", 8).Tap("btnTaptocontinue").Wait(3);
+    return *this;
+  }
+};
+
+TEST(OfferClock, SalePercentsAreRoundedUpToFives) {
+  const std::tuple<float, float, std::optional<int>> cases[] = {{14.99f, 3.99f, 75},
+                                                                {49.99f, 9.99f, 80},
+                                                                {10, 6.7f, 35},
+                                                                {10, 6, 40},
+                                                                {10, 9.9f, 5},
+                                                                {4.99f, 4.99f, std::nullopt},
+                                                                {4.99f, 6.99f, std::nullopt},
+                                                                {0, 0, std::nullopt}};
+  for (const auto& [regular, sale, percent] : cases) {
+    EXPECT_EQ(OfferClock::SalePercent(regular, sale), percent) << regular << " " << sale;
+  }
+  EXPECT_EQ(OfferClock::SaleLabel(75), "- 75%");
+}
+
+TEST(OfferClock, CountdownsCountDaysAsHours) {
+  const TimeSpan day2h3m4s = TimeSpan::FromDays(1) + TimeSpan::FromHours(2) +
+                             TimeSpan::FromMinutes(3) + TimeSpan::FromSeconds(4);
+  EXPECT_EQ(OfferClock::Countdown(day2h3m4s), "26:03:04");
+  EXPECT_EQ(OfferClock::Countdown(TimeSpan::FromSeconds(5)), "00:00:05");
+  EXPECT_EQ(OfferClock::Countdown(TimeSpan::FromDays(5)), "120:00:00");
+}
+
+TEST(StarterKits, EachKitIsOnSaleForItsHoursThenAtItsRegularPrice) {
+  Buyer game;
+  game.Tap("btnStarterKit").Until("IAPStarterKit").Wait(1);
+  EXPECT_EQ(game.Text("txtPrice1"), "$3.99");
+  EXPECT_EQ(game.Text("txtPriceSale1"), "$14.99");
+  EXPECT_EQ(game.Text("txtSale1"), "- 75%");
+  EXPECT_EQ(game.Text("txtSale2"), "- 80%");
+  EXPECT_THAT(game.Text("txtTimerPack1"), testing::StartsWith("47:59:5"));
+
+  game.Skip(GameSetting::P_TimeSale[1] * 60 - 1);
+  EXPECT_TRUE(game.IsShown("txtTimerPack1"));
+  game.Skip(2);
+  EXPECT_FALSE(game.IsShown("txtTimerPack1"));
+  EXPECT_EQ(game.Text("txtPrice1"), "$14.99") << "the table does not renew it";
+  game.Tap("btnBuy1");
+  game.PayAndTakeRewards();
+  EXPECT_EQ(TestStore::Charged(), std::vector{GameConstan::IAP_StarterKit1.Get()});
+}
+
+TEST(StarterKits, ASaleThatMayRenewStartsAgainWhenItEnds) {
+  Buyer game{Regular(12).Pref("ControllSaleof_Pack1", 1)};
+  game.Tap("btnStarterKit").Until("IAPStarterKit").Wait(1);
+  game.Skip(GameSetting::P_TimeSale[1] * 60 + 1);
+  EXPECT_TRUE(game.IsShown("txtTimerPack1"));
+  EXPECT_EQ(game.Text("txtPrice1"), "$3.99");
+  EXPECT_THAT(game.Text("txtTimerPack1"), testing::StartsWith("47:59:5"));
+}
+
+TEST(StarterKits, BuyingTheSecondKitGivesItAndEndsOnlyItsSale) {
+  Buyer game;
+  game.Tap("btnStarterKit").Until("IAPStarterKit").Wait(1);
+  const int coins = GameConstan::GetCoin();
+  const int boost5 = Wallet().GetBooster(BOOST_TYPE::BOOST5);
+  game.Tap("btnBuy2");
+  game.PayAndTakeRewards();
+  EXPECT_EQ(GameConstan::GetCoin(), coins + GameSetting::P_Coin[2]);
+  EXPECT_EQ(GameConstan::GetGem(), GameSetting::P_Gem[2]);
+  EXPECT_EQ(Wallet().GetBooster(BOOST_TYPE::BOOST5), boost5 + GameSetting::QuantityBoostKit[2]);
+  EXPECT_FLOAT_EQ(Wallet().TotalPurchases, 9.99f);
+  EXPECT_EQ(Prefs::GetString("BuyStarterKitPack2"), "OK");
+  EXPECT_EQ(TestStore::Charged(), std::vector{GameConstan::IAP_StarterKit2_Sale.Get()});
+  EXPECT_FALSE(game.IsShown("txtTimerPack2"));
+  EXPECT_EQ(game.Text("txtPrice2"), "$49.99");
+  EXPECT_TRUE(game.IsShown("txtTimerPack1"));
+  game.Tap("btnClose").Wait(1);
+  EXPECT_FALSE(IAPStarterKit::Instance);
+}
+
+}  // namespace
+}  // namespace game

@@ -32,6 +32,9 @@ class UIMapHandle final : public Component {
   /// Starts the tutorial once no popup or other tutorial is in its way.
   Routine ShowTut(TypeMoreTutorial type);
 
+  /// Goes on with what greets the player, as an offer that it opened closes.
+  void RunAutoShowPopup() { StartRoutine(InitAutoShowPopup()); }
+
   /// Brings the achievements' progress and their badge up to date.
   void CheckDataAchie();
   /// Whether an achievement notice is waiting. It opens unless something more urgent is due.

@@ -65,11 +65,11 @@ Pack StarterPack(bool sale) {
           .bought = Marks(kStarterPackBought, "OK")};
 }
 
-Pack Bundle(std::string_view description, float listPrice) {
+Pack Bundle(std::string_view description, float listPrice, std::string_view packName) {
   // Only the limited offer used to read the table, so a bundle bought elsewhere gave nothing.
   ConnectDB::LoadBundle();
   return {.description = std::string{description},
-          .packName = std::string{description},
+          .packName = std::string{packName.empty() ? description : packName},
           .listPrice = listPrice,
           .gems = B1_Gem,
           .boosts = lstBoostBundle,
@@ -181,7 +181,7 @@ std::optional<Pack> ForProduct(std::string_view storeId) {
   if (is(IAP_MEGA_WELCOMEPACK_SALE)) return MegaPack(true);
   if (is(IAP_PiggyBank)) return PiggyBank();
   if (is(IAP_HELPER_PACK)) return HelperPack();
-  if (is(IAP_Bundle1)) return Bundle("IAP_Bundle1", priceIAP_Bundle1);
+  if (is(IAP_Bundle1)) return Bundle("IAP_Bundle1_Sale", priceIAP_Bundle1, "IAP_Bundle1");
   if (is(IAP_Bundle1_Sale)) return Bundle("IAP_Bundle1_Sale", priceIAP_Bundle1_Sale);
   if (is(IAP_LimatedSale)) return Bundle("IAP_LimatedSale", priceIAP_LimatedSale);
   if (is(IAP_SeasonPass)) return SeasonPass(false);

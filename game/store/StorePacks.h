@@ -49,7 +49,7 @@ Pack Combo(int n);
 /// The shop's starter pack, at its full or its sale price.
 Pack StarterPack(bool sale);
 /// The limited bundle under each of its three products.
-Pack Bundle(std::string_view description, float listPrice);
+Pack Bundle(std::string_view description, float listPrice, std::string_view packName = {});
 /// Kits 1 and 2.
 Pack StarterKit(int kit, bool sale);
 /// The current restaurant's three offers.

@@ -6,8 +6,10 @@
 #include "game/core/setting/Packs.h"
 #include "game/core/setting/Services.h"
 #include "game/data/save/DataManager.h"
+#include "game/store/IAPLimitedOffer.h"
 #include "game/store/IAPStarterKit.h"
 #include "game/store/OfferClock.h"
+#include "game/ui/popup/UIController.h"
 #include "platform/store/TestStore.h"
 #include "tests/game/maphub/OnMap.h"
 
@@ -102,6 +104,41 @@ TEST(StarterKits, BuyingTheSecondKitGivesItAndEndsOnlyItsSale) {
   EXPECT_TRUE(game.IsShown("txtTimerPack1"));
   game.Tap("btnClose").Wait(1);
   EXPECT_FALSE(IAPStarterKit::Instance);
+}
+
+TEST(LimitedOffer, ItsSaleRenewsEverySeventyFiveHoursAndNeverShowsANegativeTime) {
+  Buyer game;
+  UIController::InitPopupLimitedOffer();
+  game.Wait(1.5f);
+  EXPECT_EQ(game.Text("startPackPrice"), "$2.99");
+  EXPECT_EQ(game.Text("txtSaleCost"), "$4.99");
+  EXPECT_EQ(game.Text("txtSale"), "- 40%");
+  EXPECT_THAT(game.Text("txtTimer"), testing::StartsWith("74:59:5"));
+  for (int tick = 0; tick < 3; ++tick) {
+    game.Skip(75 * 60 - 0.5 / 60);
+    EXPECT_THAT(game.Text("txtTimer"), testing::Not(testing::HasSubstr("-")));
+    EXPECT_EQ(game.Text("startPackPrice"), "$2.99") << "on sale until it is bought";
+  }
+}
+
+TEST(LimitedOffer, OnceBoughtItSellsAtItsRegularPriceWithoutACountdown) {
+  Buyer game;
+  UIController::InitPopupLimitedOffer();
+  game.Wait(1.5f).Tap("btnBuy");
+  game.PayAndTakeRewards();
+  EXPECT_EQ(GameConstan::GetGem(), GameSetting::B1_Gem);
+  EXPECT_EQ(Prefs::GetString("BuyBundle1_Sale"), "Ok");
+  EXPECT_FLOAT_EQ(Wallet().TotalPurchases, 2.99f);
+  EXPECT_EQ(game.Text("startPackPrice"), "$4.99");
+  EXPECT_FALSE(game.IsShown("txtTimer"));
+  game.Tap("btnBuy");
+  game.PayAndTakeRewards();
+  EXPECT_EQ(TestStore::Charged(),
+            (std::vector{GameConstan::IAP_LimatedSale.Get(), GameConstan::IAP_Bundle1.Get()}));
+  EXPECT_EQ(GameConstan::GetGem(), 2 * GameSetting::B1_Gem);
+  game.Tap("btnClose").Wait(1);
+  EXPECT_EQ(Prefs::GetInt("OpenOffer"), 1);
+  EXPECT_FALSE(IAPLimitedOffer::instance);
 }
 
 }  // namespace

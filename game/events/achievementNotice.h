@@ -10,6 +10,8 @@ class achievementNotice {
   static constexpr int kAfterCustomerAds = 3;
   /// Despite its name: which popup made way for the notice.
   static inline int& count = RunValue(0);
+  /// The notice is on screen; offers that would cover it make way.
+  static inline bool& Showing = RunValue(false);
 };
 
 }  // namespace game

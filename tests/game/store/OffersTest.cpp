@@ -6,9 +6,11 @@
 #include "game/core/setting/Packs.h"
 #include "game/core/setting/Services.h"
 #include "game/data/save/DataManager.h"
+#include "game/store/HelperPack.h"
 #include "game/store/IAPLimitedOffer.h"
 #include "game/store/IAPStarterKit.h"
 #include "game/store/OfferClock.h"
+#include "game/store/PiggyBank.h"
 #include "game/ui/popup/UIController.h"
 #include "platform/store/TestStore.h"
 #include "tests/game/maphub/OnMap.h"
@@ -139,6 +141,38 @@ TEST(LimitedOffer, OnceBoughtItSellsAtItsRegularPriceWithoutACountdown) {
   game.Tap("btnClose").Wait(1);
   EXPECT_EQ(Prefs::GetInt("OpenOffer"), 1);
   EXPECT_FALSE(IAPLimitedOffer::instance);
+}
+
+TEST(HelperPack, GivesItsGemsAndTheBoostOfItsKindThenClosesWithItsRewards) {
+  const std::pair<std::optional<int>, BOOST_TYPE> kinds[] = {
+      {std::nullopt, BOOST_TYPE::BOOST1}, {3, BOOST_TYPE::BOOST3}, {4, BOOST_TYPE::BOOST5}};
+  for (const auto& [kind, boost] : kinds) {
+    Buyer game{kind ? Regular(12).Pref("Helper", *kind) : Regular(12)};
+    const int before = Wallet().GetBooster(boost);
+    game.Tap("btnHelperPack").Until("HelperPack").Wait(1).Tap("btnBuy");
+    game.PayAndTakeRewards();
+    EXPECT_EQ(GameConstan::GetGem(), GameSetting::GemHelperPack);
+    EXPECT_EQ(Wallet().GetBooster(boost), before + GameSetting::QuatityBoostHelperPack);
+    EXPECT_FLOAT_EQ(Wallet().TotalPurchases, 0.99f);
+    EXPECT_FALSE(HelperPack::instance) << "closed with its reward popup";
+    EXPECT_TRUE(game.Get("btnHelperPack").IsTappable());
+  }
+}
+
+TEST(PiggyBank, SellsNothingWhileEmptyAndThenItsGems) {
+  Buyer game;
+  UIController::InitPiggyPopup();
+  game.Wait(1.5f).Tap("buttonBuy").Wait(1);
+  EXPECT_FALSE(game.IsShown("TestStoreSheet"));
+  game.Tap("btnClose").Wait(1);
+  Prefs::SetInt(PiggyBankManage::GEMPIGGYBANK_COLLECT, 600);
+  UIController::InitPiggyPopup();
+  game.Wait(1.5f).Tap("buttonBuy");
+  game.PayAndTakeRewards();
+  EXPECT_EQ(GameConstan::GetGem(), 600);
+  EXPECT_EQ(Prefs::GetInt(PiggyBankManage::GEMPIGGYBANK_COLLECT), 0);
+  EXPECT_EQ(Prefs::GetString("Buy_piggy_bank"), "Ok");
+  EXPECT_FALSE(PiggyBankManage::Instance);
 }
 
 }  // namespace

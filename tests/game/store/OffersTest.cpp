@@ -6,12 +6,15 @@
 #include "game/core/setting/Packs.h"
 #include "game/core/setting/Services.h"
 #include "game/data/save/DataManager.h"
+#include "game/data/tables/ConnectDB.h"
+#include "game/store/FirstPurchaseController.h"
 #include "game/store/HelperPack.h"
 #include "game/store/IAPLimitedOffer.h"
 #include "game/store/IAPStarterKit.h"
 #include "game/store/OfferClock.h"
 #include "game/store/PiggyBank.h"
 #include "game/ui/popup/UIController.h"
+#include "platform/Links.h"
 #include "platform/store/TestStore.h"
 #include "tests/game/maphub/OnMap.h"
 
@@ -173,6 +176,50 @@ TEST(PiggyBank, SellsNothingWhileEmptyAndThenItsGems) {
   EXPECT_EQ(Prefs::GetInt(PiggyBankManage::GEMPIGGYBANK_COLLECT), 0);
   EXPECT_EQ(Prefs::GetString("Buy_piggy_bank"), "Ok");
   EXPECT_FALSE(PiggyBankManage::Instance);
+}
+
+TEST(FirstPurchase, InvitesConfirmsByMailAndGivesItsRewardsOnce) {
+  Buyer game{Regular(12).Pref("Num_IAPAds", 0)};
+  game.Tap("btnFPE").Until("FirstPurchaseController").Wait(1);
+  EXPECT_THAT(game.Text("txtContent1"), testing::HasSubstr("50 gems"));
+  game.Tap("btnStage").Wait(1.5f);
+  ASSERT_TRUE(game.IsShown("tabBundles"));
+  EXPECT_FALSE(game.IsShown("txtContent1"));
+  game.Tap("combo1/btnBuy");
+  game.PayAndTakeRewards();
+  // With gem videos left, the shop still hands back to the gift that sent the player there.
+  game.Tap("btnClose").Wait(1.5f);
+  ASSERT_TRUE(game.IsShown("txtContent1"));
+  const std::string code = Wallet().FPE_CODE;
+  EXPECT_THAT(code, testing::MatchesRegex("[0-9A-Z]{4}"));
+  EXPECT_THAT(game.Text("txtContent1"), testing::HasSubstr(code));
+
+  game.Tap("btnStage").Wait(1.5f);
+  ASSERT_FALSE(platform::Links::Opened().empty());
+  EXPECT_THAT(platform::Links::Opened().back(),
+              testing::StartsWith("mailto:?subject=Confirm%20Rewards%20-Android&body=Dear%20Chef"));
+  EXPECT_EQ(std::string{Wallet().FPE_CONFIRM}, "1");
+  const int gems = GameConstan::GetGem(), coins = GameConstan::GetCoin();
+  const int boost3 = Wallet().GetBooster(BOOST_TYPE::BOOST3);
+  game.Tap("btnStage").Tap("btnStage").Wait(3);
+  EXPECT_EQ(GameConstan::GetGem(), gems + 50);
+  EXPECT_EQ(GameConstan::GetCoin(), coins + 1000);
+  EXPECT_EQ(Wallet().GetBooster(BOOST_TYPE::BOOST3), boost3 + 2);
+  EXPECT_EQ(std::string{Wallet().FPE_CLAIM}, "1");
+  EXPECT_FALSE(FirstPurchaseController::Instance);
+  EXPECT_FALSE(game.IsShown("btnFPE"));
+}
+
+TEST(FirstPurchase, AHeartItShowsIsGivenWithinTheMaximum) {
+  Buyer game{Regular(12).With([] {
+    Wallet().NoAds = "ok";
+    Wallet().FPE_CONFIRM = "1";
+    GameConstan::SetHeart(3);
+  })};
+  ConnectDB::firstPurchaseDatas = {{REWARD_TYPE::Gems, 5}, {REWARD_TYPE::Heart, 4}};
+  UIController::InitFirstPurchaseEvent();
+  game.Wait(1).Tap("btnStage").Wait(3);
+  EXPECT_EQ(GameConstan::GetHeart(), Wallet().PlayerMaxHeart);
 }
 
 }  // namespace

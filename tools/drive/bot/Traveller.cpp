@@ -13,6 +13,10 @@
 #include "game/maphub/UIMapHandle.h"
 #include "game/startup/download/Archive.h"
 #include "game/startup/download/DownloadHandle.h"
+#include "game/store/FirstPurchaseController.h"
+#include "game/store/IAPLimitedOffer.h"
+#include "game/store/ShopAI.h"
+#include "game/store/ShopController.h"
 #include "game/tutorials/TutorialManage.h"
 #include "game/upgrades/PopupUpgrade.h"
 #include "tools/drive/bot/Pupil.h"
@@ -37,6 +41,13 @@ constexpr const char* kWaysOn[] = {
 constexpr const char* kOffers[] = {"NeedBuyCus", "NeedBuyTime", "UIChance"};
 
 bool IsCooking() { return !IsLevelOver() && !isOnPause; }
+
+/// The journey buys nothing with money, so it turns every offer down.
+bool IsSelling() {
+  const Ref<FirstPurchaseController> gift = FirstPurchaseController::Instance;
+  return (gift && gift->GetNode().IsActive()) || IAPLimitedOffer::instance ||
+         ShopController::Instance || ShopAI::Instance;
+}
 
 bool IsMapFree() {
   return ManageLevel::Instance && !ManageLevel::Instance->IsBusy() && !IsBeingTaught() &&
@@ -97,6 +108,8 @@ bool Traveller::AnswerScreen() {
     Shop();
   } else if (IsInFront("PopupHeart/btnClose")) {
     WaitForHeart();
+  } else if (IsSelling()) {
+    TapIfTappable("btnClose");
   } else {
     const auto tap = [&](std::string_view button) { return TapIfTappable(button); };
     const bool isOffer = std::ranges::any_of(kOffers, [&](auto o) { return driver.IsShown(o); });

@@ -93,32 +93,39 @@ Pack StarterKit(int kit, bool sale) {
           .bought = Marks(fmt::format("BuyStarterKitPack{}", kit), "OK")};
 }
 
+// A restaurant's offers. Each is bought through its sale product; the regular one only shows what
+// it would cost, so a payment for it is granted as its sale would be, at its own price.
+
 Pack WelcomePack(bool sale) {
-  Pack pack = StarterPack(sale);
-  pack.bought = Marks(OfRestaurant(kStarterPackBought), "Ok");
-  return pack;
+  return {.description = "IAP_STARTERPARK",
+          .packName = "IAP_STARTERPARK_SALESOFF",
+          .listPrice = sale ? priceIAP_STARTERPARK_SALESOFF : priceIAP_STARTERPARK,
+          .coins = CoinsStarterPack,
+          .gems = GemStarterPack,
+          .bought = Marks(OfRestaurant(kStarterPackBought), "OK")};
 }
 
 Pack SpecialOffer(bool sale) {
-  return {.description = "IAP_SUPER_WELCOMEPACK",
-          .packName = sale ? "IAP_SUPER_WELCOMEPACK_SALE" : "IAP_SUPER_WELCOMEPACK",
+  return {.description = "IAP_SPECIAL_OFFER",
+          .packName = "IAP_SPECIAL_OFFER_SALEOFF",
+          .detail = "Buy_IAP_SPECIAL_OFFER_SALE",
           .listPrice = sale ? priceIAP_SUPER_WELCOMEPACK_SALE : priceIAP_SUPER_WELCOMEPACK,
           .coins = CoinSpecialOffer,
           .gems = GemSpecialOffer,
           .boosts = lstBoostSpecial,
           .eachBoost = QuatityBoostSpecial,
-          .bought = Marks(OfRestaurant("BUY_SPECIAL_OFFER"), "Ok")};
+          .bought = Marks(OfRestaurant("BUY_SPECIAL_OFFER"), "OK")};
 }
 
 Pack MegaPack(bool sale) {
-  return {.description = "IAP_MEGA_WELCOMEPACK",
-          .packName = sale ? "IAP_MEGA_WELCOMEPACK_SALE" : "IAP_MEGA_WELCOMEPACK",
-          .listPrice = sale ? priceIAP_MEGA_WELCOMEPACK_SALE : priceIAP_MEGA_WELCOMEPACK,
+  return {.description = "IAP_MEGA_PACK",
+          .packName = "IAP_MEGA_PACK",
+          .listPrice = sale ? priceIAP_MEGA_PACK : priceIAP_MEGA_WELCOMEPACK,
           .coins = CoinMegaPack,
           .gems = GemMegaPack,
           .boosts = lstBoostMegaPack,
           .eachBoost = QuatityBoostMegaPack,
-          .bought = Marks(OfRestaurant("BUY_MEGA_PACK"), "Ok")};
+          .bought = Marks(OfRestaurant("BUY_MEGA_PACK"), "OK")};
 }
 
 Pack HelperPack() {
@@ -191,7 +198,7 @@ std::optional<Pack> ForProduct(std::string_view storeId) {
 
 void Grant(const Pack& pack) {
   const Ref<IAPControler> controller = IAPControler::instance();
-  const std::string detail = "Buy_" + pack.description;
+  const std::string detail = pack.detail.empty() ? "Buy_" + pack.description : pack.detail;
   GameConstan::AddCoin(kReason, pack.description, detail, pack.coins, /*refresh=*/false);
   GameConstan::AddGem(kReason, pack.description, detail, pack.gems, /*refresh=*/false);
   controller->LstItemReward.push_back({REWARD_TYPE::Coins, pack.coins});

@@ -13,6 +13,7 @@ namespace game {
 struct Pack {
   std::string description;  ///< Analytics get "BUY_IAP", this and "Buy_" followed by this.
   std::string packName;     ///< The purchase report's name for it.
+  std::string detail;       ///< When it is not "Buy_" and the description.
   float listPrice = 0;      ///< Booked as spent, whatever the local price.
   int coins = 0;
   int gems = 0;

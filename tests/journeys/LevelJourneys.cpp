@@ -25,12 +25,18 @@ namespace {
 
 DataManager& Data() { return DataManager::GetInstance(); }
 
-/// A player at that level, whom no lesson on the map holds up.
+/// A player at that level, whom no lesson on the map holds up, and who has bought what the
+/// restaurants offer between levels.
 Save Veteran(int level, int world = 1) {
   return Save{}.AtLevel(level, 1, world).With([] {
     using namespace PlayerPrefKey;
     for (const char* lesson : {TUTORIAL_COLLECT_KEY, TUTORIAL_REPLAY, "TUTORIAL_FIRST_CARD"}) {
       SetTutorial(lesson);
+    }
+    for (int restaurant = 2; restaurant <= 7; ++restaurant) {
+      for (const char* offer : {BUY_STARTER_PACK, BUY_SPECIAL_OFFER, BUY_MEGA_PACK}) {
+        Prefs::SetString(fmt::format("{}_{}", offer, restaurant), "OK");
+      }
     }
   });
 }
@@ -270,6 +276,10 @@ TEST(LevelJourney, BonusLevelsFollowOneAnother) {
     }
     for (int restaurant = 1; restaurant <= 7; ++restaurant) {
       Prefs::SetInt(fmt::format("FullStarRewarded{}", restaurant), 1);
+      using namespace PlayerPrefKey;
+      for (const char* offer : {BUY_STARTER_PACK, BUY_SPECIAL_OFFER, BUY_MEGA_PACK}) {
+        Prefs::SetString(fmt::format("{}_{}", offer, restaurant), "OK");
+      }
     }
   }));
   game.WaitFor([] { return isStartGame; }, 10);

@@ -3,10 +3,12 @@
 #include "game/core/BoostType.h"
 #include "game/core/GameConstan.h"
 #include "game/core/ProductIds.h"
+#include "game/core/setting/Navigation.h"
 #include "game/core/setting/Packs.h"
 #include "game/core/setting/Services.h"
 #include "game/data/save/DataManager.h"
 #include "game/data/tables/ConnectDB.h"
+#include "game/maphub/UIMapHandle.h"
 #include "game/store/FirstPurchaseController.h"
 #include "game/store/HelperPack.h"
 #include "game/store/IAPLimitedOffer.h"
@@ -220,6 +222,46 @@ TEST(FirstPurchase, AHeartItShowsIsGivenWithinTheMaximum) {
   UIController::InitFirstPurchaseEvent();
   game.Wait(1).Tap("btnStage").Wait(3);
   EXPECT_EQ(GameConstan::GetHeart(), Wallet().PlayerMaxHeart);
+}
+
+/// In a level of the second restaurant, with the store's prices in.
+Game InLevelOfRestaurant2() {
+  return Game::Level({1, 12, 1}, Save{}.With([] { Wallet().Gems = 0; }));
+}
+
+TEST(RestaurantOffers, EachStampsItsOwnPeriodForItsRestaurantOnly) {
+  Game game = InLevelOfRestaurant2();
+  game.WaitFor([] { return GameSetting::isLoadIAPDone; }, 5);
+  ASSERT_EQ(GameSetting::IDRestaurant, 2);
+  UIController::InitWelcomePack();
+  game.Wait(1.5f);
+  EXPECT_EQ(game.Text("txtPrice"), "$3.99");
+  EXPECT_EQ(game.Text("txtPriceSale"), "$16.99");
+  EXPECT_EQ(game.Text("txtMore"), OfferClock::SaleLabel(GameSetting::MoreStarterPack));
+  EXPECT_THAT(game.Text("txtTime"), testing::StartsWith("23:59:5"));
+  EXPECT_THAT(game.Text("ribbon"), testing::HasSubstr("Breakfast"));
+  EXPECT_TRUE(Prefs::HasKey("COUNT_DOWN_TIMER_STARTERPACK_1_2"));
+  EXPECT_FALSE(Prefs::HasKey("COUNT_DOWN_TIMER_STARTERPACK_1_3"));
+  for (const char* key : {"COUNT_DOWN_TIMER_SPECIAL_OFFER_1_2", "COUNT_DOWN_TIMER_MEGA_PACK_1_2"}) {
+    EXPECT_FALSE(Prefs::HasKey(key)) << key;
+  }
+}
+
+TEST(RestaurantOffers, APackBoughtAfterALevelGivesItsBoostsAndLeadsToTheMap) {
+  Game game = InLevelOfRestaurant2();
+  game.WaitFor([] { return GameSetting::isLoadIAPDone; }, 5);
+  const int coins = GameConstan::GetCoin(), boost1 = Wallet().GetBooster(BOOST_TYPE::BOOST1);
+  // As the upgrade popup opens it, with no trail of the level's own offer check.
+  UIController::InitSuperWelcomePack();
+  game.Wait(1.5f).Tap("btnBuy").Until("TestStoreSheet").Tap("TestStoreSheet/sheet/btnBuy");
+  game.Until("btnTaptocontinue", 8).Tap("btnTaptocontinue");
+  EXPECT_TRUE(game.WaitFor([] { return static_cast<bool>(UIMapHandle::Instance); }, 20))
+      << "back on the map";
+  EXPECT_EQ(GameConstan::GetCoin(), coins + GameSetting::CoinSpecialOffer);
+  EXPECT_EQ(GameConstan::GetGem(), GameSetting::GemSpecialOffer);
+  EXPECT_EQ(Wallet().GetBooster(BOOST_TYPE::BOOST1), boost1 + GameSetting::QuatityBoostSpecial);
+  EXPECT_EQ(Prefs::GetString("BUY_SPECIAL_OFFER_2"), "OK");
+  EXPECT_FLOAT_EQ(Wallet().TotalPurchases, 4.99f);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "game/startup/download/DownloadHandle.h"
 #include "game/store/FirstPurchaseController.h"
 #include "game/store/IAPLimitedOffer.h"
+#include "game/store/RestaurantOffers.h"
 #include "game/store/ShopAI.h"
 #include "game/store/ShopController.h"
 #include "game/tutorials/TutorialManage.h"
@@ -46,7 +47,8 @@ bool IsCooking() { return !IsLevelOver() && !isOnPause; }
 bool IsSelling() {
   const Ref<FirstPurchaseController> gift = FirstPurchaseController::Instance;
   return (gift && gift->GetNode().IsActive()) || IAPLimitedOffer::instance ||
-         ShopController::Instance || ShopAI::Instance;
+         ShopController::Instance || ShopAI::Instance || IAPManagerStarterPack::instance ||
+         UISpecialOfferHandle::Instance || IAPManagerMegaPack::Instance;
 }
 
 bool IsMapFree() {

@@ -13,6 +13,9 @@ class SeasonPassControl final : public Component {
   /// A reward is waiting to be claimed.
   static inline bool& isShownotice = RunValue(false);
 
+  /// Shows or hides the effect that flies to the next tier, and the buy button.
+  void ActiveEfIconLevelAndBtnActive(bool effect, bool buyButton);
+
   // What the tutorial points at: a free reward, a locked one, and the help button.
   Bound<Node> freeSSP{this, "freeSSP"}, lockSSP{this, "lockSSP"};
   Bound<Node> btnQuestsionB1{this, "btnQuestsionB1"};

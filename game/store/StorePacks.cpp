@@ -155,6 +155,7 @@ std::optional<Pack> PiggyBank() {
 Pack SeasonPass(bool sale) {
   return {.description = "IAP_SeasonPass",
           .packName = sale ? "IAP_SeasonPassSale" : "IAP_SeasonPass",
+          .detail = "IAP_SeasonPass",
           .listPrice = priceIAP_SEASONPASS,
           .gems = GemsSeasonPass,
           .bought = [] {

@@ -9,6 +9,7 @@
 #include "game/data/save/DataManager.h"
 #include "game/data/tables/ConnectDB.h"
 #include "game/maphub/UIMapHandle.h"
+#include "game/rewards/RewardIAP2020.h"
 #include "game/store/FirstPurchaseController.h"
 #include "game/store/HelperPack.h"
 #include "game/store/IAPLimitedOffer.h"
@@ -262,6 +263,21 @@ TEST(RestaurantOffers, APackBoughtAfterALevelGivesItsBoostsAndLeadsToTheMap) {
   EXPECT_EQ(Wallet().GetBooster(BOOST_TYPE::BOOST1), boost1 + GameSetting::QuatityBoostSpecial);
   EXPECT_EQ(Prefs::GetString("BUY_SPECIAL_OFFER_2"), "OK");
   EXPECT_FLOAT_EQ(Wallet().TotalPurchases, 4.99f);
+}
+
+TEST(SeasonPassPurchase, GivesThePassAndItsGemsAndWithNoGemsOpensNoEmptyPopup) {
+  for (const int gems : {150, 0}) {
+    Buyer game;
+    GameSetting::GemsSeasonPass = gems;
+    Instantiate("Prefab/SeasonPassPurchase", UIController::PopupParent());
+    game.Wait(2).Tap("btnBuy").Until("TestStoreSheet").Tap("TestStoreSheet/sheet/btnBuy").Wait(1);
+    EXPECT_EQ(std::string{DataManager::GetDataModel().dataSeasonPass.SSP_PURCHASE}, "OK");
+    EXPECT_FLOAT_EQ(Wallet().TotalPurchases, 6.99f);
+    EXPECT_EQ(RewardIAP2020::Instance.Get() != nullptr, gems > 0) << gems;
+    if (gems > 0) game.Until("btnTaptocontinue", 8).Tap("btnTaptocontinue").Wait(3);
+    EXPECT_EQ(GameConstan::GetGem(), gems);
+    EXPECT_FALSE(game.IsShown("txtPriceSale")) << "the panel has gone";
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
+#include "game/core/EventDispatcher.h"
 #include "game/core/GameConstan.h"
 #include "game/core/ProductIds.h"
 #include "game/core/setting/Services.h"
@@ -10,6 +11,7 @@
 #include "game/rewards/RewardIAP2020.h"
 #include "game/store/IAPControler.h"
 #include "game/store/StorePacks.h"
+#include "platform/Analytics.h"
 #include "platform/store/TestStore.h"
 #include "tests/support/game/Game.h"
 #include "tools/drive/Protocol.h"
@@ -160,6 +162,31 @@ TEST(StorePurchase, SpendTiersFollowTheListPrices) {
   EXPECT_EQ(std::string{Wallet().TypeUser}, "PUR_10");
   IAPControler::SyncPriceIAP(0.99f);
   EXPECT_EQ(std::string{Wallet().TypeUser}, "VIPC10.99");
+}
+
+TEST(StorePurchase, TheSocialPlatformHearsTheLocalPriceInItsOwnCurrency) {
+  Shopper game{{}, Save{}.With([] { Settings::Override("StoreCurrency", "EUR"); })};
+  TestStore::TheScript().answers = {{StoreAnswer::Buy}};
+  BuyGemPack(2);
+  game.Wait(0.5f);
+  const auto lines = platform::Analytics::Lines();
+  const auto purchase = std::ranges::find_if(lines, [](const Json& line) {
+    return line["appEvent"].StringOr("") == "fb_mobile_purchase";
+  });
+  ASSERT_NE(purchase, lines.end());
+  EXPECT_EQ((*purchase)["parameters"]["currency"].AsString(), "EUR");
+  EXPECT_DOUBLE_EQ((*purchase)["parameters"]["amount"].AsDouble(), 4.99);
+  EXPECT_FLOAT_EQ(Wallet().TotalPurchases, 4.99f) << "the spend stays on list prices";
+  EXPECT_EQ(GameSetting::getIAPPriceText(GameConstan::IAP_GEM_PACK2.Get()), "€4.99");
+}
+
+TEST(StorePurchase, RewardsLeftByASceneSwitchDoNotJoinTheNextPurchase) {
+  Shopper game;
+  IAPControler& controller = *IAPControler::instance();
+  controller.LstItemReward = {{REWARD_TYPE::Gems, 999}};
+  controller.SetRewardView();
+  EventDispatcher::Dispatch(EventName::SwitchScene);
+  EXPECT_TRUE(controller.LstItemReward.empty());
 }
 
 TEST(StoreRedelivery, APendingPaymentIsGrantedAtTheNextStartOnce) {

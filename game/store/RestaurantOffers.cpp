@@ -86,15 +86,18 @@ IAPManagerStarterPack::IAPManagerStarterPack() : RestaurantOffer{kStarter} {}
 UISpecialOfferHandle::UISpecialOfferHandle() : RestaurantOffer{kSpecial} {}
 IAPManagerMegaPack::IAPManagerMegaPack() : RestaurantOffer{kMega} {}
 
+void IAPManagerStarterPack::TakeInstance() {
+  if (!instance) instance = this;
+}
+void UISpecialOfferHandle::TakeInstance() {
+  if (!Instance) Instance = this;
+}
+void IAPManagerMegaPack::TakeInstance() {
+  if (!Instance) Instance = this;
+}
+
 void RestaurantOffer::OnEnabled() {
-  if (auto* starter = dynamic_cast<IAPManagerStarterPack*>(this);
-      starter && !IAPManagerStarterPack::instance)
-    IAPManagerStarterPack::instance = starter;
-  if (auto* special = dynamic_cast<UISpecialOfferHandle*>(this);
-      special && !UISpecialOfferHandle::Instance)
-    UISpecialOfferHandle::Instance = special;
-  if (auto* mega = dynamic_cast<IAPManagerMegaPack*>(this); mega && !IAPManagerMegaPack::Instance)
-    IAPManagerMegaPack::Instance = mega;
+  TakeInstance();
   AudioManage::PlayIapSound();
   if (InLevel()) StopAllAudio();
   ShowPack();

@@ -21,6 +21,8 @@ class RestaurantOffer : public PopupBase {
 
  protected:
   explicit RestaurantOffer(const RestaurantOfferKind& kind) : kind{kind} {}
+  /// Becomes the open one of its kind, unless another is.
+  virtual void TakeInstance() = 0;
 
  private:
   void OnEnabled() override;
@@ -49,6 +51,9 @@ class IAPManagerStarterPack final : public RestaurantOffer {
   static inline Ref<IAPManagerStarterPack> instance;
   IAPManagerStarterPack();
   NamePopups GetNamePopup() const override { return NamePopups::WelcomePack; }
+
+ private:
+  void TakeInstance() override;
 };
 
 /// Coins, gems and boosts, for two days.
@@ -57,6 +62,9 @@ class UISpecialOfferHandle final : public RestaurantOffer {
   static inline Ref<UISpecialOfferHandle> Instance;
   UISpecialOfferHandle();
   NamePopups GetNamePopup() const override { return NamePopups::SuperWelcomePack; }
+
+ private:
+  void TakeInstance() override;
 };
 
 /// More of everything, for two days.
@@ -65,6 +73,9 @@ class IAPManagerMegaPack final : public RestaurantOffer {
   static inline Ref<IAPManagerMegaPack> Instance;
   IAPManagerMegaPack();
   NamePopups GetNamePopup() const override { return NamePopups::MegaPack; }
+
+ private:
+  void TakeInstance() override;
 };
 
 }  // namespace game

@@ -52,7 +52,7 @@ constexpr char kTabOn[] = "ui/shop-tab-on", kTabOff[] = "ui/shop-tab-off";
 const Color kChosenLabel = UIUtils::HexToColor("B86D37"),
             kOtherLabel = UIUtils::HexToColor("FFFFFF");
 
-bool GiftsWait() { return !(IDWorldMap == 1 && GameData::OnGetLevel(1) < kGiftLevel); }
+bool GiftsWait() { return IDWorldMap != 1 || GameData::OnGetLevel(1) >= kGiftLevel; }
 
 }  // namespace
 

@@ -165,6 +165,8 @@ Pack SeasonPass(bool sale) {
 
 std::optional<Pack> ForProduct(std::string_view storeId) {
   using namespace GameConstan;
+  // A payment from an earlier run comes as the game starts, before it has read its tables.
+  ConnectDB::LoadDataShop();
   const auto is = [&](const ProductId& product) { return product.Get() == storeId; };
   for (int n = 1; n <= kGemPackCount; ++n) {
     static constexpr const ProductId* kGems[] = {&IAP_GEM_PACK1, &IAP_GEM_PACK2, &IAP_GEM_PACK3,

@@ -208,6 +208,22 @@ TEST(StoreRedelivery, APendingPaymentIsGrantedAtTheNextStartOnce) {
   }
 }
 
+TEST(StoreRedelivery, APaymentHeldOverIsGrantedInFullWhenTheGameStartsAfresh) {
+  Files::TemporaryFolder folder;
+  int gems = 0;
+  {
+    Shopper game{folder.Path()};
+    gems = GameConstan::GetGem();
+    TestStore::TheScript().answers = {{StoreAnswer::Pending}};
+    BuyGemPack(1);
+    game.Wait(1);
+  }
+  // The real start, which reads the tables only once the store has answered.
+  Game game{Save{}, {.launch = {.dataFolder = folder.Path()}}};
+  game.Wait(5);
+  EXPECT_EQ(GameConstan::GetGem(), gems + 20);
+}
+
 TEST(StoreRedelivery, ARecordedPaymentDeliveredAgainIsConfirmedWithoutASecondGrant) {
   Files::TemporaryFolder folder;
   int gems = 0;

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/base/Parse.h"
@@ -46,7 +47,7 @@ CURL* Exchange::Begin() {
   curl_easy_setopt(curl, CURLOPT_HEADERDATA, this);
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Forward<&Exchange::OnBody>);
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
-  lastHeard = Clock::now();
+  stretchStart = Clock::now();
   return curl;
 }
 
@@ -84,7 +85,6 @@ bool Exchange::OpenDraft() {
 }
 
 size_t Exchange::OnHeader(std::string_view line) {
-  lastHeard = Clock::now();
   if (line.starts_with("HTTP/")) {  // After a redirect, only the last answer counts.
     response = {};
   } else if (const size_t colon = line.find(':'); colon != line.npos) {
@@ -102,7 +102,6 @@ size_t Exchange::OnHeader(std::string_view line) {
 }
 
 size_t Exchange::OnBody(std::string_view bytes) {
-  lastHeard = Clock::now();
   received += bytes.size();
   if (received > order.options.mostBytes) {
     response.error = "The answer is too long";
@@ -114,9 +113,17 @@ size_t Exchange::OnBody(std::string_view bytes) {
   return response.Ok() ? bytes.size() : 0;
 }
 
-bool Exchange::HasStalled() const {
-  const std::chrono::duration<float> limit{order.options.stallTimeout};
-  return limit.count() > 0 && Clock::now() - lastHeard > limit;
+bool Exchange::HasStalled() {
+  const std::chrono::duration<float> stretch{order.options.stallTimeout};
+  const Clock::time_point now = Clock::now();
+  if (stretch.count() <= 0 || now - stretchStart < stretch) return false;
+  const uint64_t arrived = received - receivedBefore;
+  uint64_t wanted = std::max<uint64_t>(order.options.leastBytesPerSecond * stretch.count(), 1);
+  if (expected > receivedBefore) wanted = std::min(wanted, expected - receivedBefore);
+  if (arrived < wanted) return true;
+  stretchStart = now;
+  receivedBefore += arrived;
+  return false;
 }
 
 void Exchange::End(CURLcode code) {

@@ -29,7 +29,8 @@ class Exchange {
   /// On the transfer thread. `Begin` gives null if the exchange has failed already.
   CURL* Begin();
   CURL* Handle() const { return curl; }
-  bool HasStalled() const;
+  /// Called now and then, it judges the progress since the last call that found enough.
+  bool HasStalled();
   void End(CURLcode code);
   void Fail(std::string reason);
 
@@ -58,7 +59,9 @@ class Exchange {
   curl_slist* headerList = nullptr;
   std::filesystem::path draftFile;
   std::ofstream draft;
-  Clock::time_point lastHeard;
+  /// Since the start of the stretch of time over which progress is judged.
+  Clock::time_point stretchStart;
+  uint64_t receivedBefore = 0;
 };
 
 }  // namespace engine::Http

@@ -18,8 +18,12 @@ namespace engine::Http {
 using Fields = std::vector<std::pair<std::string, std::string>>;
 
 struct Options {
-  float timeout = 0;        ///< Seconds for the whole request; 0 for no limit.
-  float stallTimeout = 20;  ///< Seconds without a byte arriving; 0 for no limit.
+  float timeout = 0;  ///< Seconds for the whole request; 0 for no limit.
+  /// A transfer fails when in this many seconds less than `leastBytesPerSecond` arrives on average,
+  /// unless what is left to come is less. So a host that sends a byte now and then fails as well
+  /// as one that falls silent. 0 for no limit.
+  float stallTimeout = 20;
+  uint64_t leastBytesPerSecond = 4 << 10;
   Fields headers;
   uint64_t mostBytes = 256 << 20;  ///< A longer body fails the request.
 };

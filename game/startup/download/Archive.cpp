@@ -10,12 +10,20 @@
 
 namespace game {
 
+namespace {
+
+/// The bundles are a few megabytes, which even a poor line brings in a few minutes.
+constexpr float kBundleTimeout = 15 * 60;
+
+}  // namespace
+
 Archive Archive::Map2() {
   return {.url = ListUrl::UrlBundleMap2(),
           .file = "map2.zip",
           .bundles = {"map2", "res5"},
           .versions = {{"ZN_BundleMap2_300", GameSetting::versionBundleMap2},
-                       Restaurant(GameConstan::IDRes5).versions.front()}};
+                       Restaurant(GameConstan::IDRes5).versions.front()},
+          .timeout = kBundleTimeout};
 }
 
 Archive Archive::Restaurant(int idRes) {
@@ -23,15 +31,17 @@ Archive Archive::Restaurant(int idRes) {
   return {.url = ListUrl::UrlBundleRes(idRes),
           .file = bundle + ".zip",
           .bundles = {bundle},
-          .versions = {
-              {fmt::format("ZN_BundleRes{}_300", idRes), GameSetting::versionBundleRes[idRes]}}};
+          .versions = {{fmt::format("ZN_BundleRes{}_300", idRes),
+                        GameSetting::versionBundleRes[idRes]}},
+          .timeout = kBundleTimeout};
 }
 
 Archive Archive::Decorate2() {
   return {.url = ListUrl::UrlBundleDecorate2(),
           .file = "decorate2.zip",
           .bundles = {"decorate2"},
-          .versions = {{"ZN_BundleDecorate20", GameSetting::versionBundleDeco2}}};
+          .versions = {{"ZN_BundleDecorate20", GameSetting::versionBundleDeco2}},
+          .timeout = kBundleTimeout};
 }
 
 Archive Archive::Database(std::string url, std::string version) {

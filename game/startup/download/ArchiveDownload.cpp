@@ -34,6 +34,10 @@ void ArchiveDownload::ReportFailure(std::string_view detail) {
   MyFirebaseTracking::TrackDownloadFail(_currentLocation, detail);
 }
 
+void ArchiveDownload::Cancel() {
+  if (installation) installation->Cancel();
+}
+
 void ArchiveDownload::ReportClosed() const {
   MyFirebaseTracking::TrackCloseDownload(_currentLocation, "CloseDownload");
 }

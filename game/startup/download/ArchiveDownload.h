@@ -20,6 +20,8 @@ class ArchiveDownload {
   /// Only a download's first failure is reported.
   void ReportFailure(std::string_view detail);
   void ReportClosed() const;
+  /// The player has turned away from it, so a transfer that is still under way is dropped.
+  void Cancel();
 
  private:
   std::shared_ptr<Installation> installation;

@@ -12,6 +12,9 @@
 namespace game {
 namespace {
 
+/// A download that takes longer may never end, and the player is not to be held to it.
+constexpr float kPatienceSeconds = 10;
+
 double Megabytes(uint64_t bytes) {
   constexpr double kMegabyte = 1 << 20;
   return std::nearbyint(bytes / kMegabyte * 100) / 100;
@@ -39,6 +42,7 @@ void MapDownloadScreen::Reload() {
 Routine MapDownloadScreen::IEDownloadFile() {
   txtProgress->SetText(Downloading());
   progressBar->SetValue(0);
+  patience = Time::Deadline{kPatienceSeconds};
   if (!GameConstan::HasInternet()) co_return OnDownloadError();
 
   // The size comes alongside, so that a transfer that a popup has just begun is still there to
@@ -69,6 +73,7 @@ void MapDownloadScreen::GetFileSize(std::string url) {
 void MapDownloadScreen::OnProgress(const Installation& installation) {
   txtProgress->SetText(ProgressText(installation.BytesReceived(), TotalsizeDownload));
   progressBar->SetValue(installation.Progress());
+  if (patience.HasPassed()) btnGiveUp->SetActive(true);
 }
 
 void MapDownloadScreen::OnDownloadError() {
@@ -78,6 +83,7 @@ void MapDownloadScreen::OnDownloadError() {
 
 void MapDownloadScreen::GiveUp() {
   download.ReportClosed();
+  download.Cancel();
   location.clear();
   if (UINoInternetHandle::Instance) UINoInternetHandle::Instance->GetNode().Destroy();
   btnGiveUp->SetActive(false);

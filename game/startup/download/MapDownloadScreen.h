@@ -12,7 +12,8 @@ class ProgressBar;
 namespace game {
 
 /// A whole screen that fetches the second world's map behind a megabyte counter. It tries again
-/// after every failure, and from the first one on offers the way back to the first world.
+/// after every failure, and from the first one on, or once the download has taken a while, offers
+/// the way back to the first world.
 class MapDownloadScreen : public Component {
  public:
   /// "Downloading... 7.5/30MB". Without a total it shows only what has arrived.
@@ -44,6 +45,7 @@ class MapDownloadScreen : public Component {
   RoutineHandle CorotineDownload;
   std::string location;  ///< Empty unless a download is wanted.
   std::optional<uint64_t> TotalsizeDownload;
+  Time::Deadline patience;  ///< Until the way back is offered.
 };
 
 }  // namespace game

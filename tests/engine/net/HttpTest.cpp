@@ -53,6 +53,8 @@ TEST_F(HttpTest, AFailedDownloadLeavesTheOldFileAndNothingElse) {
       {{.status = 404, .body = body}, {}},
       {{.body = body, .cutAfter = 10}, {}},
       {{.body = body, .stallAfter = 10}, {.stallTimeout = 0.05f}},
+      {{.body = body, .stallAfter = 10, .trickle = std::chrono::milliseconds{20}},
+       {.stallTimeout = 0.2f, .leastBytesPerSecond = 100}},
       {{.body = body, .stallAfter = 10}, {.timeout = 0.05f, .stallTimeout = 0}},
       {{.body = body}, {.mostBytes = 999}},
       {{.status = 302, .headers = "Location: file:///etc/passwd\r\n"}, {}},
@@ -69,6 +71,15 @@ TEST_F(HttpTest, AFailedDownloadLeavesTheOldFileAndNothingElse) {
   EXPECT_EQ(Files::Read(file), body);
   EndRun();
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator{folder.Path()}, {}), 1);
+}
+
+TEST_F(HttpTest, ASlowButSteadyTransferArrivesWhole) {
+  const std::string body(200, 'x');
+  peer.On("/slow", {.body = body, .stallAfter = 0, .trickle = std::chrono::milliseconds{1}});
+  const Response response =
+      Finish(Get(peer.Url("/slow"), {.stallTimeout = 0.05f, .leastBytesPerSecond = 100}));
+  EXPECT_TRUE(response.Ok()) << response.error;
+  EXPECT_EQ(response.body, body);
 }
 
 TEST_F(HttpTest, ProgressShowsMidwayAndCancellingSilencesTheCallback) {

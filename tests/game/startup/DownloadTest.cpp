@@ -1,6 +1,7 @@
 #include <thread>
 
 #include "engine/assets/ImageFile.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "game/core/GameConstan.h"
 #include "game/core/setting/Bundles.h"
@@ -191,6 +192,24 @@ TEST_F(Download, ATransferThatNeverBeginsIsDroppedAndStartedAgain) {
   EXPECT_EQ(Reports("TreoDownload"), 1);
   EXPECT_EQ(Gets("map2.zip"), 2);
   EXPECT_TRUE(Reaches(game, id_map2));
+}
+
+TEST_F(Download, ATricklingHostNeverHoldsThePlayerAtTheStart) {
+  // A failure offers the way back at once, and a transfer that merely takes long, after a while.
+  host.On("map2.zip",
+          {.body = Zipped(Map()), .stallAfter = 40, .trickle = std::chrono::milliseconds{500}});
+  for (const bool isPatient : {false, true}) {
+    Game game{Returning().Pref("WorldMap", 2), isPatient ? OnPatientHost() : OnHost()};
+    ASSERT_TRUE(RunsOnUntil(game, [&] { return game.IsShown("btnGiveUp"); })) << isPatient;
+    // The driver's own tap would wait for the transfer to end.
+    const Vec2 button = game.Get("btnGiveUp").rect.Centre();
+    Input::Press(Input::kMouse, button);
+    game.app.Frame();
+    Input::Release(Input::kMouse, button);
+    game.app.Frame();
+    EXPECT_TRUE(Reaches(game, id_map1));
+    EXPECT_FALSE(Archive::Map2().IsCurrent());
+  }
 }
 
 TEST_F(Download, TheCounterShowsMegabytesAndNoUnknownTotal) {

@@ -42,8 +42,10 @@ ScriptedPeer::ScriptedPeer() : listener{socket(AF_INET, SOCK_STREAM | SOCK_CLOEX
 }
 
 ScriptedPeer::~ScriptedPeer() {
+  isClosing = true;
   shutdown(listener, SHUT_RDWR);
   thread.join();
+  for (std::thread& trickle : trickles) trickle.join();
   close(listener);
   for (const int client : stalled) close(client);
 }
@@ -71,6 +73,17 @@ void ScriptedPeer::Serve(int client) {
                     answer.status, answer.body.size(), answer.headers,
                     answer.body.substr(0, request->method == "HEAD" ? 0 : sent));
     send(client, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    if (answer.trickle && request->method != "HEAD") {
+      trickles.emplace_back(
+          [this, client, rest = answer.body.substr(sent), every = *answer.trickle] {
+            for (size_t at = 0; at < rest.size() && !isClosing; ++at) {
+              std::this_thread::sleep_for(every);
+              if (send(client, &rest[at], 1, MSG_NOSIGNAL) != 1) break;
+            }
+            close(client);
+          });
+      return;
+    }
     if (answer.stallAfter) return stalled.push_back(client);
   }
   close(client);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -19,6 +21,8 @@ class ScriptedPeer {
     std::string headers;               ///< Further lines, each ending in "\r\n".
     std::optional<size_t> cutAfter;    ///< Hangs up after so many bytes of the body.
     std::optional<size_t> stallAfter;  ///< Falls silent after so many, and keeps the line open.
+    /// Sends the rest, after those that `stallAfter` lets through, a byte at a time this far apart.
+    std::optional<std::chrono::milliseconds> trickle;
   };
 
   struct Heard {
@@ -44,6 +48,8 @@ class ScriptedPeer {
   int listener;
   int port;
   std::vector<int> stalled;
+  std::vector<std::thread> trickles;
+  std::atomic<bool> isClosing = false;
   mutable std::mutex mutex;  ///< Guards the script and the requests.
   std::map<std::string, Answer> script;
   std::vector<Heard> requests;

@@ -14,7 +14,13 @@ using namespace engine;
 
 std::optional<std::string> Downloaded(std::string_view name) {
   if (!Prefs::HasKey("VersionDB" + platform::Device::AppVersion())) return std::nullopt;
-  return Files::Read(Files::DataFolder() / "Database" / fmt::format("{}.json", name));
+  const auto file = Files::DataFolder() / "Database" / fmt::format("{}.json", name);
+  std::error_code absent;
+  if (const uintmax_t size = file_size(file, absent); !absent && size > kMostTableBytes) {
+    Log::Error("Using the shipped table {}: the downloaded one has {} bytes", name, size);
+    return std::nullopt;
+  }
+  return Files::Read(file);
 }
 
 std::optional<std::string> Shipped(std::string_view name) {

@@ -21,6 +21,9 @@ namespace game::ConnectDB {
 template <class Row>
 using RowsById = std::map<int, Row>;
 
+/// The longest shipped table has some 40 KB. A longer downloaded one is not read.
+constexpr uint64_t kMostTableBytes = 1 << 20;
+
 /// A table's text, unchecked. Prefer `ReadTable`, which survives a bad download.
 std::string LoadFileJson(std::string_view name);
 

@@ -46,13 +46,15 @@ Archive Archive::Decorate2() {
 
 Archive Archive::Database(std::string url, std::string version) {
   constexpr float kTimeout = 15;
+  constexpr uint64_t kMostBytes = 8 << 20;  // The shipped tables come to 1 MB.
   // The name comes back from the save, which must not be able to point it at another file.
   const std::filesystem::path name = std::filesystem::path{GameConstan::dataName}.stem();
   return {.url = std::move(url),
           .file = name.string() + ".zip",
           .tableFolder = "Database",
           .versions = {{DatabaseVersionKey(), std::move(version)}},
-          .timeout = kTimeout};
+          .timeout = kTimeout,
+          .mostBytes = kMostBytes};
 }
 
 bool Archive::IsCurrent() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ struct Archive {
   std::string tableFolder;
   std::vector<Version> versions;  ///< Its own, then those of what it brings along.
   float timeout = 0;              ///< Seconds for the whole transfer; 0 for no limit.
+  /// Of the file, and again of all that it unpacks to. The bundles are a few megabytes each.
+  uint64_t mostBytes = 64 << 20;
 };
 
 /// The preference that holds the installed database's version. Each version of the game has its

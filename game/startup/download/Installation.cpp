@@ -23,11 +23,13 @@ std::shared_ptr<Installation> Installation::Start(const Archive& archive) {
   if (latest && !latest->IsDone()) return latest;
 
   latest = std::make_shared<Installation>(archive);
-  latest->request = Http::Download(
-      archive.url, Files::DataFolder() / archive.file, ContentRequestOptions(archive.timeout),
-      [weak = latest->weak_from_this()](const Http::Response& response) {
-        if (const auto self = weak.lock()) self->OnFetched(response);
-      });
+  Http::Options options = ContentRequestOptions(archive.timeout);
+  options.mostBytes = archive.mostBytes;
+  latest->request =
+      Http::Download(archive.url, Files::DataFolder() / archive.file, std::move(options),
+                     [weak = latest->weak_from_this()](const Http::Response& response) {
+                       if (const auto self = weak.lock()) self->OnFetched(response);
+                     });
   return latest;
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/storage/Files.h"
 #include "engine/storage/Zip.h"
+#include "game/data/tables/TableFile.h"
 
 namespace game {
 namespace {
@@ -16,7 +17,7 @@ void UnpackBundles(const Archive& archive, const fs::path& folder, const fs::pat
   const auto isBundle = [&](std::string_view path) {
     return std::ranges::count(archive.bundles, path) > 0;
   };
-  Zip::Extract(folder / archive.file, aside, {.allows = isBundle});
+  Zip::Extract(folder / archive.file, aside, {.mostBytes = archive.mostBytes, .allows = isBundle});
   // A bundle is a zip file too, so reading it proves that it is there and whole.
   for (const std::string& bundle : archive.bundles) Zip::Read(aside / bundle);
   for (const std::string& bundle : archive.bundles) rename(aside / bundle, folder / bundle);
@@ -26,8 +27,12 @@ void UnpackTables(const Archive& archive, const fs::path& folder, const fs::path
   const auto isTable = [&](const fs::path& path) {
     return path.parent_path() == archive.tableFolder && path.extension() == ".json";
   };
-  const Zip::Entries tables = Zip::Read(folder / archive.file, {.allows = isTable});
+  const Zip::Entries tables =
+      Zip::Read(folder / archive.file, {.mostBytes = archive.mostBytes, .allows = isTable});
   if (tables.empty()) throw Zip::Error{"The archive holds no tables"};
+  for (const auto& [path, bytes] : tables) {
+    if (bytes.size() > ConnectDB::kMostTableBytes) throw Zip::Error{path + " is too long"};
+  }
 
   // Not worth a hundred waits for the disk: the shipped table stands in for one that gets torn.
   create_directory(aside / archive.tableFolder);

@@ -76,8 +76,9 @@ Routine EasyDownloaderExample::Prepare() {
 }
 
 Routine EasyDownloaderExample::LoadVersionDB() {
-  const auto request =
-      Http::Get(ListUrl::VersionFile(), ContentRequestOptions(kVersionFileTimeout));
+  Http::Options options = ContentRequestOptions(kVersionFileTimeout);
+  options.mostBytes = VersionFile::kMostBytes;
+  const auto request = Http::Get(ListUrl::VersionFile(), std::move(options));
   co_await Until([&] { return request.IsDone(); });
   const Http::Response& response = request.Result();
   const auto file = VersionFile::Parse(response.Ok() ? response.body : "");

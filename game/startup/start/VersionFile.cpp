@@ -59,10 +59,18 @@ void WantWhatIsInstalled() {
 }  // namespace
 
 std::optional<VersionFile> VersionFile::Parse(std::string_view text) {
+  if (text.size() > kMostBytes) return std::nullopt;
   const std::optional<Json> json = Json::TryParse(text);
   if (!json || !json->IsObject() || json->Size() == 0) return std::nullopt;
   VersionFile file;
-  for (const auto& [name, value] : json->AsObject()) file.values[name] = value.Text();
+  for (const auto& [name, value] : json->AsObject()) {
+    std::string given = value.Text();
+    if (given.size() <= kLongestValue) {
+      file.values[name] = std::move(given);
+    } else {
+      Log::Error("The version file's \"{}\" is {} bytes long, and is ignored", name, given.size());
+    }
+  }
   return file;
 }
 

@@ -65,6 +65,26 @@ TEST(RemoteConfiguration, AppliesWhatItCanAndFallsBackOnTheRest) {
   }
 }
 
+TEST(RemoteConfiguration, AnOverlongValueOrAnswerIsIgnored) {
+  constexpr int kFromTheTables = 77;
+  const std::string prediction =
+      R"({"type_user":2,"Rate_Num":"9","Ads_Num":1,"Ads_On":0,"SP_Num":2,"SP_On":0})";
+  const std::pair<Json, int> answers[] = {
+      {Json::Object{{"AB_Test", std::string(5000, 'O')}, {"User_Prediction", prediction}}, 9},
+      {Json::Object{{"User_Prediction", prediction}, {"pad", std::string(100 << 10, ' ')}},
+       kFromTheTables}};
+  for (const auto& [values, rateNum] : answers) {
+    test::ScriptedPeer peer;
+    peer.On("/config", {.body = values.Dump()});
+    Game game{Save{}.With([] { GameSetting::Rate_Num = kFromTheTables; }),
+              {.launch = {.settings = {"RemoteConfigUrl=" + peer.Url("/config")}},
+               .scene = kSandboxScene}};
+    game.Wait(0.1f);
+    EXPECT_EQ(GameSetting::Rate_Num, rateNum);
+    EXPECT_EQ(GameSetting::AB_Test, "");
+  }
+}
+
 TEST(Connectivity, LoopbackCountsAsANetworkAndLossAndReturnAreAnnouncedOnce) {
   test::ScriptedPeer host;
   host.On("/probe", {});

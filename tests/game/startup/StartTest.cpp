@@ -36,7 +36,10 @@ TEST_F(Start, TheBuiltInHostInstallsTheDatabaseOnce) {
 TEST_F(Start, AFailedDatabaseLeavesTheInstalledOne) {
   Files::Write(data / "Database/Old.json", "{}");
   ServeVersions(R"({"db": "2"})");
-  for (const auto& [name, answer] : Failures({{"Database/New.json", "{}"}})) {
+  auto failures = Failures({{"Database/New.json", "{}"}});
+  const std::string tooLong = "[" + std::string(2 << 20, ' ') + "]";
+  failures["a table too long"] = {.body = Zipped({{"Database/New.json", tooLong}})};
+  for (const auto& [name, answer] : failures) {
     SCOPED_TRACE(name);
     host.On("Database.zip", answer);
     Game game{Returning().Pref(DatabaseVersionKey(), "1"), OnHost()};
@@ -60,6 +63,23 @@ TEST_F(Start, WithoutAVersionFileWhatIsInstalledIsCurrent) {
     Game game{Returning().Pref("WorldMap", 2).Pref("ZN_BundleMap2_300", "old"), OnHost()};
     EXPECT_TRUE(Reaches(game, GameConstan::id_map2));
     EXPECT_EQ(Gets(".zip"), 0);
+  }
+}
+
+TEST_F(Start, AnOverlongVersionFileOrValueIsNotKept) {
+  const std::string huge(300, '9');
+  const std::string files[] = {R"({"db": "2", "bundlemap2": ")" + huge + R"("})",
+                               R"({"db": "2", "pad": ")" + std::string(100 << 10, ' ') + R"("})"};
+  for (const std::string& file : files) {
+    ServeVersions(file);
+    Game game{Returning().Pref("ZN_BundleMap2_300", "old"), OnHost()};
+    ASSERT_TRUE(Reaches(game, id_map1));
+    EXPECT_EQ(GameSetting::versionBundleMap2, "old");
+    for (const std::string& key : Prefs::Keys()) {
+      EXPECT_EQ(Prefs::GetString(key).find(huge), std::string::npos) << key;
+    }
+    game.app.Wait(1);
+    EXPECT_LT(Files::Read(data / "VersionDB").value_or("").size(), 1000u);
   }
 }
 

@@ -49,6 +49,10 @@ SpritePtr SpriteOf(const XmlElement& entry, const fs::path& folder,
              .slice = {slice[0], slice[1], slice[2], slice[3]}});
 }
 
+std::string PagePath(std::string_view folder, const XmlElement& page) {
+  return kArt / fs::path{folder} / fs::path{page.Get<std::string>("file")}.filename();
+}
+
 }  // namespace
 
 std::string Atlas::IndexPath(std::string_view folder) { return kArt / fs::path{folder} / kIndex; }
@@ -61,14 +65,25 @@ std::optional<std::string> Atlas::FolderOf(std::string_view path) {
 Atlas::Atlas(std::string_view folder, const XmlElement& index,
              PageReader (*readerOf)(const std::string& path)) {
   for (const XmlElement& page : index.children) {
-    const std::string path =
-        kArt / fs::path{folder} / fs::path{page.Get<std::string>("file")}.filename();
+    const std::string path = PagePath(folder, page);
     const std::shared_ptr<Texture> texture = TextureOf(page, path, readerOf(path));
     for (const XmlElement& entry : page.children) {
       sprites.push_back(SpriteOf(entry, folder, texture));
     }
   }
   std::ranges::sort(sprites, {}, NameOf);
+}
+
+void Atlas::CheckPages(std::string_view folder, const XmlElement& index,
+                       PageReader (*readerOf)(const std::string& path)) {
+  for (const XmlElement& page : index.children) {
+    const std::string path = PagePath(folder, page);
+    const std::shared_ptr<Texture> texture = TextureOf(page, path, readerOf(path));
+    const Bitmap pixels = Decode(path, readerOf(path)());
+    if (pixels.width != texture->width || pixels.height != texture->height) {
+      page.Fail("the page is not of this size");
+    }
+  }
 }
 
 SpritePtr Atlas::Find(std::string_view name) const {

@@ -25,6 +25,11 @@ class Atlas {
   Atlas(std::string_view folder, const XmlElement& index,
         PageReader (*readerOf)(const std::string& path));
 
+  /// Reads and decodes every page now, as drawing would. Throws if one is damaged or is not of the
+  /// size that the index gives.
+  static void CheckPages(std::string_view folder, const XmlElement& index,
+                         PageReader (*readerOf)(const std::string& path));
+
   /// By its full name. Null when there is none.
   SpritePtr Find(std::string_view name) const;
   const std::vector<SpritePtr>& Sprites() const { return sprites; }

@@ -43,6 +43,11 @@ Bundle::Names Bundle::Sprites() const {
   return names;
 }
 
+std::vector<std::string> Bundle::Paths() const {
+  const auto paths = *mount.files | std::views::keys;
+  return {paths.begin(), paths.end()};
+}
+
 std::vector<std::string> Bundle::SpriteFolders() const {
   std::vector<std::string> folders;
   for (const std::string& path : *mount.files | std::views::keys) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/assets/Resources.h"
 
@@ -29,6 +30,8 @@ class Bundle {
   Names Skeletons() const { return NamesBelow("skeletons/"); }
   Names Templates() const { return NamesBelow("templates/"); }
   Names Clips() const { return NamesBelow("sound/"); }
+  /// Every file that it holds, by its path in the content.
+  std::vector<std::string> Paths() const;
 
  private:
   std::vector<std::string> SpriteFolders() const;

@@ -7,6 +7,7 @@
 #include "game/core/Engine.h"
 #include "game/core/GameConstan.h"
 #include "game/core/PrefValue.h"
+#include "game/core/setting/BundleCheck.h"
 
 namespace game {
 
@@ -30,11 +31,12 @@ struct OpenBundles {
 
 OpenBundles& Open() { return PerRun<OpenBundles>(); }
 
+bool IsShipped(int idRes) { return idRes >= GameConstan::IDRes2 && idRes <= GameConstan::IDRes4; }
+
 /// The first world comes with the game; the rest is downloaded.
 std::filesystem::path RestaurantFile(int idRes) {
   const std::string name = fmt::format("res{}", idRes);
-  const bool isShipped = idRes >= GameConstan::IDRes2 && idRes <= GameConstan::IDRes4;
-  return isShipped ? Bundle::ShippedPath(name) : Files::DataFolder() / name;
+  return IsShipped(idRes) ? Bundle::ShippedPath(name) : Files::DataFolder() / name;
 }
 
 }  // namespace
@@ -48,7 +50,8 @@ void LoadBundleRes(int idRes) {
   bundle.reset();
   listSpineRes = listSpriteRes = listObjRes = listAudioRes = {};
 
-  bundle = Bundle::Open(RestaurantFile(idRes));
+  const std::filesystem::path file = RestaurantFile(idRes);
+  bundle = IsShipped(idRes) ? Bundle::Open(file) : OpenDownloadedBundle(file);
   if (!bundle) return;
   listSpineRes.paths = bundle->Skeletons();
   listSpriteRes.paths = bundle->Sprites();
@@ -63,7 +66,7 @@ void LoadBundleMap2(std::string_view bundlepack) {
   const std::filesystem::path file = Files::DataFolder() / bundlepack;
   if (!std::filesystem::exists(file)) return;
   ClearCacheMap2();
-  Open().myBundleMap2 = Bundle::Open(file);
+  Open().myBundleMap2 = OpenDownloadedBundle(file);
   if (IsMap2BundleOpen()) listSpriteMap2.paths = Open().myBundleMap2->Sprites();
 }
 
@@ -79,7 +82,7 @@ void LoadBundleDecorate(int idbundelPack) {
   const std::filesystem::path file = Files::DataFolder() / fmt::format("decorate{}", idbundelPack);
   if (!std::filesystem::exists(file)) return Log::Error("Khong ton tai File Bundle 2 => download");
   std::unique_ptr<Bundle>& bundle = Open().myBundleResort2;
-  if (!bundle) bundle = Bundle::Open(file);
+  if (!bundle) bundle = OpenDownloadedBundle(file);
   if (bundle && lstSpriteAtlasDecorateBundle2.paths.empty()) {
     lstSpriteAtlasDecorateBundle2.paths = bundle->Atlases();
   }

@@ -27,6 +27,10 @@ constexpr size_t kLastLevelToGate = 14;
 constexpr size_t kBridgeOverhang = 1;
 
 constexpr int kTriesPerProp = 12;
+// A town comes in a download too, so these keep a bad file from freezing or swamping the map.
+constexpr int kMostInAGroup = 5000;  ///< Of a `Line` or a `Scatter`.
+constexpr int kMostTries = 1'000'000;
+constexpr float kWidestDistrict = 20'000;
 constexpr float kLongestTrip = 260;  ///< Of a piece that moves.
 
 Rect Moved(const Rect& rect, Vec2 by) { return {rect.min + by, rect.max + by}; }
@@ -64,6 +68,7 @@ class TownBuilder {
       if (child.tag != "Everywhere") continue;
       for (const XmlElement& each : child.children) Scatter(each, {&child, Vec2{0}, town.width});
     }
+    if (town.districts.empty()) root.Fail("needs a site");
     Sort();
     return std::move(town);
   }
@@ -77,8 +82,17 @@ class TownBuilder {
                                 child.Get("parallax", 1.0f), child.Get("drift", 0.0f)});
       } else if (child.tag == "District") {
         found.push_back({&child, {town.width, 0}, child.Get("width", kDistrictWidth)});
+        if (!(found.back().width >= kGroundBlend && found.back().width <= kWidestDistrict)) {
+          child.Fail("a district cannot have that width");
+        }
         town.width += found.back().width;
       }
+    }
+    if (found.empty()) root.Fail("needs a district");
+    for (const Town::Band& band : town.horizon) {
+      // It repeats every so often, and a repeat must move on.
+      if (band.sprite->size.x <= 2 * Town::kTileBleed)
+        root.Fail("a horizon's picture is too narrow");
     }
     return found;
   }
@@ -200,6 +214,9 @@ class TownBuilder {
                      .at = plot.origin + site.Get<Vec2>("at")};
     land.KeepClear(Moved(kGateClearing, district.gate));
     land.KeepClear(Moved(kSiteClearing, district.site.at));
+    if (RoadEndOf(plot) < plot.roadStart + kGateToFirstLevel + kLastLevelToGate + 1) {
+      site.Fail("its district's road is too short for its levels");
+    }
 
     const auto first = static_cast<float>(plot.roadStart + kGateToFirstLevel);
     const auto last = static_cast<float>(RoadEndOf(plot) - kLastLevelToGate);
@@ -226,7 +243,7 @@ class TownBuilder {
   void PlaceLine(const XmlElement& line, const Plot& plot) {
     const Kind kind{line};
     const Points ends = plot.PointsOf(line);
-    const int count = line.Get<int>("count");
+    const int count = CountOf(line);
     for (int each = 0; each < count; ++each) {
       const Vec2 at = Lerp(ends.front(), ends.back(), each / std::max(count - 1.0f, 1.0f));
       TryPlace(kind, kind.sprites[each % kind.sprites.size()], at, line.Get("scale", Vec2{1}));
@@ -237,7 +254,7 @@ class TownBuilder {
     const Kind kind{scatter};
     const Rect box = Moved({kBuildable.min, {plot.width, kBuildable.max.y}}, plot.origin);
     const auto scales = scatter.Get("scales", Vec2{0.85f, 1.1f});
-    int left = scatter.Get<int>("count");
+    int left = CountOf(scatter);
     for (int tries = left * kTriesPerProp; tries > 0 && left > 0; --tries) {
       const Vec2 at = box.At(Vec2{dice.Value(), dice.Value()});
       const float scale = dice.Range(scales.x, scales.y);
@@ -245,6 +262,12 @@ class TownBuilder {
       const SpritePtr& sprite = kind.sprites[dice.Range(0, static_cast<int>(kind.sprites.size()))];
       if (TryPlace(kind, sprite, at, {scale * facing, scale})) --left;
     }
+  }
+
+  int CountOf(const XmlElement& group) const {
+    const int count = group.Get<int>("count");
+    if (count < 0 || count > kMostInAGroup) group.Fail("cannot have that count");
+    return count;
   }
 
   /// What `Prop`, `Line` and `Scatter` have in common.
@@ -259,6 +282,7 @@ class TownBuilder {
         sprites.push_back(Resources::FindSprite(folder + "/" + name));
         if (!sprites.back()) xml.Fail("there is no sprite " + name);
       }
+      if (sprites.empty()) xml.Fail("needs a sprite");
     }
 
     std::vector<SpritePtr> sprites;
@@ -280,6 +304,7 @@ class TownBuilder {
   }
 
   bool TryPlace(const Kind& kind, const SpritePtr& sprite, Vec2 at, Vec2 scale) {
+    if (++tries > kMostTries) root.Fail("tries to place too much");
     const bool fits = kind.stratum == Stratum::Air || kind.stratum == Stratum::Ground ||
                       (land.IsFree(FootprintOf(*sprite, at, scale), kind.terrain) &&
                        !land.WouldHideSomething(BodyOf(*sprite, at, scale)));
@@ -314,6 +339,7 @@ class TownBuilder {
   Land land;
   Points road;
   RandomStream dice;
+  int tries = 0;
 };
 
 }  // namespace

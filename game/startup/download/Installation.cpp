@@ -12,6 +12,8 @@
 namespace game {
 namespace {
 
+namespace fs = std::filesystem;
+
 struct Latest {
   std::map<std::string, std::shared_ptr<Installation>> byFile;
 };
@@ -41,8 +43,19 @@ bool Installation::IsDone() const {
 void Installation::OnFetched(const Http::Response& response) {
   if (!response.Ok()) return Finish(response.error);
   state = State::Unpacking;
-  Background::Run([archive = archive, folder = Files::DataFolder()] { Unpack(archive, folder); },
-                  std::bind_front(&Installation::Finish, shared_from_this()));
+  const fs::path folder = Files::DataFolder();
+  const auto aside = std::make_shared<Files::TemporaryFolder>(folder);
+  Background::Run([archive = archive, folder, aside] { Unpack(archive, folder, aside->Path()); },
+                  [self = shared_from_this(), folder, aside](std::string error) {
+                    if (error.empty()) {
+                      try {
+                        PutInPlace(self->archive, folder, aside->Path());
+                      } catch (const std::exception& refused) {
+                        error = refused.what();
+                      }
+                    }
+                    self->Finish(error);
+                  });
 }
 
 void Installation::Finish(const std::string& error) {

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <fstream>
 
+#include "engine/assets/Bundle.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Zip.h"
+#include "game/core/setting/BundleCheck.h"
 #include "game/data/tables/TableFile.h"
 
 namespace game {
@@ -20,7 +22,6 @@ void UnpackBundles(const Archive& archive, const fs::path& folder, const fs::pat
   Zip::Extract(folder / archive.file, aside, {.mostBytes = archive.mostBytes, .allows = isBundle});
   // A bundle is a zip file too, so reading it proves that it is there and whole.
   for (const std::string& bundle : archive.bundles) Zip::Read(aside / bundle);
-  for (const std::string& bundle : archive.bundles) rename(aside / bundle, folder / bundle);
 }
 
 void UnpackTables(const Archive& archive, const fs::path& folder, const fs::path& aside) {
@@ -47,12 +48,27 @@ void UnpackTables(const Archive& archive, const fs::path& folder, const fs::path
 
 }  // namespace
 
-void Unpack(const Archive& archive, const fs::path& folder) {
-  const Files::TemporaryFolder aside{folder};
+void Unpack(const Archive& archive, const fs::path& folder, const fs::path& aside) {
   if (archive.tableFolder.empty()) {
-    UnpackBundles(archive, folder, aside.Path());
+    UnpackBundles(archive, folder, aside);
   } else {
-    UnpackTables(archive, folder, aside.Path());
+    UnpackTables(archive, folder, aside);
+  }
+}
+
+void PutInPlace(const Archive& archive, const fs::path& folder, const fs::path& aside) {
+  {
+    // All at once, since what one bundle holds may use what another of the archive brings.
+    std::vector<std::unique_ptr<Bundle>> open;
+    for (const std::string& bundle : archive.bundles) {
+      open.push_back(Bundle::Open(aside / bundle));
+      if (!open.back()) throw Zip::Error{bundle + " does not open"};
+    }
+    for (const auto& bundle : open) CheckBundle(*bundle);
+  }
+  for (const std::string& bundle : archive.bundles) {
+    rename(aside / bundle, folder / bundle);
+    MarkBundleChecked(folder / bundle);
   }
 }
 

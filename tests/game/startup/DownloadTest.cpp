@@ -194,6 +194,89 @@ TEST_F(Download, ATransferThatNeverBeginsIsDroppedAndStartedAgain) {
   EXPECT_TRUE(Reaches(game, id_map2));
 }
 
+/// A fault that a downloaded bundle may hold: a change to one of the files of the real one.
+struct BundleFault {
+  std::string name;
+  std::string bundle;
+  std::string path;
+  std::function<void(std::string& text)> change;
+};
+
+/// What would have crashed, frozen or broken the map or a level.
+std::vector<BundleFault> BundleFaults() {
+  const auto replace = [](std::string from, std::string to) {
+    return [=](std::string& text) { text.replace(text.find(from), from.size(), to); };
+  };
+  const auto cut = [](std::string& text) { text.resize(text.size() / 2); };
+  const std::string town = "towns/map2/World2.xml";
+  return {
+      {"a line without sprites", "map2", town,
+       replace(R"(Line sprites="cypress")", R"(Line sprites="")")},
+      {"a prop without sprites", "map2", town,
+       replace(R"(Prop sprites="sailboat-teal")", R"(Prop sprites="")")},
+      {"a scatter without sprites", "map2", town,
+       replace(R"(Scatter sprites="ripple")", R"(Scatter sprites="")")},
+      {"a line of endless count", "map2", town, replace(R"(count="9")", R"(count="2147483647")")},
+      {"a district of no width", "map2", town,
+       replace(R"(<District width="1660")", R"(<District width="0")")},
+      {"a torn page", "map2", "art/map2/0.page", cut},
+      {"a torn skeleton", "res5", "skeletons/res5/bin.xml", cut},
+      {"a template with an unknown sprite", "res5", "templates/res5/Restaurant5.xml",
+       replace(R"("res5/place/city")", R"("res5/place/nowhere")")},
+  };
+}
+
+TEST_F(Download, ABundleThatWouldNotLoadIsRefusedAndNeverStopsTheGame) {
+  const auto real = [](const std::string& bundle) {
+    return Zip::Read(Resources::Folder() / "../downloads" / bundle);
+  };
+  const auto zipped = [&](const std::string& bundle, const BundleFault* fault) {
+    Zip::Entries files = real(bundle);
+    if (fault && fault->bundle == bundle) fault->change(files.at(fault->path));
+    return Zipped(files);
+  };
+  const std::string good =
+      Zipped({{"map2", zipped("map2", nullptr)}, {"res5", zipped("res5", nullptr)}});
+  const auto clear = [&] {
+    for (const char* file : {"map2", "res5", "map2.refused", "res5.refused"}) remove(data / file);
+  };
+
+  for (const BundleFault& fault : BundleFaults()) {
+    SCOPED_TRACE(fault.name);
+    const Zip::Entries hostile{{"map2", zipped("map2", &fault)}, {"res5", zipped("res5", &fault)}};
+    clear();
+    {
+      // Fetched: it fails as a download does, and the first world goes on.
+      host.On("map2.zip", {.body = Zipped(hostile)});
+      Game game{Returning().Pref("WorldMap", 1), OnHost()};
+      ASSERT_TRUE(Reaches(game, id_map1));
+      PressNextWorld();
+      EXPECT_FALSE(Reaches(game, id_map2));
+      EXPECT_FALSE(exists(data / "map2") || exists(data / "res5"));
+      EXPECT_FALSE(Archive::Map2().IsCurrent());
+      game.TakeProblems();
+    }
+    // Installed by an earlier version: set aside when it is opened, and fetched again.
+    for (const auto& [bundle, bytes] : hostile) Files::Write(data / bundle, bytes);
+    host.On("map2.zip", {.body = good});
+    const Save installed = Returning()
+                               .Pref("WorldMap", 2)
+                               .Pref("ZN_BundleMap2_300", "new")
+                               .Pref("ZN_BundleRes5_300", "new5");
+    Game game{installed, OnHost()};
+    const bool isTown = fault.bundle == "map2";
+    ASSERT_TRUE(Reaches(game, isTown ? id_map1 : id_map2));
+    if (!isTown) GameSetting::CheckLoadBundleRes(5);
+    EXPECT_TRUE(exists(data / (fault.bundle + ".refused")));
+    EXPECT_FALSE(Archive::Map2().IsCurrent());
+    if (isTown) {
+      PressNextWorld();
+      EXPECT_TRUE(Reaches(game, id_map2));
+    }
+    game.TakeProblems();
+  }
+}
+
 TEST_F(Download, ATricklingHostNeverHoldsThePlayerAtTheStart) {
   // A failure offers the way back at once, and a transfer that merely takes long, after a while.
   host.On("map2.zip",

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+namespace engine {
+class Bundle;
+}  // namespace engine
+
+namespace game {
+
+/// Loads, while it is open, all that the game can load of a downloaded bundle: every atlas with its
+/// pages, skeleton, template and town. A bundle that passes cannot crash or freeze the game later.
+/// Throws with the first fault.
+void CheckBundle(const engine::Bundle& bundle);
+
+/// Opens a downloaded bundle, checked once a run. One that does not open or does not pass is set
+/// aside as "NAME.refused", so that it counts as missing and is fetched again, and gives null.
+std::unique_ptr<engine::Bundle> OpenDownloadedBundle(const std::filesystem::path& file);
+
+/// Counts the file, as it is now, as checked for the rest of the run.
+void MarkBundleChecked(const std::filesystem::path& file);
+
+}  // namespace game

@@ -22,6 +22,9 @@ void Launch::Open() const {
     Files::SetDataFolder(dataFolder);
     Prefs::Open(dataFolder);
     Settings::Open(settingsFolder.empty() ? dataFolder : settingsFolder);
+    // The save's lock is held now, so what is unfinished there was left by a run that was killed.
+    Files::SweepUnfinished(dataFolder);
+    if (!settingsFolder.empty()) Files::SweepUnfinished(settingsFolder);
   }
   for (const std::string_view setting : settings) {
     const size_t equals = setting.find('=');

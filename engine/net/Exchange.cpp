@@ -7,6 +7,7 @@
 
 #include "engine/base/Parse.h"
 #include "engine/base/Unicode.h"
+#include "engine/storage/Files.h"
 
 namespace engine::Http {
 namespace {
@@ -77,7 +78,7 @@ void Exchange::SetRoute() {
 
 bool Exchange::OpenDraft() {
   static std::atomic<unsigned> drafts = 0;
-  draftFile = fmt::format("{}.{}.partial", order.file.string(), drafts++);
+  draftFile = fmt::format("{}.{}{}", order.file.string(), drafts++, Files::kUnfinished);
   std::error_code ignored;
   create_directories(draftFile.parent_path(), ignored);
   draft.open(draftFile, std::ios::binary);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <system_error>
+#include <vector>
 
 #include "engine/base/PerRun.h"
 
@@ -38,8 +39,8 @@ bool WriteAll(int descriptor, std::string_view bytes) {
 
 void Replace(const fs::path& file, std::string_view bytes, mode_t mode) {
   if (file.has_parent_path()) fs::create_directories(file.parent_path());
-  std::string draft = file.string() + ".XXXXXX";
-  const int descriptor = mkostemp(draft.data(), O_CLOEXEC);
+  std::string draft = file.string() + ".XXXXXX" + std::string{kUnfinished};
+  const int descriptor = mkostemps(draft.data(), kUnfinished.size(), O_CLOEXEC);
   if (descriptor < 0) Fail(errno, file);
   const bool replaced = WriteAll(descriptor, bytes) && fchmod(descriptor, mode) == 0 &&
                         fdatasync(descriptor) == 0 && rename(draft.c_str(), file.c_str()) == 0;
@@ -79,9 +80,27 @@ void WriteOwnerOnly(const fs::path& file, std::string_view bytes) {
 }
 
 TemporaryFolder::TemporaryFolder(const fs::path& parent) {
+  // A random name that ends as the sweep expects; mkdtemp wants its X at the very end.
   std::string name = parent / "mellowbrook-XXXXXX";
   if (!mkdtemp(name.data())) Fail(errno, parent);
-  path = name;
+  path = name + std::string{kUnfinished};
+  if (rename(name.c_str(), path.c_str()) != 0) {
+    const int error = errno;
+    rmdir(name.c_str());
+    Fail(error, parent);
+  }
+}
+
+void SweepUnfinished(const fs::path& folder) {
+  std::error_code error;
+  std::vector<fs::path> found;
+  for (auto entry = fs::recursive_directory_iterator{folder, error};
+       !error && entry != fs::recursive_directory_iterator{}; entry.increment(error)) {
+    if (!entry->path().filename().string().ends_with(kUnfinished)) continue;
+    found.push_back(entry->path());
+    entry.disable_recursion_pending();
+  }
+  for (const fs::path& path : found) fs::remove_all(path, error);
 }
 
 TemporaryFolder::~TemporaryFolder() {

@@ -19,7 +19,16 @@ void Write(const std::filesystem::path& file, std::string_view bytes);
 /// As `Write`, for secrets: no other user can read the file at any moment.
 void WriteOwnerOnly(const std::filesystem::path& file, std::string_view bytes);
 
-/// A fresh folder that is removed, with all it holds, when this object goes.
+/// What is written in steps bears this ending until it is whole: a download, the draft of a file
+/// that `Write` replaces, a `TemporaryFolder`. A run that is killed leaves them behind.
+inline constexpr std::string_view kUnfinished = ".partial";
+
+/// Removes all that ends in `kUnfinished` below the folder. Only for a folder that no other run of
+/// the game uses, and before this one has begun to write there.
+void SweepUnfinished(const std::filesystem::path& folder);
+
+/// A fresh folder that is removed, with all it holds, when this object goes. Its name ends in
+/// `kUnfinished`.
 class TemporaryFolder {
  public:
   explicit TemporaryFolder(

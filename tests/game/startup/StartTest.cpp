@@ -1,3 +1,9 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "engine/net/Http.h"
 #include "engine/storage/Settings.h"
 #include "game/core/GameConstan.h"
 #include "game/core/GameData.h"
@@ -81,6 +87,43 @@ TEST_F(Start, AnOverlongVersionFileOrValueIsNotKept) {
     game.app.Wait(1);
     EXPECT_LT(Files::Read(data / "VersionDB").value_or("").size(), 1000u);
   }
+}
+
+/// The files and folders below the data folder that were never finished.
+std::vector<std::string> Unfinished(const std::filesystem::path& folder) {
+  std::vector<std::string> found;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator{folder}) {
+    const std::string name = entry.path().filename();
+    if (name.find(".partial") != name.npos || name.starts_with("mellowbrook-")) {
+      found.push_back(name);
+    }
+  }
+  return found;
+}
+
+TEST_F(Start, WhatAKilledRunLeftUnfinishedIsSweptAtTheNextStart) {
+  host.On("map2.zip", {.body = std::string(10'000, 'x'), .stallAfter = 5000});
+  Files::Write(data / "Database/Shop.json", R"({"kept": true})");
+  const pid_t run = fork();
+  ASSERT_GE(run, 0);
+  if (run == 0) {
+    // Killed while it unpacks one archive and fetches another.
+    alarm(30);
+    const auto* unpacking = new Files::TemporaryFolder{data.Path()};
+    Files::Write(*unpacking / "res6", std::string(100'000, 'x'));
+    Http::Download(host.Url("/map2.zip"), data / "map2.zip");
+    pause();
+  }
+  const auto hasLeftovers = [&] { return Unfinished(data.Path()).size() >= 2; };
+  for (int wait = 0; wait < 1000 && !hasLeftovers(); ++wait) usleep(10'000);
+  kill(run, SIGKILL);
+  waitpid(run, nullptr, 0);
+  ASSERT_TRUE(hasLeftovers());
+
+  Game game{Returning(), OnHost()};
+  ASSERT_TRUE(Reaches(game, id_map1));
+  EXPECT_THAT(Unfinished(data.Path()), testing::IsEmpty());
+  EXPECT_EQ(Files::Read(data / "Database/Shop.json"), R"({"kept": true})");
 }
 
 TEST_F(Start, OnlyAWebAddressRedirectsTheDatabase) {

@@ -6,6 +6,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/storage/Settings.h"
 #include "game/core/Engine.h"
+#include "game/data/save/DataManager.h"
 
 namespace game {
 
@@ -20,6 +21,7 @@ void Launch::AddOptionsTo(CLI::App& commandLine) {
 void Launch::Open() const {
   if (!dataFolder.empty()) {
     Files::SetDataFolder(dataFolder);
+    Prefs::SetValueCheck(DataManager::ValueReads);
     Prefs::Open(dataFolder);
     Settings::Open(settingsFolder.empty() ? dataFolder : settingsFolder);
     // The save's lock is held now, so what is unfinished there was left by a run that was killed.

@@ -5,6 +5,7 @@
 #include <set>
 #include <utility>
 
+#include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
 #include "engine/storage/SaveWriter.h"
 
@@ -30,6 +31,7 @@ struct State {
   std::optional<SaveWriter> writer;
   std::optional<Notice> recovery;
   Mark submitted = 0;  ///< The last frame handed to the writer.
+  ValueCheck check;
 };
 
 const Value* Find(std::string_view key) {
@@ -95,12 +97,41 @@ std::vector<std::string> Keys() {
   return keys;
 }
 
+namespace {
+
+/// Replaces each value that does not read with the good copy's, where that reads. True if any was.
+bool RestoreUnreadable(SaveFolder& save, PrefValues& values, const ValueCheck& check) {
+  std::optional<PrefValues> good;
+  bool isRestored = false;
+  for (auto& [key, value] : values) {
+    if (check(key, value)) continue;
+    if (!good) good = save.ReadGoodCopy();
+    const auto spare = good->find(key);
+    if (spare == good->end() || !check(key, spare->second)) {
+      Log::Error("The saved \"{}\" does not read, nor does its good copy", key);
+      continue;
+    }
+    Log::Error("The saved \"{}\" does not read, and is restored from the good copy", key);
+    value = spare->second;
+    PerRun<State>().touched.insert(key);
+    isRestored = true;
+  }
+  return isRestored;
+}
+
+}  // namespace
+
+void SetValueCheck(ValueCheck check) { PerRun<State>().check = std::move(check); }
+
 void Open(const std::filesystem::path& folder) {
   State& state = PerRun<State>();
   try {
     auto save = std::make_unique<SaveFolder>(folder);
-    state.values.merge(save->ReadAll());
+    PrefValues stored = save->ReadAll();
+    const bool isRestored = state.check && RestoreUnreadable(*save, stored, state.check);
+    state.values.merge(stored);
     state.recovery = save->Recovery();
+    if (isRestored && !state.recovery) state.recovery = Notice::Restored;
     state.writer.emplace(std::move(save));
   } catch (const std::exception& error) {
     throw std::runtime_error{

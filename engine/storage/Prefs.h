@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +34,14 @@ void DeleteKey(std::string_view key);
 void DeleteAll();
 /// In alphabetical order.
 std::vector<std::string> Keys();
+
+/// Whether a stored value reads as what its key is to hold. A value whose bytes were damaged may
+/// still pass SQLite's own check.
+using ValueCheck = std::function<bool(std::string_view key, const Value& value)>;
+/// For the next `Open`: a value that does not read is taken from the last good copy, if the copy's
+/// own reads, with the notice `Restored`. So the copy is never overwritten by a save in which a
+/// value it could give does not read.
+void SetValueCheck(ValueCheck check);
 
 /// Loads the save in `folder` and holds it until the run ends. Values set earlier stay on top of
 /// it. Throws, with a message fit for the player, if another game holds it or it is out of reach.

@@ -86,6 +86,20 @@ void SaveFolder::Recover() {
   database.emplace(file, SaveDatabase::IfBlank::Create);
 }
 
+PrefValues SaveFolder::ReadGoodCopy() const {
+  const auto bytes = Files::Read(goodCopy);
+  if (!bytes) return {};
+  try {
+    // Opened as a copy, since SQLite may write even to a database that it only reads.
+    const Files::TemporaryFolder scratch{file.parent_path()};
+    Files::WriteOwnerOnly(scratch / "good.db", *bytes);
+    return SaveDatabase{scratch / "good.db", SaveDatabase::IfBlank::Damaged}.ReadAll();
+  } catch (const std::exception& error) {
+    Log::Warning("The good copy of the save does not read: {}", error.what());
+    return {};
+  }
+}
+
 void SaveFolder::RefreshGoodCopy() {
   nextGoodCopy = Clock::now() + kGoodCopyInterval;
   try {

@@ -16,6 +16,8 @@ class SaveFolder {
   PrefValues ReadAll() { return database->ReadAll(); }
   /// All or nothing; throws on failure.
   void Write(const PrefChanges& changes);
+  /// What the last good copy holds; nothing if there is none or it does not read.
+  PrefValues ReadGoodCopy() const;
   /// Set if the save was found damaged.
   std::optional<Prefs::Notice> Recovery() const { return recovery; }
 

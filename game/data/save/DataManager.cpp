@@ -1,6 +1,7 @@
 #include "game/data/save/DataManager.h"
 
 #include "engine/base/PerRun.h"
+#include "game/core/GameConstan.h"
 
 namespace game {
 namespace {
@@ -11,6 +12,17 @@ constexpr int kLastWorld = 3;
 }  // namespace
 
 DataManager& DataManager::GetInstance() { return engine::PerRun<DataManager>(); }
+
+bool DataManager::ValueReads(std::string_view key, const engine::Prefs::Value& value) {
+  // A model of its own, so that the run's one holds only the stores that the game has used.
+  static const bool isEveryStoreKnown = [] {
+    DataModel every;
+    for (int mapId = 1; mapId <= kLastWorld; ++mapId) every.World(mapId);
+    for (const int resId : GameConstan::lstIdRestaurant) every.Restaurant(resId);
+    return true;
+  }();
+  return isEveryStoreKnown && ValueMap::Reads(key, value);
+}
 
 int DataManager::GetNewestMapId() {
   int newest = 1;

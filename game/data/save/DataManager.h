@@ -11,6 +11,9 @@ class DataManager {
  public:
   static DataManager& GetInstance();
   static DataModel& GetDataModel() { return GetInstance().dataModel; }
+  /// Whether a preference reads as the saved values that it holds, for any store of the
+  /// catalogue: every world and restaurant included, whether or not this run has used it.
+  static bool ValueReads(std::string_view key, const engine::Prefs::Value& value);
 
   DataCurrency& GetDataCurrency() { return dataModel.currency; }
   DataDecorateSync& GetDataDecorate() { return dataModel.decorate; }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/storage/Json.h"
+#include "engine/storage/Prefs.h"
 
 namespace game {
 
@@ -18,6 +19,10 @@ class ValueMap {
   static constexpr std::string_view kUnreadableSuffix = ".unreadable";
 
   ValueMap(std::string storageKey, Reader reader);
+
+  /// Whether the preference reads as the map of values that it is kept for, by any map that has
+  /// been made in this process; a preference that no map keeps always reads.
+  static bool Reads(std::string_view storageKey, const engine::Prefs::Value& value);
 
   /// Also the category under which the change log files this map.
   const std::string& StorageKey() const { return storageKey; }
@@ -35,6 +40,8 @@ class ValueMap {
  private:
   engine::Json& Loaded();
   engine::Json Load() const;
+  /// Nothing if it does not read.
+  static std::optional<engine::Json> Parse(const std::string& text, Reader reader);
   void Save();
 
   std::string storageKey;

@@ -6,6 +6,7 @@
 
 #include <csignal>
 
+#include "engine/storage/SaveDatabase.h"
 #include "tests/support/OwnRun.h"
 
 namespace engine {
@@ -118,6 +119,35 @@ TEST_F(PrefsTest, WithNoGoodCopyEitherTheGameStartsAfreshAndSaysSo) {
   SaveGemsAndQuit(3);
   Restart();
   EXPECT_EQ(Prefs::GetInt("gems"), 3);
+}
+
+TEST_F(PrefsTest, AValueThatDoesNotReadIsTakenFromTheGoodCopyIfThatOneReads) {
+  const auto damage = [&](const char* value) {
+    EndRun();
+    SaveDatabase{folder / "save.db", SaveDatabase::IfBlank::Damaged}.Write({{"store", value}});
+  };
+  const auto restartChecking = [&] {
+    EndRun();
+    Prefs::SetValueCheck([](std::string_view, const Prefs::Value& value) {
+      return value != Prefs::Value{"damaged"};
+    });
+    Prefs::Open(folder.Path());
+  };
+  Restart();
+  Prefs::SetString("store", "sound");
+  Prefs::SetInt("gems", 3);
+  damage("damaged");
+  restartChecking();
+  EXPECT_EQ(Prefs::GetString("store"), "sound");
+  EXPECT_EQ(Prefs::GetInt("gems"), 3);
+  EXPECT_EQ(Prefs::TakeNotice(), Notice::Restored);
+
+  // Once the good copy holds the damage too, there is nothing better to give.
+  damage("damaged");
+  Files::Write(folder / "save.good.db", *Files::Read(folder / "save.db"));
+  restartChecking();
+  EXPECT_EQ(Prefs::GetString("store"), "damaged");
+  EXPECT_EQ(Prefs::TakeNotice(), std::nullopt);
 }
 
 /// While it exists, no file can grow large.

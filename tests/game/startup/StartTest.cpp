@@ -4,6 +4,7 @@
 #include <csignal>
 
 #include "engine/net/Http.h"
+#include "engine/storage/SaveDatabase.h"
 #include "engine/storage/Settings.h"
 #include "game/core/GameConstan.h"
 #include "game/core/GameData.h"
@@ -226,6 +227,29 @@ TEST_F(Start, ThePlayerIsToldOfADamagedSave) {
   Game game{{}, OnHost()};
   EXPECT_THAT(game.Wait(1).Text("txtNotice"), testing::HasSubstr("damaged"));
   EXPECT_FALSE(game.Wait(8).IsShown("txtNotice"));
+}
+
+TEST_F(Start, AStoreWithOneDamagedByteIsRestoredFromTheGoodCopyThatItNeverReplaces) {
+  const std::string key = "lvlstg_world1_i";
+  const Game::Options options{.launch = {.dataFolder = data.Path()}, .offline = true};
+  std::string stored;
+  {
+    Game game{Returning(), options};
+    ASSERT_TRUE(Reaches(game, id_map1));
+    stored = Prefs::GetString(key);
+  }
+  ASSERT_GT(stored.size(), 2u);
+  std::string damaged = stored;
+  damaged[1] = '#';
+  // The second start finds the good copy as the first restore left it.
+  for (int start = 1; start <= 2; ++start) {
+    SCOPED_TRACE(start);
+    SaveDatabase{data / "save.db", SaveDatabase::IfBlank::Damaged}.Write({{key, damaged}});
+    Game game{{}, options};
+    ASSERT_TRUE(Reaches(game, id_map1));
+    EXPECT_EQ(Prefs::GetString(key), stored);
+    EXPECT_THAT(game.Wait(1).Text("txtNotice"), testing::HasSubstr("good copy has been restored"));
+  }
 }
 
 }  // namespace

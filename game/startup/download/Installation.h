@@ -35,8 +35,8 @@ class Installation final : public std::enable_shared_from_this<Installation> {
   State state = State::Fetching;
 };
 
-/// For every request to the content host. The setting "StallTimeout" gives the seconds of silence
-/// after which one fails.
+/// For every request to the content host. The setting "StallTimeout" gives the seconds over which
+/// one that brings too little fails.
 engine::Http::Options ContentRequestOptions(float timeout = 0);
 
 }  // namespace game

@@ -58,7 +58,7 @@ std::set<Stamp>& Checked() { return PerRun<std::set<Stamp>>(); }
 
 void SetAside(const fs::path& file) {
   std::error_code error;
-  fs::rename(file, fs::path{file} += ".refused", error);
+  fs::rename(file, fs::path{file} += kRefusedEnding, error);
   if (error) fs::remove(file, error);
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string_view>
 
 namespace engine {
 class Bundle;
@@ -14,8 +15,12 @@ namespace game {
 /// Throws with the first fault.
 void CheckBundle(const engine::Bundle& bundle);
 
+/// Where a bundle that failed is kept until a good one replaces it.
+inline constexpr std::string_view kRefusedEnding = ".refused";
+
 /// Opens a downloaded bundle, checked once a run. One that does not open or does not pass is set
-/// aside as "NAME.refused", so that it counts as missing and is fetched again, and gives null.
+/// aside as NAME followed by `kRefusedEnding`, so that it counts as missing and is fetched again,
+/// and gives null.
 std::unique_ptr<engine::Bundle> OpenDownloadedBundle(const std::filesystem::path& file);
 
 /// Counts the file, as it is now, as checked for the rest of the run.

@@ -69,6 +69,7 @@ void PutInPlace(const Archive& archive, const fs::path& folder, const fs::path& 
   for (const std::string& bundle : archive.bundles) {
     rename(aside / bundle, folder / bundle);
     MarkBundleChecked(folder / bundle);
+    remove(folder / (bundle + std::string{kRefusedEnding}));
   }
 }
 

@@ -272,6 +272,7 @@ TEST_F(Download, ABundleThatWouldNotLoadIsRefusedAndNeverStopsTheGame) {
     if (isTown) {
       PressNextWorld();
       EXPECT_TRUE(Reaches(game, id_map2));
+      EXPECT_FALSE(exists(data / "map2.refused"));
     }
     game.TakeProblems();
   }

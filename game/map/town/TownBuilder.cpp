@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/assets/Resources.h"
 #include "game/core/GameData.h"
 #include "game/map/town/Land.h"
@@ -82,7 +84,8 @@ class TownBuilder {
                                 child.Get("parallax", 1.0f), child.Get("drift", 0.0f)});
       } else if (child.tag == "District") {
         found.push_back({&child, {town.width, 0}, child.Get("width", kDistrictWidth)});
-        if (!(found.back().width >= kGroundBlend && found.back().width <= kWidestDistrict)) {
+        const float width = found.back().width;
+        if (std::isnan(width) || width < kGroundBlend || width > kWidestDistrict) {
           child.Fail("a district cannot have that width");
         }
         town.width += found.back().width;

@@ -43,7 +43,7 @@ bool Installation::IsDone() const {
 void Installation::OnFetched(const Http::Response& response) {
   if (!response.Ok()) return Finish(response.error);
   state = State::Unpacking;
-  const fs::path folder = Files::DataFolder();
+  const fs::path& folder = Files::DataFolder();
   const auto aside = std::make_shared<Files::TemporaryFolder>(folder);
   Background::Run([archive = archive, folder, aside] { Unpack(archive, folder, aside->Path()); },
                   [self = shared_from_this(), folder, aside](std::string error) {

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace server {
+
+/// One connection on the root namespace, unique for the life of the process.
+using SocketId = uint64_t;
+
+/// What the team channel hears. Calls for one socket come one at a time and in order; calls for
+/// different sockets may come at once from different threads.
+struct SocketEvents {
+  std::function<void(SocketId)> connected;
+  /// `argument` is the event's first argument as compact JSON ("" when it has none).
+  std::function<void(SocketId, const std::string& event, const std::string& argument)> event;
+  std::function<void(SocketId)> disconnected;
+};
+
+struct SocketLimits {
+  size_t mostFrameBytes = 64 << 10;  ///< A longer frame closes the connection.
+  unsigned mostEventsPerSecond = 20;  ///< Past this, events are dropped, not handled.
+};
+
+/// Socket.IO 5 over Engine.IO 4, WebSocket only, for the connections that an `HttpServer` hands
+/// over from "/socket.io/". It sends the pings and closes connections that stop answering.
+class SocketHub {
+ public:
+  explicit SocketHub(SocketEvents events, SocketLimits limits = {});
+  ~SocketHub();
+
+  /// From any thread. `argumentJson` becomes the event's one argument; a gone socket is ignored.
+  void Emit(SocketId socket, std::string_view event, std::string_view argumentJson);
+  void Close(SocketId socket);
+  /// How many connections are open.
+  size_t Count() const;
+
+  struct Core;
+  Core& Inner() { return *core; }
+
+ private:
+  std::unique_ptr<Core> core;
+};
+
+}  // namespace server

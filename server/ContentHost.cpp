@@ -50,7 +50,9 @@ std::optional<fs::path> Locate(const fs::path& folder, std::string_view target) 
   return file;
 }
 
-Reply Serve(const fs::path& folder, const Request& request) {
+}  // namespace
+
+Reply ContentHost::Serve(const fs::path& folder, const Request& request) {
   if (request.method != "GET" && request.method != "HEAD") {
     return {.status = 405, .body = "Only GET and HEAD\n"};
   }
@@ -58,8 +60,6 @@ Reply Serve(const fs::path& folder, const Request& request) {
   if (!file) return {.status = 404, .body = "Not found\n"};
   return {.contentType = ContentTypeOf(*file), .file = *file};
 }
-
-}  // namespace
 
 fs::path ContentHost::BuiltInFolder() {
   const fs::path prefix = fs::read_symlink("/proc/self/exe").parent_path().parent_path();

@@ -11,6 +11,9 @@ class ContentHost final : public HttpServer {
   /// The folder that the build makes: "../host" or "../share/mellowbrook/host" from the program's.
   static std::filesystem::path BuiltInFolder();
 
+  /// The answer from `folder`, for a server that hosts the content beside other things.
+  static Reply Serve(const std::filesystem::path& folder, const Request& request);
+
   explicit ContentHost(const std::filesystem::path& folder, const Endpoint& endpoint = {});
 };
 

@@ -27,6 +27,7 @@ using asio::ip::tcp;
 using Incoming = http::request<http::string_body>;
 
 constexpr std::chrono::seconds kPatience{30};
+constexpr uint64_t kMostBodyBytes = 1 << 20;  ///< A save is a few hundred kilobytes at most.
 constexpr std::chrono::milliseconds kPauseAfterFailedAccept{100};
 
 template <class Body>
@@ -72,9 +73,24 @@ awaitable<void> Converse(beast::tcp_stream stream, const HttpServer::Handler& ha
   beast::flat_buffer buffer;
   Incoming request;
   do {
-    request = {};
+    http::request_parser<http::string_body> parser;
+    parser.body_limit(kMostBodyBytes);
     stream.expires_after(kPatience);
-    co_await http::async_read(stream, buffer, request, use_awaitable);
+    beast::error_code error;
+    co_await http::async_read(stream, buffer, parser, asio::redirect_error(use_awaitable, error));
+    if (error == http::error::body_limit) {
+      // Said before hanging up, so that the sender learns why rather than seeing a reset.
+      Incoming head;
+      head.base() = parser.get().base();
+      head.keep_alive(false);
+      // Named, not a temporary: GCC frees a temporary of a co_await expression twice.
+      const Reply tooLarge{.status = 413};
+      auto message = Compose<http::string_body>(head, tooLarge, "Too large\n");
+      co_await Send(stream, std::move(message));
+      co_return;
+    }
+    if (error) throw beast::system_error{error};
+    request = parser.release();
     co_await Send(stream, Answer(request, handler));
   } while (request.keep_alive());
 }
@@ -101,10 +117,10 @@ struct HttpServer::Loop {
         acceptor{context, {asio::ip::make_address(endpoint.address), endpoint.port}} {}
 
   Handler handler;
-  asio::io_context context{1};
+  asio::io_context context;
   tcp::acceptor acceptor;
   const tcp::endpoint bound = acceptor.local_endpoint();
-  std::jthread thread;
+  std::vector<std::jthread> threads;
 };
 
 HttpServer::HttpServer(const Endpoint& endpoint, Handler handler) {
@@ -114,10 +130,15 @@ HttpServer::HttpServer(const Endpoint& endpoint, Handler handler) {
     throw std::runtime_error{error.code().message()};  // `what` would quote Asio's source.
   }
   asio::co_spawn(loop->context, Listen(loop->acceptor, loop->handler), asio::detached);
-  loop->thread = std::jthread{[&context = loop->context] { context.run(); }};
+  for (unsigned i = 0; i < std::max(1u, endpoint.threads); ++i) {
+    loop->threads.emplace_back([&context = loop->context] { context.run(); });
+  }
 }
 
-HttpServer::~HttpServer() { loop->context.stop(); }
+HttpServer::~HttpServer() {
+  loop->context.stop();
+  loop->threads.clear();  // Joined before the handler and the acceptor go.
+}
 
 uint16_t HttpServer::Port() const { return loop->bound.port(); }
 

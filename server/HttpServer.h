@@ -10,7 +10,8 @@ namespace server {
 
 struct Endpoint {
   std::string address = "127.0.0.1";
-  uint16_t port = 0;  ///< 0 lets the system pick a free one.
+  uint16_t port = 0;     ///< 0 lets the system pick a free one.
+  unsigned threads = 1;  ///< Handlers may run on all of them at once.
 };
 
 struct Request {
@@ -27,7 +28,8 @@ struct Reply {
   std::filesystem::path file;  ///< If set, it is streamed as the body.
 };
 
-/// Answers HTTP/1.1 on a thread of its own for as long as it exists.
+/// Answers HTTP/1.1 on threads of its own for as long as it exists. A body over a megabyte is
+/// answered with 413.
 class HttpServer {
  public:
   /// Runs on the server's thread. What it throws becomes a 500.

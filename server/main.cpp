@@ -1,24 +1,52 @@
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <csignal>
 #include <iostream>
 
 #include "server/ContentHost.h"
+#include "server/GameServer.h"
+#include "server/Operator.h"
+#include "server/api/Text.h"
+#include "server/store/Database.h"
 
 namespace {
 
 constexpr uint16_t kDefaultPort = 8080;
 
-void ServeUntilStopped(const std::filesystem::path& folder, const server::Endpoint& endpoint) {
-  if (!is_directory(folder)) throw std::runtime_error{folder.string() + " is not a folder"};
-  // Blocked before the host's thread starts, so that only `sigwait` sees them.
+int64_t Now() {
+  return std::chrono::duration_cast<std::chrono::seconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+struct Where {
+  std::string data = "mellowbrook-data";
+  std::string database;  ///< Empty for SQLite in `data`.
+
+  void AddTo(CLI::App& command) {
+    command.add_option("--data", data, "Folder for the SQLite database and what else it keeps");
+    command.add_option("--database", database,
+                       "A PostgreSQL address, postgresql://…, in place of SQLite");
+  }
+  std::unique_ptr<server::Database> Open() const {
+    return server::Database::Open(database.empty() ? data : database);
+  }
+};
+
+void ServeUntilStopped(const Where& where, server::GameServerOptions options) {
+  if (!options.content.empty() && !is_directory(options.content)) {
+    throw std::runtime_error{options.content.string() + " is not a folder"};
+  }
+  // Blocked before the server's threads start, so that only `sigwait` sees them.
   sigset_t stops;
   sigemptyset(&stops);
   sigaddset(&stops, SIGINT);
   sigaddset(&stops, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &stops, nullptr);
 
-  const server::ContentHost host{folder, endpoint};
-  std::cout << "Serving " << folder.string() << " at " << host.Url() << std::endl;
+  const auto database = where.Open();
+  const server::GameServer host{*database, std::move(options)};
+  std::cout << "Serving at " << host.Url() << std::endl;
   int signal = 0;
   sigwait(&stops, &signal);
 }
@@ -26,22 +54,80 @@ void ServeUntilStopped(const std::filesystem::path& folder, const server::Endpoi
 }  // namespace
 
 int main(int argc, char** argv) {
-  server::Endpoint endpoint{.port = kDefaultPort};
+  server::GameServerOptions options{.endpoint = {.port = kDefaultPort, .threads = 8}};
   std::string folder = server::ContentHost::BuiltInFolder();
+  Where where;
 
-  CLI::App options{"Serves Mellowbrook's downloadable content."};
-  options.set_version_flag("--version", MELLOWBROOK_VERSION);
-  options.option_defaults()->always_capture_default();
-  options.add_option("--port", endpoint.port, "Port to listen on; 0 picks a free one");
-  options.add_option("--address", endpoint.address, "Address to listen on; 0.0.0.0 for all");
-  options.add_option("--folder", folder, "Folder to serve");
-  CLI11_PARSE(options, argc, argv);
+  CLI::App app{"Mellowbrook's game server: accounts, saves, mail, teams, and the content."};
+  app.set_version_flag("--version", MELLOWBROOK_VERSION);
+  app.option_defaults()->always_capture_default();
+  app.add_option("--port", options.endpoint.port, "Port to listen on; 0 picks a free one");
+  app.add_option("--address", options.endpoint.address, "Address to listen on; 0.0.0.0 for all");
+  app.add_option("--threads", options.endpoint.threads, "Threads that answer requests");
+  app.add_option("--folder", folder, "Content folder to serve");
+  app.add_option("--country-code", options.api.countryCode, "The players' usual country code");
+  app.add_option("--country", options.api.country, "The players' usual country");
+  where.AddTo(app);
 
+  server::Operator::Mail mail;
+  std::string to = "all", expires;
+  auto* mailCommand = app.add_subcommand("mail", "Sends a mail to one player or to everyone");
+  mailCommand->add_option("--to", to, "A user id, or \"all\" for everyone who plays now");
+  mailCommand->add_option("--title", mail.title, "The title")->required();
+  mailCommand->add_option("--text", mail.content, "The text");
+  mailCommand->add_option("--from", mail.sentBy, "The sender's name");
+  mailCommand->add_option("--type", mail.type, "0 normal, 1 gift, 2 important");
+  mailCommand->add_option("--gift", mail.gift,
+                          "Rewards as JSON, e.g. [{\"type\":14,\"quantity\":500,\"map_id\":0}]");
+  mailCommand->add_option("--expires", expires, "\"yyyy/MM/dd HH:mm:ss\" in UTC; never if not set");
+  where.AddTo(*mailCommand);
+
+  int64_t player = 0;
+  std::string reason;
+  bool lift = false;
+  auto* ban = app.add_subcommand("ban", "Bans a player, or lifts a ban");
+  ban->add_option("player", player, "The user id")->required();
+  ban->add_option("--reason", reason, "Kept for whoever looks the player up");
+  ban->add_flag("--lift", lift, "Lifts the ban instead");
+  where.AddTo(*ban);
+
+  std::string who;
+  auto* lookup = app.add_subcommand("lookup", "Shows a player by user id, Facebook id or name");
+  lookup->add_option("player", who, "Who")->required();
+  where.AddTo(*lookup);
+
+  std::string file;
+  auto* backup = app.add_subcommand("backup", "Copies the database while the server runs");
+  backup->add_option("file", file, "Where the copy goes")->required();
+  where.AddTo(*backup);
+
+  CLI11_PARSE(app, argc, argv);
   try {
-    ServeUntilStopped(folder, endpoint);
+    if (*mailCommand) {
+      if (to != "all") mail.to = server::Text::ToInt(to).value_or(-1);
+      if (!expires.empty()) {
+        mail.expires = server::Text::ParseTime(expires);
+        if (!mail.expires) throw std::invalid_argument{"--expires is \"yyyy/MM/dd HH:mm:ss\""};
+      }
+      std::cout << "Sent mail " << server::Operator::SendMail(*where.Open(), mail, Now()) << '\n';
+    } else if (*ban) {
+      if (reason.empty()) reason = "banned by an operator";
+      if (!server::Operator::Ban(*where.Open(), player, lift ? "" : reason)) {
+        throw std::invalid_argument{"There is no player " + std::to_string(player)};
+      }
+      std::cout << (lift ? "Lifted the ban on " : "Banned ") << player << '\n';
+    } else if (*lookup) {
+      std::cout << server::Operator::Lookup(*where.Open(), who);
+    } else if (*backup) {
+      where.Open()->Backup(file);
+      std::cout << "Backed up to " << file << '\n';
+    } else {
+      // Without content built, it serves the game's paths alone, unless content was asked for.
+      if (app.count("--folder") || std::filesystem::is_directory(folder)) options.content = folder;
+      ServeUntilStopped(where, std::move(options));
+    }
   } catch (const std::exception& error) {
-    std::cerr << "Cannot serve on " << endpoint.address << " port " << endpoint.port << ": "
-              << error.what() << '\n';
+    std::cerr << error.what() << '\n';
     return 1;
   }
 }

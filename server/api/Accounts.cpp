@@ -1,0 +1,394 @@
+#include "server/api/Context.h"
+
+namespace server {
+namespace {
+
+constexpr size_t kMostStores = 200;
+constexpr size_t kMostListedUsers = 200;
+constexpr int64_t kMostAvatarId = 6, kMostAvatarFrame = 2;
+constexpr std::string_view kOwnPicture = "/picture?type=square&height=256&width=256";
+
+struct Account {
+  int64_t id = 0;
+  std::string fullname, avatarUrl, refCode, fbId, lastDevice, lastTimeSync, deviceName;
+  int64_t avatarId = 0, avatarFrame = 1;
+};
+
+std::optional<Account> Load(Session& session, int64_t id) {
+  const auto row = session.One(
+      "SELECT id, fullname, avatar_url, ref_code, fb_id, last_device, last_time_sync, "
+      "device_name, avatar_id, avatar_frame FROM accounts WHERE id = $1 AND banned IS NULL",
+      {id});
+  if (!row) return {};
+  return Account{.id = row->Int(0),
+                 .fullname = row->Text(1),
+                 .avatarUrl = row->Text(2),
+                 .refCode = row->Text(3),
+                 .fbId = row->Text(4),
+                 .lastDevice = row->Text(5),
+                 .lastTimeSync = row->Text(6),
+                 .deviceName = row->Text(7),
+                 .avatarId = row->Int(8),
+                 .avatarFrame = row->Int(9)};
+}
+
+std::optional<int64_t> BoundUser(Session& session, std::string_view device) {
+  const auto row =
+      session.One("SELECT user_id FROM devices WHERE device_id = $1", {std::string{device}});
+  if (!row) return {};
+  return row->Int(0);
+}
+
+int64_t Create(Session& session, int64_t now, const Value& fbId) {
+  const int64_t id = session.Insert(
+      "INSERT INTO accounts (fullname, ref_code, fb_id, created) VALUES ('', $1, $2, $3) "
+      "RETURNING id",
+      {Text::RandomHex(4), fbId, now});
+  // The game opens its first-profile popup only for this exact name.
+  session.Run("UPDATE accounts SET fullname = $1 WHERE id = $2",
+              {"Guest" + std::to_string(id), id});
+  return id;
+}
+
+void Bind(Session& session, std::string_view device, int64_t user, int64_t now) {
+  session.Run(
+      "INSERT INTO devices (device_id, user_id, bound) VALUES ($1, $2, $3) "
+      "ON CONFLICT (device_id) DO UPDATE SET user_id = excluded.user_id, bound = excluded.bound",
+      {std::string{device}, user, now});
+}
+
+/// The save as the login sends it: a text of {"<store>": "<text of the store's map>"}.
+std::string AllData(Session& session, int64_t user) {
+  Json all = Json::object();
+  for (const auto& row :
+       session.Query("SELECT store, body FROM saves WHERE user_id = $1 ORDER BY store", {user})) {
+    all[row.Text(0)] = row.Text(1);
+  }
+  return all.empty() ? "" : all.dump();
+}
+
+/// What the client's device info says of the device and its country, when it is plain text.
+void NoteDevice(Session& session, int64_t user, std::string_view clientInfo) {
+  const Json info = ParseJson(clientInfo);
+  if (!info.is_object()) return;
+  const auto plain = [&](const char* key) {
+    const auto found = info.find(key);
+    if (found == info.end() || !found->is_string()) return std::string{};
+    const auto text = found->get<std::string>();
+    return Text::IsPlain(text, 1, 64) ? text : std::string{};
+  };
+  session.Run(
+      "UPDATE accounts SET device_name = COALESCE(NULLIF($1, ''), device_name), "
+      "country = COALESCE(NULLIF($2, ''), country) WHERE id = $3",
+      {plain("device_name"), plain("country"), user});
+}
+
+Json LoginData(const Account& account, const std::string& allData, int64_t now) {
+  return {{"user_id", account.id},
+          {"fullname", account.fullname},
+          {"all_data", allData},
+          {"need_pull", 0},
+          {"need_force_push", 0},
+          {"show_choice_popup", 0},
+          {"need_create_new_device", 0},
+          {"relogin_cloud_as_new", 0},
+          {"avatar_id", account.avatarId},
+          {"avatar_url", account.avatarUrl},
+          {"avatar_frame", account.avatarFrame},
+          {"server_time", Text::FormatTime(now)},
+          {"ref_code", account.refCode},
+          {"start_version", ""},
+          {"sync_last_time", account.lastTimeSync},
+          {"is_first_login_cloud", 0},
+          {"other_info", ""},
+          {"last_time_sync", ""}};
+}
+
+/// Tells a device whether to take the server's save or to send its own. A device that is told to
+/// pull holds the account's latest state from then on, so its pushes are accepted.
+void Steer(Session& session, Json& data, const Account& account, std::string_view device) {
+  if (data["all_data"].get<std::string>().empty()) {
+    data["need_force_push"] = 1;
+  } else if (account.lastDevice != device) {
+    data["need_pull"] = 1;
+  }
+  session.Run("UPDATE accounts SET last_device = $1 WHERE id = $2",
+              {std::string{device}, account.id});
+}
+
+Answer LoginByDevice(Api::Context& context, const Form& form) {
+  const std::string device{form.Get("device_id")};
+  if (!Text::IsPlain(device, 1, 128)) return Refuse("bad_device");
+  Answer answer;
+  context.database.Transact([&](Session& session) {
+    const int64_t now = context.Now();
+    auto user = BoundUser(session, device);
+    // An unknown device gets an account of its own, whatever id it names: a device id is the
+    // only proof of an account, and it has none yet.
+    if (!user) {
+      user = Create(session, now, nullptr);
+      Bind(session, device, *user, now);
+    }
+    const auto account = Load(session, *user);
+    if (!account) {
+      answer = Refuse("banned");
+      return;
+    }
+    NoteDevice(session, account->id, form.Get("client_info"));
+    answer = {.data = LoginData(*account, AllData(session, account->id), now)};
+    Steer(session, answer.data, *account, device);
+  });
+  return answer;
+}
+
+bool TokenBelongsTo(Session& session, std::string_view token, std::string_view fbId) {
+  if (token.empty() || token.size() > 256) return false;
+  const auto row =
+      session.One("SELECT fb_id FROM social_tokens WHERE token_hash = $1", {Text::Digest(token)});
+  return row && row->Text(0) == fbId;
+}
+
+std::optional<int64_t> UserOfFacebook(Session& session, std::string_view fbId) {
+  const auto row = session.One("SELECT id FROM accounts WHERE fb_id = $1", {std::string{fbId}});
+  if (!row) return {};
+  return row->Int(0);
+}
+
+Answer LoginByFacebook(Api::Context& context, const Form& form) {
+  const std::string device{form.Get("device_id")}, fbId{form.Get("username")};
+  if (!Text::IsPlain(device, 1, 128) || !Text::IsPlain(fbId, 1, 64)) return Refuse("bad_login");
+  Answer answer;
+  context.database.Transact([&](Session& session) {
+    if (!TokenBelongsTo(session, form.Get("token"), fbId)) {
+      answer = Refuse("bad_token");
+      return;
+    }
+    const int64_t now = context.Now();
+    const auto current = BoundUser(session, device);
+    auto user = UserOfFacebook(session, fbId);
+    if (!user && current && Load(session, *current) && Load(session, *current)->fbId.empty()) {
+      // The first Facebook login of a device account links the two: its progress carries on.
+      session.Run("UPDATE accounts SET fb_id = $1 WHERE id = $2", {fbId, *current});
+      user = current;
+    }
+    if (!user) user = Create(session, now, fbId);
+    const auto account = Load(session, *user);
+    if (!account) {
+      answer = Refuse("banned");
+      return;
+    }
+    const std::string deviceSave = current && current != user ? AllData(session, *current) : "";
+    Bind(session, device, account->id, now);
+    NoteDevice(session, account->id, form.Get("client_info"));
+    answer = {.data = LoginData(*account, AllData(session, account->id), now)};
+    Json& data = answer.data;
+    if (!deviceSave.empty() && !data["all_data"].get<std::string>().empty()) {
+      // Two saves, the device's and the Facebook account's: the player chooses.
+      data["show_choice_popup"] = 1;
+      data["other_info"] = Json{{"device_name", account->deviceName}}.dump();
+      data["last_time_sync"] = account->lastTimeSync;
+    }
+    Steer(session, data, *account, device);
+  });
+  return answer;
+}
+
+bool IsStoreKey(std::string_view key) {
+  if (key.empty() || key.size() > 48 || key == "app_request_data") return false;
+  return std::all_of(key.begin(), key.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+  });
+}
+
+/// Applies one store's change to its map; false if the change is not of either form.
+bool Apply(Json& map, const Json& change) {
+  if (change.is_string()) {  // Lite: a text of {"ch":{...},"del":[...]}.
+    const Json lite = ParseJson(change.get<std::string>());
+    if (!lite.is_object()) return false;
+    const Json changed = lite.value("ch", Json::object());
+    if (!changed.is_object()) return false;
+    for (const auto& [key, value] : changed.items()) map[key] = value;
+    const Json gone = lite.value("del", Json::array());
+    if (!gone.is_array()) return false;
+    for (const auto& key : gone) {
+      if (key.is_string()) map.erase(key.get<std::string>());
+    }
+    return true;
+  }
+  if (change.is_object() && change.contains("ch") && change["ch"].is_string()) {  // Full.
+    Json whole = ParseJson(change["ch"].get<std::string>());
+    if (!whole.is_object()) return false;
+    map = std::move(whole);
+    return true;
+  }
+  return false;
+}
+
+std::optional<int64_t> StarsIn(const Json& map) {
+  const auto found = map.find("total_stars");
+  if (found == map.end()) return {};
+  if (found->is_number_integer()) return found->get<int64_t>();
+  if (found->is_string()) return Text::ToInt(found->get<std::string>());
+  return {};
+}
+
+Answer PushData(Api::Context& context, const Form& form) {
+  const Json sync = ParseJson(form.Get("data_sync"));
+  if (!sync.is_object() || sync.size() > kMostStores) return Refuse("bad_data");
+  return AsCaller(context, form, [&](Session& session, const Caller& caller) -> Answer {
+    const auto account = Load(session, caller.user);
+    const bool hasSave =
+        session.One("SELECT 1 FROM saves WHERE user_id = $1", {caller.user}).has_value();
+    const bool current =
+        account->lastDevice == caller.device || form.Get("last_time_sync") == account->lastTimeSync;
+    if (hasSave && !current) {
+      // Another device pushed since this one last heard from the server: it logs in again,
+      // takes the newer save, and carries on from there.
+      return {.status = 1,
+              .data = {{"show_choice_popup", 0}, {"need_relogin", 1}, {"last_time_sync", ""}},
+              .msg = "need_relogin"};
+    }
+    std::optional<int64_t> stars;
+    for (const auto& [store, change] : sync.items()) {
+      if (!IsStoreKey(store)) return Refuse("bad_store");
+      const auto row = session.One("SELECT body FROM saves WHERE user_id = $1 AND store = $2",
+                                   {caller.user, store});
+      Json map = row ? ParseJson(row->Text(0)) : Json::object();
+      if (!map.is_object()) map = Json::object();
+      if (!Apply(map, change)) return Refuse("bad_data");
+      if (const auto found = StarsIn(map)) stars = found;
+      session.Run(
+          "INSERT INTO saves (user_id, store, body) VALUES ($1, $2, $3) "
+          "ON CONFLICT (user_id, store) DO UPDATE SET body = excluded.body",
+          {caller.user, store, map.dump()});
+    }
+    const std::string time = Text::FormatTime(context.Now());
+    session.Run("UPDATE accounts SET last_device = $1, last_time_sync = $2 WHERE id = $3",
+                {caller.device, time, caller.user});
+    if (stars) {
+      session.Run("UPDATE accounts SET stars = $1 WHERE id = $2", {*stars, caller.user});
+      Rescore(session, caller.user);
+    }
+    return {.data = {{"show_choice_popup", 0},
+                     {"need_relogin", 0},
+                     {"last_time_sync", time},
+                     {"all_data", ""},
+                     {"fullname", account->fullname},
+                     {"avatar_id", account->avatarId}}};
+  });
+}
+
+Answer UpdateVersion(Api::Context& context, const Form& form) {
+  return AsCaller(context, form, [](Session&, const Caller&) { return Answer{}; });
+}
+
+bool IsOwnPicture(std::string_view url, std::string_view fbId) {
+  if (url.empty()) return true;
+  if (fbId.empty() || !Text::IsPlain(url, 1, 300) || url.find_first_of(" \"'\\") != url.npos) {
+    return false;
+  }
+  const std::string tail = "/" + std::string{fbId} + std::string{kOwnPicture};
+  return (url.starts_with("https://") || url.starts_with("http://")) && url.ends_with(tail);
+}
+
+Answer ChangeProfile(Api::Context& context, const Form& form) {
+  const Json profile = ParseJson(form.Get("new_profile"));
+  if (!profile.is_object()) return Refuse("bad_profile");
+  return AsCaller(context, form, [&](Session& session, const Caller& caller) -> Answer {
+    auto account = *Load(session, caller.user);
+    if (profile.contains("fullname")) {
+      const Json& name = profile["fullname"];
+      if (!name.is_string()) return Refuse("bad_name");
+      // The social cache sends "" to say that the name stays.
+      if (!name.get<std::string>().empty()) {
+        if (!Text::IsPlain(name.get<std::string>(), 3, 12)) return Refuse("bad_name");
+        account.fullname = name;
+      }
+    }
+    if (profile.contains("avatar_id")) {
+      const Json& id = profile["avatar_id"];
+      if (!id.is_number_integer() || id < 0 || id > kMostAvatarId) return Refuse("bad_avatar");
+      account.avatarId = id;
+    }
+    if (profile.contains("avatar_url")) {
+      const Json& url = profile["avatar_url"];
+      if (!url.is_string() || !IsOwnPicture(url.get<std::string>(), account.fbId)) {
+        return Refuse("bad_avatar");
+      }
+      account.avatarUrl = url;
+    }
+    if (profile.contains("avatar_frame")) {
+      const Json& frame = profile["avatar_frame"];
+      if (!frame.is_number_integer() || frame < 0 || frame > kMostAvatarFrame) {
+        return Refuse("bad_avatar");
+      }
+      account.avatarFrame = frame;
+    }
+    session.Run(
+        "UPDATE accounts SET fullname = $1, avatar_id = $2, avatar_url = $3, avatar_frame = $4 "
+        "WHERE id = $5",
+        {account.fullname, account.avatarId, account.avatarUrl, account.avatarFrame, account.id});
+    return {.data = {{"avatar_id", account.avatarId},
+                     {"avatar_url", account.avatarUrl},
+                     {"fullname", account.fullname},
+                     {"avatar_frame", account.avatarFrame}}};
+  });
+}
+
+/// The rows of `kProfileColumns` for these ids, banned players left out.
+std::vector<Row> Profiles(Session& session, const std::vector<int64_t>& ids) {
+  std::vector<Row> rows;
+  for (const int64_t id : ids) {
+    auto row = session.One(std::string{"SELECT "} + std::string{kProfileColumns} +
+                               " FROM accounts a WHERE a.id = $1 AND a.banned IS NULL",
+                           {id});
+    if (row) rows.push_back(std::move(*row));
+  }
+  return rows;
+}
+
+Answer GetDataUser(Api::Context& context, const Form& form) {
+  const auto ids = IdList(form.Get("user_ids"), kMostListedUsers);
+  if (!ids) return Refuse("bad_ids");
+  Answer answer;
+  context.database.Transact([&](Session& session) {
+    answer = {};
+    for (const auto& row : Profiles(session, *ids)) {
+      answer.data[std::to_string(row.Int(0))] = Profile(row);
+    }
+  });
+  return answer;
+}
+
+Answer UserInfoGetList(Api::Context& context, const Form& form) {
+  const auto ids = IdList(form.Get("user_ids"), kMostListedUsers);
+  if (!ids) return Refuse("bad_ids");
+  return AsCaller(context, form, [&](Session& session, const Caller&) {
+    Answer answer;
+    const int64_t week = WeekOf(context.Now());
+    for (const int64_t id : *ids) {
+      const auto row = session.One(
+          std::string{"SELECT "} + std::string{kMemberColumns} +
+              ", m.team_id, t.owner_id FROM accounts a LEFT JOIN members m ON m.user_id = a.id "
+              "LEFT JOIN teams t ON t.id = m.team_id WHERE a.id = $1 AND a.banned IS NULL",
+          {id});
+      if (!row) continue;
+      answer.data[std::to_string(id)] = MemberData(*row, row->Int(12), row->Int(11), week).dump();
+    }
+    return answer;
+  });
+}
+
+}  // namespace
+
+void AddAccountPaths(Paths& paths) {
+  paths.emplace("user_login_by_device_id", LoginByDevice);
+  paths.emplace("user_login_by_cloud_username", LoginByFacebook);
+  paths.emplace("user_sync_data", PushData);
+  paths.emplace("user_update_version", UpdateVersion);
+  paths.emplace("user_change_profile", ChangeProfile);
+  paths.emplace("user_data_get_list_id", GetDataUser);
+  paths.emplace("user_info_get_list", UserInfoGetList);
+}
+
+}  // namespace server

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "server/HttpServer.h"
+
+namespace server {
+
+class Database;
+class TeamNews;
+
+struct ApiSettings {
+  /// What the country look-up answers when it knows nothing better.
+  std::string countryCode = "US", country = "United States";
+  /// Seconds since 1970; tests move it.
+  std::function<int64_t()> clock;
+  /// Requests from one device in a burst, and then each second.
+  unsigned burst = 120, perSecond = 20;
+};
+
+/// The game's paths under "/apix/": accounts and saves, friends, mail and teams. Every answer is
+/// an ordinary reply, refusals included; safe to call from several threads.
+class Api {
+ public:
+  Api(Database& database, TeamNews& news, ApiSettings settings = {});
+  ~Api();
+
+  /// `name` is what follows "/apix/".
+  Reply Handle(std::string_view name, std::string_view body);
+
+  struct Context;
+
+ private:
+  std::unique_ptr<Context> context;
+};
+
+}  // namespace server

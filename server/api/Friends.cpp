@@ -1,0 +1,70 @@
+#include "server/api/Context.h"
+
+namespace server {
+namespace {
+
+constexpr size_t kMostFriends = 500;  ///< The game stops reading its friends there too.
+
+std::string FacebookIdOf(Session& session, int64_t user) {
+  const auto row = session.One("SELECT fb_id FROM accounts WHERE id = $1", {user});
+  return row ? row->Text(0) : "";
+}
+
+Answer AddFacebookFriends(Api::Context& context, const Form& form) {
+  const auto ids = TextList(form.Get("friend_fb_ids"), kMostFriends * 2);
+  if (!ids) return Refuse("bad_ids");
+  return AsCaller(context, form, [&](Session& session, const Caller& caller) -> Answer {
+    const std::string own = FacebookIdOf(session, caller.user);
+    if (own.empty()) return Refuse("not_facebook");
+    for (const auto& id : *ids) {
+      if (id == own) continue;
+      session.Run("INSERT INTO friends (user_id, fb_id) VALUES ($1, $2) ON CONFLICT DO NOTHING",
+                  {caller.user, id});
+    }
+    return {};
+  });
+}
+
+/// The caller's friends who play, among `only` when it is given.
+std::vector<Row> FriendsWhoPlay(Session& session, const Caller& caller) {
+  return session.Query(
+      std::string{"SELECT "} + std::string{kProfileColumns} +
+          ", COALESCE(m.team_id, 0) FROM friends f JOIN accounts a ON a.fb_id = f.fb_id "
+          "LEFT JOIN members m ON m.user_id = a.id "
+          "WHERE f.user_id = $1 AND a.id <> $1 AND a.banned IS NULL ORDER BY a.id LIMIT $2",
+      {caller.user, int64_t(kMostFriends)});
+}
+
+Answer InfoOfFacebookFriends(Api::Context& context, const Form& form) {
+  const auto ids = TextList(form.Get("user_ids"), kMostFriends * 2);
+  if (!ids) return Refuse("bad_ids");
+  return AsCaller(context, form, [&](Session& session, const Caller& caller) {
+    Answer answer;
+    for (const auto& row : FriendsWhoPlay(session, caller)) {
+      if (!std::binary_search(ids->begin(), ids->end(), row.Text(6))) continue;
+      // Keyed by user id, so that no friend appears twice.
+      answer.data[std::to_string(row.Int(0))] = InfoFriend(row, row.Int(8)).dump();
+    }
+    return answer;
+  });
+}
+
+Answer AllFriends(Api::Context& context, const Form& form) {
+  return AsCaller(context, form, [&](Session& session, const Caller& caller) {
+    Answer answer{.data = Json::array()};
+    for (const auto& row : FriendsWhoPlay(session, caller)) {
+      answer.data.push_back(InfoFriend(row, row.Int(8)));
+    }
+    return answer;
+  });
+}
+
+}  // namespace
+
+void AddFriendPaths(Paths& paths) {
+  paths.emplace("friend_add_facebook_friends", AddFacebookFriends);
+  paths.emplace("user_info_get_list_facebook", InfoOfFacebookFriends);
+  paths.emplace("friend_get_all", AllFriends);
+}
+
+}  // namespace server

@@ -1,0 +1,153 @@
+#include "server/api/Text.h"
+
+#include <openssl/sha.h>
+#include <sys/random.h>
+
+#include <charconv>
+#include <ctime>
+#include <stdexcept>
+
+namespace server::Text {
+namespace {
+
+std::optional<std::string> Unescape(std::string_view text) {
+  std::string plain;
+  plain.reserve(text.size());
+  for (size_t at = 0; at < text.size(); ++at) {
+    char byte = text[at];
+    if (byte == '+') {
+      byte = ' ';
+    } else if (byte == '%') {
+      const std::string_view digits = text.substr(at + 1, 2);
+      unsigned char value = 0;
+      if (digits.size() != 2 ||
+          std::from_chars(digits.begin(), digits.end(), value, 16).ptr != digits.end()) {
+        return {};
+      }
+      byte = char(value);
+      at += 2;
+    }
+    plain += byte;
+  }
+  return plain;
+}
+
+/// The next code point, or nothing if the bytes there are not UTF-8.
+std::optional<char32_t> Decode(std::string_view text, size_t& at) {
+  const auto lead = static_cast<unsigned char>(text[at++]);
+  if (lead < 0x80) return lead;
+  const int more = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC2 ? 1 : -1;
+  if (more < 0 || lead > 0xF4 || at + more > text.size()) return {};
+  char32_t point = lead & (0x3F >> more);
+  for (int i = 0; i < more; ++i) {
+    const auto next = static_cast<unsigned char>(text[at++]);
+    if ((next & 0xC0) != 0x80) return {};
+    point = point << 6 | (next & 0x3F);
+  }
+  constexpr char32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
+  if (point < kLeast[more] || point > 0x10FFFF || (point >= 0xD800 && point < 0xE000)) return {};
+  return point;
+}
+
+}  // namespace
+
+std::optional<Form> Form::Parse(std::string_view body) {
+  Form form;
+  while (!body.empty()) {
+    const size_t end = std::min(body.find('&'), body.size());
+    const std::string_view pair = body.substr(0, end);
+    body.remove_prefix(std::min(end + 1, body.size()));
+    if (pair.empty()) continue;
+    const size_t equals = pair.find('=');
+    auto name = Unescape(pair.substr(0, equals));
+    auto value = Unescape(equals == pair.npos ? "" : pair.substr(equals + 1));
+    if (!name || !value) return {};
+    form.fields.emplace_back(std::move(*name), std::move(*value));
+  }
+  return form;
+}
+
+std::optional<std::string_view> Form::Find(std::string_view name) const {
+  for (const auto& [key, value] : fields) {
+    if (key == name) return value;
+  }
+  return {};
+}
+
+std::optional<int64_t> Form::Int(std::string_view name) const {
+  const auto text = Find(name);
+  if (!text) return {};
+  return ToInt(*text);
+}
+
+std::optional<int64_t> ToInt(std::string_view text) {
+  int64_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc{} || end != text.data() + text.size() || text.empty()) return {};
+  return value;
+}
+
+bool IsPlain(std::string_view text, size_t least, size_t most, bool units) {
+  size_t count = 0;
+  for (size_t at = 0; at < text.size();) {
+    const auto point = Decode(text, at);
+    if (!point || *point < 0x20 || (*point >= 0x7F && *point < 0xA0) || *point == '<' ||
+        *point == '>' || *point == 0x2028 || *point == 0x2029) {
+      return false;
+    }
+    count += units && *point >= 0x10000 ? 2 : 1;
+  }
+  return count >= least && count <= most;
+}
+
+std::string FormatTime(int64_t unixSeconds) {
+  const time_t seconds = unixSeconds;
+  tm parts{};
+  gmtime_r(&seconds, &parts);
+  char text[32];
+  strftime(text, sizeof text, "%Y/%m/%d %H:%M:%S", &parts);
+  return text;
+}
+
+std::optional<int64_t> ParseTime(std::string_view text) {
+  tm parts{};
+  const std::string copy{text};
+  const char* end = strptime(copy.c_str(), "%Y/%m/%d %H:%M:%S", &parts);
+  if (!end || *end) return {};
+  return timegm(&parts);
+}
+
+std::string EscapeLike(std::string_view text) {
+  std::string escaped;
+  for (const char c : text) {
+    if (c == '%' || c == '_' || c == '\\') escaped += '\\';
+    escaped += c;
+  }
+  return escaped;
+}
+
+std::string Digest(std::string_view secret) {
+  unsigned char digest[SHA256_DIGEST_LENGTH];
+  SHA256(reinterpret_cast<const unsigned char*>(secret.data()), secret.size(), digest);
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string hex;
+  for (const unsigned char byte : digest) {
+    hex += kHex[byte >> 4];
+    hex += kHex[byte & 15];
+  }
+  return hex;
+}
+
+std::string RandomHex(size_t bytes) {
+  std::string raw(bytes, '\0');
+  if (getrandom(raw.data(), bytes, 0) != ssize_t(bytes)) throw std::runtime_error{"No randomness"};
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string hex;
+  for (const unsigned char byte : raw) {
+    hex += kHex[byte >> 4];
+    hex += kHex[byte & 15];
+  }
+  return hex;
+}
+
+}  // namespace server::Text

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+/// The small text rules that every path shares.
+namespace server::Text {
+
+/// A form as sent, in its order. Names may repeat; the first one counts.
+class Form {
+ public:
+  /// Nothing if the body is not a well-formed URL-encoded form.
+  static std::optional<Form> Parse(std::string_view body);
+
+  std::optional<std::string_view> Find(std::string_view name) const;
+  /// "" when absent.
+  std::string_view Get(std::string_view name) const { return Find(name).value_or(""); }
+  /// Nothing when absent or not a whole decimal number.
+  std::optional<int64_t> Int(std::string_view name) const;
+
+  std::vector<std::pair<std::string, std::string>> fields;
+};
+
+std::optional<int64_t> ToInt(std::string_view text);
+
+/// Valid UTF-8 without control characters or the "<" and ">" of markup, of `least` to `most`
+/// characters. `units` counts UTF-16 units, as the game's text fields do, instead of characters.
+bool IsPlain(std::string_view text, size_t least, size_t most, bool units = false);
+
+/// "yyyy/MM/dd HH:mm:ss" in UTC, the form of every time on the wire.
+std::string FormatTime(int64_t unixSeconds);
+std::optional<int64_t> ParseTime(std::string_view text);
+
+/// Escapes "%", "_" and "\" for a LIKE pattern written with ESCAPE '\'.
+std::string EscapeLike(std::string_view text);
+
+/// Hex of a SHA-256, for keeping secrets that only need comparing.
+std::string Digest(std::string_view secret);
+/// Hex of `bytes` random bytes from the system's generator.
+std::string RandomHex(size_t bytes);
+
+}  // namespace server::Text

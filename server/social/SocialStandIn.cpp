@@ -1,0 +1,247 @@
+#include "server/social/SocialStandIn.h"
+
+#include <zlib.h>
+
+#include <nlohmann/json.hpp>
+
+#include "server/api/Text.h"
+#include "server/store/Database.h"
+
+namespace server {
+namespace {
+
+using Json = nlohmann::ordered_json;
+constexpr const char* kJson = "application/json";
+constexpr int64_t kFriendsPage = 100;
+constexpr int64_t kMostAccountsPerDevice = 10;
+constexpr int kPictureSide = 64;
+
+Reply JsonReply(const Json& json, unsigned status = 200) {
+  return {.status = status, .contentType = kJson, .body = json.dump()};
+}
+
+Reply Error(std::string message, unsigned status = 400) {
+  return JsonReply({{"error", {{"message", std::move(message)}}}}, status);
+}
+
+/// The query's values, percent-decoded.
+Text::Form QueryOf(std::string_view target) {
+  const size_t question = target.find('?');
+  if (question == target.npos) return {};
+  return Text::Form::Parse(target.substr(question + 1)).value_or(Text::Form{});
+}
+
+std::string PathOf(std::string_view target) {
+  return std::string{target.substr(0, target.find('?'))};
+}
+
+std::string NewFacebookId() {
+  std::string id = "10";
+  for (const char digit : Text::RandomHex(7)) id += char('0' + (digit % 10));
+  return id;
+}
+
+/// A plain square in a colour of the id's own, enough to tell players apart.
+std::string Picture(std::string_view id) {
+  const uint32_t seed = crc32(0, reinterpret_cast<const Bytef*>(id.data()), uInt(id.size()));
+  std::string raw;
+  for (int y = 0; y < kPictureSide; ++y) {
+    raw += '\0';
+    for (int x = 0; x < kPictureSide; ++x) {
+      raw += char(0x60 | (seed & 0x9F));
+      raw += char(0x60 | ((seed >> 8) & 0x9F));
+      raw += char(0x60 | ((seed >> 16) & 0x9F));
+    }
+  }
+  uLongf size = compressBound(uLong(raw.size()));
+  std::string packed(size, '\0');
+  compress(reinterpret_cast<Bytef*>(packed.data()), &size,
+           reinterpret_cast<const Bytef*>(raw.data()), uLong(raw.size()));
+  packed.resize(size);
+  const auto chunk = [](std::string_view type, std::string_view data) {
+    std::string out;
+    const auto be32 = [&](uint32_t v) {
+      for (int shift = 24; shift >= 0; shift -= 8) out += char(v >> shift);
+    };
+    be32(uint32_t(data.size()));
+    const std::string body = std::string{type} + std::string{data};
+    out += body;
+    be32(uint32_t(crc32(0, reinterpret_cast<const Bytef*>(body.data()), uInt(body.size()))));
+    return out;
+  };
+  std::string header;
+  for (const uint32_t v : {uint32_t(kPictureSide), uint32_t(kPictureSide)}) {
+    for (int shift = 24; shift >= 0; shift -= 8) header += char(v >> shift);
+  }
+  header += std::string{"\x08\x02\x00\x00\x00", 5};  // 8-bit RGB, no interlace.
+  return std::string{"\x89PNG\r\n\x1a\n", 8} + chunk("IHDR", header) + chunk("IDAT", packed) +
+         chunk("IEND", "");
+}
+
+std::optional<Row> OwnerOfToken(Session& session, std::string_view token) {
+  if (token.empty() || token.size() > 256) return {};
+  return session.One(
+      "SELECT s.fb_id, s.name FROM social_tokens t JOIN social_accounts s ON s.fb_id = t.fb_id "
+      "WHERE t.token_hash = $1",
+      {Text::Digest(token)});
+}
+
+}  // namespace
+
+SocialStandIn::SocialStandIn(Database& database, std::function<int64_t()> clock)
+    : database{database}, clock{std::move(clock)} {}
+
+std::optional<Reply> SocialStandIn::Handle(const Request& request) {
+  const std::string path = PathOf(request.target);
+  try {
+    if (path == "/social/accounts" && request.method == "POST") return Accounts(request);
+    if (path == "/social/login" && request.method == "POST") return Login(request);
+    if (path.starts_with("/graph/")) return Graph(request);
+  } catch (const StoreUnavailable&) {
+    return Error("try again later", 503);
+  }
+  return {};
+}
+
+Reply SocialStandIn::Accounts(const Request& request) {
+  const auto form = Text::Form::Parse(request.body);
+  if (!form || !Text::IsPlain(form->Get("device_id"), 1, 128)) return Error("no device");
+  Json accounts = Json::array();
+  database.Transact([&](Session& session) {
+    accounts = Json::array();
+    for (const auto& row : session.Query(
+             "SELECT fb_id, name FROM social_accounts WHERE device_id = $1 ORDER BY created, fb_id",
+             {std::string{form->Get("device_id")}})) {
+      accounts.push_back({{"id", row.Text(0)}, {"name", row.Text(1)}});
+    }
+  });
+  return JsonReply({{"accounts", accounts}});
+}
+
+/// Logs in to one of the device's accounts ("id"), or makes a new one ("name").
+Reply SocialStandIn::Login(const Request& request) {
+  const auto form = Text::Form::Parse(request.body);
+  if (!form) return Error("bad form");
+  const std::string device{form->Get("device_id")}, id{form->Get("id")}, name{form->Get("name")};
+  if (!Text::IsPlain(device, 1, 128)) return Error("no device");
+  const std::string token = Text::RandomHex(24);
+  std::optional<Reply> refusal;
+  Json account;
+  database.Transact([&](Session& session) {
+    refusal.reset();
+    const int64_t now = clock();
+    if (!id.empty()) {
+      // The chooser offers a device only its own accounts.
+      const auto row =
+          session.One("SELECT fb_id, name FROM social_accounts WHERE fb_id = $1 AND device_id = $2",
+                      {id, device});
+      if (!row) {
+        refusal = Error("no such account", 403);
+        return;
+      }
+      account = {{"id", row->Text(0)}, {"name", row->Text(1)}};
+    } else {
+      const auto count =
+          session.One("SELECT COUNT(*) FROM social_accounts WHERE device_id = $1", {device});
+      if (!Text::IsPlain(name, 1, 40) || count->Int(0) >= kMostAccountsPerDevice) {
+        refusal = Error("bad name");
+        return;
+      }
+      const std::string fbId = NewFacebookId();
+      session.Run(
+          "INSERT INTO social_accounts (fb_id, name, device_id, created) VALUES ($1, $2, $3, $4)",
+          {fbId, name, device, now});
+      account = {{"id", fbId}, {"name", name}};
+    }
+    // Only the digest is kept: whoever reads the database cannot log in as anyone.
+    session.Run("INSERT INTO social_tokens (token_hash, fb_id, created) VALUES ($1, $2, $3)",
+                {Text::Digest(token), account["id"].get<std::string>(), now});
+  });
+  if (refusal) return *refusal;
+  account["token"] = token;
+  return JsonReply(account);
+}
+
+Reply SocialStandIn::Graph(const Request& request) {
+  const std::string path = PathOf(request.target).substr(std::string_view{"/graph"}.size());
+  const Text::Form query = QueryOf(request.target);
+  if (request.method == "GET" && path.ends_with("/picture")) {
+    const std::string id = path.substr(1, path.size() - 1 - std::string_view{"/picture"}.size());
+    if (!Text::IsPlain(id, 1, 64)) return Error("bad id", 404);
+    return {.contentType = "image/png", .body = Picture(id)};
+  }
+  const auto form = Text::Form::Parse(request.body).value_or(Text::Form{});
+  const std::string token{query.Find("access_token").value_or(form.Get("access_token"))};
+  Reply reply = Error("unknown path", 404);
+  database.Transact([&](Session& session) {
+    const auto me = OwnerOfToken(session, token);
+    if (!me) {
+      reply = Error("invalid token", 401);
+      return;
+    }
+    const std::string myId = me->Text(0);
+    if (request.method == "GET" && path == "/me") {
+      reply = JsonReply({{"id", myId}, {"name", me->Text(1)}});
+    } else if (request.method == "GET" && path == "/me/friends") {
+      const int64_t after = Text::ToInt(query.Get("after")).value_or(0);
+      Json friends = Json::array();
+      for (const auto& row : session.Query(
+               "SELECT fb_id, name FROM social_accounts WHERE fb_id <> $1 ORDER BY created, "
+               "fb_id LIMIT $2 OFFSET $3",
+               {myId, kFriendsPage, std::max<int64_t>(0, after)})) {
+        friends.push_back({{"id", row.Text(0)}, {"name", row.Text(1)}});
+      }
+      Json page = {{"data", friends}};
+      if (!friends.empty()) {
+        page["paging"] = {
+            {"cursors", {{"after", std::to_string(after + int64_t(friends.size()))}}}};
+      }
+      reply = JsonReply(page);
+    } else if (request.method == "GET" && path == "/me/apprequests") {
+      Json requests = Json::array();
+      for (const auto& row : session.Query(
+               "SELECT r.id, r.from_fb, s.name, r.data FROM app_requests r JOIN social_accounts s "
+               "ON s.fb_id = r.from_fb WHERE r.to_fb = $1 ORDER BY r.id LIMIT 20",
+               {myId})) {
+        requests.push_back({{"id", row.Text(0)},
+                            {"from", {{"id", row.Text(1)}, {"name", row.Text(2)}}},
+                            {"data", row.Text(3)}});
+      }
+      reply = JsonReply({{"data", requests}});
+    } else if (request.method == "POST" && path == "/me/apprequests") {
+      const std::string data{form.Get("data")}, message{form.Get("message")},
+          title{form.Get("title")};
+      if (!Text::IsPlain(data, 0, 1000) || !Text::IsPlain(message, 0, 200) ||
+          !Text::IsPlain(title, 0, 100)) {
+        reply = Error("bad request");
+        return;
+      }
+      std::string to;
+      std::string_view list = form.Get("to");
+      for (size_t count = 0; !list.empty() && count < 50; ++count) {
+        const size_t comma = std::min(list.find(','), list.size());
+        const std::string recipient{list.substr(0, comma)};
+        list.remove_prefix(std::min(comma + 1, list.size()));
+        if (recipient == myId ||
+            !session.One("SELECT 1 FROM social_accounts WHERE fb_id = $1", {recipient})) {
+          continue;
+        }
+        session.Run(
+            "INSERT INTO app_requests (from_fb, to_fb, message, title, data, created) "
+            "VALUES ($1, $2, $3, $4, $5, $6)",
+            {myId, recipient, message, title, data, clock()});
+        to += (to.empty() ? "" : ",") + recipient;
+      }
+      reply = JsonReply({{"request", Text::RandomHex(8)}, {"to", to}});
+    } else if (request.method == "DELETE") {
+      const auto id = Text::ToInt(path.substr(1));
+      // Only the recipient's own requests go.
+      const bool gone = id && session.Run("DELETE FROM app_requests WHERE id = $1 AND to_fb = $2",
+                                          {*id, myId}) == 1;
+      reply = JsonReply({{"success", gone}});
+    }
+  });
+  return reply;
+}
+
+}  // namespace server

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "server/HttpServer.h"
+
+namespace server {
+
+class Database;
+
+/// The social network that a phone would have, kept by the server so that players who share a
+/// server are friends there. "/social/" is the account chooser's: the accounts made on a device
+/// and a login that issues a token. "/graph/" answers the game's graph requests for a token:
+/// the player, their friends (everyone else with an account here), app requests and pictures.
+class SocialStandIn {
+ public:
+  SocialStandIn(Database& database, std::function<int64_t()> clock);
+
+  /// Nothing if the target is not one of its paths.
+  std::optional<Reply> Handle(const Request& request);
+
+ private:
+  Reply Accounts(const Request& request);
+  Reply Login(const Request& request);
+  Reply Graph(const Request& request);
+
+  Database& database;
+  std::function<int64_t()> clock;
+};
+
+}  // namespace server

@@ -1,0 +1,49 @@
+#include "server/store/Database.h"
+
+#include <charconv>
+#include <chrono>
+#include <thread>
+
+namespace server {
+
+int64_t Row::Int(size_t column) const {
+  const auto& cell = cells.at(column);
+  if (!cell) return 0;
+  int64_t value = 0;
+  std::from_chars(cell->data(), cell->data() + cell->size(), value);
+  return value;
+}
+
+std::optional<Row> Session::One(std::string_view sql, const Values& parameters) {
+  auto rows = Query(sql, parameters);
+  if (rows.empty()) return {};
+  return std::move(rows.front());
+}
+
+int64_t Session::Insert(std::string_view sql, const Values& parameters) {
+  const auto row = One(sql, parameters);
+  if (!row) throw std::logic_error{"An insert returned no id"};
+  return row->Int(0);
+}
+
+std::unique_ptr<Database> Database::Open(const std::string& where) {
+  if (where.starts_with("postgresql://") || where.starts_with("postgres://")) {
+    return OpenPostgres(where);
+  }
+  return OpenSqlite(where);
+}
+
+void Database::Transact(const std::function<void(Session&)>& work) {
+  // Writers that collide are rare and each try is short, while a database that restarts takes
+  // seconds: growing pauses up to a second cover both.
+  constexpr int kTries = 20;
+  std::chrono::milliseconds pause{2};
+  for (int attempt = 1;; ++attempt) {
+    if (Attempt(work) == Outcome::Done) return;
+    if (attempt == kTries) throw StoreUnavailable{"The database stayed busy"};
+    std::this_thread::sleep_for(pause);
+    pause = std::min(pause * 2, std::chrono::milliseconds{1000});
+  }
+}
+
+}  // namespace server

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace server {
+
+/// A parameter or a cell. Integers and texts are all the schema uses.
+using Value = std::variant<std::nullptr_t, int64_t, std::string>;
+using Values = std::vector<Value>;
+
+struct Row {
+  std::vector<std::optional<std::string>> cells;
+
+  bool IsNull(size_t column) const { return !cells.at(column); }
+  std::string Text(size_t column) const { return cells.at(column).value_or(""); }
+  int64_t Int(size_t column) const;
+};
+
+/// The database could not be reached, or refused the work for a reason that is no fault of the
+/// request. The caller answers with a failure, and nothing of the work has been kept.
+struct StoreUnavailable : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+/// One transaction's view. Statements use $1, $2… for their parameters, on both databases.
+class Session {
+ public:
+  virtual ~Session() = default;
+  virtual std::vector<Row> Query(std::string_view sql, const Values& parameters = {}) = 0;
+  /// The number of rows changed.
+  virtual int64_t Run(std::string_view sql, const Values& parameters = {}) = 0;
+
+  std::optional<Row> One(std::string_view sql, const Values& parameters = {});
+  /// For an INSERT … RETURNING id.
+  int64_t Insert(std::string_view sql, const Values& parameters = {});
+};
+
+/// Where the server keeps its state: a SQLite file, or a PostgreSQL that several servers share.
+/// Safe to use from several threads at once.
+class Database {
+ public:
+  /// "postgresql://…" or "postgres://…" for PostgreSQL; anything else is a folder that holds
+  /// the SQLite file. Brings the schema up to date. Throws if it cannot.
+  static std::unique_ptr<Database> Open(const std::string& where);
+  virtual ~Database() = default;
+
+  /// Runs `work` in one transaction and commits it. A conflict with another writer runs it again,
+  /// so `work` must do nothing but talk to the session. What `work` throws rolls it back.
+  void Transact(const std::function<void(Session&)>& work);
+  template <class Result>
+  Result Transact(const std::function<Result(Session&)>& work) {
+    Result result{};
+    Transact([&](Session& session) { result = work(session); });
+    return result;
+  }
+
+  virtual bool IsShared() const = 0;  ///< Whether other processes may use it too.
+  /// A copy of the whole database into `file`, taken while it runs.
+  virtual void Backup(const std::string& file) = 0;
+
+  /// Messages between processes sharing the database. `Listen` calls `heard` on a thread of its
+  /// own with each payload that any process (this one included) sent to `channel` after a commit.
+  virtual void Notify(const std::string& channel, const std::string& payload) = 0;
+  virtual void Listen(const std::string& channel,
+                      std::function<void(const std::string& payload)> heard) = 0;
+
+ protected:
+  enum class Outcome { Done, TryAgain };
+  /// One attempt at the transaction.
+  virtual Outcome Attempt(const std::function<void(Session&)>& work) = 0;
+};
+
+std::unique_ptr<Database> OpenSqlite(const std::string& folder);
+std::unique_ptr<Database> OpenPostgres(const std::string& url);
+
+/// Brings the schema to the latest version, one step a transaction. `dialect` is "sqlite" or
+/// "postgresql".
+void Migrate(Database& database, std::string_view dialect);
+
+}  // namespace server

@@ -1,0 +1,165 @@
+#include <string>
+
+#include "server/store/Database.h"
+
+namespace server {
+namespace {
+
+/// Each version's statements, oldest first. A version once released is never edited: a change
+/// is a new version. "{id}" becomes each database's own generated key.
+constexpr std::string_view kVersions[][24] = {
+    {
+        R"(CREATE TABLE accounts (
+             id {id},
+             fullname TEXT NOT NULL,
+             avatar_id BIGINT NOT NULL DEFAULT 0,
+             avatar_url TEXT NOT NULL DEFAULT '',
+             avatar_frame BIGINT NOT NULL DEFAULT 1,
+             ref_code TEXT NOT NULL DEFAULT '',
+             fb_id TEXT UNIQUE,
+             stars BIGINT NOT NULL DEFAULT 0,
+             level BIGINT NOT NULL DEFAULT 0,
+             country TEXT NOT NULL DEFAULT '',
+             country_code TEXT NOT NULL DEFAULT '',
+             device_name TEXT NOT NULL DEFAULT '',
+             last_device TEXT NOT NULL DEFAULT '',
+             last_time_sync TEXT NOT NULL DEFAULT '',
+             banned TEXT,
+             created BIGINT NOT NULL))",
+        R"(CREATE TABLE devices (
+             device_id TEXT PRIMARY KEY,
+             user_id BIGINT NOT NULL REFERENCES accounts (id),
+             bound BIGINT NOT NULL))",
+        "CREATE INDEX devices_by_user ON devices (user_id)",
+        R"(CREATE TABLE saves (
+             user_id BIGINT NOT NULL REFERENCES accounts (id),
+             store TEXT NOT NULL,
+             body TEXT NOT NULL,
+             PRIMARY KEY (user_id, store)))",
+        R"(CREATE TABLE friends (
+             user_id BIGINT NOT NULL REFERENCES accounts (id),
+             fb_id TEXT NOT NULL,
+             PRIMARY KEY (user_id, fb_id)))",
+        R"(CREATE TABLE mail (
+             id {id},
+             owner_id BIGINT REFERENCES accounts (id),
+             title TEXT NOT NULL,
+             content TEXT NOT NULL,
+             sent_by TEXT NOT NULL,
+             email_type BIGINT NOT NULL,
+             gift TEXT,
+             created BIGINT NOT NULL,
+             expires BIGINT))",
+        "CREATE INDEX mail_by_owner ON mail (owner_id)",
+        R"(CREATE TABLE mail_state (
+             mail_id BIGINT NOT NULL REFERENCES mail (id),
+             user_id BIGINT NOT NULL REFERENCES accounts (id),
+             read_at BIGINT,
+             claimed_at BIGINT,
+             PRIMARY KEY (mail_id, user_id)))",
+        R"(CREATE TABLE teams (
+             id {id},
+             name TEXT NOT NULL,
+             name_key TEXT NOT NULL UNIQUE,
+             avatar_id BIGINT NOT NULL,
+             type BIGINT NOT NULL,
+             description TEXT NOT NULL,
+             owner_id BIGINT NOT NULL REFERENCES accounts (id),
+             require_star BIGINT NOT NULL,
+             country TEXT NOT NULL,
+             score BIGINT NOT NULL DEFAULT 0,
+             created BIGINT NOT NULL))",
+        "CREATE INDEX teams_by_score ON teams (score)",
+        R"(CREATE TABLE members (
+             user_id BIGINT PRIMARY KEY REFERENCES accounts (id),
+             team_id BIGINT NOT NULL REFERENCES teams (id),
+             joined BIGINT NOT NULL,
+             week BIGINT NOT NULL DEFAULT 0,
+             heart_point BIGINT NOT NULL DEFAULT 0,
+             boost_point BIGINT NOT NULL DEFAULT 0))",
+        "CREATE INDEX members_by_team ON members (team_id)",
+        R"(CREATE TABLE join_requests (
+             user_id BIGINT PRIMARY KEY REFERENCES accounts (id),
+             team_id BIGINT NOT NULL REFERENCES teams (id),
+             entry_id BIGINT NOT NULL,
+             created BIGINT NOT NULL))",
+        R"(CREATE TABLE entries (
+             id {id},
+             team_id BIGINT NOT NULL,
+             request_type BIGINT NOT NULL,
+             user_id BIGINT NOT NULL,
+             msg TEXT NOT NULL,
+             sticker_id BIGINT NOT NULL DEFAULT 0,
+             sticker_cate BIGINT NOT NULL DEFAULT 0,
+             object_type BIGINT NOT NULL DEFAULT 0,
+             accepted_number BIGINT NOT NULL DEFAULT 0,
+             accepted_users TEXT NOT NULL DEFAULT '[]',
+             time_request BIGINT NOT NULL,
+             time_expired BIGINT,
+             removed BIGINT NOT NULL DEFAULT 0))",
+        "CREATE INDEX entries_by_team ON entries (team_id, id)",
+        R"(CREATE TABLE helps (
+             entry_id BIGINT NOT NULL REFERENCES entries (id),
+             helper_id BIGINT NOT NULL,
+             PRIMARY KEY (entry_id, helper_id)))",
+        R"(CREATE TABLE cooldowns (
+             user_id BIGINT NOT NULL,
+             kind TEXT NOT NULL,
+             until BIGINT NOT NULL,
+             PRIMARY KEY (user_id, kind)))",
+        R"(CREATE TABLE social_accounts (
+             fb_id TEXT PRIMARY KEY,
+             name TEXT NOT NULL,
+             device_id TEXT NOT NULL,
+             created BIGINT NOT NULL))",
+        R"(CREATE TABLE social_tokens (
+             token_hash TEXT PRIMARY KEY,
+             fb_id TEXT NOT NULL REFERENCES social_accounts (fb_id),
+             created BIGINT NOT NULL))",
+        R"(CREATE TABLE app_requests (
+             id {id},
+             from_fb TEXT NOT NULL,
+             to_fb TEXT NOT NULL,
+             message TEXT NOT NULL,
+             title TEXT NOT NULL,
+             data TEXT NOT NULL,
+             created BIGINT NOT NULL))",
+        "CREATE INDEX app_requests_by_recipient ON app_requests (to_fb)",
+    },
+};
+
+std::string Dialect(std::string_view statement, std::string_view dialect) {
+  std::string text{statement};
+  const std::string_view key = dialect == "sqlite"
+                                   ? "INTEGER PRIMARY KEY AUTOINCREMENT"
+                                   : "BIGINT GENERATED BY DEFAULT AS IDENTITY PRIMARY KEY";
+  for (size_t at; (at = text.find("{id}")) != text.npos;) text.replace(at, 4, key);
+  return text;
+}
+
+}  // namespace
+
+void Migrate(Database& database, std::string_view dialect) {
+  // Several servers may start at once on one PostgreSQL: a lock held to each commit lets one
+  // migrate while the others wait, then find the work done.
+  const auto exclusively = [&](Session& session) {
+    if (dialect == "postgresql") session.Query("SELECT pg_advisory_xact_lock(7305)");
+  };
+  database.Transact([&](Session& session) {
+    exclusively(session);
+    session.Run("CREATE TABLE IF NOT EXISTS schema_version (version BIGINT NOT NULL)");
+  });
+  for (int64_t version = 1; version <= int64_t(std::size(kVersions)); ++version) {
+    database.Transact([&](Session& session) {
+      exclusively(session);
+      const auto row = session.One("SELECT max(version) FROM schema_version");
+      if (row && row->Int(0) >= version) return;
+      for (const std::string_view statement : kVersions[version - 1]) {
+        if (!statement.empty()) session.Run(Dialect(statement, dialect));
+      }
+      session.Run("INSERT INTO schema_version (version) VALUES ($1)", {version});
+    });
+  }
+}
+
+}  // namespace server

@@ -1,0 +1,181 @@
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "server/store/Database.h"
+#include "server/store/Pool.h"
+
+namespace server {
+namespace {
+
+constexpr int kBusyMilliseconds = 5000;
+constexpr size_t kConnections = 8;
+constexpr const char* kFileName = "mellowbrook.sqlite";
+
+class Connection final : public Session {
+ public:
+  explicit Connection(const std::string& file) {
+    if (sqlite3_open_v2(file.c_str(), &handle,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                        nullptr) != SQLITE_OK) {
+      const std::string why = handle ? sqlite3_errmsg(handle) : "out of memory";
+      sqlite3_close(handle);
+      throw std::runtime_error{"Cannot open " + file + ": " + why};
+    }
+    sqlite3_busy_timeout(handle, kBusyMilliseconds);
+    // A commit in WAL mode with NORMAL survives the process being killed; only a power cut can
+    // take back the last commits, and even then the file stays whole.
+    Run("PRAGMA journal_mode = WAL");
+    Run("PRAGMA synchronous = NORMAL");
+    Run("PRAGMA foreign_keys = ON");
+  }
+  ~Connection() override {
+    for (auto& [sql, statement] : statements) sqlite3_finalize(statement);
+    sqlite3_close(handle);
+  }
+
+  std::vector<Row> Query(std::string_view sql, const Values& parameters) override {
+    sqlite3_stmt* statement = Prepare(sql, parameters);
+    std::vector<Row> rows;
+    for (;;) {
+      const int step = sqlite3_step(statement);
+      if (step == SQLITE_DONE) break;
+      if (step != SQLITE_ROW) Fail(step);
+      Row& row = rows.emplace_back();
+      for (int column = 0, count = sqlite3_column_count(statement); column < count; ++column) {
+        const auto* text = sqlite3_column_text(statement, column);
+        if (text) {
+          row.cells.emplace_back(std::string{reinterpret_cast<const char*>(text),
+                                             size_t(sqlite3_column_bytes(statement, column))});
+        } else {
+          row.cells.emplace_back();
+        }
+      }
+    }
+    sqlite3_reset(statement);
+    return rows;
+  }
+
+  int64_t Run(std::string_view sql, const Values& parameters = {}) override {
+    Query(sql, parameters);
+    return sqlite3_changes64(handle);
+  }
+
+  bool InTransaction() const { return !sqlite3_get_autocommit(handle); }
+
+  /// Whether the last failure was another writer holding the database.
+  bool busy = false;
+
+ private:
+  sqlite3_stmt* Prepare(std::string_view sql, const Values& parameters) {
+    auto& statement = statements[std::string{sql}];
+    if (!statement &&
+        sqlite3_prepare_v3(handle, sql.data(), int(sql.size()), SQLITE_PREPARE_PERSISTENT,
+                           &statement, nullptr) != SQLITE_OK) {
+      statements.erase(std::string{sql});
+      Fail(sqlite3_errcode(handle));
+    }
+    sqlite3_clear_bindings(statement);
+    for (size_t at = 0; at < parameters.size(); ++at) {
+      // "$1" is a named parameter to SQLite, so it is found by name, whatever the order of use.
+      const int index =
+          sqlite3_bind_parameter_index(statement, ("$" + std::to_string(at + 1)).c_str());
+      if (index == 0) continue;
+      std::visit(
+          [&](const auto& value) {
+            using Type = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<Type, std::nullptr_t>) {
+              sqlite3_bind_null(statement, index);
+            } else if constexpr (std::is_same_v<Type, int64_t>) {
+              sqlite3_bind_int64(statement, index, value);
+            } else {
+              sqlite3_bind_text(statement, index, value.data(), int(value.size()),
+                                SQLITE_TRANSIENT);
+            }
+          },
+          parameters[at]);
+    }
+    return statement;
+  }
+
+  [[noreturn]] void Fail(int code) {
+    busy = code == SQLITE_BUSY || code == SQLITE_LOCKED;
+    const std::string why = sqlite3_errmsg(handle);
+    if (busy) throw StoreUnavailable{why};
+    throw std::runtime_error{"SQLite: " + why};
+  }
+
+  sqlite3* handle = nullptr;
+  std::map<std::string, sqlite3_stmt*, std::less<>> statements;
+};
+
+class SqliteDatabase final : public Database {
+ public:
+  explicit SqliteDatabase(std::string file)
+      : file{std::move(file)}, pool{kConnections, [this] {
+                                      return std::make_unique<Connection>(this->file);
+                                    }} {}
+
+  bool IsShared() const override { return false; }
+
+  void Backup(const std::string& copy) override {
+    std::filesystem::remove(copy);
+    auto connection = pool.Take();
+    connection->Run("VACUUM INTO $1", {copy});
+  }
+
+  void Notify(const std::string& channel, const std::string& payload) override {
+    std::vector<std::function<void(const std::string&)>> hearers;
+    {
+      std::lock_guard lock{mutex};
+      for (auto [at, end] = listeners.equal_range(channel); at != end; ++at) {
+        hearers.push_back(at->second);
+      }
+    }
+    for (const auto& heard : hearers) heard(payload);
+  }
+
+  void Listen(const std::string& channel,
+              std::function<void(const std::string& payload)> heard) override {
+    std::lock_guard lock{mutex};
+    listeners.emplace(channel, std::move(heard));
+  }
+
+ protected:
+  Outcome Attempt(const std::function<void(Session&)>& work) override {
+    auto connection = pool.Take();
+    connection->busy = false;
+    try {
+      // IMMEDIATE takes the write lock at once, so two writers never deadlock halfway.
+      connection->Run("BEGIN IMMEDIATE");
+      work(*connection);
+      connection->Run("COMMIT");
+      return Outcome::Done;
+    } catch (...) {
+      if (connection->InTransaction()) connection->Run("ROLLBACK");
+      if (connection->busy) return Outcome::TryAgain;
+      throw;
+    }
+  }
+
+ private:
+  const std::string file;
+  Pool<Connection> pool;
+  std::mutex mutex;
+  std::multimap<std::string, std::function<void(const std::string&)>> listeners;
+};
+
+}  // namespace
+
+std::unique_ptr<Database> OpenSqlite(const std::string& folder) {
+  std::filesystem::create_directories(folder);
+  auto database =
+      std::make_unique<SqliteDatabase>((std::filesystem::path{folder} / kFileName).string());
+  Migrate(*database, "sqlite");
+  return database;
+}
+
+}  // namespace server

@@ -1,0 +1,142 @@
+#include "server/api/Api.h"
+
+#include <nlohmann/json.hpp>
+
+#include "server/Operator.h"
+#include "server/channel/TeamNews.h"
+#include "server/store/Database.h"
+#include "tests/support/server/ApiClient.h"
+
+namespace server {
+namespace {
+
+/// The game's requests, sent as it sends them, to a server on each database.
+class ApiTest : public test::ApiOnEachDatabase {};
+
+using test::Escape;
+using Json = nlohmann::json;
+
+constexpr std::string_view kNotLoggedIn =
+    R"({"status":1,"data":{},"msg":"not_logged_in","msg_params":""})";
+
+TEST_P(ApiTest, ANewDeviceGetsAGuestAccountAndKeepsItAtEveryLogin) {
+  const std::string body =
+      "device_id=Android6f1c&username=Android6f1c&user_id=0&client_info=%7B%22device_name%22%3A"
+      "%22Pixel%22%7D&basic_info=%7B%22pg%22%3A5%7D";
+  const Json first = Call("user_login_by_device_id", body);
+  ASSERT_EQ(first["status"], 0);
+  const int64_t id = first["data"]["user_id"];
+  EXPECT_EQ(first["data"]["fullname"], "Guest" + std::to_string(id));
+  EXPECT_EQ(first["data"]["all_data"], "");
+  EXPECT_EQ(first["data"]["need_force_push"], 1);
+  EXPECT_EQ(first["data"]["server_time"], "2026/12/29 01:20:00");
+  EXPECT_EQ(first["msg_params"], "");
+  // The profile readers send the same login again: it must change nothing.
+  EXPECT_EQ(Call("user_login_by_device_id", body), first);
+}
+
+TEST_P(ApiTest, EveryIdentifiedPathRefusesADeviceThatIsNotBoundToTheUser) {
+  const int64_t mine = NewPlayer("mine");
+  const int64_t theirs = NewPlayer("theirs");
+  Push("theirs", theirs, "cr_i", {{"pg", 40}});
+  const std::string paths[] = {"user_sync_data",
+                               "user_update_version",
+                               "user_change_profile",
+                               "user_info_get_list",
+                               "friend_add_facebook_friends",
+                               "user_info_get_list_facebook",
+                               "friend_get_all",
+                               "email_user_get",
+                               "email_user_read",
+                               "email_user_claim_gift",
+                               "email_user_check_has_mail",
+                               "email_user_claim_force_set",
+                               "email_user_claim_force_set_success",
+                               "team_me",
+                               "team_get_info",
+                               "team_create",
+                               "team_edit",
+                               "team_join",
+                               "team_leave",
+                               "team_request_cancel",
+                               "team_offer_join",
+                               "team_request_accept",
+                               "team_request_reject",
+                               "team_search",
+                               "team_top_global",
+                               "team_top_country"};
+  const std::string forms[] = {As("mine", theirs),    // Another player's id with one's own device.
+                               As("nobody", theirs),  // A device that never logged in.
+                               As("mine", 0),
+                               "user_id=" + std::to_string(mine)};  // No device at all.
+  for (const auto& path : paths) {
+    for (const auto& form : forms) {
+      EXPECT_EQ(
+          Post(path, form + "&data_sync=%7B%22cr_i%22%3A%22%7B%5C%22ch%5C%22%3A%7B%5C%22pg%5C%22%"
+                            "3A0%7D%7D%22%7D&new_profile=%7B%22fullname%22%3A%22Thief%22%7D&"
+                            "team_name=Thieves&team_avatar_id=1&team_avatar_url=&team_type=0&"
+                            "team_description=&require_star=0&team_id=1&email_id=1&user_ids=%5B%5D"
+                            "&friend_fb_ids=%5B%5D&name=a&page=0&country="),
+          kNotLoggedIn)
+          << path << " with " << form;
+    }
+  }
+  const Json login = Call("user_login_by_device_id",
+                          "device_id=theirs&username=theirs&user_id=" + std::to_string(theirs) +
+                              "&client_info=&basic_info=");
+  EXPECT_EQ(login["data"]["all_data"], R"({"cr_i":"{\"pg\":40}"})");
+  EXPECT_EQ(login["data"]["fullname"], "Guest" + std::to_string(theirs));
+  // Naming someone else's id from one's own device still gives one's own account.
+  const Json own = Call("user_login_by_device_id",
+                        "device_id=mine&username=mine&user_id=" + std::to_string(theirs) +
+                            "&client_info=&basic_info=");
+  EXPECT_EQ(own["data"]["user_id"], mine);
+}
+
+TEST_P(ApiTest, PushesMergeLiteChangesReplaceWholeStoresAndAnswerTheSyncTime) {
+  const int64_t id = NewPlayer("phone");
+  const std::string lite =
+      R"({"cr_i":"{\"ch\":{\"pg\":12,\"newUser\":0}}","world0_i":"{\"ch\":{\"coins\":5}}"})";
+  const std::string body =
+      As("phone", id) + "&data_sync=" + Escape(lite) + "&last_time_sync=&is_force_update=0";
+  EXPECT_EQ(Post("user_sync_data", body),
+            R"({"status":0,"data":{"show_choice_popup":0,"need_relogin":0,"last_time_sync":)"
+            R"("2026/12/29 01:20:00","all_data":"","fullname":"Guest)" +
+                std::to_string(id) + R"(","avatar_id":0},"msg":"","msg_params":""})");
+  const std::string later =
+      R"({"cr_i":"{\"ch\":{\"pg\":9},\"del\":[\"newUser\"]}","world0_i":{"ch":"{\"lvl\":3}"}})";
+  ASSERT_EQ(Call("user_sync_data", As("phone", id) + "&data_sync=" + Escape(later) +
+                                       "&last_time_sync=2026%2F12%2F29+01%3A20%3A00"
+                                       "&is_force_update=1&client_info=&basic_info=")["status"],
+            0);
+  const Json login = Call(
+      "user_login_by_device_id",
+      "device_id=phone&username=phone&user_id=" + std::to_string(id) + "&client_info=&basic_info=");
+  EXPECT_EQ(login["data"]["all_data"], R"({"cr_i":"{\"pg\":9}","world0_i":"{\"lvl\":3}"})");
+  EXPECT_EQ(login["data"]["need_pull"], 0);
+}
+
+TEST_P(ApiTest, MalformedPushesAreRefusedAndChangeNothing) {
+  const int64_t id = NewPlayer("phone");
+  Push("phone", id, "cr_i", {{"pg", 1}});
+  const std::string bad[] = {"not json",
+                             R"(["cr_i"])",
+                             R"({"cr_i":"{\"ch\":[1]}"})",
+                             R"({"cr_i":{"ch":"[1]"}})",
+                             R"({"cr_i":"{\"ch\":{\"pg\":2}}","bad key!":"{\"ch\":{}}"})",
+                             R"({"cr_i":7})"};
+  for (const auto& sync : bad) {
+    EXPECT_NE(Call("user_sync_data", As("phone", id) + "&data_sync=" + Escape(sync) +
+                                         "&last_time_sync=&is_force_update=0")["status"],
+              0)
+        << sync;
+  }
+  EXPECT_EQ(Call("user_login_by_device_id",
+                 "device_id=phone&username=phone&user_id=0")["data"]["all_data"],
+            R"({"cr_i":"{\"pg\":1}"})");
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, ApiTest, test::kBothDatabases);
+
+}  // namespace
+}  // namespace server

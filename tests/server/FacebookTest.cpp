@@ -1,0 +1,166 @@
+#include "server/social/SocialStandIn.h"
+#include "tests/support/server/ApiClient.h"
+
+namespace server {
+namespace {
+
+using test::Escape;
+using Json = nlohmann::json;
+
+/// Logging in through the social network's stand-in, and what the server does with it.
+class FacebookTest : public test::ApiOnEachDatabase {
+ protected:
+  void SetUp() override {
+    ApiOnEachDatabase::SetUp();
+    if (database) social = std::make_unique<SocialStandIn>(*database, [this] { return now; });
+  }
+  void TearDown() override {
+    social.reset();
+    ApiOnEachDatabase::TearDown();
+  }
+
+  Reply Social(std::string method, std::string target, std::string body = "") {
+    return *social->Handle({std::move(method), std::move(target), std::move(body)});
+  }
+  /// A new stand-in account on `device`: its id and a token.
+  std::pair<std::string, std::string> NewFacebook(const std::string& device,
+                                                  const std::string& name) {
+    const Json account =
+        Json::parse(Social("POST", "/social/login", "device_id=" + device + "&name=" + name).body);
+    return {account["id"], account["token"]};
+  }
+  static std::string Picture(const std::string& id) {
+    return "https://graph.example/" + id + "/picture?type=square&height=256&width=256";
+  }
+  Json Login(const std::string& device, const std::string& fbId, const std::string& token,
+             int64_t user) {
+    return Call("user_login_by_cloud_username",
+                "device_id=" + device + "&login_type=1&username=" + fbId +
+                    "&fullname=Ann&token=" + token + "&avatar_url=" + Escape(Picture(fbId)) +
+                    "&user_id=" + std::to_string(user) + "&client_info=&basic_info=");
+  }
+
+  std::unique_ptr<SocialStandIn> social;
+};
+
+TEST_P(FacebookTest, AFirstLoginLinksTheDeviceAccountAndAForgedTokenIsRefused) {
+  const int64_t guest = NewPlayer("phone");
+  Push("phone", guest, "cr_i", {{"pg", 7}});
+  const auto [fbId, token] = NewFacebook("phone", "Ann");
+  const auto [otherId, otherToken] = NewFacebook("phone", "Eve");
+  EXPECT_EQ(Login("phone", fbId, "forged", guest)["msg"], "bad_token");
+  EXPECT_EQ(Login("phone", fbId, otherToken, guest)["msg"], "bad_token");
+
+  const Json login = Login("phone", fbId, token, guest);
+  ASSERT_EQ(login["status"], 0);
+  EXPECT_EQ(login["data"]["user_id"], guest);
+  EXPECT_EQ(login["data"]["show_choice_popup"], 0);
+  EXPECT_EQ(login["data"]["need_pull"], 0);
+
+  // The player's own picture is accepted; anyone else's address is not.
+  const std::string profile =
+      R"({"avatar_id":3,"avatar_url":")" + Picture(fbId) + R"(","fullname":""})";
+  EXPECT_EQ(Call("user_change_profile",
+                 As("phone", guest) + "&new_profile=" + Escape(profile))["data"]["avatar_url"],
+            Picture(fbId));
+  const std::string theirs = R"({"avatar_url":")" + Picture(otherId) + R"("})";
+  EXPECT_EQ(
+      Call("user_change_profile", As("phone", guest) + "&new_profile=" + Escape(theirs))["msg"],
+      "bad_avatar");
+}
+
+TEST_P(FacebookTest, ASecondDeviceWithItsOwnProgressChoosesAndPushesThenAgree) {
+  const int64_t first = NewPlayer("phone");
+  Push("phone", first, "cr_i", {{"pg", 7}});
+  const auto [fbId, token] = NewFacebook("phone", "Ann");
+  ASSERT_EQ(Login("phone", fbId, token, first)["status"], 0);
+
+  const int64_t second = NewPlayer("tablet");
+  Push("tablet", second, "cr_i", {{"pg", 99}});
+  const Json tokenReply = Json::parse(
+      Social("POST", "/social/login", "device_id=phone&id=" + fbId).body);  // Same account.
+  const Json choice = Login("tablet", fbId, tokenReply["token"], second);
+  ASSERT_EQ(choice["status"], 0);
+  EXPECT_EQ(choice["data"]["user_id"], first);
+  EXPECT_EQ(choice["data"]["show_choice_popup"], 1);
+  EXPECT_EQ(choice["data"]["all_data"], R"({"cr_i":"{\"pg\":7}"})");
+  EXPECT_EQ(choice["data"]["last_time_sync"], "2026/12/29 01:20:00");
+  // The tablet's pushes now go to the shared account, and the phone is told to log in again.
+  now += 5;
+  Push("tablet", first, "cr_i", {{"pg", 99}});
+  const Json stale =
+      Call("user_sync_data",
+           As("phone", first) + "&data_sync=" + Escape(R"({"cr_i":"{\"ch\":{\"pg\":8}}"})") +
+               "&last_time_sync=2026%2F12%2F29+01%3A20%3A00" + "&is_force_update=0");
+  EXPECT_EQ(stale["status"], 1);
+  EXPECT_EQ(stale["data"]["need_relogin"], 1);
+  const Json relogin = Call("user_login_by_device_id",
+                            "device_id=phone&username=phone&user_id=" + std::to_string(first));
+  EXPECT_EQ(relogin["data"]["need_pull"], 1);
+  EXPECT_EQ(relogin["data"]["all_data"], R"({"cr_i":"{\"pg\":99}"})");
+  Push("phone", first, "cr_i", {{"pg", 100}});
+}
+
+TEST_P(FacebookTest, FriendsArePlayersOnTheSameServerAndNeverTheCallerOrRepeated) {
+  const int64_t ann = NewPlayer("ann"), bob = NewPlayer("bob");
+  const auto [annFb, annToken] = NewFacebook("ann", "Ann");
+  const auto [bobFb, bobToken] = NewFacebook("bob", "Bob");
+  ASSERT_EQ(Login("ann", annFb, annToken, ann)["status"], 0);
+  ASSERT_EQ(Login("bob", bobFb, bobToken, bob)["status"], 0);
+
+  const Json friends = Json::parse(
+      Social("GET", "/graph/me/friends?field=email,id,name&access_token=" + annToken).body);
+  ASSERT_EQ(friends["data"].size(), 1u);
+  EXPECT_EQ(friends["data"][0]["id"], bobFb);
+  const std::string ids = Escape(Json{bobFb, bobFb, annFb, "404"}.dump());
+  ASSERT_EQ(Call("friend_add_facebook_friends", As("ann", ann) + "&friend_fb_ids=" + ids)["status"],
+            0);
+  const Json info = Call("user_info_get_list_facebook", As("ann", ann) + "&user_ids=" + ids);
+  ASSERT_EQ(info["data"].size(), 1u);
+  const Json bobInfo = Json::parse(info["data"][std::to_string(bob)].get<std::string>());
+  EXPECT_EQ(bobInfo["username"], bobFb);
+  EXPECT_EQ(bobInfo["team_id"], 0);
+  EXPECT_EQ(Call("friend_get_all", As("ann", ann))["data"].size(), 1u);
+}
+
+TEST_P(FacebookTest, AppRequestsReachTheirRecipientWhoAloneDeletesThem) {
+  const auto [annFb, annToken] = NewFacebook("ann", "Ann");
+  const auto [bobFb, bobToken] = NewFacebook("bob", "Bob");
+  const std::string data = Escape(R"({"type":"ask_lives","userId":""})");
+  const Json sent =
+      Json::parse(Social("POST", "/graph/me/apprequests",
+                         "access_token=" + annToken + "&to=" + bobFb + ",nobody" +
+                             "&message=Mellowbrook&title=Ask+for+Lives%21&data=" + data)
+                      .body);
+  EXPECT_EQ(sent["to"], bobFb);
+  const Json inbox =
+      Json::parse(Social("GET", "/graph/me/apprequests?limit=20&access_token=" + bobToken).body);
+  ASSERT_EQ(inbox["data"].size(), 1u);
+  EXPECT_EQ(inbox["data"][0]["from"]["name"], "Ann");
+  EXPECT_EQ(inbox["data"][0]["data"], R"({"type":"ask_lives","userId":""})");
+  const std::string request = inbox["data"][0]["id"];
+  EXPECT_EQ(Social("DELETE", "/graph/" + request + "?access_token=" + annToken).body,
+            R"({"success":false})");
+  EXPECT_EQ(Social("DELETE", "/graph/" + request + "?access_token=" + bobToken).body,
+            R"({"success":true})");
+  EXPECT_EQ(Social("GET", "/graph/me?access_token=forged").status, 401u);
+  EXPECT_EQ(
+      Json::parse(Social("GET", "/graph/me?fields=name,id&access_token=" + bobToken).body)["name"],
+      "Bob");
+}
+
+TEST_P(FacebookTest, TheChooserOffersADeviceOnlyItsOwnAccounts) {
+  const auto [annFb, annToken] = NewFacebook("ann", "Ann");
+  NewFacebook("bob", "Bob");
+  EXPECT_EQ(Social("POST", "/social/accounts", "device_id=ann").body,
+            R"({"accounts":[{"id":")" + annFb + R"(","name":"Ann"}]})");
+  EXPECT_EQ(Social("POST", "/social/login", "device_id=bob&id=" + annFb).status, 403u);
+  const Reply picture = Social("GET", "/graph/" + annFb + "/picture?type=square&height=200");
+  EXPECT_EQ(picture.contentType, "image/png");
+  EXPECT_TRUE(picture.body.starts_with("\x89PNG"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, FacebookTest, test::kBothDatabases);
+
+}  // namespace
+}  // namespace server

@@ -1,0 +1,116 @@
+#include "server/Operator.h"
+#include "tests/support/server/ApiClient.h"
+
+namespace server {
+namespace {
+
+using test::Escape;
+using Json = nlohmann::json;
+
+class MailTest : public test::ApiOnEachDatabase {
+ protected:
+  int64_t Send(std::optional<int64_t> to, std::string gift = "", int64_t type = 1,
+               std::optional<int64_t> expires = {}) {
+    return Operator::SendMail(*database,
+                              {.to = to,
+                               .title = "Sorry",
+                               .content = "For the downtime",
+                               .type = type,
+                               .gift = std::move(gift),
+                               .expires = expires},
+                              now);
+  }
+  Json Mailbox(const std::string& device, int64_t user) {
+    return Call("email_user_get", As(device, user))["data"];
+  }
+  Json Claim(const std::string& device, int64_t user, int64_t mail) {
+    return Call("email_user_claim_gift", As(device, user) + "&email_id=" + std::to_string(mail));
+  }
+};
+
+TEST_P(MailTest, AGiftIsClaimedOnceByItsOwnerAndThenLeavesTheMailbox) {
+  const int64_t ann = NewPlayer("ann"), bob = NewPlayer("bob");
+  const int64_t gift =
+      Send(ann, R"([{"type":14,"quantity":500,"map_id":0}])", 1, test::kServerNow + 3600);
+  EXPECT_EQ(
+      Post("email_user_get", As("ann", ann)),
+      R"({"status":0,"data":[{"id":)" + std::to_string(gift) +
+          R"(,"title":"Sorry","content":"For the downtime","time_send":"2026/12/29 01:20:00",)"
+          R"("sent_by":"Mellowbrook","expire_time":"2026/12/29 02:20:00","email_type":1,)"
+          R"("is_read":0,"gift":"[{\"type\":14,\"quantity\":500,\"map_id\":0}]",)"
+          R"("tracking_location":""}],"msg":"","msg_params":""})");
+  EXPECT_EQ(Mailbox("bob", bob), Json::array());
+
+  const auto refusal = [](std::string reason) {
+    return R"({"status":1,"data":{},"msg":")" + reason + R"(","msg_params":""})";
+  };
+  const std::string claim = "&email_id=" + std::to_string(gift);
+  EXPECT_EQ(Post("email_user_claim_gift", As("bob", bob) + claim), refusal("no_such_gift"));
+  EXPECT_EQ(Post("email_user_read", As("bob", bob) + claim), refusal("no_such_mail"));
+  EXPECT_EQ(Post("email_user_claim_gift", As("ann", ann) + claim),
+            R"({"status":0,"data":{},"msg":"","msg_params":""})");
+  EXPECT_EQ(Post("email_user_claim_gift", As("ann", ann) + claim), refusal("no_such_gift"));
+  EXPECT_EQ(Mailbox("ann", ann), Json::array());
+}
+
+TEST_P(MailTest, MailToEveryoneReachesThosePlayingWhenItWasSentAndExpires) {
+  const int64_t ann = NewPlayer("ann");
+  const int64_t everyone = Send({}, R"([{"type":1,"quantity":1,"map_id":0}])", 1, now + 60);
+  now += 10;
+  const int64_t later = NewPlayer("late");
+  EXPECT_EQ(Mailbox("ann", ann)[0]["id"], everyone);
+  EXPECT_EQ(Mailbox("late", later), Json::array());
+  EXPECT_EQ(Call("email_user_check_has_mail", As("ann", ann))["data"]["has_email"], 1);
+  now += 60;
+  EXPECT_EQ(Mailbox("ann", ann), Json::array());
+  EXPECT_EQ(Claim("ann", ann, everyone)["msg"], "no_such_gift");
+}
+
+TEST_P(MailTest, ReadMailWithoutAGiftStaysAMonth) {
+  const int64_t ann = NewPlayer("ann");
+  const int64_t note = Send(ann, "", 0);
+  EXPECT_EQ(Call("email_user_read", As("ann", ann) + "&email_id=" + std::to_string(note))["status"],
+            0);
+  EXPECT_EQ(Mailbox("ann", ann)[0]["is_read"], 1);
+  EXPECT_EQ(Call("email_user_check_has_mail", As("ann", ann))["data"]["has_email"], 0);
+  EXPECT_EQ(Claim("ann", ann, note)["msg"], "no_such_gift");
+  now += 31 * 24 * 3600;
+  EXPECT_EQ(Mailbox("ann", ann), Json::array());
+}
+
+TEST_P(MailTest, AForcedSaveIsClaimedOnlyThroughItsOwnPath) {
+  const int64_t ann = NewPlayer("ann");
+  const int64_t forced = Send(ann, R"({"reward":[],"res":[]})", 3);
+  const std::string form = As("ann", ann) + "&email_id=" + std::to_string(forced);
+  EXPECT_EQ(Call("email_user_claim_gift", form)["msg"], "no_such_gift");
+  EXPECT_EQ(Call("email_user_claim_force_set", form)["status"], 0);
+  EXPECT_EQ(Call("email_user_claim_force_set", form)["msg"], "no_such_gift");
+  EXPECT_EQ(Call("email_user_claim_force_set_success", As("ann", ann))["status"], 0);
+}
+
+TEST_P(MailTest, AnOperatorCannotSendWhatTheGameCannotShow) {
+  const int64_t ann = NewPlayer("ann");
+  EXPECT_THROW(Send(ann + 100), std::invalid_argument);
+  EXPECT_THROW(Send(ann, "{\"type\":1}", 1), std::invalid_argument);
+  EXPECT_THROW(Send(ann, "[]", 7), std::invalid_argument);
+  EXPECT_THROW(Operator::SendMail(*database, {.to = ann, .title = ""}, now), std::invalid_argument);
+  EXPECT_EQ(Mailbox("ann", ann), Json::array());
+}
+
+TEST_P(MailTest, ABannedPlayerIsRefusedUntilTheBanIsLifted) {
+  const int64_t ann = NewPlayer("ann");
+  ASSERT_TRUE(Operator::Ban(*database, ann, "cheating"));
+  EXPECT_EQ(Call("email_user_get", As("ann", ann))["msg"], "not_logged_in");
+  EXPECT_EQ(Call("user_login_by_device_id", "device_id=ann&username=ann&user_id=0")["msg"],
+            "banned");
+  EXPECT_THAT(Operator::Lookup(*database, std::to_string(ann)),
+              testing::HasSubstr("banned: cheating"));
+  ASSERT_TRUE(Operator::Ban(*database, ann, ""));
+  EXPECT_EQ(Call("email_user_get", As("ann", ann))["status"], 0);
+  EXPECT_FALSE(Operator::Ban(*database, ann + 1, "nobody"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, MailTest, test::kBothDatabases);
+
+}  // namespace
+}  // namespace server

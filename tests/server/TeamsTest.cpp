@@ -1,0 +1,216 @@
+#include "tests/support/server/ApiClient.h"
+
+namespace server {
+namespace {
+
+using test::Escape;
+using Json = nlohmann::json;
+
+class TeamsTest : public test::ApiOnEachDatabase {
+ protected:
+  struct Player {
+    std::string device;
+    int64_t id;
+  };
+  Player Make(const std::string& device, int stars = 10) {
+    Player player{device, NewPlayer(device)};
+    Push(device, player.id, "cr_i", {{"total_stars", stars}});
+    return player;
+  }
+  std::string As(const Player& player) { return ApiOnEachDatabase::As(player.device, player.id); }
+  static std::string TeamForm(const std::string& name, int type = 0, int requireStar = 1) {
+    return "&team_name=" + Escape(name) +
+           "&team_avatar_id=3&team_avatar_url=&team_type=" + std::to_string(type) +
+           "&team_description=" + Escape("Friendly cooks") +
+           "&require_star=" + std::to_string(requireStar);
+  }
+  int64_t Create(const Player& owner, const std::string& name, int type = 0) {
+    const Json reply = Call("team_create", As(owner) + TeamForm(name, type));
+    EXPECT_EQ(reply["status"], 0) << reply;
+    return reply["data"]["team_id"];
+  }
+  Json Me(const Player& player) {
+    const Json data = Call("team_me", As(player))["data"];
+    return {{"team", Json::parse(data["team_info"].get<std::string>())},
+            {"mem", Json::parse(data["mem"].get<std::string>())}};
+  }
+  Json Do(const std::string& path, const Player& player, const std::string& rest) {
+    return Call(path, As(player) + rest);
+  }
+  static std::string Team(int64_t id) { return "&team_id=" + std::to_string(id) + "&confirmed=1"; }
+};
+
+TEST_P(TeamsTest, APlayerWithoutATeamHasAnEmptyTeamRecord) {
+  const Player ann = Make("ann");
+  EXPECT_EQ(Post("team_me", As(ann)),
+            R"({"status":0,"data":{"team_info":"{}","mem":"[]"},"msg":"","msg_params":""})");
+}
+
+TEST_P(TeamsTest, ACreatorOwnsTheTeamAndItsScoreIsItsMembersStars) {
+  const Player ann = Make("ann", 40), bob = Make("bob", 25);
+  const int64_t team = Create(ann, "Bakers");
+  ASSERT_EQ(Do("team_join", bob, Team(team))["status"], 0);
+  const Json me = Me(bob);
+  EXPECT_EQ(me["team"]["join_status"], 0);
+  EXPECT_EQ(me["team"]["owner_id"], ann.id);
+  EXPECT_EQ(me["team"]["member"], 2);
+  EXPECT_EQ(me["team"]["score"], 65);
+  ASSERT_EQ(me["mem"].size(), 2u);
+  EXPECT_EQ(me["mem"][0]["id"], ann.id);
+  EXPECT_EQ(me["mem"][0]["leader"], 1);
+  EXPECT_EQ(me["mem"][1]["score"], 25);
+  EXPECT_EQ(me["mem"][1]["username"], "");  // Never the device id.
+  Push("bob", bob.id, "cr_i", {{"total_stars", 30}});
+  EXPECT_EQ(Me(ann)["team"]["score"], 70);
+
+  const auto news = TakeNews();
+  ASSERT_FALSE(news.empty());
+  EXPECT_EQ(news.back()["event"], "team_has_request_change_result");
+  EXPECT_EQ(news.back()["data"]["request_type"], 2);
+  EXPECT_EQ(news.back()["data"]["user_id"], bob.id);
+}
+
+TEST_P(TeamsTest, NamesAreCheckedAndUniqueWhateverTheirCase) {
+  const Player ann = Make("ann"), bob = Make("bob");
+  Create(ann, "Bakers");
+  const std::string refused[] = {"ab",        "thirteen char", "<b>Bold</b>",
+                                 "Tab\there", "Bakers",        "BAKERS"};
+  for (const auto& name : refused) {
+    EXPECT_EQ(Call("team_create", As(bob) + TeamForm(name))["status"], 2) << name;
+  }
+  // Quotes are plain text to a parameterised statement.
+  const int64_t quoted = Create(bob, "O'Brien's");
+  EXPECT_EQ(Me(bob)["team"]["name"], "O'Brien's");
+  EXPECT_EQ(Call("team_create", As(bob) + TeamForm("Second"))["msg"], "already_in_team");
+  EXPECT_GT(quoted, 0);
+}
+
+TEST_P(TeamsTest, APrivateTeamsOwnerAcceptsOrRejectsAndOnlyTheOwnerCan) {
+  const Player ann = Make("ann"), bob = Make("bob"), cat = Make("cat"), dan = Make("dan");
+  const int64_t team = Create(ann, "Secret", 1);
+  ASSERT_EQ(Do("team_join", bob, Team(team))["status"], 0);
+  ASSERT_EQ(Do("team_join", cat, Team(team))["status"], 0);
+  EXPECT_EQ(Me(bob)["team"]["join_status"], 1);
+  EXPECT_EQ(Me(bob)["mem"], Json::array());
+  auto news = TakeNews();
+  ASSERT_EQ(news.size(), 2u);
+  EXPECT_FALSE(news[0]["team"]);
+  EXPECT_EQ(news[0]["id"], ann.id);  // Only the owner hears of a request.
+  EXPECT_EQ(news[0]["data"]["request_type"], 5);
+  const int64_t request = news[0]["data"]["request_id"];
+
+  const std::string askerBob = "&user_id_request=" + std::to_string(bob.id) + Team(team);
+  EXPECT_EQ(Do("team_request_accept", dan, askerBob)["msg"], "not_owner");
+  EXPECT_EQ(Do("team_request_accept", ann, askerBob)["status"], 0);
+  EXPECT_EQ(Me(bob)["team"]["join_status"], 0);
+  news = TakeNews();
+  const auto pushed = [&](const std::string& event) {
+    return std::count_if(news.begin(), news.end(),
+                         [&](const Json& item) { return item["event"] == event; });
+  };
+  EXPECT_EQ(pushed("team_accept_request_join_result"), 1);
+  EXPECT_EQ(pushed("team_has_request_remove_result"), 1);
+  EXPECT_EQ(news[0]["data"], Json::array({request}));
+
+  EXPECT_EQ(Do("team_request_reject", ann,
+               "&user_id_request=" + std::to_string(cat.id) + Team(team))["status"],
+            0);
+  EXPECT_EQ(Me(cat)["team"], Json::object());
+  EXPECT_EQ(Do("team_request_accept", ann,
+               "&user_id_request=" + std::to_string(cat.id) + Team(team))["msg"],
+            "no_request");
+}
+
+TEST_P(TeamsTest, OnlyTheOwnerEditsAndTheMembersHearOfIt) {
+  const Player ann = Make("ann"), bob = Make("bob");
+  const int64_t team = Create(ann, "Bakers");
+  Do("team_join", bob, Team(team));
+  EXPECT_EQ(Call("team_edit", As(bob) + TeamForm("Takers") + Team(team))["msg"], "not_owner");
+  TakeNews();
+  EXPECT_EQ(Call("team_edit", As(ann) + TeamForm("Makers", 1, 5) + Team(team))["status"], 0);
+  EXPECT_EQ(Me(bob)["team"]["name"], "Makers");
+  EXPECT_EQ(Me(bob)["team"]["require_star"], 5);
+  const auto news = TakeNews();
+  ASSERT_EQ(news.size(), 1u);
+  EXPECT_EQ(news[0]["event"], "team_edit_result");
+  EXPECT_EQ(news[0]["id"], team);
+}
+
+TEST_P(TeamsTest, AnOwnerWhoLeavesHandsOverToTheMemberWithTheMostStars) {
+  const Player ann = Make("ann", 5), bob = Make("bob", 9), cat = Make("cat", 30);
+  const int64_t team = Create(ann, "Bakers");
+  Do("team_join", bob, Team(team));
+  Do("team_join", cat, Team(team));
+  EXPECT_EQ(Do("team_leave", bob, Team(team + 1))["msg"], "not_member");
+  ASSERT_EQ(Do("team_leave", ann, Team(team))["status"], 0);
+  EXPECT_EQ(Me(bob)["team"]["owner_id"], cat.id);
+  EXPECT_EQ(Me(bob)["team"]["score"], 39);
+  EXPECT_EQ(Me(ann)["team"], Json::object());
+  Do("team_leave", bob, Team(team));
+  Do("team_leave", cat, Team(team));
+  // The last one out closes the team, so its name is free again.
+  EXPECT_EQ(Call("team_get_info", As(ann) + Team(team))["msg"], "no_such_team");
+  EXPECT_GT(Create(ann, "Bakers"), 0);
+}
+
+TEST_P(TeamsTest, JoiningNeedsTheStarsRoomAndNoOtherTeam) {
+  const Player ann = Make("ann", 50), poor = Make("poor", 2);
+  const int64_t team = Create(ann, "Stars");
+  ASSERT_EQ(Call("team_edit", As(ann) + TeamForm("Stars", 0, 20) + Team(team))["status"], 0);
+  EXPECT_EQ(Do("team_join", poor, Team(team))["msg"], "not_enough_stars");
+  EXPECT_EQ(Do("team_join", ann, Team(team))["msg"], "already_in_team");
+  EXPECT_EQ(Do("team_join", poor, Team(team + 9))["msg"], "no_such_team");
+  for (int i = 1; i < 30; ++i) {
+    const Player member = Make("m" + std::to_string(i), 25);
+    ASSERT_EQ(Do("team_join", member, Team(team))["status"], 0) << i;
+  }
+  const Player late = Make("late", 25);
+  EXPECT_EQ(Do("team_join", late, Team(team))["msg"], "team_full");
+  EXPECT_EQ(Me(ann)["team"]["member"], 30);
+}
+
+TEST_P(TeamsTest, ListsSearchAndRankings) {
+  const Player ann = Make("ann", 10), bob = Make("bob", 90), cat = Make("cat", 1);
+  Call("user_login_by_device_id", "device_id=bob&username=bob&user_id=0&client_info=" +
+                                      Escape(R"({"country":"Canada","device_name":"Tab"})"));
+  const int64_t small = Create(ann, "100% Fun");
+  const int64_t big = Create(bob, "Fun_Times");
+  const auto ids = [](const Json& reply) {
+    std::vector<int64_t> found;
+    for (const auto& team : reply["data"]) found.push_back(team["id"]);
+    return found;
+  };
+  using testing::ElementsAre;
+  EXPECT_THAT(ids(Do("team_top_global", cat, "&page=0")), ElementsAre(big, small));
+  EXPECT_THAT(ids(Do("team_top_country", cat, "&page=0&country=Canada")), ElementsAre(big));
+  EXPECT_THAT(ids(Do("team_top_country", cat, "&page=0&country=")), ElementsAre(big, small));
+  EXPECT_THAT(ids(Do("team_search", cat, "&name=fun&page=0")), ElementsAre(big, small));
+  // The search text is text: "%" and "_" match only themselves.
+  EXPECT_THAT(ids(Do("team_search", cat, "&name=%25&page=0")), ElementsAre(small));
+  EXPECT_THAT(ids(Do("team_search", cat, "&name=f_n&page=0")), ElementsAre());
+  EXPECT_THAT(ids(Do("team_search", cat, "&name=%27+OR+1%3D1+--&page=0")), ElementsAre());
+  // Offers leave out teams that want more stars than the player has.
+  Call("team_edit", As(bob) + TeamForm("Fun_Times", 0, 50) + Team(big));
+  EXPECT_THAT(ids(Do("team_offer_join", cat, "")), ElementsAre(small));
+  const Json list = Call("team_info_get_list", "device_id=x&team_ids=" + Escape("[1,1,2,77]"));
+  EXPECT_EQ(list["data"].size(), 2u);
+  EXPECT_EQ(Json::parse(list["data"][std::to_string(big)].get<std::string>())["owner_id"], bob.id);
+}
+
+TEST_P(TeamsTest, ACancelledRequestLeavesTheOwnersChat) {
+  const Player ann = Make("ann"), bob = Make("bob");
+  const int64_t team = Create(ann, "Secret", 1);
+  Do("team_join", bob, Team(team));
+  EXPECT_EQ(Do("team_request_cancel", bob, Team(team + 1))["msg"], "no_request");
+  TakeNews();
+  EXPECT_EQ(Do("team_request_cancel", bob, Team(team))["status"], 0);
+  EXPECT_EQ(Me(bob)["team"], Json::object());
+  const auto news = TakeNews();
+  ASSERT_EQ(news.size(), 1u);
+  EXPECT_EQ(news[0]["event"], "team_has_request_remove_result");
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, TeamsTest, test::kBothDatabases);
+
+}  // namespace
+}  // namespace server

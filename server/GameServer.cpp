@@ -20,7 +20,8 @@ struct GameServer::Parts {
       : options{std::move(options)},
         news{database},
         api{database, news, this->options.api},
-        social{database, [this] { return this->options.api.clock(); }} {}
+        social{database, [this] { return this->options.api.clock(); }},
+        channel{database, this->options.channel, this->options.sockets} {}
 
   Reply Answer(const Request& request) {
     const std::string_view target = request.target;
@@ -47,25 +48,37 @@ struct GameServer::Parts {
   TeamNews news;
   Api api;
   SocialStandIn social;
+  TeamChannel channel;
   std::unique_ptr<HttpServer> http;
 };
 
-GameServer::GameServer(Database& database, GameServerOptions options)
-    : parts{std::make_unique<Parts>(database, std::move(options))} {
-  if (!parts->options.api.clock) {
-    parts->options.api.clock = [] {
+namespace {
+
+GameServerOptions WithClock(GameServerOptions options) {
+  if (!options.api.clock) {
+    options.api.clock = [] {
       return std::chrono::duration_cast<std::chrono::seconds>(
                  std::chrono::system_clock::now().time_since_epoch())
           .count();
     };
   }
+  if (!options.channel.clock) options.channel.clock = options.api.clock;
+  return options;
+}
+
+}  // namespace
+
+GameServer::GameServer(Database& database, GameServerOptions options)
+    : parts{std::make_unique<Parts>(database, WithClock(std::move(options)))} {
   parts->http = std::make_unique<HttpServer>(
-      parts->options.endpoint, [this](const Request& request) { return parts->Answer(request); });
+      parts->options.endpoint, [this](const Request& request) { return parts->Answer(request); },
+      &parts->channel.Hub());
 }
 
 GameServer::~GameServer() { parts->http.reset(); }
 
 uint16_t GameServer::Port() const { return parts->http->Port(); }
 std::string GameServer::Url() const { return parts->http->Url(); }
+size_t GameServer::Sockets() const { return parts->channel.Hub().Count(); }
 
 }  // namespace server

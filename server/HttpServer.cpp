@@ -8,12 +8,16 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/redirect_error.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http.hpp>
+#include <boost/beast/websocket/rfc6455.hpp>
 #include <sstream>
 #include <thread>
+
+#include "server/socket/HubCore.h"
 
 namespace server {
 namespace {
@@ -68,7 +72,8 @@ awaitable<void> Send(beast::tcp_stream& stream, http::message_generator message)
 }
 
 /// A client that hangs up, falls silent or talks nonsense ends this with an exception.
-awaitable<void> Converse(beast::tcp_stream stream, const HttpServer::Handler& handler) {
+awaitable<void> Converse(beast::tcp_stream stream, const HttpServer::Handler& handler,
+                         SocketHub* hub) {
   stream.socket().set_option(tcp::no_delay{true});
   beast::flat_buffer buffer;
   Incoming request;
@@ -91,20 +96,35 @@ awaitable<void> Converse(beast::tcp_stream stream, const HttpServer::Handler& ha
     }
     if (error) throw beast::system_error{error};
     request = parser.release();
+    if (hub && beast::websocket::is_upgrade(request)) {
+      if (SocketHub::Core::Accepts(request.target())) {
+        co_await hub->Inner().Serve(std::move(stream), std::move(request));
+        co_return;
+      }
+      request.keep_alive(false);
+      const Reply refusal{.status = 400};
+      auto message = Compose<http::string_body>(request, refusal, "Engine.IO 4 over WebSocket\n");
+      co_await Send(stream, std::move(message));
+      co_return;
+    }
     co_await Send(stream, Answer(request, handler));
   } while (request.keep_alive());
 }
 
-awaitable<void> Listen(tcp::acceptor& acceptor, const HttpServer::Handler& handler) {
+awaitable<void> Listen(tcp::acceptor& acceptor, const HttpServer::Handler& handler,
+                       SocketHub* hub) {
   for (;;) {
     beast::error_code error;
-    tcp::socket socket = co_await acceptor.async_accept(asio::redirect_error(use_awaitable, error));
+    // Each connection on a strand of its own: its pieces never run at once on two threads.
+    tcp::socket socket = co_await acceptor.async_accept(asio::make_strand(acceptor.get_executor()),
+                                                        asio::redirect_error(use_awaitable, error));
     if (error) {  // Out of descriptors, most likely, until some client leaves.
       asio::steady_timer pause{acceptor.get_executor(), kPauseAfterFailedAccept};
       co_await pause.async_wait(use_awaitable);
       continue;
     }
-    asio::co_spawn(acceptor.get_executor(), Converse(beast::tcp_stream{std::move(socket)}, handler),
+    const auto executor = socket.get_executor();
+    asio::co_spawn(executor, Converse(beast::tcp_stream{std::move(socket)}, handler, hub),
                    asio::detached);
   }
 }
@@ -123,13 +143,13 @@ struct HttpServer::Loop {
   std::vector<std::jthread> threads;
 };
 
-HttpServer::HttpServer(const Endpoint& endpoint, Handler handler) {
+HttpServer::HttpServer(const Endpoint& endpoint, Handler handler, SocketHub* hub) {
   try {
     loop = std::make_unique<Loop>(endpoint, std::move(handler));
   } catch (const beast::system_error& error) {
     throw std::runtime_error{error.code().message()};  // `what` would quote Asio's source.
   }
-  asio::co_spawn(loop->context, Listen(loop->acceptor, loop->handler), asio::detached);
+  asio::co_spawn(loop->context, Listen(loop->acceptor, loop->handler, hub), asio::detached);
   for (unsigned i = 0; i < std::max(1u, endpoint.threads); ++i) {
     loop->threads.emplace_back([&context = loop->context] { context.run(); });
   }

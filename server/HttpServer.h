@@ -8,6 +8,8 @@
 
 namespace server {
 
+class SocketHub;
+
 struct Endpoint {
   std::string address = "127.0.0.1";
   uint16_t port = 0;     ///< 0 lets the system pick a free one.
@@ -35,8 +37,9 @@ class HttpServer {
   /// Runs on the server's thread. What it throws becomes a 500.
   using Handler = std::function<Reply(const Request&)>;
 
-  /// Throws if the endpoint cannot be listened on.
-  HttpServer(const Endpoint& endpoint, Handler handler);
+  /// Throws if the endpoint cannot be listened on. With a hub, it takes the WebSocket
+  /// connections to "/socket.io/".
+  HttpServer(const Endpoint& endpoint, Handler handler, SocketHub* hub = nullptr);
   ~HttpServer();
 
   uint16_t Port() const;

@@ -8,6 +8,7 @@
 #include "engine/base/Random.h"
 #include "engine/input/Input.h"
 #include "engine/net/Http.h"
+#include "engine/net/SocketIo.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Lifecycle.h"
@@ -39,6 +40,7 @@ float DeliverFinishedWork(App::Pace pace) {
   if (waits) Http::WaitWhileBusy();
   const auto delivering = std::chrono::steady_clock::now();
   Http::Pump();
+  SocketIo::Pump();
   const auto delivered = std::chrono::steady_clock::now();
   if (waits) Background::WaitWhileBusy();
   const auto waited = std::chrono::steady_clock::now();

@@ -260,6 +260,7 @@ Answer Leave(Api::Context& context, const Form& form) {
         }
         const int64_t team = standing.team;
         Notice(session, outbox, team, kLeftNotice, caller.user, now);
+        outbox.User(caller.user, std::string{TeamNews::kLeftTeam}, team);
         session.Run("DELETE FROM members WHERE user_id = $1", {caller.user});
         const bool owner =
             session.One("SELECT 1 FROM teams WHERE id = $1 AND owner_id = $2", {team, caller.user})

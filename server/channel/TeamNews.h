@@ -13,6 +13,8 @@ class Database;
 class TeamNews {
  public:
   static constexpr std::string_view kChannel = "mellowbrook_team_news";
+  /// Sent to a player who left a team, with the team id as data: their sockets stop hearing it.
+  static constexpr std::string_view kLeftTeam = "mellowbrook_left_team";
 
   explicit TeamNews(Database& database) : database{database} {}
 

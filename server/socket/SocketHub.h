@@ -21,12 +21,15 @@ struct SocketEvents {
 };
 
 struct SocketLimits {
-  size_t mostFrameBytes = 64 << 10;  ///< A longer frame closes the connection.
-  unsigned mostEventsPerSecond = 20;  ///< Past this, events are dropped, not handled.
+  size_t mostFrameBytes = 64 << 10;           ///< A longer frame closes the connection.
+  unsigned burst = 40, eventsPerSecond = 10;  ///< Past this, events are dropped, not handled.
+  int pingIntervalMs = 25000, pingTimeoutMs = 20000;
+  size_t mostQueuedFrames = 2000;  ///< A client that reads slower than this is let go.
 };
 
 /// Socket.IO 5 over Engine.IO 4, WebSocket only, for the connections that an `HttpServer` hands
-/// over from "/socket.io/". It sends the pings and closes connections that stop answering.
+/// over from "/socket.io/". It sends the pings and closes connections that stop answering, that
+/// send what is not Socket.IO, or frames over the limit.
 class SocketHub {
  public:
   explicit SocketHub(SocketEvents events, SocketLimits limits = {});

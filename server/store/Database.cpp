@@ -1,5 +1,6 @@
 #include "server/store/Database.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <thread>
@@ -31,6 +32,35 @@ std::unique_ptr<Database> Database::Open(const std::string& where) {
     return OpenPostgres(where);
   }
   return OpenSqlite(where);
+}
+
+int Database::Listen(const std::string& channel, Heard heard) {
+  if (channel.empty() || channel.find_first_not_of("abcdefghijklmnopqrstuvwxyz_") != channel.npos) {
+    throw std::invalid_argument{"A channel is named with lower-case letters"};
+  }
+  bool first = false;
+  int id = 0;
+  {
+    std::lock_guard lock{listenersMutex};
+    first = std::none_of(listeners.begin(), listeners.end(),
+                         [&](const Listener& listener) { return listener.channel == channel; });
+    id = ++lastListener;
+    listeners.push_back({id, channel, std::move(heard)});
+  }
+  if (first) StartListening(channel);
+  return id;
+}
+
+void Database::StopListening(int listener) {
+  std::lock_guard lock{listenersMutex};
+  std::erase_if(listeners, [&](const Listener& each) { return each.id == listener; });
+}
+
+void Database::Deliver(const std::string& channel, const std::string& payload) {
+  std::lock_guard lock{listenersMutex};
+  for (const auto& listener : listeners) {
+    if (listener.channel == channel) listener.heard(payload);
+  }
 }
 
 void Database::Transact(const std::function<void(Session&)>& work) {

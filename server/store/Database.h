@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -66,16 +67,34 @@ class Database {
   /// A copy of the whole database into `file`, taken while it runs.
   virtual void Backup(const std::string& file) = 0;
 
-  /// Messages between processes sharing the database. `Listen` calls `heard` on a thread of its
-  /// own with each payload that any process (this one included) sent to `channel` after a commit.
+  /// Messages between processes sharing the database: `heard` is called, on a thread of the
+  /// database's, with each payload that any process (this one included) sends to `channel`.
+  /// `channel` is lower-case letters and "_".
   virtual void Notify(const std::string& channel, const std::string& payload) = 0;
-  virtual void Listen(const std::string& channel,
-                      std::function<void(const std::string& payload)> heard) = 0;
+  using Heard = std::function<void(const std::string& payload)>;
+  int Listen(const std::string& channel, Heard heard);
+  /// Once it returns, the listener is never called again.
+  void StopListening(int listener);
 
  protected:
+  /// Calls the listeners of `channel`.
+  void Deliver(const std::string& channel, const std::string& payload);
+  /// The first `Listen` to a channel calls it.
+  virtual void StartListening(const std::string& channel) = 0;
+
   enum class Outcome { Done, TryAgain };
   /// One attempt at the transaction.
   virtual Outcome Attempt(const std::function<void(Session&)>& work) = 0;
+
+ private:
+  struct Listener {
+    int id;
+    std::string channel;
+    Heard heard;
+  };
+  std::mutex listenersMutex;
+  std::vector<Listener> listeners;
+  int lastListener = 0;
 };
 
 std::unique_ptr<Database> OpenSqlite(const std::string& folder);

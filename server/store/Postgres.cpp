@@ -131,7 +131,7 @@ class PostgresDatabase final : public Database {
 
   ~PostgresDatabase() override {
     stopping = true;
-    for (auto& thread : listeners) thread.join();
+    for (auto& thread : listeningThreads) thread.join();
   }
 
   bool IsShared() const override { return true; }
@@ -156,12 +156,12 @@ class PostgresDatabase final : public Database {
     });
   }
 
-  void Listen(const std::string& channel,
-              std::function<void(const std::string& payload)> heard) override {
-    listeners.emplace_back([this, channel, heard = std::move(heard)] {
+ protected:
+  void StartListening(const std::string& channel) override {
+    listeningThreads.emplace_back([this, channel] {
       while (!stopping) {
         try {
-          Hear(channel, heard);
+          Hear(channel);
         } catch (const std::exception&) {
           std::this_thread::sleep_for(kReconnectPause);  // The server restarts, most likely.
         }
@@ -169,7 +169,6 @@ class PostgresDatabase final : public Database {
     });
   }
 
- protected:
   Outcome Attempt(const std::function<void(Session&)>& work) override {
     std::unique_ptr<Pool<Connection>::Lease> connection;
     try {
@@ -204,7 +203,9 @@ class PostgresDatabase final : public Database {
   }
 
  private:
-  void Hear(const std::string& channel, const std::function<void(const std::string&)>& heard) {
+  /// Pushes sent while this process was not listening are lost: what they told is in the
+  /// database, and the game reloads it on its next visit.
+  void Hear(const std::string& channel) {
     Connection connection{url};
     connection.Run("LISTEN \"" + channel + "\"");
     PGconn* raw = connection.Raw();
@@ -213,7 +214,7 @@ class PostgresDatabase final : public Database {
       poll(&wait, 1, kListenPollMilliseconds);
       if (!PQconsumeInput(raw)) throw StoreUnavailable{PQerrorMessage(raw)};
       while (PGnotify* note = PQnotifies(raw)) {
-        heard(note->extra);
+        Deliver(channel, note->extra);
         PQfreemem(note);
       }
     }
@@ -222,7 +223,7 @@ class PostgresDatabase final : public Database {
   const std::string url;
   Pool<Connection> pool;
   std::atomic<bool> stopping = false;
-  std::vector<std::thread> listeners;
+  std::vector<std::thread> listeningThreads;
 };
 
 }  // namespace

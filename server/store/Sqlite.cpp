@@ -128,23 +128,12 @@ class SqliteDatabase final : public Database {
   }
 
   void Notify(const std::string& channel, const std::string& payload) override {
-    std::vector<std::function<void(const std::string&)>> hearers;
-    {
-      std::lock_guard lock{mutex};
-      for (auto [at, end] = listeners.equal_range(channel); at != end; ++at) {
-        hearers.push_back(at->second);
-      }
-    }
-    for (const auto& heard : hearers) heard(payload);
-  }
-
-  void Listen(const std::string& channel,
-              std::function<void(const std::string& payload)> heard) override {
-    std::lock_guard lock{mutex};
-    listeners.emplace(channel, std::move(heard));
+    Deliver(channel, payload);  // Only this process uses the file.
   }
 
  protected:
+  void StartListening(const std::string&) override {}
+
   Outcome Attempt(const std::function<void(Session&)>& work) override {
     auto connection = pool.Take();
     connection->busy = false;
@@ -164,8 +153,6 @@ class SqliteDatabase final : public Database {
  private:
   const std::string file;
   Pool<Connection> pool;
-  std::mutex mutex;
-  std::multimap<std::string, std::function<void(const std::string&)>> listeners;
 };
 
 }  // namespace

@@ -4,7 +4,6 @@
 namespace server {
 namespace {
 
-using test::Escape;
 using Json = nlohmann::json;
 
 class MailTest : public test::ApiOnEachDatabase {

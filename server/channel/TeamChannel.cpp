@@ -1,0 +1,379 @@
+#include "server/channel/TeamChannel.h"
+
+#include <map>
+#include <mutex>
+#include <set>
+
+#include "server/api/Context.h"
+#include "server/store/Database.h"
+
+namespace server {
+namespace {
+
+constexpr size_t kHistory = 50;      ///< Entries that opening the chat shows.
+constexpr int64_t kKeptLines = 500;  ///< Chat lines kept per team; older ones go.
+constexpr int64_t kMostHeartHelps = 3, kMostBoostHelps = 1;
+constexpr size_t kMostLineUnits = 299;
+constexpr int64_t kMostStickerCategory = 4, kMostSticker = 999;
+enum EntryType : int64_t { kLine = -1, kHeart = 0, kBoost = 1, kJoinRequest = 5 };
+constexpr int64_t kBoostsThatGrant[] = {1, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+/// The heart mail's first 26 characters are its line in the social hub; the helper's name
+/// follows "from ".
+constexpr std::string_view kHeartLine = "A teammate sent you a life";
+static_assert(kHeartLine.size() == 26);
+
+struct Binding {
+  int64_t user = 0;
+  std::set<int64_t> topics;
+};
+
+std::string Envelope(int64_t status, const Json& data, std::string_view msg = "") {
+  return Json{{"status", status}, {"msg", msg}, {"data", data}, {"msg_params", ""}}.dump(
+      -1, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace
+
+struct TeamChannel::State {
+  State(Database& database, ChannelSettings settings, SocketLimits limits)
+      : database{database},
+        settings{std::move(settings)},
+        news{database},
+        hub{{.connected = [](SocketId) {},
+             .event = [this](SocketId socket, const std::string& event,
+                             const std::string& argument) { Hear(socket, event, argument); },
+             .disconnected = [this](SocketId socket) { Unbind(socket); }},
+            limits} {
+    listener = database.Listen(std::string{TeamNews::kChannel},
+                               [this](const std::string& payload) { Deliver(payload); });
+  }
+  ~State() { database.StopListening(listener); }
+
+  // --- Who is where, in this process.
+
+  std::optional<int64_t> UserOf(SocketId socket) {
+    std::lock_guard lock{mutex};
+    const auto found = bindings.find(socket);
+    if (found == bindings.end()) return {};
+    return found->second.user;
+  }
+
+  void Unbind(SocketId socket) {
+    std::lock_guard lock{mutex};
+    const auto found = bindings.find(socket);
+    if (found == bindings.end()) return;
+    for (const int64_t team : found->second.topics) topics[team].erase(socket);
+    users[found->second.user].erase(socket);
+    if (users[found->second.user].empty()) users.erase(found->second.user);
+    bindings.erase(found);
+  }
+
+  void Subscribe(SocketId socket, int64_t team, bool join) {
+    std::lock_guard lock{mutex};
+    const auto found = bindings.find(socket);
+    if (found == bindings.end()) return;
+    if (join) {
+      found->second.topics.insert(team);
+      topics[team].insert(socket);
+    } else {
+      found->second.topics.erase(team);
+      topics[team].erase(socket);
+      if (topics[team].empty()) topics.erase(team);
+    }
+  }
+
+  /// A push from any process, to the sockets of this one that should hear it.
+  void Deliver(const std::string& payload) {
+    TeamNews::Heard heard;
+    if (!TeamNews::Read(payload, heard)) return;
+    std::vector<SocketId> to;
+    {
+      std::lock_guard lock{mutex};
+      if (heard.toTeam) {
+        if (const auto found = topics.find(heard.id); found != topics.end()) {
+          to.assign(found->second.begin(), found->second.end());
+        }
+      } else if (const auto found = users.find(heard.id); found != users.end()) {
+        to.assign(found->second.begin(), found->second.end());
+      }
+    }
+    if (heard.event == TeamNews::kLeftTeam) {  // Not for the game: it stops the team's pushes.
+      const auto team = Text::ToInt(heard.data);
+      for (const SocketId socket : to) Subscribe(socket, team.value_or(0), false);
+      return;
+    }
+    const Json data = ParseJson(heard.data);
+    const std::string frame = Envelope(0, data.is_discarded() ? Json::object() : data);
+    for (const SocketId socket : to) hub.Emit(socket, heard.event, frame);
+  }
+
+  // --- The events.
+
+  void Reply(SocketId socket, const std::string& event, int64_t status, const Json& data = {},
+             std::string_view msg = "") {
+    hub.Emit(socket, event, Envelope(status, data.is_null() ? Json::object() : data, msg));
+  }
+
+  void Hear(SocketId socket, const std::string& event, const std::string& argument) {
+    // The game sends each payload as a JSON text inside the event's one argument.
+    const Json text = ParseJson(argument);
+    const Json payload = text.is_string() ? ParseJson(text.get<std::string>()) : text;
+    if (!payload.is_object()) return;
+    try {
+      if (event == "user_connect_socket") return Connect(socket, payload);
+      if (event == "user_disconnect_socket") return Unbind(socket);
+      const auto user = UserOf(socket);
+      const auto team = payload.contains("team_id") && payload["team_id"].is_number_integer()
+                            ? std::optional<int64_t>{payload["team_id"].get<int64_t>()}
+                            : std::nullopt;
+      if (!user || !team) return;
+      if (event == "team_leave_topic") {
+        Subscribe(socket, *team, false);
+        return Reply(socket, "team_leave_topic_result", 0);
+      }
+      if (!IsMember(*user, *team)) return Reply(socket, event + "_result", 1, {}, "not_member");
+      if (event == "team_join_topic") {
+        Subscribe(socket, *team, true);
+        return Reply(socket, "team_join_topic_result", 0);
+      }
+      if (event == "team_get_current_message") return History(socket, *user, *team);
+      if (event == "team_user_request_time") return Times(socket, *user);
+      if (event == "team_chat_send_message") return Line(socket, *user, *team, payload);
+      if (event == "team_send_request_heart") return Ask(socket, *user, *team, kHeart, 0);
+      if (event == "team_send_request_boost") {
+        const int64_t boost = payload.value("boost_id", int64_t{0});
+        return Ask(socket, *user, *team, kBoost, boost);
+      }
+      if (event == "team_accept_request_heart") return Help(socket, *user, *team, kHeart, payload);
+      if (event == "team_accept_request_boost") return Help(socket, *user, *team, kBoost, payload);
+    } catch (const StoreUnavailable&) {
+      Reply(socket, event + "_result", 1, {}, "try_again_later");
+    } catch (const Json::exception&) {
+      // A payload of the wrong shape is answered by silence, as an unknown event is.
+    } catch (const std::exception&) {
+      Reply(socket, event + "_result", 1, {}, "server_error");
+    }
+  }
+
+  void Connect(SocketId socket, const Json& payload) {
+    Form form;
+    form.fields = {{"device_id", payload.value("device_id", "")},
+                   {"user_id", std::to_string(payload.value("user_id", int64_t{0}))}};
+    const auto caller = database.Transact<std::optional<Caller>>(
+        [&](Session& session) { return Identify(session, form); });
+    if (!caller) return Reply(socket, "user_connect_socket_result", 1, {}, "not_logged_in");
+    Unbind(socket);  // A second connect on one socket, for another account, starts afresh.
+    {
+      std::lock_guard lock{mutex};
+      bindings[socket] = {.user = caller->user};
+      users[caller->user].insert(socket);
+    }
+    Reply(socket, "user_connect_socket_result", 0);
+  }
+
+  bool IsMember(int64_t user, int64_t team) {
+    return database.Transact<bool>([&](Session& session) {
+      return session.One("SELECT 1 FROM members WHERE user_id = $1 AND team_id = $2", {user, team})
+          .has_value();
+    });
+  }
+
+  void History(SocketId socket, int64_t user, int64_t team) {
+    Json entries = Json::array();
+    database.Transact([&](Session& session) {
+      entries = Json::array();
+      const bool owner =
+          session.One("SELECT 1 FROM teams WHERE id = $1 AND owner_id = $2", {team, user})
+              .has_value();
+      auto rows = session.Query(std::string{"SELECT "} + std::string{kEntryColumns} +
+                                    std::string{kEntryFrom} +
+                                    "WHERE e.team_id = $1 AND e.removed = 0 AND "
+                                    "(e.request_type <> $2 OR $3 = 1) ORDER BY e.id DESC LIMIT $4",
+                                {team, kJoinRequest, int64_t{owner}, int64_t(kHistory)});
+      for (auto row = rows.rbegin(); row != rows.rend(); ++row)
+        entries.push_back(MessageData(*row));
+    });
+    Reply(socket, "team_get_current_message_result", 0, entries);
+  }
+
+  int64_t Cooldown(Session& session, int64_t user, std::string_view kind) {
+    const auto row = session.One("SELECT until FROM cooldowns WHERE user_id = $1 AND kind = $2",
+                                 {user, std::string{kind}});
+    return row ? row->Int(0) : 0;
+  }
+
+  void Times(SocketId socket, int64_t user) {
+    const int64_t now = settings.clock();
+    Json times;
+    database.Transact([&](Session& session) {
+      times = {{"time_server", Text::FormatTime(now)},
+               {"heart", Text::FormatTime(std::max(now, Cooldown(session, user, "heart")))},
+               {"boost", Text::FormatTime(std::max(now, Cooldown(session, user, "boost")))}};
+    });
+    Reply(socket, "team_user_request_time_result", 0, {{"data", times}});
+  }
+
+  void Line(SocketId socket, int64_t user, int64_t team, const Json& payload) {
+    const std::string msg = payload.value("msg", "");
+    const int64_t stickerId = payload.value("sticker_id", int64_t{0});
+    const int64_t stickerCate = payload.value("sticker_cate", int64_t{0});
+    const bool sticker = stickerId != 0 || stickerCate != 0;
+    const bool fits = sticker ? stickerId > 0 && stickerId <= kMostSticker && stickerCate > 0 &&
+                                    stickerCate <= kMostStickerCategory
+                              : Text::IsPlain(msg, 1, kMostLineUnits, true);
+    if (!fits) return Reply(socket, "team_chat_send_message_result", 1, {}, "bad_line");
+    const int64_t now = settings.clock();
+    Json entry;
+    const bool sent = database.Transact<bool>([&](Session& session) {
+      if (Cooldown(session, user, "line") > now - settings.lineGap) return false;
+      session.Run(
+          "INSERT INTO cooldowns (user_id, kind, until) VALUES ($1, 'line', $2) "
+          "ON CONFLICT (user_id, kind) DO UPDATE SET until = excluded.until",
+          {user, now});
+      // The author and their name come from the socket's account, never from the payload.
+      const int64_t id = session.Insert(
+          "INSERT INTO entries (team_id, request_type, user_id, msg, sticker_id, sticker_cate, "
+          "time_request) VALUES ($1, $2, $3, $4, $5, $6, $7) RETURNING id",
+          {team, kLine, user, sticker ? std::to_string(stickerId) : msg, stickerId, stickerCate,
+           now});
+      session.Run(
+          "DELETE FROM entries WHERE team_id = $1 AND request_type = $2 AND id < (SELECT id FROM "
+          "entries WHERE team_id = $1 AND request_type = $2 ORDER BY id DESC LIMIT 1 OFFSET $3)",
+          {team, kLine, kKeptLines});
+      entry = EntryData(session, id);
+      return true;
+    });
+    if (!sent) return Reply(socket, "team_chat_send_message_result", 1, {}, "too_fast");
+    news.ToTeam(team, "team_chat_send_message_result", entry.dump());
+  }
+
+  void Ask(SocketId socket, int64_t user, int64_t team, int64_t type, int64_t boost) {
+    const std::string result =
+        type == kHeart ? "team_send_request_heart_result" : "team_send_request_boost_result";
+    if (type == kBoost && std::find(std::begin(kBoostsThatGrant), std::end(kBoostsThatGrant),
+                                    boost) == std::end(kBoostsThatGrant)) {
+      return Reply(socket, result, 1, {}, "bad_boost");
+    }
+    const int64_t now = settings.clock();
+    const std::string kind = type == kHeart ? "heart" : "boost";
+    const int64_t gap = type == kHeart ? settings.heartCooldown : settings.boostCooldown;
+    Json entry;
+    const bool asked = database.Transact<bool>([&](Session& session) {
+      if (Cooldown(session, user, kind) > now) return false;
+      session.Run(
+          "INSERT INTO cooldowns (user_id, kind, until) VALUES ($1, $2, $3) "
+          "ON CONFLICT (user_id, kind) DO UPDATE SET until = excluded.until",
+          {user, kind, now + gap});
+      const int64_t id = session.Insert(
+          "INSERT INTO entries (team_id, request_type, user_id, msg, object_type, time_request, "
+          "time_expired) VALUES ($1, $2, $3, '', $4, $5, $6) RETURNING id",
+          {team, type, user, boost, now, now + settings.requestLife});
+      entry = EntryData(session, id);
+      return true;
+    });
+    if (!asked) return Reply(socket, result, 1, {}, "wait_for_cooldown");
+    Reply(socket, result, 0);
+    news.ToTeam(team, "team_has_request_change_result", entry.dump());
+  }
+
+  /// Why a help is refused, or "" when it may go ahead.
+  static std::string Refusal(const Row& entry, int64_t helper, int64_t type, int64_t now) {
+    const int64_t most = type == kHeart ? kMostHeartHelps : kMostBoostHelps;
+    if (entry.Int(1) != type) return "no_such_request";
+    if (entry.Int(2) == helper) return "cannot_help_self";
+    if (entry.IsNull(10) || entry.Int(10) <= now) return "request_expired";
+    if (entry.Int(7) >= most) return "request_full";
+    return "";
+  }
+
+  void Help(SocketId socket, int64_t helper, int64_t team, int64_t type, const Json& payload) {
+    const std::string result =
+        type == kHeart ? "team_accept_request_heart_result" : "team_accept_request_boost_result";
+    const int64_t request = payload.value("request_id", int64_t{0});
+    const int64_t now = settings.clock();
+    std::string refusal;
+    Json entry;
+    bool finished = false;
+    database.Transact([&](Session& session) {
+      refusal.clear();
+      const auto row = session.One(std::string{"SELECT "} + std::string{kEntryColumns} +
+                                       std::string{kEntryFrom} +
+                                       "WHERE e.id = $1 AND e.team_id = $2 AND e.removed = 0",
+                                   {request, team});
+      refusal = row ? Refusal(*row, helper, type, now) : "no_such_request";
+      if (refusal.empty() && session.Run("INSERT INTO helps (entry_id, helper_id) VALUES ($1, $2) "
+                                         "ON CONFLICT DO NOTHING",
+                                         {request, helper}) == 0) {
+        refusal = "already_helped";
+      }
+      if (!refusal.empty()) return;
+      Json helpers = ParseJson(row->Text(8));
+      if (!helpers.is_array()) helpers = Json::array();
+      helpers.push_back(std::to_string(helper));
+      session.Run(
+          "UPDATE entries SET accepted_number = accepted_number + 1, accepted_users = $1 "
+          "WHERE id = $2",
+          {helpers.dump(), request});
+      Credit(session, *row, helper, type, now);
+      entry = EntryData(session, request);
+      finished = entry["accepted_number"] >= (type == kHeart ? kMostHeartHelps : kMostBoostHelps);
+      if (finished) session.Run("UPDATE entries SET removed = 1 WHERE id = $1", {request});
+    });
+    if (!refusal.empty()) {
+      // The game shows data.msg, as a term's key where one exists.
+      return Reply(socket, result, 1, {{"msg", refusal}}, refusal);
+    }
+    Reply(socket, result, 0, entry);
+    news.ToTeam(team, "team_has_request_change_result", entry.dump());
+    if (finished)
+      news.ToTeam(team, "team_has_request_remove_result", Json::array({request}).dump());
+  }
+
+  /// The helper's weekly points, and the gift to the asker, which reaches them as mail.
+  void Credit(Session& session, const Row& entry, int64_t helper, int64_t type, int64_t now) {
+    const int64_t week = WeekOf(now);
+    const std::string column = type == kHeart ? "heart_point" : "boost_point";
+    session.Run(
+        "UPDATE members SET heart_point = 0, boost_point = 0, week = $1 "
+        "WHERE user_id = $2 AND week <> $1",
+        {week, helper});
+    session.Run("UPDATE members SET " + column + " = " + column + " + 1 WHERE user_id = $1",
+                {helper});
+    const auto name = session.One("SELECT fullname FROM accounts WHERE id = $1", {helper});
+    const Json gift = type == kHeart
+                          ? Json::array({{{"type", 13}, {"quantity", 1}}})
+                          : Json::array({{{"type", entry.Int(6)}, {"quantity", 1}, {"map_id", 0}}});
+    session.Run(
+        "INSERT INTO mail (owner_id, title, content, sent_by, email_type, gift, created) "
+        "VALUES ($1, $2, $3, $4, 1, $5, $6)",
+        {entry.Int(2), type == kHeart ? "A life from your team" : "A boost from your team",
+         std::string{kHeartLine} + " from " + name->Text(0), type == kHeart ? "Social" : "Team",
+         gift.dump(), now});
+  }
+
+  Database& database;
+  int listener = 0;
+  ChannelSettings settings;
+  TeamNews news;
+  SocketHub hub;
+  std::mutex mutex;  ///< Guards the three maps.
+  std::map<SocketId, Binding> bindings;
+  std::map<int64_t, std::set<SocketId>> topics, users;
+};
+
+TeamChannel::TeamChannel(Database& database, ChannelSettings settings, SocketLimits limits) {
+  if (!settings.clock) {
+    settings.clock = [] {
+      return std::chrono::duration_cast<std::chrono::seconds>(
+                 std::chrono::system_clock::now().time_since_epoch())
+          .count();
+    };
+  }
+  state = std::make_unique<State>(database, std::move(settings), limits);
+}
+
+TeamChannel::~TeamChannel() = default;
+
+SocketHub& TeamChannel::Hub() { return state->hub; }
+
+}  // namespace server

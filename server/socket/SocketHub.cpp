@@ -1,0 +1,237 @@
+#include "server/socket/SocketHub.h"
+
+// Some of Asio's headers count on this one having been included.
+#include <utility>
+
+#include <boost/asio/co_spawn.hpp>
+#include <boost/asio/detached.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/redirect_error.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/use_awaitable.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/websocket.hpp>
+#include <deque>
+
+#include "engine/net/SocketIoWire.h"
+#include "server/api/Text.h"
+#include "server/socket/HubCore.h"
+
+namespace server {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace websocket = beast::websocket;
+using asio::awaitable;
+using asio::use_awaitable;
+using Clock = std::chrono::steady_clock;
+namespace Wire = engine::SocketIoWire;
+
+}  // namespace
+
+/// One WebSocket connection; everything it does runs on its own strand.
+struct SocketSession : std::enable_shared_from_this<SocketSession> {
+  SocketSession(beast::tcp_stream stream, SocketId id, const SocketLimits& limits)
+      : ws{std::move(stream)},
+        id{id},
+        wake{ws.get_executor()},
+        pinger{ws.get_executor()},
+        tokens{double(limits.burst)} {}
+
+  void Queue(std::string frame, size_t most) {
+    if (!open) return;
+    if (outbox.size() >= most) {
+      Close();
+      return;
+    }
+    outbox.push_back(std::move(frame));
+    wake.cancel();
+  }
+  void Close() {
+    open = false;
+    wake.cancel();
+    pinger.cancel();
+  }
+
+  /// Lets `eventsPerSecond` through on average, `burst` at once.
+  bool Allow(const SocketLimits& limits) {
+    const auto now = Clock::now();
+    tokens = std::min<double>(
+        limits.burst,
+        tokens + std::chrono::duration<double>(now - filled).count() * limits.eventsPerSecond);
+    filled = now;
+    if (tokens < 1) return false;
+    tokens -= 1;
+    return true;
+  }
+
+  websocket::stream<beast::tcp_stream> ws;
+  const SocketId id;
+  std::string sid = Text::RandomHex(10);
+  asio::steady_timer wake, pinger;
+  std::deque<std::string> outbox;
+  bool open = true, connected = false;
+  Clock::time_point lastPong = Clock::now();
+  double tokens;
+  Clock::time_point filled = Clock::now();
+};
+
+namespace {
+
+awaitable<void> Write(std::shared_ptr<SocketSession> session) {
+  beast::error_code error;
+  while (session->open || !session->outbox.empty()) {
+    if (session->outbox.empty()) {
+      session->wake.expires_at(Clock::time_point::max());
+      co_await session->wake.async_wait(asio::redirect_error(use_awaitable, error));
+      continue;
+    }
+    const std::string frame = std::move(session->outbox.front());
+    session->outbox.pop_front();
+    co_await session->ws.async_write(asio::buffer(frame),
+                                     asio::redirect_error(use_awaitable, error));
+    if (error) break;
+  }
+  session->open = false;
+  // A reader waiting on a client that went quiet is woken by the socket closing under it.
+  session->ws.next_layer().close();
+}
+
+/// Pings on the server's schedule, as Engine.IO 4 has it, and lets go of a client that stops
+/// answering.
+awaitable<void> Ping(std::shared_ptr<SocketSession> session, SocketLimits limits) {
+  asio::steady_timer& timer = session->pinger;
+  const std::chrono::milliseconds interval{limits.pingIntervalMs};
+  const std::chrono::milliseconds patience{limits.pingIntervalMs + limits.pingTimeoutMs};
+  beast::error_code error;
+  while (session->open) {
+    timer.expires_after(interval);
+    co_await timer.async_wait(asio::redirect_error(use_awaitable, error));
+    if (!session->open) break;
+    if (Clock::now() - session->lastPong > patience) {
+      session->Close();
+      break;
+    }
+    session->Queue("2", limits.mostQueuedFrames);
+  }
+}
+
+/// What a frame from the client does; false if it ends the connection.
+bool Hear(SocketSession& session, std::string_view frame, const SocketEvents& events,
+          const SocketLimits& limits) {
+  if (frame == "3") {
+    session.lastPong = Clock::now();
+    return true;
+  }
+  if (frame == "2") {  // Older clients ping themselves.
+    session.lastPong = Clock::now();
+    session.Queue("3", limits.mostQueuedFrames);
+    return true;
+  }
+  if (frame == "6") return true;
+  if (frame.starts_with("40")) {
+    if (!session.connected) {
+      session.connected = true;
+      session.Queue(Wire::ConnectedFrame(session.sid), limits.mostQueuedFrames);
+      if (events.connected) events.connected(session.id);
+    }
+    return true;
+  }
+  if (frame.starts_with("42") && session.connected) {
+    const auto event = Wire::ReadEvent(frame);
+    if (!event) return false;
+    if (session.Allow(limits) && events.event)
+      events.event(session.id, event->name, event->argument);
+    return true;
+  }
+  return false;  // A disconnect, a close, binary or nonsense.
+}
+
+}  // namespace
+
+bool SocketHub::Core::Accepts(std::string_view target) {
+  if (!target.starts_with("/socket.io/")) return false;
+  const size_t question = target.find('?');
+  if (question == target.npos) return false;
+  const auto query = Text::Form::Parse(target.substr(question + 1));
+  return query && query->Get("EIO") == "4" && query->Get("transport") == "websocket";
+}
+
+awaitable<void> SocketHub::Core::Serve(beast::tcp_stream stream,
+                                       beast::http::request<beast::http::string_body> request) {
+  stream.expires_never();
+  const SocketId id = ++lastId;
+  auto session = std::make_shared<SocketSession>(std::move(stream), id, limits);
+  session->ws.set_option(
+      websocket::stream_base::timeout{.handshake_timeout = std::chrono::seconds{30},
+                                      .idle_timeout = websocket::stream_base::none(),
+                                      .keep_alive_pings = false});
+  session->ws.read_message_max(limits.mostFrameBytes);
+  co_await session->ws.async_accept(request, use_awaitable);
+  {
+    std::lock_guard lock{mutex};
+    sessions.emplace(id, session);
+  }
+  session->Queue(Wire::OpenFrame(session->sid, limits.pingIntervalMs, limits.pingTimeoutMs,
+                                 limits.mostFrameBytes),
+                 limits.mostQueuedFrames);
+  const auto executor = session->ws.get_executor();
+  asio::co_spawn(executor, Write(session), asio::detached);
+  asio::co_spawn(executor, Ping(session, limits), asio::detached);
+
+  beast::flat_buffer buffer;
+  beast::error_code error;
+  while (session->open) {
+    buffer.clear();
+    co_await session->ws.async_read(buffer, asio::redirect_error(use_awaitable, error));
+    if (error || !session->ws.got_text()) break;
+    const auto data = buffer.data();
+    const std::string_view frame{static_cast<const char*>(data.data()), data.size()};
+    if (!Hear(*session, frame, events, limits)) break;
+  }
+  session->Close();
+  {
+    std::lock_guard lock{mutex};
+    sessions.erase(id);
+  }
+  if (session->connected && events.disconnected) events.disconnected(id);
+}
+
+SocketHub::SocketHub(SocketEvents events, SocketLimits limits) : core{std::make_unique<Core>()} {
+  core->events = std::move(events);
+  core->limits = limits;
+}
+
+SocketHub::~SocketHub() = default;
+
+void SocketHub::Emit(SocketId socket, std::string_view event, std::string_view argumentJson) {
+  std::shared_ptr<SocketSession> session;
+  {
+    std::lock_guard lock{core->mutex};
+    const auto found = core->sessions.find(socket);
+    if (found != core->sessions.end()) session = found->second.lock();
+  }
+  if (!session) return;
+  asio::post(session->ws.get_executor(), [session, frame = Wire::EventFrame(event, argumentJson),
+                                          most = core->limits.mostQueuedFrames]() mutable {
+    session->Queue(std::move(frame), most);
+  });
+}
+
+void SocketHub::Close(SocketId socket) {
+  std::shared_ptr<SocketSession> session;
+  {
+    std::lock_guard lock{core->mutex};
+    const auto found = core->sessions.find(socket);
+    if (found != core->sessions.end()) session = found->second.lock();
+  }
+  if (session) asio::post(session->ws.get_executor(), [session] { session->Close(); });
+}
+
+size_t SocketHub::Count() const {
+  std::lock_guard lock{core->mutex};
+  return core->sessions.size();
+}
+
+}  // namespace server

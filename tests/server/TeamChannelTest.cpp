@@ -1,0 +1,243 @@
+#include "server/channel/TeamChannel.h"
+
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "engine/net/Http.h"
+#include "engine/net/SocketIo.h"
+#include "server/GameServer.h"
+#include "server/store/Database.h"
+#include "tests/support/server/Databases.h"
+
+namespace server {
+namespace {
+
+using namespace engine;
+using Json = nlohmann::json;
+constexpr auto kPatience = std::chrono::seconds{10};
+
+/// A player of the game: their account over HTTP, and our own socket client on the channel.
+class Player {
+ public:
+  Player(const std::string& url, std::string device) : url{url}, device{std::move(device)} {
+    id = Json::parse(Post("user_login_by_device_id", {{"username", this->device}, {"user_id", "0"}})
+                         .body)["data"]["user_id"];
+  }
+
+  Http::Response Post(const std::string& path, Http::Fields fields) {
+    fields.insert(fields.begin(), {"device_id", device});
+    auto request = Http::Post(url + "/apix/" + path, fields);
+    Http::WaitWhileBusy();
+    Http::Pump();
+    return request.Result();
+  }
+  Http::Fields As() const {
+    return {{"user_id", std::to_string(id)}, {"username", ""}, {"login_type", "0"}};
+  }
+  Json Call(const std::string& path, Http::Fields more = {}) {
+    Http::Fields fields = As();
+    fields.insert(fields.end(), more.begin(), more.end());
+    return Json::parse(Post(path, fields).body);
+  }
+
+  /// Connects and identifies as the game does, as `asUser` (its own id unless given).
+  void Connect(std::optional<int64_t> asUser = {}) {
+    socket = std::make_unique<SocketIo>(url + "/socket.io/");
+    for (const char* event :
+         {"user_connect_socket_result", "team_join_topic_result", "team_chat_send_message_result",
+          "team_has_request_change_result", "team_get_current_message_result",
+          "team_user_request_time_result", "team_send_request_heart_result",
+          "team_accept_request_heart_result", "team_has_request_remove_result", "team_edit_result",
+          "team_accept_request_join_result"}) {
+      socket->On(event, [this, event](const std::string& argument) {
+        heard.push_back({{"event", event}, {"argument", Json::parse(argument)}});
+      });
+    }
+    socket->On("connect", [this, asUser](const std::string&) {
+      Emit("user_connect_socket", {{"login_type", 0},
+                                   {"username", device},
+                                   {"user_id", asUser.value_or(id)},
+                                   {"device_id", device},
+                                   {"client_type", "Linux"},
+                                   {"client_version", "3.0.2"}});
+    });
+  }
+  /// As the game emits: one argument, a text of compact JSON.
+  void Emit(const std::string& event, const Json& payload) {
+    socket->Emit(event, Json(payload.dump()).dump());
+  }
+  /// The first event of that name heard, waiting for it; removed from what was heard.
+  std::optional<Json> Await(const std::string& event,
+                            std::chrono::steady_clock::duration patience = kPatience) {
+    const auto until = std::chrono::steady_clock::now() + patience;
+    while (std::chrono::steady_clock::now() < until) {
+      SocketIo::Pump();
+      for (auto at = heard.begin(); at != heard.end(); ++at) {
+        if ((*at)["event"] == event) {
+          Json argument = (*at)["argument"];
+          heard.erase(at);
+          return argument;
+        }
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds{5});
+    }
+    return {};
+  }
+
+  std::string url, device;
+  int64_t id = 0;
+  std::unique_ptr<SocketIo> socket;
+  std::vector<Json> heard;
+};
+
+class TeamChannelTest : public test::EachDatabase {
+ protected:
+  void SetUp() override {
+    EachDatabase::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    database = Open();
+    host = std::make_unique<GameServer>(
+        *database, GameServerOptions{.endpoint = {.threads = 4},
+                                     .sockets = {.burst = 20, .eventsPerSecond = 5}});
+  }
+  void TearDown() override {
+    host.reset();
+    database.reset();
+    EachDatabase::TearDown();
+  }
+
+  /// Two members of one team, connected and on its topic.
+  void TwoMembers() {
+    ann.emplace(host->Url(), "ann");
+    bob.emplace(host->Url(), "bob");
+    team = ann->Call("team_create", {{"team_name", "Bakers"},
+                                     {"team_avatar_id", "1"},
+                                     {"team_avatar_url", ""},
+                                     {"team_type", "0"},
+                                     {"team_description", ""},
+                                     {"require_star", "0"}})["data"]["team_id"];
+    ASSERT_EQ(
+        bob->Call("team_join", {{"team_id", std::to_string(team)}, {"confirmed", "1"}})["status"],
+        0);
+    for (Player* player : {&*ann, &*bob}) {
+      player->Connect();
+      const auto connected = player->Await("user_connect_socket_result");
+      ASSERT_TRUE(connected);
+      ASSERT_EQ((*connected)["status"], 0);
+      player->Emit("team_join_topic", {{"team_id", team}});
+      ASSERT_TRUE(player->Await("team_join_topic_result"));
+    }
+  }
+
+  std::unique_ptr<Database> database;
+  std::unique_ptr<GameServer> host;
+  std::optional<Player> ann, bob;
+  int64_t team = 0;
+};
+
+TEST_P(TeamChannelTest, ALineReachesEveryMemberWithTheAuthorFromTheConnection) {
+  TwoMembers();
+  // The payload's author and name are the game's to send, and the server's to ignore.
+  ann->Emit("team_chat_send_message", {{"team_id", team},
+                                       {"request_type", -1},
+                                       {"user_id", bob->id},
+                                       {"fullname", "Bob"},
+                                       {"msg", "Hello <b>there</b>"}});
+  EXPECT_EQ((*ann->Await("team_chat_send_message_result"))["msg"], "bad_line");
+  ann->Emit("team_chat_send_message", {{"team_id", team},
+                                       {"request_type", -1},
+                                       {"user_id", bob->id},
+                                       {"fullname", "Bob"},
+                                       {"msg", "Hello, café ☕"}});
+  for (Player* player : {&*ann, &*bob}) {
+    const auto line = player->Await("team_chat_send_message_result");
+    ASSERT_TRUE(line) << player->device;
+    EXPECT_EQ((*line)["status"], 0);
+    EXPECT_EQ((*line)["data"]["msg"], "Hello, café ☕");
+    EXPECT_EQ((*line)["data"]["user_id"], ann->id);
+    EXPECT_EQ((*line)["data"]["fullname"], "Guest" + std::to_string(ann->id));
+    EXPECT_EQ((*line)["data"]["request_type"], -1);
+  }
+  bob->Emit("team_get_current_message", {{"team_id", team}});
+  const auto history = bob->Await("team_get_current_message_result");
+  ASSERT_TRUE(history);
+  ASSERT_TRUE((*history)["data"].is_array());
+  EXPECT_EQ((*history)["data"].back()["msg"], "Hello, café ☕");
+}
+
+TEST_P(TeamChannelTest, AHeartRequestIsHelpedThreeTimesAtMostAndOnceByEachHelper) {
+  TwoMembers();
+  bob->Emit("team_send_request_heart", {{"team_id", team}});
+  EXPECT_EQ((*bob->Await("team_send_request_heart_result"))["status"], 0);
+  const auto asked = ann->Await("team_has_request_change_result");
+  ASSERT_TRUE(asked);
+  EXPECT_EQ((*asked)["data"]["request_type"], 0);
+  const int64_t request = (*asked)["data"]["request_id"];
+  bob->Emit("team_send_request_heart", {{"team_id", team}});
+  EXPECT_EQ((*bob->Await("team_send_request_heart_result"))["msg"], "wait_for_cooldown");
+  bob->Emit("team_user_request_time", {{"team_id", team}});
+  const auto times = bob->Await("team_user_request_time_result");
+  ASSERT_TRUE(times);
+  EXPECT_GT((*times)["data"]["data"]["heart"].get<std::string>(),
+            (*times)["data"]["data"]["time_server"].get<std::string>());
+
+  bob->Emit("team_accept_request_heart", {{"team_id", team}, {"request_id", request}});
+  EXPECT_EQ((*bob->Await("team_accept_request_heart_result"))["data"]["msg"], "cannot_help_self");
+  ann->Emit("team_accept_request_heart", {{"team_id", team}, {"request_id", request}});
+  const auto helped = ann->Await("team_accept_request_heart_result");
+  ASSERT_TRUE(helped);
+  EXPECT_EQ((*helped)["status"], 0);
+  EXPECT_EQ((*helped)["data"]["accepted_number"], 1);
+  EXPECT_EQ((*helped)["data"]["accepted_users"], "[\"" + std::to_string(ann->id) + "\"]");
+  ann->Emit("team_accept_request_heart", {{"team_id", team}, {"request_id", request}});
+  EXPECT_EQ((*ann->Await("team_accept_request_heart_result"))["data"]["msg"], "already_helped");
+  // The gift is a mail in the asker's social hub.
+  const Json mail = bob->Call("email_user_get")["data"];
+  ASSERT_EQ(mail.size(), 1u);
+  EXPECT_EQ(mail[0]["sent_by"], "Social");
+  EXPECT_EQ(mail[0]["gift"], R"([{"type":13,"quantity":1}])");
+  EXPECT_EQ(mail[0]["content"], "A teammate sent you a life from Guest" + std::to_string(ann->id));
+  const Json me = ann->Call("team_me")["data"];
+  EXPECT_EQ(Json::parse(me["team_info"].get<std::string>())["total_help_heart"], 1);
+}
+
+TEST_P(TeamChannelTest, ASocketIsBoundOnlyToTheAccountItsDeviceHolds) {
+  ann.emplace(host->Url(), "ann");
+  bob.emplace(host->Url(), "bob");
+  bob->Connect(ann->id);
+  EXPECT_EQ((*bob->Await("user_connect_socket_result"))["msg"], "not_logged_in");
+  // Unbound, it is answered by nothing: not even the topic's result.
+  bob->Emit("team_join_topic", {{"team_id", 1}});
+  EXPECT_FALSE(bob->Await("team_join_topic_result", std::chrono::milliseconds{300}));
+}
+
+TEST_P(TeamChannelTest, AnotherTeamsTopicAndRequestsAreRefused) {
+  TwoMembers();
+  Player eve{host->Url(), "eve"};
+  eve.Connect();
+  ASSERT_TRUE(eve.Await("user_connect_socket_result"));
+  eve.Emit("team_join_topic", {{"team_id", team}});
+  EXPECT_EQ((*eve.Await("team_join_topic_result"))["msg"], "not_member");
+  eve.Emit("team_chat_send_message", {{"team_id", team}, {"msg", "Let me in"}});
+  EXPECT_EQ((*eve.Await("team_chat_send_message_result"))["msg"], "not_member");
+  EXPECT_FALSE(ann->Await("team_chat_send_message_result", std::chrono::milliseconds{300}));
+}
+
+TEST_P(TeamChannelTest, AMemberWhoLeavesStopsHearingTheTeam) {
+  TwoMembers();
+  ASSERT_EQ(
+      bob->Call("team_leave", {{"team_id", std::to_string(team)}, {"confirmed", "1"}})["status"],
+      0);
+  const auto left = ann->Await("team_has_request_change_result");
+  ASSERT_TRUE(left);
+  EXPECT_EQ((*left)["data"]["request_type"], 4);
+  bob->heard.clear();
+  ann->Emit("team_chat_send_message", {{"team_id", team}, {"msg", "Bye"}});
+  ASSERT_TRUE(ann->Await("team_chat_send_message_result"));
+  EXPECT_FALSE(bob->Await("team_chat_send_message_result", std::chrono::milliseconds{500}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, TeamChannelTest, test::kBothDatabases);
+
+}  // namespace
+}  // namespace server

@@ -130,10 +130,16 @@ bool Hear(SocketSession& session, std::string_view frame, const SocketEvents& ev
     return true;
   }
   if (frame == "6") return true;
-  if (frame.starts_with("40")) {
+  if (frame.starts_with("40/")) {  // Only the root namespace is served.
+    const std::string_view space = frame.substr(2, frame.find(',') - 2);
+    session.Queue("44" + std::string{space} + R"(,{"message":"Invalid namespace"})",
+                  limits.mostQueuedFrames);
+    return true;
+  }
+  if (frame == "40" || frame.starts_with("40{")) {
     if (!session.connected) {
       session.connected = true;
-      session.Queue(Wire::ConnectedFrame(session.sid), limits.mostQueuedFrames);
+      session.Queue(Wire::ConnectedFrame(Text::RandomHex(10)), limits.mostQueuedFrames);
       if (events.connected) events.connected(session.id);
     }
     return true;

@@ -7,88 +7,14 @@
 #include "engine/net/SocketIo.h"
 #include "server/GameServer.h"
 #include "server/store/Database.h"
+#include "tests/support/server/ChannelPlayer.h"
 #include "tests/support/server/Databases.h"
 
 namespace server {
 namespace {
 
-using namespace engine;
 using Json = nlohmann::json;
-constexpr auto kPatience = std::chrono::seconds{10};
-
-/// A player of the game: their account over HTTP, and our own socket client on the channel.
-class Player {
- public:
-  Player(const std::string& url, std::string device) : url{url}, device{std::move(device)} {
-    id = Json::parse(Post("user_login_by_device_id", {{"username", this->device}, {"user_id", "0"}})
-                         .body)["data"]["user_id"];
-  }
-
-  Http::Response Post(const std::string& path, Http::Fields fields) {
-    fields.insert(fields.begin(), {"device_id", device});
-    auto request = Http::Post(url + "/apix/" + path, fields);
-    Http::WaitWhileBusy();
-    Http::Pump();
-    return request.Result();
-  }
-  Http::Fields As() const {
-    return {{"user_id", std::to_string(id)}, {"username", ""}, {"login_type", "0"}};
-  }
-  Json Call(const std::string& path, Http::Fields more = {}) {
-    Http::Fields fields = As();
-    fields.insert(fields.end(), more.begin(), more.end());
-    return Json::parse(Post(path, fields).body);
-  }
-
-  /// Connects and identifies as the game does, as `asUser` (its own id unless given).
-  void Connect(std::optional<int64_t> asUser = {}) {
-    socket = std::make_unique<SocketIo>(url + "/socket.io/");
-    for (const char* event :
-         {"user_connect_socket_result", "team_join_topic_result", "team_chat_send_message_result",
-          "team_has_request_change_result", "team_get_current_message_result",
-          "team_user_request_time_result", "team_send_request_heart_result",
-          "team_accept_request_heart_result", "team_has_request_remove_result", "team_edit_result",
-          "team_accept_request_join_result"}) {
-      socket->On(event, [this, event](const std::string& argument) {
-        heard.push_back({{"event", event}, {"argument", Json::parse(argument)}});
-      });
-    }
-    socket->On("connect", [this, asUser](const std::string&) {
-      Emit("user_connect_socket", {{"login_type", 0},
-                                   {"username", device},
-                                   {"user_id", asUser.value_or(id)},
-                                   {"device_id", device},
-                                   {"client_type", "Linux"},
-                                   {"client_version", "3.0.2"}});
-    });
-  }
-  /// As the game emits: one argument, a text of compact JSON.
-  void Emit(const std::string& event, const Json& payload) {
-    socket->Emit(event, Json(payload.dump()).dump());
-  }
-  /// The first event of that name heard, waiting for it; removed from what was heard.
-  std::optional<Json> Await(const std::string& event,
-                            std::chrono::steady_clock::duration patience = kPatience) {
-    const auto until = std::chrono::steady_clock::now() + patience;
-    while (std::chrono::steady_clock::now() < until) {
-      SocketIo::Pump();
-      for (auto at = heard.begin(); at != heard.end(); ++at) {
-        if ((*at)["event"] == event) {
-          Json argument = (*at)["argument"];
-          heard.erase(at);
-          return argument;
-        }
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds{5});
-    }
-    return {};
-  }
-
-  std::string url, device;
-  int64_t id = 0;
-  std::unique_ptr<SocketIo> socket;
-  std::vector<Json> heard;
-};
+using test::Player;
 
 class TeamChannelTest : public test::EachDatabase {
  protected:

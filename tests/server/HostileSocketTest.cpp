@@ -1,0 +1,120 @@
+// Some of Asio's headers count on this one having been included.
+#include <utility>
+
+#include <boost/asio/connect.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/beast/core/buffers_to_string.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/websocket.hpp>
+#include <nlohmann/json.hpp>
+
+#include "server/GameServer.h"
+#include "server/store/Database.h"
+#include "tests/support/OwnRun.h"
+#include "tests/support/server/ChannelPlayer.h"
+
+namespace server {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace websocket = beast::websocket;
+using Json = nlohmann::json;
+using test::Player;
+
+/// A peer that speaks WebSocket but not necessarily Socket.IO, frame by frame.
+class RawPeer {
+ public:
+  explicit RawPeer(uint16_t port) {
+    asio::ip::tcp::endpoint to{asio::ip::make_address("127.0.0.1"), port};
+    ws.next_layer().connect(to);
+    ws.handshake("127.0.0.1", "/socket.io/?EIO=4&transport=websocket");
+    EXPECT_TRUE(Read().value_or("").starts_with("0{"));
+  }
+  void Send(std::string_view frame, bool binary = false) {
+    ws.binary(binary);
+    beast::error_code error;
+    ws.write(asio::buffer(frame), error);
+  }
+  /// The next frame, or nothing once the server has closed the connection.
+  std::optional<std::string> Read() {
+    beast::flat_buffer buffer;
+    beast::error_code error;
+    ws.read(buffer, error);
+    if (error) return {};
+    return beast::buffers_to_string(buffer.data());
+  }
+  bool IsClosedByServer() {
+    while (const auto frame = Read()) {
+      if (*frame != "2") return false;  // Anything but a ping means it was still talking.
+    }
+    return true;
+  }
+
+ private:
+  asio::io_context context;
+  websocket::stream<asio::ip::tcp::socket> ws{context};
+};
+
+class HostileSocketTest : public test::OwnRun {
+ protected:
+  std::unique_ptr<Database> database = Database::Open(folder.Path() / "data");
+  GameServer host{*database,
+                  {.sockets = {.mostFrameBytes = 4096, .burst = 5, .eventsPerSecond = 1}}};
+};
+
+TEST_F(HostileSocketTest, WhatIsNotSocketIoClosesTheConnectionAndTheServerCarriesOn) {
+  const std::pair<std::string, bool> frames[] = {
+      {"hello", false},
+      {"42not json", false},
+      {"42[1,2]", false},
+      {"451-[\"x\",{\"_placeholder\":true,\"num\":0}]", false},
+      {std::string("42[\"x\",\"\0\"]", 10), false},
+      {"\x00\x01\x02", true},
+      {"42[\"team_chat_send_message\",\"" + std::string(5000, 'a') + "\"]", false},
+      {"41", false},
+  };
+  for (const auto& [frame, binary] : frames) {
+    RawPeer peer{host.Port()};
+    peer.Send("40");
+    ASSERT_TRUE(peer.Read().value_or("").starts_with("40{"));
+    peer.Send(frame, binary);
+    EXPECT_TRUE(peer.IsClosedByServer()) << frame;
+  }
+  // The server still serves a player who does things right.
+  Player ann{host.Url(), "ann"};
+  ann.Connect();
+  const auto connected = ann.Await("user_connect_socket_result");
+  ASSERT_TRUE(connected);
+  EXPECT_EQ((*connected)["status"], 0);
+}
+
+TEST_F(HostileSocketTest, AnEventBeforeTheNamespaceConnectOrOnAnotherNamespaceIsRefused) {
+  RawPeer early{host.Port()};
+  early.Send(R"(42["user_connect_socket","{}"])");
+  EXPECT_TRUE(early.IsClosedByServer());
+  RawPeer elsewhere{host.Port()};
+  elsewhere.Send("40/admin,");
+  EXPECT_EQ(elsewhere.Read().value_or(""), R"(44/admin,{"message":"Invalid namespace"})");
+}
+
+TEST_F(HostileSocketTest, AFloodFromOneSocketIsDroppedBeyondItsShare) {
+  Player ann{host.Url(), "ann"};
+  const int64_t team = ann.Call("team_create", {{"team_name", "Flood"},
+                                                {"team_avatar_id", "1"},
+                                                {"team_avatar_url", ""},
+                                                {"team_type", "0"},
+                                                {"team_description", ""},
+                                                {"require_star", "0"}})["data"]["team_id"];
+  ann.Connect();
+  ASSERT_TRUE(ann.Await("user_connect_socket_result"));
+  for (int i = 0; i < 300; ++i) ann.Emit("team_get_current_message", {{"team_id", team}});
+  int answers = 0;
+  while (ann.Await("team_get_current_message_result", std::chrono::milliseconds{500})) ++answers;
+  EXPECT_GE(answers, 1);
+  EXPECT_LE(answers, 7);  // The burst, and what a second or two refills.
+  EXPECT_EQ(host.Sockets(), 1u);
+}
+
+}  // namespace
+}  // namespace server

@@ -1,0 +1,78 @@
+#include <nlohmann/json.hpp>
+
+#include "server/GameServer.h"
+#include "server/store/Database.h"
+#include "tests/support/OwnRun.h"
+#include "tests/support/server/ChannelPlayer.h"
+#include "tests/support/server/NodePeer.h"
+
+namespace server {
+namespace {
+
+using Json = nlohmann::json;
+using test::NodePeer;
+using test::Player;
+
+/// Our server with npm's client, and our client with npm's server.
+class InteropTest : public test::OwnRun {
+ protected:
+  void SetUp() override {
+    if (!NodePeer::Available()) GTEST_SKIP() << "npm's Socket.IO is not installed: ./test does it";
+  }
+
+  std::unique_ptr<Database> database = Database::Open(folder.Path() / "data");
+  GameServer host{*database, {}};
+};
+
+TEST_F(InteropTest, NpmsClientIdentifiesJoinsChatsAndHearsPushesFromOurServer) {
+  Player ann{host.Url(), "npm-ann"}, bob{host.Url(), "bob"};
+  const int64_t team = ann.Call("team_create", {{"team_name", "Interop"},
+                                                {"team_avatar_id", "1"},
+                                                {"team_avatar_url", ""},
+                                                {"team_type", "0"},
+                                                {"team_description", ""},
+                                                {"require_star", "0"}})["data"]["team_id"];
+  ASSERT_EQ(
+      bob.Call("team_join", {{"team_id", std::to_string(team)}, {"confirmed", "1"}})["status"], 0);
+  bob.Connect();
+  ASSERT_TRUE(bob.Await("user_connect_socket_result"));
+  bob.Emit("team_join_topic", {{"team_id", team}});
+  ASSERT_TRUE(bob.Await("team_join_topic_result"));
+
+  NodePeer npm{
+      "client-peer.js",
+      {host.Url() + "/socket.io/", ann.device, std::to_string(ann.id), std::to_string(team)}};
+  Json connected = Json::parse(npm.Line().value_or("{}"));
+  EXPECT_EQ(connected["reply"]["status"], 0) << connected;
+  const auto line = bob.Await("team_chat_send_message_result");
+  ASSERT_TRUE(line);
+  EXPECT_EQ((*line)["data"]["msg"], "hello from npm");
+  EXPECT_EQ((*line)["data"]["user_id"], ann.id);
+  bob.Emit("team_send_request_heart", {{"team_id", team}});
+  EXPECT_EQ(npm.Wait(), 0) << "npm's client did not hear its echo and the push";
+}
+
+TEST_F(InteropTest, OurClientTalksToNpmsServerAnswersItsPingsAndComesBackAfterADrop) {
+  NodePeer npm{"server-peer.js", {}};
+  const std::string port = npm.Line().value_or("port ?").substr(5);
+  Player player{host.Url(), "ours"};
+  player.Connect({}, "http://127.0.0.1:" + port + "/socket.io/");
+  ASSERT_TRUE(player.Await("user_connect_socket_result"));
+  player.Emit("team_join_topic", {{"team_id", 12}});
+  ASSERT_TRUE(player.Await("team_join_topic_result"));
+  EXPECT_EQ((*player.Await("team_has_request_change_result"))["data"]["request_type"], 2);
+  // Its pings come every half second: a client that failed to answer would be gone by now.
+  EXPECT_FALSE(player.Await("disconnect", std::chrono::milliseconds{2500}));
+  player.Emit("team_chat_send_message", {{"team_id", 12}, {"msg", "hi there"}});
+  const auto echo = player.Await("team_chat_send_message_result");
+  ASSERT_TRUE(echo);
+  EXPECT_EQ((*echo)["data"]["msg"], "hi there");
+
+  player.Emit("team_chat_send_message", {{"team_id", 12}, {"msg", "drop me"}});
+  ASSERT_TRUE(player.Await("disconnect"));
+  ASSERT_TRUE(player.Await("connect", std::chrono::seconds{6}));
+  EXPECT_TRUE(player.Await("user_connect_socket_result"));
+}
+
+}  // namespace
+}  // namespace server

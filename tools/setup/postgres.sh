@@ -1,18 +1,18 @@
-# Sourced by ./test: a throwaway PostgreSQL cluster for the server's tests, in a folder of its own,
-# reached only through a socket in that folder. It stops when the calling script ends.
+# Sourced by ./test: throwaway PostgreSQL clusters for the server's tests, each in a folder of its
+# own, reached only through a socket in that folder. They stop when the calling script ends.
+# The spare one is for the test that restarts its database under load, so that no other test
+# sees it go.
 #
-# PostgreSQL refuses to run as root, so as root the cluster belongs to a system user of its own.
+# PostgreSQL refuses to run as root, so as root the clusters belong to a system user of their own.
 
-pg_bin() { echo "$(pg_config --bindir 2> /dev/null || echo /usr/lib/postgresql/15/bin)"; }
+test_postgres_folders=()
+test_postgres_stops=()
 
-start_test_postgres() {
-  local bin owner=() folder
-  bin=$(pg_bin)
-  if [ ! -x "$bin/initdb" ]; then
-    echo "No PostgreSQL server here: the server's tests skip it" >&2
-    return 0
-  fi
+# new_test_cluster: starts one and sets `cluster_url` and `cluster_restart`.
+new_test_cluster() {
+  local bin=$1 owner=() folder
   folder=$(mktemp -d "${TMPDIR:-/tmp}/mellowbrook-postgres.XXXXXX")
+  test_postgres_folders+=("$folder")
   if [ "$(id -u)" = 0 ]; then
     id mellowbrook-db > /dev/null 2>&1 ||
       useradd --system --no-create-home --shell /usr/sbin/nologin mellowbrook-db
@@ -24,21 +24,35 @@ start_test_postgres() {
   cat >> "$folder/data/postgresql.conf" << CONF
 listen_addresses = ''
 unix_socket_directories = '$folder'
-max_connections = 300
+max_connections = 400
 fsync = off
 CONF
   "${owner[@]}" "$bin/pg_ctl" --pgdata="$folder/data" --log="$folder/server.log" --wait start \
     > /dev/null || { cat "$folder/server.log" >&2; return 1; }
-  export MELLOWBROOK_TEST_POSTGRES="postgresql://postgres@/postgres?host=$folder"
-  # How the fault tests restart it under load.
-  export MELLOWBROOK_TEST_POSTGRES_RESTART="${owner[*]} $bin/pg_ctl --pgdata=$folder/data --log=$folder/server.log --wait --mode=fast restart"
-  test_postgres_stop="${owner[*]} $bin/pg_ctl --pgdata=$folder/data --wait --mode=immediate stop"
+  test_postgres_stops+=("${owner[*]} $bin/pg_ctl --pgdata=$folder/data --wait --mode=immediate stop")
+  cluster_url="postgresql://postgres@/postgres?host=$folder"
+  cluster_restart="${owner[*]} $bin/pg_ctl --pgdata=$folder/data --log=$folder/server.log --silent --wait --mode=fast restart"
+}
+
+start_test_postgres() {
+  local bin
+  bin=$(pg_config --bindir 2> /dev/null || echo /usr/lib/postgresql/15/bin)
+  if [ ! -x "$bin/initdb" ]; then
+    echo "No PostgreSQL server here: the server's tests skip it" >&2
+    return 0
+  fi
   trap 'stop_test_postgres' EXIT
-  test_postgres_folder=$folder
+  new_test_cluster "$bin" || return 1
+  export MELLOWBROOK_TEST_POSTGRES=$cluster_url
+  new_test_cluster "$bin" || return 1
+  export MELLOWBROOK_TEST_POSTGRES_SPARE=$cluster_url
+  export MELLOWBROOK_TEST_POSTGRES_SPARE_RESTART=$cluster_restart
 }
 
 stop_test_postgres() {
-  [ -n "${test_postgres_stop:-}" ] && $test_postgres_stop > /dev/null 2>&1
-  [ -n "${test_postgres_folder:-}" ] && rm -rf "$test_postgres_folder"
-  test_postgres_stop=
+  local stop folder
+  for stop in "${test_postgres_stops[@]}"; do $stop > /dev/null 2>&1 || true; done
+  for folder in "${test_postgres_folders[@]}"; do rm -rf "$folder"; done
+  test_postgres_stops=()
+  test_postgres_folders=()
 }

@@ -1,0 +1,307 @@
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "engine/base/PerRun.h"
+#include "engine/net/Http.h"
+#include "server/GameServer.h"
+#include "server/Operator.h"
+#include "server/store/Database.h"
+#include "tests/support/server/ChannelPlayer.h"
+#include "tests/support/server/ChildProcess.h"
+#include "tests/support/server/Databases.h"
+
+namespace server {
+namespace {
+
+using namespace engine;
+using Json = nlohmann::json;
+using test::Player;
+using test::ServerProcess;
+
+Http::Fields As(const Player& player) {
+  return {{"device_id", player.device},
+          {"user_id", std::to_string(player.id)},
+          {"username", ""},
+          {"login_type", "0"}};
+}
+
+bool Succeeded(const Http::Request& request) {
+  if (!request.IsDone() || request.Result().status != 200) return false;
+  const Json reply = Json::parse(request.Result().body, nullptr, false);
+  return reply.is_object() && reply["status"] == 0;
+}
+
+/// The server killed and started again, in a process of its own, on each database.
+class FaultTest : public test::EachDatabase {
+ protected:
+  void SetUp() override {
+    EachDatabase::SetUp();
+    engine::EndRun();
+  }
+  void TearDown() override {
+    engine::EndRun();
+    EachDatabase::TearDown();
+  }
+};
+
+TEST_P(FaultTest, AKilledServerLosesNoAnsweredPushOrClaimAndHalvesNothing) {
+  auto server = std::make_unique<ServerProcess>(Where());
+  Player ann{server->Url(), "ann"};
+  const auto database = Open();
+  std::vector<int64_t> mails;
+  for (int i = 0; i < 30; ++i) {
+    mails.push_back(Operator::SendMail(
+        *database,
+        {.to = ann.id, .title = "Gift", .type = 1, .gift = R"([{"type":1,"quantity":1}])"},
+        std::time(nullptr)));
+  }
+  std::vector<std::pair<int, Http::Request>> pushes;
+  std::vector<std::pair<int64_t, Http::Request>> claims;
+  for (int i = 0; i < 100; ++i) {
+    // Two stores in one push: both are kept, or neither.
+    const Json change = {{"k" + std::to_string(i), i}};
+    const Json sync = {{"a_i", Json{{"ch", change}}.dump()}, {"b_i", Json{{"ch", change}}.dump()}};
+    Http::Fields form = As(ann);
+    form.insert(form.end(),
+                {{"data_sync", sync.dump()}, {"last_time_sync", ""}, {"is_force_update", "0"}});
+    pushes.emplace_back(i, Http::Post(server->Url() + "/apix/user_sync_data", form));
+    if (i < int(mails.size())) {
+      for (int twice = 0; twice < 2; ++twice) {
+        Http::Fields claim = As(ann);
+        claim.emplace_back("email_id", std::to_string(mails[i]));
+        claims.emplace_back(mails[i],
+                            Http::Post(server->Url() + "/apix/email_user_claim_gift", claim));
+      }
+    }
+  }
+  // Killed while the requests are in flight, once some have been answered.
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds{10};
+  while (std::chrono::steady_clock::now() < until &&
+         std::count_if(pushes.begin(), pushes.end(),
+                       [](const auto& push) { return push.second.IsDone(); }) < 10) {
+    Http::Pump();
+  }
+  server->Kill();
+  Http::WaitWhileBusy();
+  Http::Pump();
+
+  server = std::make_unique<ServerProcess>(Where());
+  ann.url = server->Url();
+  const Json login =
+      Json::parse(ann.Post("user_login_by_device_id",
+                           {{"username", "ann"}, {"user_id", std::to_string(ann.id)}})
+                      .body);
+  const std::string allData = login["data"]["all_data"];
+  const Json all = allData.empty() ? Json::object() : Json::parse(allData);
+  const Json a = all.contains("a_i") ? Json::parse(all["a_i"].get<std::string>()) : Json::object();
+  const Json b = all.contains("b_i") ? Json::parse(all["b_i"].get<std::string>()) : Json::object();
+  EXPECT_EQ(a, b);
+  int answered = 0;
+  for (const auto& [i, push] : pushes) {
+    if (!Succeeded(push)) continue;
+    ++answered;
+    EXPECT_TRUE(a.contains("k" + std::to_string(i))) << "push " << i;
+  }
+  EXPECT_GE(answered, 10);
+
+  std::map<int64_t, int> granted;
+  for (const auto& [mail, claim] : claims) granted[mail] += Succeeded(claim) ? 1 : 0;
+  for (const int64_t mail : mails) {
+    EXPECT_LE(granted[mail], 1) << "mail " << mail;
+    const Json again = ann.Call("email_user_claim_gift", {{"email_id", std::to_string(mail)}});
+    // Claimed before the kill, or now: never both, never twice.
+    EXPECT_EQ(granted[mail] + (again["status"] == 0 ? 1 : 0), 1) << "mail " << mail;
+  }
+}
+
+TEST_P(FaultTest, AKilledServerLeavesTeamsWhole) {
+  auto server = std::make_unique<ServerProcess>(Where());
+  Player owner{server->Url(), "owner"};
+  const int64_t team = owner.Call("team_create", {{"team_name", "Sturdy"},
+                                                  {"team_avatar_id", "1"},
+                                                  {"team_avatar_url", ""},
+                                                  {"team_type", "0"},
+                                                  {"team_description", ""},
+                                                  {"require_star", "0"}})["data"]["team_id"];
+  std::vector<Player> players;
+  for (int i = 0; i < 25; ++i) players.emplace_back(server->Url(), "p" + std::to_string(i));
+  std::vector<Http::Request> joins;
+  for (const auto& player : players) {
+    Http::Fields form = As(player);
+    form.insert(form.end(), {{"team_id", std::to_string(team)}, {"confirmed", "1"}});
+    joins.push_back(Http::Post(server->Url() + "/apix/team_join", form));
+  }
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds{10};
+  while (std::chrono::steady_clock::now() < until &&
+         std::count_if(joins.begin(), joins.end(), [](const auto& join) { return join.IsDone(); }) <
+             5) {
+    Http::Pump();
+  }
+  server->Kill();
+  Http::WaitWhileBusy();
+  Http::Pump();
+
+  server = std::make_unique<ServerProcess>(Where());
+  owner.url = server->Url();
+  const Json me = owner.Call("team_me")["data"];
+  const Json info = Json::parse(me["team_info"].get<std::string>());
+  const Json members = Json::parse(me["mem"].get<std::string>());
+  EXPECT_EQ(info["member"], members.size());
+  std::set<int64_t> in;
+  for (const auto& member : members) in.insert(member["id"].get<int64_t>());
+  for (size_t i = 0; i < players.size(); ++i) {
+    if (Succeeded(joins[i])) {
+      EXPECT_TRUE(in.contains(players[i].id)) << players[i].device;
+    }
+  }
+  // Each joiner's notice is in the chat exactly when they are in the team.
+  int notices = 0;
+  Player& first = players.front();
+  first.url = server->Url();
+  if (in.contains(first.id)) {
+    first.Connect();
+    ASSERT_TRUE(first.Await("user_connect_socket_result"));
+    first.Emit("team_get_current_message", {{"team_id", team}});
+    const auto history = first.Await("team_get_current_message_result");
+    ASSERT_TRUE(history);
+    for (const auto& entry : (*history)["data"]) notices += entry["request_type"] == 2 ? 1 : 0;
+    EXPECT_EQ(notices, int(in.size()) - 1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, FaultTest, test::kBothDatabases);
+
+/// Several server processes on one PostgreSQL.
+class SharedDatabaseTest : public FaultTest {};
+
+TEST_P(SharedDatabaseTest, PlayersOnTwoProcessesChatAndShareCooldowns) {
+  const auto database = Open();
+  GameServer here{*database, {}};
+  ServerProcess there{Where()};
+  Player ann{here.Url(), "ann"}, bob{there.Url(), "bob"};
+  const int64_t team = ann.Call("team_create", {{"team_name", "Across"},
+                                                {"team_avatar_id", "1"},
+                                                {"team_avatar_url", ""},
+                                                {"team_type", "0"},
+                                                {"team_description", ""},
+                                                {"require_star", "0"}})["data"]["team_id"];
+  ASSERT_EQ(
+      bob.Call("team_join", {{"team_id", std::to_string(team)}, {"confirmed", "1"}})["status"], 0);
+  for (Player* player : {&ann, &bob}) {
+    player->Connect();
+    ASSERT_TRUE(player->Await("user_connect_socket_result"));
+    player->Emit("team_join_topic", {{"team_id", team}});
+    ASSERT_TRUE(player->Await("team_join_topic_result"));
+  }
+  ann.Emit("team_chat_send_message", {{"team_id", team}, {"msg", "Across the wire"}});
+  const auto line = bob.Await("team_chat_send_message_result");
+  ASSERT_TRUE(line);
+  EXPECT_EQ((*line)["data"]["msg"], "Across the wire");
+
+  bob.Emit("team_send_request_heart", {{"team_id", team}});
+  EXPECT_EQ((*bob.Await("team_send_request_heart_result"))["status"], 0);
+  EXPECT_TRUE(ann.Await("team_has_request_change_result"));
+  // The same player asking through the other process waits all the same.
+  Player bobHere{here.Url(), "bob"};
+  bobHere.Connect();
+  ASSERT_TRUE(bobHere.Await("user_connect_socket_result"));
+  bobHere.Emit("team_send_request_heart", {{"team_id", team}});
+  EXPECT_EQ((*bobHere.Await("team_send_request_heart_result"))["msg"], "wait_for_cooldown");
+
+  ASSERT_EQ(ann.Call("team_edit", {{"team_name", "Across2"},
+                                   {"team_avatar_id", "2"},
+                                   {"team_avatar_url", ""},
+                                   {"team_type", "0"},
+                                   {"team_description", ""},
+                                   {"require_star", "0"},
+                                   {"team_id", std::to_string(team)}})["status"],
+            0);
+  EXPECT_TRUE(bob.Await("team_edit_result"));
+}
+
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, SharedDatabaseTest, testing::Values("postgresql"));
+
+}  // namespace
+}  // namespace server
+
+namespace server {
+namespace {
+
+/// The spare cluster, which this test alone uses, is restarted while players push and chat.
+TEST(DatabaseRestartTest, PushesAndTheChannelCarryOnOnceTheDatabaseIsBack) {
+  const char* url = std::getenv("MELLOWBROOK_TEST_POSTGRES_SPARE");
+  const char* restart = std::getenv("MELLOWBROOK_TEST_POSTGRES_SPARE_RESTART");
+  if (!url || !restart) {
+    if (std::getenv("MELLOWBROOK_REQUIRE_POSTGRES")) FAIL() << "No spare PostgreSQL cluster";
+    GTEST_SKIP() << "No spare PostgreSQL cluster: ./test starts one";
+  }
+  engine::EndRun();
+  const auto database = Database::Open(url);
+  GameServer host{*database, {.endpoint = {.threads = 4}}};
+  Player ann{host.Url(), "ann"}, bob{host.Url(), "bob"};
+  const int64_t team = ann.Call("team_create", {{"team_name", "Restart"},
+                                                {"team_avatar_id", "1"},
+                                                {"team_avatar_url", ""},
+                                                {"team_type", "0"},
+                                                {"team_description", ""},
+                                                {"require_star", "0"}})["data"]["team_id"];
+  ASSERT_EQ(
+      bob.Call("team_join", {{"team_id", std::to_string(team)}, {"confirmed", "1"}})["status"], 0);
+  for (Player* player : {&ann, &bob}) {
+    player->Connect();
+    ASSERT_TRUE(player->Await("user_connect_socket_result"));
+    player->Emit("team_join_topic", {{"team_id", team}});
+    ASSERT_TRUE(player->Await("team_join_topic_result"));
+  }
+
+  std::atomic<bool> restarted = false;
+  std::thread restarter{[&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds{500});
+    EXPECT_EQ(std::system(restart), 0);
+    restarted = true;
+  }};
+  std::vector<int> kept;
+  int failed = 0, inARow = 0;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds{40};
+  for (int i = 0; std::chrono::steady_clock::now() < until && (!restarted || inARow < 10); ++i) {
+    const Json change = {{"k" + std::to_string(i), i}};
+    auto fields = As(ann);
+    fields.insert(fields.end(), {{"data_sync", Json{{"cr_i", Json{{"ch", change}}.dump()}}.dump()},
+                                 {"last_time_sync", ""},
+                                 {"is_force_update", "0"}});
+    fields.erase(fields.begin());  // `Post` puts the device id first itself.
+    const auto reply = ann.Post("user_sync_data", fields);
+    const Json body = Json::parse(reply.body, nullptr, false);
+    if (reply.status == 200 && body.is_object() && body["status"] == 0) {
+      kept.push_back(i);
+      inARow += restarted ? 1 : 0;
+    } else {
+      ++failed;
+      inARow = 0;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds{20});
+  }
+  restarter.join();
+  EXPECT_GE(inARow, 10) << failed << " pushes failed";
+  const Json login =
+      Json::parse(ann.Post("user_login_by_device_id",
+                           {{"username", "ann"}, {"user_id", std::to_string(ann.id)}})
+                      .body);
+  const Json save = Json::parse(
+      Json::parse(login["data"]["all_data"].get<std::string>())["cr_i"].get<std::string>());
+  for (const int i : kept) EXPECT_TRUE(save.contains("k" + std::to_string(i))) << i;
+
+  // The channel listens again: a line still reaches the other member.
+  const auto until2 = std::chrono::steady_clock::now() + std::chrono::seconds{10};
+  std::optional<Json> line;
+  for (int i = 0; !line && std::chrono::steady_clock::now() < until2; ++i) {
+    ann.Emit("team_chat_send_message",
+             {{"team_id", team}, {"msg", "still here " + std::to_string(i)}});
+    line = bob.Await("team_chat_send_message_result", std::chrono::milliseconds{1500});
+  }
+  EXPECT_TRUE(line);
+  engine::EndRun();
+}
+
+}  // namespace
+}  // namespace server

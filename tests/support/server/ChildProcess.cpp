@@ -1,0 +1,112 @@
+#include "tests/support/server/ChildProcess.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <thread>
+
+extern char** environ;
+
+namespace test {
+
+ChildProcess::ChildProcess(const std::string& program, const std::vector<std::string>& arguments,
+                           const std::vector<std::string>& environment) {
+  int pipe[2];
+  if (::pipe2(pipe, O_CLOEXEC) != 0) throw std::runtime_error{"No pipe"};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
+  std::vector<std::string> words{program};
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (auto& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  std::vector<std::string> all = environment;
+  for (char** each = environ; *each; ++each) all.emplace_back(*each);
+  std::vector<char*> envp;
+  for (auto& each : all) envp.push_back(each.data());
+  envp.push_back(nullptr);
+  const int spawned =
+      posix_spawnp(&child, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  close(pipe[1]);
+  output = pipe[0];
+  if (spawned != 0) {
+    child = -1;
+    throw std::runtime_error{"Cannot run " + program};
+  }
+}
+
+ChildProcess::~ChildProcess() {
+  Kill();
+  if (output >= 0) close(output);
+}
+
+void ChildProcess::Kill() {
+  if (child <= 0) return;
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  child = -1;
+}
+
+std::optional<std::string> ChildProcess::Line(std::chrono::milliseconds patience) {
+  const auto until = std::chrono::steady_clock::now() + patience;
+  for (;;) {
+    if (const size_t end = pending.find('\n'); end != pending.npos) {
+      std::string line = pending.substr(0, end);
+      pending.erase(0, end + 1);
+      return line;
+    }
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        until - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return {};
+    pollfd wait{.fd = output, .events = POLLIN};
+    if (poll(&wait, 1, int(left.count())) <= 0) return {};
+    char bytes[4096];
+    const ssize_t count = read(output, bytes, sizeof bytes);
+    if (count <= 0) return {};
+    pending.append(bytes, size_t(count));
+  }
+}
+
+int ChildProcess::Wait(std::chrono::milliseconds patience) {
+  const auto until = std::chrono::steady_clock::now() + patience;
+  while (child > 0 && std::chrono::steady_clock::now() < until) {
+    int status = 0;
+    if (waitpid(child, &status, WNOHANG) == child) {
+      child = -1;
+      return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds{20});
+  }
+  return -1;
+}
+
+std::string ChildProcess::Built(const std::string& name) {
+  return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / name).string();
+}
+
+namespace {
+
+std::vector<std::string> ServerArguments(const std::string& where) {
+  const bool shared = where.starts_with("postgresql://");
+  return {"--port", "0", "--threads", "4", shared ? "--database" : "--data", where};
+}
+
+}  // namespace
+
+ServerProcess::ServerProcess(const std::string& where)
+    : process{ChildProcess::Built("mellowbrook-server"), ServerArguments(where)} {
+  const std::string line = process.Line().value_or("");
+  constexpr std::string_view kServing = "Serving at ";
+  if (!line.starts_with(kServing)) throw std::runtime_error{"The server did not start: " + line};
+  url = line.substr(kServing.size());
+}
+
+}  // namespace test

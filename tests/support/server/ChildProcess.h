@@ -1,0 +1,52 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace test {
+
+/// A program run beside the test, read line by line from its output. It is killed when this
+/// goes.
+class ChildProcess {
+ public:
+  /// `program` is looked up on the PATH; `environment` is added to the test's own.
+  ChildProcess(const std::string& program, const std::vector<std::string>& arguments,
+               const std::vector<std::string>& environment = {});
+  ~ChildProcess();
+  ChildProcess(const ChildProcess&) = delete;
+
+  /// The next line it prints, or nothing if none comes in time or it has ended.
+  std::optional<std::string> Line(std::chrono::milliseconds patience = std::chrono::seconds{20});
+  /// Waits for it to end; its exit status, or -1 if it was killed or took too long.
+  int Wait(std::chrono::milliseconds patience = std::chrono::seconds{25});
+  /// SIGKILL, and waits for it to go.
+  void Kill();
+
+  /// A program built beside the test's own.
+  static std::string Built(const std::string& name);
+
+ private:
+  pid_t child = -1;
+  int output = -1;
+  std::string pending;
+};
+
+/// `mellowbrook-server` on a free loopback port, and its address once it serves.
+class ServerProcess {
+ public:
+  /// `where` is a folder for SQLite or a PostgreSQL address.
+  explicit ServerProcess(const std::string& where);
+
+  std::string Url() const { return url; }
+  void Kill() { process.Kill(); }
+
+ private:
+  ChildProcess process;
+  std::string url;
+};
+
+}  // namespace test

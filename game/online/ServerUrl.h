@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+/// The addresses of the game server and what stands beside it.
+namespace game::ServerUrl {
+
+/// The setting "ApiUrl", such as "https://play.example.org". Without it the game runs the server
+/// itself on a loopback port, with its database in the data folder's "server", from the first
+/// call until the run ends. Empty if even that fails.
+std::string Server();
+/// Where the game's requests go: the server's "/apix/".
+std::string Api();
+/// The team channel: the setting "SocketUrl", or the server's "/socket.io/".
+std::string Socket();
+/// The social network: the setting "GraphUrl", or the server's stand-in at "/graph".
+std::string Graph();
+
+}  // namespace game::ServerUrl

@@ -18,8 +18,7 @@ constexpr std::string_view kGeolocation = "/geo/json";
 struct GameServer::Parts {
   Parts(Database& database, GameServerOptions options)
       : options{std::move(options)},
-        news{database},
-        api{database, news, this->options.api},
+        api{database, this->options.api},
         social{database, [this] { return this->options.api.clock(); }},
         channel{database, this->options.channel, this->options.sockets} {}
 
@@ -45,7 +44,6 @@ struct GameServer::Parts {
   }
 
   GameServerOptions options;
-  TeamNews news;
   Api api;
   SocialStandIn social;
   TeamChannel channel;

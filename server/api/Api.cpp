@@ -34,8 +34,8 @@ Reply Country(const ApiSettings& settings) {
 
 }  // namespace
 
-Api::Api(Database& database, TeamNews& news, ApiSettings settings)
-    : context{new Context{database, news, settings, {settings.burst, settings.perSecond}}} {
+Api::Api(Database& database, ApiSettings settings)
+    : context{new Context{database, settings, {settings.burst, settings.perSecond}}} {
   if (!context->settings.clock) {
     context->settings.clock = [] {
       return std::chrono::duration_cast<std::chrono::seconds>(

@@ -11,7 +11,6 @@
 namespace server {
 
 class Database;
-class TeamNews;
 
 struct ApiSettings {
   /// What the country look-up answers when it knows nothing better.
@@ -26,7 +25,7 @@ struct ApiSettings {
 /// an ordinary reply, refusals included; safe to call from several threads.
 class Api {
  public:
-  Api(Database& database, TeamNews& news, ApiSettings settings = {});
+  explicit Api(Database& database, ApiSettings settings = {});
   ~Api();
 
   /// `name` is what follows "/apix/".

@@ -51,7 +51,6 @@ class Limiter {
 
 struct Api::Context {
   Database& database;
-  TeamNews& news;
   ApiSettings settings;
   Limiter limiter;
 
@@ -90,7 +89,7 @@ struct Outbox {
   }
 };
 
-/// `AsCaller` for work that tells players something; the outbox is sent only on success.
+/// `AsCaller` for work that tells players something; the outbox goes out with its commit.
 Answer AsCaller(Api::Context& context, const Form& form,
                 const std::function<Answer(Session&, const Caller&, Outbox&)>& work);
 

@@ -55,21 +55,19 @@ Answer AsCaller(Api::Context& context, const Form& form,
 
 Answer AsCaller(Api::Context& context, const Form& form,
                 const std::function<Answer(Session&, const Caller&, Outbox&)>& work) {
-  Outbox outbox;
-  const Answer answer = AsCaller(context, form, [&](Session& session, const Caller& caller) {
-    outbox.items.clear();  // The transaction may run again.
-    return work(session, caller, outbox);
-  });
-  if (answer.status == 0) {
+  return AsCaller(context, form, [&](Session& session, const Caller& caller) {
+    Outbox outbox;
+    Answer answer = work(session, caller, outbox);
+    if (answer.status != 0) return answer;
     for (const auto& item : outbox.items) {
       if (item.toTeam) {
-        context.news.ToTeam(item.id, item.event, item.data);
+        TeamNews::ToTeam(session, item.id, item.event, item.data);
       } else {
-        context.news.ToUser(item.id, item.event, item.data);
+        TeamNews::ToUser(session, item.id, item.event, item.data);
       }
     }
-  }
-  return answer;
+    return answer;
+  });
 }
 
 void Rescore(Session& session, int64_t user) {

@@ -49,6 +49,16 @@ std::optional<char32_t> Decode(std::string_view text, size_t& at) {
   return point;
 }
 
+std::string Hex(const unsigned char* bytes, size_t count) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string hex;
+  for (size_t i = 0; i < count; ++i) {
+    hex += kHex[bytes[i] >> 4];
+    hex += kHex[bytes[i] & 15];
+  }
+  return hex;
+}
+
 }  // namespace
 
 std::optional<Form> Form::Parse(std::string_view body) {
@@ -129,25 +139,13 @@ std::string EscapeLike(std::string_view text) {
 std::string Digest(std::string_view secret) {
   unsigned char digest[SHA256_DIGEST_LENGTH];
   SHA256(reinterpret_cast<const unsigned char*>(secret.data()), secret.size(), digest);
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string hex;
-  for (const unsigned char byte : digest) {
-    hex += kHex[byte >> 4];
-    hex += kHex[byte & 15];
-  }
-  return hex;
+  return Hex(digest, sizeof digest);
 }
 
 std::string RandomHex(size_t bytes) {
   std::string raw(bytes, '\0');
   if (getrandom(raw.data(), bytes, 0) != ssize_t(bytes)) throw std::runtime_error{"No randomness"};
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string hex;
-  for (const unsigned char byte : raw) {
-    hex += kHex[byte >> 4];
-    hex += kHex[byte & 15];
-  }
-  return hex;
+  return Hex(reinterpret_cast<const unsigned char*>(raw.data()), raw.size());
 }
 
 }  // namespace server::Text

@@ -11,7 +11,8 @@ namespace server {
 namespace {
 
 constexpr size_t kHistory = 50;      ///< Entries that opening the chat shows.
-constexpr int64_t kKeptLines = 500;  ///< Chat lines kept per team; older ones go.
+constexpr int64_t kKeptLines = 500;  ///< Chat lines kept per team; older ones go,
+constexpr int64_t kTrimEvery = 64;   ///< looked for every so many lines.
 constexpr int64_t kMostHeartHelps = 3, kMostBoostHelps = 1;
 constexpr size_t kMostLineUnits = 299;
 constexpr int64_t kMostStickerCategory = 4, kMostSticker = 999;
@@ -38,7 +39,6 @@ struct TeamChannel::State {
   State(Database& database, ChannelSettings settings, SocketLimits limits)
       : database{database},
         settings{std::move(settings)},
-        news{database},
         hub{{.connected = [](SocketId) {},
              .event = [this](SocketId socket, const std::string& event,
                              const std::string& argument) { Hear(socket, event, argument); },
@@ -159,7 +159,7 @@ struct TeamChannel::State {
     Form form;
     form.fields = {{"device_id", payload.value("device_id", "")},
                    {"user_id", std::to_string(payload.value("user_id", int64_t{0}))}};
-    const auto caller = database.Transact<std::optional<Caller>>(
+    const auto caller = database.Read<std::optional<Caller>>(
         [&](Session& session) { return Identify(session, form); });
     if (!caller) return Reply(socket, "user_connect_socket_result", 1, {}, "not_logged_in");
     Unbind(socket);  // A second connect on one socket, for another account, starts afresh.
@@ -172,7 +172,7 @@ struct TeamChannel::State {
   }
 
   bool IsMember(int64_t user, int64_t team) {
-    return database.Transact<bool>([&](Session& session) {
+    return database.Read<bool>([&](Session& session) {
       return session.One("SELECT 1 FROM members WHERE user_id = $1 AND team_id = $2", {user, team})
           .has_value();
     });
@@ -180,7 +180,7 @@ struct TeamChannel::State {
 
   void History(SocketId socket, int64_t user, int64_t team) {
     Json entries = Json::array();
-    database.Transact([&](Session& session) {
+    database.Read([&](Session& session) {
       entries = Json::array();
       const bool owner =
           session.One("SELECT 1 FROM teams WHERE id = $1 AND owner_id = $2", {team, user})
@@ -205,7 +205,7 @@ struct TeamChannel::State {
   void Times(SocketId socket, int64_t user) {
     const int64_t now = settings.clock();
     Json times;
-    database.Transact([&](Session& session) {
+    database.Read([&](Session& session) {
       times = {{"time_server", Text::FormatTime(now)},
                {"heart", Text::FormatTime(std::max(now, Cooldown(session, user, "heart")))},
                {"boost", Text::FormatTime(std::max(now, Cooldown(session, user, "boost")))}};
@@ -223,28 +223,32 @@ struct TeamChannel::State {
                               : Text::IsPlain(msg, 1, kMostLineUnits, true);
     if (!fits) return Reply(socket, "team_chat_send_message_result", 1, {}, "bad_line");
     const int64_t now = settings.clock();
-    Json entry;
-    const bool sent = database.Transact<bool>([&](Session& session) {
-      if (Cooldown(session, user, "line") > now - settings.lineGap) return false;
-      session.Run(
-          "INSERT INTO cooldowns (user_id, kind, until) VALUES ($1, 'line', $2) "
-          "ON CONFLICT (user_id, kind) DO UPDATE SET until = excluded.until",
-          {user, now});
+    {
+      // A flood guard, not a rule of the game: each process keeps its own.
+      std::lock_guard lock{mutex};
+      int64_t& last = lastLine[user];
+      if (last > now - settings.lineGap) {
+        return Reply(socket, "team_chat_send_message_result", 1, {}, "too_fast");
+      }
+      last = now;
+    }
+    database.Transact([&](Session& session) {
       // The author and their name come from the socket's account, never from the payload.
       const int64_t id = session.Insert(
           "INSERT INTO entries (team_id, request_type, user_id, msg, sticker_id, sticker_cate, "
           "time_request) VALUES ($1, $2, $3, $4, $5, $6, $7) RETURNING id",
           {team, kLine, user, sticker ? std::to_string(stickerId) : msg, stickerId, stickerCate,
            now});
-      session.Run(
-          "DELETE FROM entries WHERE team_id = $1 AND request_type = $2 AND id < (SELECT id FROM "
-          "entries WHERE team_id = $1 AND request_type = $2 ORDER BY id DESC LIMIT 1 OFFSET $3)",
-          {team, kLine, kKeptLines});
-      entry = EntryData(session, id);
-      return true;
+      if (id % kTrimEvery == 0) {
+        session.Run(
+            "DELETE FROM entries WHERE team_id = $1 AND request_type = $2 AND id < (SELECT id "
+            "FROM entries WHERE team_id = $1 AND request_type = $2 ORDER BY id DESC LIMIT 1 "
+            "OFFSET $3)",
+            {team, kLine, kKeptLines});
+      }
+      TeamNews::ToTeam(session, team, "team_chat_send_message_result",
+                       EntryData(session, id).dump());
     });
-    if (!sent) return Reply(socket, "team_chat_send_message_result", 1, {}, "too_fast");
-    news.ToTeam(team, "team_chat_send_message_result", entry.dump());
   }
 
   void Ask(SocketId socket, int64_t user, int64_t team, int64_t type, int64_t boost) {
@@ -257,7 +261,6 @@ struct TeamChannel::State {
     const int64_t now = settings.clock();
     const std::string kind = type == kHeart ? "heart" : "boost";
     const int64_t gap = type == kHeart ? settings.heartCooldown : settings.boostCooldown;
-    Json entry;
     const bool asked = database.Transact<bool>([&](Session& session) {
       if (Cooldown(session, user, kind) > now) return false;
       session.Run(
@@ -268,12 +271,12 @@ struct TeamChannel::State {
           "INSERT INTO entries (team_id, request_type, user_id, msg, object_type, time_request, "
           "time_expired) VALUES ($1, $2, $3, '', $4, $5, $6) RETURNING id",
           {team, type, user, boost, now, now + settings.requestLife});
-      entry = EntryData(session, id);
+      TeamNews::ToTeam(session, team, "team_has_request_change_result",
+                       EntryData(session, id).dump());
       return true;
     });
     if (!asked) return Reply(socket, result, 1, {}, "wait_for_cooldown");
     Reply(socket, result, 0);
-    news.ToTeam(team, "team_has_request_change_result", entry.dump());
   }
 
   /// Why a help is refused, or "" when it may go ahead.
@@ -318,15 +321,18 @@ struct TeamChannel::State {
       entry = EntryData(session, request);
       finished = entry["accepted_number"] >= (type == kHeart ? kMostHeartHelps : kMostBoostHelps);
       if (finished) session.Run("UPDATE entries SET removed = 1 WHERE id = $1", {request});
+      // The game's accept result does not update the entry: the push does, for everyone.
+      TeamNews::ToTeam(session, team, "team_has_request_change_result", entry.dump());
+      if (finished) {
+        TeamNews::ToTeam(session, team, "team_has_request_remove_result",
+                         Json::array({request}).dump());
+      }
     });
     if (!refusal.empty()) {
       // The game shows data.msg, as a term's key where one exists.
       return Reply(socket, result, 1, {{"msg", refusal}}, refusal);
     }
     Reply(socket, result, 0, entry);
-    news.ToTeam(team, "team_has_request_change_result", entry.dump());
-    if (finished)
-      news.ToTeam(team, "team_has_request_remove_result", Json::array({request}).dump());
   }
 
   /// The helper's weekly points, and the gift to the asker, which reaches them as mail.
@@ -354,11 +360,11 @@ struct TeamChannel::State {
   Database& database;
   int listener = 0;
   ChannelSettings settings;
-  TeamNews news;
   SocketHub hub;
-  std::mutex mutex;  ///< Guards the three maps.
+  std::mutex mutex;  ///< Guards the maps.
   std::map<SocketId, Binding> bindings;
   std::map<int64_t, std::set<SocketId>> topics, users;
+  std::map<int64_t, int64_t> lastLine;  ///< When each player last sent a line.
 };
 
 TeamChannel::TeamChannel(Database& database, ChannelSettings settings, SocketLimits limits) {

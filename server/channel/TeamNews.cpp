@@ -6,19 +6,20 @@
 
 namespace server {
 
-void TeamNews::ToTeam(int64_t team, std::string_view event, std::string_view data) {
-  Send(true, team, event, data);
+void TeamNews::ToTeam(Session& session, int64_t team, std::string_view event,
+                      std::string_view data) {
+  Send(session, true, team, event, data);
 }
 
-void TeamNews::ToUser(int64_t user, std::string_view event, std::string_view data) {
-  Send(false, user, event, data);
+void TeamNews::ToUser(Session& session, int64_t user, std::string_view event,
+                      std::string_view data) {
+  Send(session, false, user, event, data);
 }
 
-void TeamNews::Send(bool toTeam, int64_t id, std::string_view event, std::string_view data) {
+void TeamNews::Send(Session& session, bool toTeam, int64_t id, std::string_view event,
+                    std::string_view data) {
   const nlohmann::json payload = {{"team", toTeam}, {"id", id}, {"event", event}, {"data", data}};
-  // Said after the change is committed; a server that dies between the two loses only the push,
-  // and the game reloads what it shows on its next visit.
-  database.Notify(std::string{kChannel}, payload.dump());
+  session.Notify(std::string{kChannel}, payload.dump());
 }
 
 bool TeamNews::Read(const std::string& payload, Heard& heard) {

@@ -51,6 +51,10 @@ int Database::Listen(const std::string& channel, Heard heard) {
   return id;
 }
 
+void Database::Notify(const std::string& channel, const std::string& payload) {
+  Transact([&](Session& session) { session.Notify(channel, payload); });
+}
+
 void Database::StopListening(int listener) {
   std::lock_guard lock{listenersMutex};
   std::erase_if(listeners, [&](const Listener& each) { return each.id == listener; });
@@ -63,13 +67,13 @@ void Database::Deliver(const std::string& channel, const std::string& payload) {
   }
 }
 
-void Database::Transact(const std::function<void(Session&)>& work) {
+void Database::Run(const std::function<void(Session&)>& work, Access access) {
   // Writers that collide are rare and each try is short, while a database that restarts takes
   // seconds: growing pauses up to a second cover both.
   constexpr int kTries = 20;
   std::chrono::milliseconds pause{2};
   for (int attempt = 1;; ++attempt) {
-    if (Attempt(work) == Outcome::Done) return;
+    if (Attempt(work, access) == Outcome::Done) return;
     if (attempt == kTries) throw StoreUnavailable{"The database stayed busy"};
     std::this_thread::sleep_for(pause);
     pause = std::min(pause * 2, std::chrono::milliseconds{1000});

@@ -38,6 +38,9 @@ class Session {
   virtual std::vector<Row> Query(std::string_view sql, const Values& parameters = {}) = 0;
   /// The number of rows changed.
   virtual int64_t Run(std::string_view sql, const Values& parameters = {}) = 0;
+  /// Tells the listeners of `channel`, in every process, once the transaction commits; never if
+  /// it does not.
+  virtual void Notify(const std::string& channel, const std::string& payload) = 0;
 
   std::optional<Row> One(std::string_view sql, const Values& parameters = {});
   /// For an INSERT … RETURNING id.
@@ -55,11 +58,19 @@ class Database {
 
   /// Runs `work` in one transaction and commits it. A conflict with another writer runs it again,
   /// so `work` must do nothing but talk to the session. What `work` throws rolls it back.
-  void Transact(const std::function<void(Session&)>& work);
+  void Transact(const std::function<void(Session&)>& work) { Run(work, Access::Write); }
   template <class Result>
   Result Transact(const std::function<Result(Session&)>& work) {
     Result result{};
     Transact([&](Session& session) { result = work(session); });
+    return result;
+  }
+  /// The same for work that only reads: it waits for no writer.
+  void Read(const std::function<void(Session&)>& work) { Run(work, Access::Read); }
+  template <class Result>
+  Result Read(const std::function<Result(Session&)>& work) {
+    Result result{};
+    Read([&](Session& session) { result = work(session); });
     return result;
   }
 
@@ -70,7 +81,7 @@ class Database {
   /// Messages between processes sharing the database: `heard` is called, on a thread of the
   /// database's, with each payload that any process (this one included) sends to `channel`.
   /// `channel` is lower-case letters and "_".
-  virtual void Notify(const std::string& channel, const std::string& payload) = 0;
+  void Notify(const std::string& channel, const std::string& payload);
   using Heard = std::function<void(const std::string& payload)>;
   int Listen(const std::string& channel, Heard heard);
   /// Once it returns, the listener is never called again.
@@ -83,10 +94,13 @@ class Database {
   virtual void StartListening(const std::string& channel) = 0;
 
   enum class Outcome { Done, TryAgain };
+  enum class Access { Read, Write };
   /// One attempt at the transaction.
-  virtual Outcome Attempt(const std::function<void(Session&)>& work) = 0;
+  virtual Outcome Attempt(const std::function<void(Session&)>& work, Access access) = 0;
 
  private:
+  void Run(const std::function<void(Session&)>& work, Access access);
+
   struct Listener {
     int id;
     std::string channel;

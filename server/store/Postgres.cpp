@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <atomic>
+#include <future>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -19,6 +20,7 @@ namespace {
 constexpr size_t kConnections = 16;
 constexpr int kListenPollMilliseconds = 500;
 constexpr std::chrono::milliseconds kReconnectPause{500};
+constexpr std::chrono::seconds kListenPatience{10};
 
 bool StartsWith(const char* state, std::string_view prefix) {
   return state && std::string_view{state}.starts_with(prefix);
@@ -66,6 +68,10 @@ class Connection final : public Session {
     const int64_t changed = std::atoll(PQcmdTuples(result));
     PQclear(result);
     return changed;
+  }
+
+  void Notify(const std::string& channel, const std::string& payload) override {
+    Query("SELECT pg_notify($1, $2)", {channel, payload});
   }
 
   bool Healthy() const { return PQstatus(handle) == CONNECTION_OK; }
@@ -150,26 +156,25 @@ class PostgresDatabase final : public Database {
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error{"pg_dump failed"};
   }
 
-  void Notify(const std::string& channel, const std::string& payload) override {
-    Transact([&](Session& session) {
-      session.Query("SELECT pg_notify($1, $2)", {channel, payload});
-    });
-  }
-
  protected:
+  /// Returns once the channel is heard, so that nothing sent after it is missed, or after a
+  /// while if the database cannot be reached; the thread keeps trying.
   void StartListening(const std::string& channel) override {
-    listeningThreads.emplace_back([this, channel] {
+    auto listening = std::make_shared<std::promise<void>>();
+    auto heard = listening->get_future();
+    listeningThreads.emplace_back([this, channel, listening]() mutable {
       while (!stopping) {
         try {
-          Hear(channel);
+          Hear(channel, listening);
         } catch (const std::exception&) {
           std::this_thread::sleep_for(kReconnectPause);  // The server restarts, most likely.
         }
       }
     });
+    heard.wait_for(kListenPatience);
   }
 
-  Outcome Attempt(const std::function<void(Session&)>& work) override {
+  Outcome Attempt(const std::function<void(Session&)>& work, Access access) override {
     std::unique_ptr<Pool<Connection>::Lease> connection;
     try {
       connection.reset(new Pool<Connection>::Lease{pool.Take()});
@@ -178,7 +183,8 @@ class PostgresDatabase final : public Database {
     }
     bool committing = false;
     try {
-      (*connection)->Run("BEGIN ISOLATION LEVEL SERIALIZABLE");
+      (*connection)
+          ->Run(access == Access::Write ? "BEGIN ISOLATION LEVEL SERIALIZABLE" : "BEGIN READ ONLY");
       work(**connection);
       committing = true;
       (*connection)->Run("COMMIT");
@@ -205,9 +211,13 @@ class PostgresDatabase final : public Database {
  private:
   /// Pushes sent while this process was not listening are lost: what they told is in the
   /// database, and the game reloads it on its next visit.
-  void Hear(const std::string& channel) {
+  void Hear(const std::string& channel, std::shared_ptr<std::promise<void>>& listening) {
     Connection connection{url};
     connection.Run("LISTEN \"" + channel + "\"");
+    if (listening) {
+      listening->set_value();
+      listening.reset();
+    }
     PGconn* raw = connection.Raw();
     while (!stopping) {
       pollfd wait{.fd = PQsocket(raw), .events = POLLIN};

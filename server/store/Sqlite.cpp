@@ -64,7 +64,14 @@ class Connection final : public Session {
     return sqlite3_changes64(handle);
   }
 
+  void Notify(const std::string& channel, const std::string& payload) override {
+    notes.emplace_back(channel, payload);
+  }
+
   bool InTransaction() const { return !sqlite3_get_autocommit(handle); }
+
+  /// What the transaction will tell once it commits.
+  std::vector<std::pair<std::string, std::string>> notes;
 
   /// Whether the last failure was another writer holding the database.
   bool busy = false;
@@ -127,21 +134,21 @@ class SqliteDatabase final : public Database {
     connection->Run("VACUUM INTO $1", {copy});
   }
 
-  void Notify(const std::string& channel, const std::string& payload) override {
-    Deliver(channel, payload);  // Only this process uses the file.
-  }
-
  protected:
   void StartListening(const std::string&) override {}
 
-  Outcome Attempt(const std::function<void(Session&)>& work) override {
+  Outcome Attempt(const std::function<void(Session&)>& work, Access access) override {
     auto connection = pool.Take();
     connection->busy = false;
+    connection->notes.clear();
     try {
-      // IMMEDIATE takes the write lock at once, so two writers never deadlock halfway.
-      connection->Run("BEGIN IMMEDIATE");
+      // IMMEDIATE takes the write lock at once, so two writers never deadlock halfway; readers
+      // take none.
+      connection->Run(access == Access::Write ? "BEGIN IMMEDIATE" : "BEGIN");
       work(*connection);
       connection->Run("COMMIT");
+      // Only this process uses the file, so it is told here.
+      for (const auto& [channel, payload] : connection->notes) Deliver(channel, payload);
       return Outcome::Done;
     } catch (...) {
       if (connection->InTransaction()) connection->Run("ROLLBACK");

@@ -7,8 +7,8 @@
 #include "server/Operator.h"
 #include "server/store/Database.h"
 #include "tests/support/server/ChannelPlayer.h"
-#include "tests/support/server/ChildProcess.h"
 #include "tests/support/server/Databases.h"
+#include "tests/support/server/ServerProcess.h"
 
 namespace server {
 namespace {
@@ -117,12 +117,7 @@ TEST_P(FaultTest, AKilledServerLosesNoAnsweredPushOrClaimAndHalvesNothing) {
 TEST_P(FaultTest, AKilledServerLeavesTeamsWhole) {
   auto server = std::make_unique<ServerProcess>(Where());
   Player owner{server->Url(), "owner"};
-  const int64_t team = owner.Call("team_create", {{"team_name", "Sturdy"},
-                                                  {"team_avatar_id", "1"},
-                                                  {"team_avatar_url", ""},
-                                                  {"team_type", "0"},
-                                                  {"team_description", ""},
-                                                  {"require_star", "0"}})["data"]["team_id"];
+  const int64_t team = owner.CreateTeam("Sturdy");
   std::vector<Player> players;
   for (int i = 0; i < 25; ++i) players.emplace_back(server->Url(), "p" + std::to_string(i));
   std::vector<Http::Request> joins;
@@ -179,20 +174,10 @@ TEST_P(SharedDatabaseTest, PlayersOnTwoProcessesChatAndShareCooldowns) {
   GameServer here{*database, {}};
   ServerProcess there{Where()};
   Player ann{here.Url(), "ann"}, bob{there.Url(), "bob"};
-  const int64_t team = ann.Call("team_create", {{"team_name", "Across"},
-                                                {"team_avatar_id", "1"},
-                                                {"team_avatar_url", ""},
-                                                {"team_type", "0"},
-                                                {"team_description", ""},
-                                                {"require_star", "0"}})["data"]["team_id"];
-  ASSERT_EQ(
-      bob.Call("team_join", {{"team_id", std::to_string(team)}, {"confirmed", "1"}})["status"], 0);
-  for (Player* player : {&ann, &bob}) {
-    player->Connect();
-    ASSERT_TRUE(player->Await("user_connect_socket_result"));
-    player->Emit("team_join_topic", {{"team_id", team}});
-    ASSERT_TRUE(player->Await("team_join_topic_result"));
-  }
+  const int64_t team = ann.CreateTeam("Across");
+  ASSERT_TRUE(bob.Join(team));
+  ASSERT_TRUE(ann.ConnectToTeam(team));
+  ASSERT_TRUE(bob.ConnectToTeam(team));
   ann.Emit("team_chat_send_message", {{"team_id", team}, {"msg", "Across the wire"}});
   const auto line = bob.Await("team_chat_send_message_result");
   ASSERT_TRUE(line);
@@ -239,20 +224,10 @@ TEST(DatabaseRestartTest, PushesAndTheChannelCarryOnOnceTheDatabaseIsBack) {
   const auto database = Database::Open(url);
   GameServer host{*database, {.endpoint = {.threads = 4}}};
   Player ann{host.Url(), "ann"}, bob{host.Url(), "bob"};
-  const int64_t team = ann.Call("team_create", {{"team_name", "Restart"},
-                                                {"team_avatar_id", "1"},
-                                                {"team_avatar_url", ""},
-                                                {"team_type", "0"},
-                                                {"team_description", ""},
-                                                {"require_star", "0"}})["data"]["team_id"];
-  ASSERT_EQ(
-      bob.Call("team_join", {{"team_id", std::to_string(team)}, {"confirmed", "1"}})["status"], 0);
-  for (Player* player : {&ann, &bob}) {
-    player->Connect();
-    ASSERT_TRUE(player->Await("user_connect_socket_result"));
-    player->Emit("team_join_topic", {{"team_id", team}});
-    ASSERT_TRUE(player->Await("team_join_topic_result"));
-  }
+  const int64_t team = ann.CreateTeam("Restart");
+  ASSERT_TRUE(bob.Join(team));
+  ASSERT_TRUE(ann.ConnectToTeam(team));
+  ASSERT_TRUE(bob.ConnectToTeam(team));
 
   std::atomic<bool> restarted = false;
   std::thread restarter{[&] {

@@ -100,12 +100,7 @@ TEST_F(HostileSocketTest, AnEventBeforeTheNamespaceConnectOrOnAnotherNamespaceIs
 
 TEST_F(HostileSocketTest, AFloodFromOneSocketIsDroppedBeyondItsShare) {
   Player ann{host.Url(), "ann"};
-  const int64_t team = ann.Call("team_create", {{"team_name", "Flood"},
-                                                {"team_avatar_id", "1"},
-                                                {"team_avatar_url", ""},
-                                                {"team_type", "0"},
-                                                {"team_description", ""},
-                                                {"require_star", "0"}})["data"]["team_id"];
+  const int64_t team = ann.CreateTeam("Flood");
   ann.Connect();
   ASSERT_TRUE(ann.Await("user_connect_socket_result"));
   for (int i = 0; i < 300; ++i) ann.Emit("team_get_current_message", {{"team_id", team}});

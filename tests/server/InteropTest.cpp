@@ -26,18 +26,9 @@ class InteropTest : public test::OwnRun {
 
 TEST_F(InteropTest, NpmsClientIdentifiesJoinsChatsAndHearsPushesFromOurServer) {
   Player ann{host.Url(), "npm-ann"}, bob{host.Url(), "bob"};
-  const int64_t team = ann.Call("team_create", {{"team_name", "Interop"},
-                                                {"team_avatar_id", "1"},
-                                                {"team_avatar_url", ""},
-                                                {"team_type", "0"},
-                                                {"team_description", ""},
-                                                {"require_star", "0"}})["data"]["team_id"];
-  ASSERT_EQ(
-      bob.Call("team_join", {{"team_id", std::to_string(team)}, {"confirmed", "1"}})["status"], 0);
-  bob.Connect();
-  ASSERT_TRUE(bob.Await("user_connect_socket_result"));
-  bob.Emit("team_join_topic", {{"team_id", team}});
-  ASSERT_TRUE(bob.Await("team_join_topic_result"));
+  const int64_t team = ann.CreateTeam("Interop");
+  ASSERT_TRUE(bob.Join(team));
+  ASSERT_TRUE(bob.ConnectToTeam(team));
 
   NodePeer npm{
       "client-peer.js",

@@ -36,23 +36,10 @@ class TeamChannelTest : public test::EachDatabase {
   void TwoMembers() {
     ann.emplace(host->Url(), "ann");
     bob.emplace(host->Url(), "bob");
-    team = ann->Call("team_create", {{"team_name", "Bakers"},
-                                     {"team_avatar_id", "1"},
-                                     {"team_avatar_url", ""},
-                                     {"team_type", "0"},
-                                     {"team_description", ""},
-                                     {"require_star", "0"}})["data"]["team_id"];
-    ASSERT_EQ(
-        bob->Call("team_join", {{"team_id", std::to_string(team)}, {"confirmed", "1"}})["status"],
-        0);
-    for (Player* player : {&*ann, &*bob}) {
-      player->Connect();
-      const auto connected = player->Await("user_connect_socket_result");
-      ASSERT_TRUE(connected);
-      ASSERT_EQ((*connected)["status"], 0);
-      player->Emit("team_join_topic", {{"team_id", team}});
-      ASSERT_TRUE(player->Await("team_join_topic_result"));
-    }
+    team = ann->CreateTeam("Bakers");
+    ASSERT_TRUE(bob->Join(team));
+    ASSERT_TRUE(ann->ConnectToTeam(team));
+    ASSERT_TRUE(bob->ConnectToTeam(team));
   }
 
   std::unique_ptr<Database> database;

@@ -24,8 +24,7 @@ void ApiOnEachDatabase::SetUp() {
   EachDatabase::SetUp();
   if (IsSkipped() || HasFatalFailure()) return;
   database = Open();
-  news = std::make_unique<server::TeamNews>(*database);
-  api = std::make_unique<server::Api>(*database, *news,
+  api = std::make_unique<server::Api>(*database,
                                       server::ApiSettings{.clock = [this] { return now; }});
   database->Listen(std::string{server::TeamNews::kChannel}, [this](const std::string& payload) {
     std::lock_guard lock{mutex};
@@ -35,7 +34,6 @@ void ApiOnEachDatabase::SetUp() {
 
 void ApiOnEachDatabase::TearDown() {
   api.reset();
-  news.reset();
   database.reset();
   EachDatabase::TearDown();
 }

@@ -42,7 +42,6 @@ class ApiOnEachDatabase : public EachDatabase {
 
   int64_t now = kServerNow;
   std::unique_ptr<server::Database> database;
-  std::unique_ptr<server::TeamNews> news;
   std::unique_ptr<server::Api> api;
 
  private:

@@ -26,6 +26,28 @@ Player::Json Player::Call(const std::string& path, Http::Fields more) {
   return Json::parse(Post(path, fields).body);
 }
 
+int64_t Player::CreateTeam(const std::string& name) {
+  return Call("team_create", {{"team_name", name},
+                              {"team_avatar_id", "1"},
+                              {"team_avatar_url", ""},
+                              {"team_type", "0"},
+                              {"team_description", ""},
+                              {"require_star", "0"}})["data"]["team_id"];
+}
+
+bool Player::Join(int64_t team) {
+  return Call("team_join", {{"team_id", std::to_string(team)}, {"confirmed", "1"}})["status"] == 0;
+}
+
+bool Player::ConnectToTeam(int64_t team) {
+  Connect();
+  const auto connected = Await("user_connect_socket_result");
+  if (!connected || (*connected)["status"] != 0) return false;
+  Emit("team_join_topic", {{"team_id", team}});
+  const auto joined = Await("team_join_topic_result");
+  return joined && (*joined)["status"] == 0;
+}
+
 void Player::Connect(std::optional<int64_t> asUser, std::string channel) {
   socket = std::make_unique<SocketIo>(channel.empty() ? url + "/socket.io/" : channel);
   for (const char* event :

@@ -25,6 +25,13 @@ class Player {
   /// An identified request, with the fields that follow the device id.
   Json Call(const std::string& path, engine::Http::Fields more = {});
 
+  /// Creates a public team that it owns, and gives its id.
+  int64_t CreateTeam(const std::string& name);
+  /// Joins a public team; whether it was let in.
+  bool Join(int64_t team);
+  /// Connects, identifies and joins the team's topic; whether all of that succeeded.
+  bool ConnectToTeam(int64_t team);
+
   /// Connects and identifies on every connect, as the game does, as `asUser` (its own id unless
   /// given). `url` is the channel's address; the server's own unless given.
   void Connect(std::optional<int64_t> asUser = {}, std::string url = "");

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "tests/support/server/ChildProcess.h"
+#include "engine/base/ChildProcess.h"
 
 namespace test {
 
 /// One of the npm peers in tests/interop, run with Node.js.
-class NodePeer : public ChildProcess {
+class NodePeer : public engine::ChildProcess {
  public:
   /// Skips the test, or fails it where the interop tests must run, when npm's packages are
   /// not installed.

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace test {
+namespace engine {
 
 /// A program run beside the test, read line by line from its output. It is killed when this
 /// goes.
@@ -25,8 +25,10 @@ class ChildProcess {
   int Wait(std::chrono::milliseconds patience = std::chrono::seconds{25});
   /// SIGKILL, and waits for it to go.
   void Kill();
+  /// 0 once it has ended.
+  pid_t Pid() const { return child > 0 ? child : 0; }
 
-  /// A program built beside the test's own.
+  /// A program built beside this one.
   static std::string Built(const std::string& name);
 
  private:
@@ -35,18 +37,4 @@ class ChildProcess {
   std::string pending;
 };
 
-/// `mellowbrook-server` on a free loopback port, and its address once it serves.
-class ServerProcess {
- public:
-  /// `where` is a folder for SQLite or a PostgreSQL address.
-  explicit ServerProcess(const std::string& where);
-
-  std::string Url() const { return url; }
-  void Kill() { process.Kill(); }
-
- private:
-  ChildProcess process;
-  std::string url;
-};
-
-}  // namespace test
+}  // namespace engine

@@ -1,4 +1,4 @@
-#include "tests/support/server/ChildProcess.h"
+#include "engine/base/ChildProcess.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -13,7 +13,7 @@
 
 extern char** environ;
 
-namespace test {
+namespace engine {
 
 ChildProcess::ChildProcess(const std::string& program, const std::vector<std::string>& arguments,
                            const std::vector<std::string>& environment) {
@@ -92,21 +92,4 @@ std::string ChildProcess::Built(const std::string& name) {
   return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / name).string();
 }
 
-namespace {
-
-std::vector<std::string> ServerArguments(const std::string& where) {
-  const bool shared = where.starts_with("postgresql://");
-  return {"--port", "0", "--threads", "4", shared ? "--database" : "--data", where};
-}
-
-}  // namespace
-
-ServerProcess::ServerProcess(const std::string& where)
-    : process{ChildProcess::Built("mellowbrook-server"), ServerArguments(where)} {
-  const std::string line = process.Line().value_or("");
-  constexpr std::string_view kServing = "Serving at ";
-  if (!line.starts_with(kServing)) throw std::runtime_error{"The server did not start: " + line};
-  url = line.substr(kServing.size());
-}
-
-}  // namespace test
+}  // namespace engine

@@ -2,11 +2,25 @@
 #include <iostream>
 
 #include "tools/bench/Bench.h"
+#include "tools/bench/ServerLoad.h"
 
 int main(int argc, char** argv) {
   std::string filter;
   CLI::App commandLine{"Measures Mellowbrook and prints one JSON object of figures."};
   commandLine.add_option("filter", filter, "Run only the measurements with this in their name");
+  auto& load = tools::LoadSettings();
+  commandLine.option_defaults()->always_capture_default();
+  commandLine.add_option("--server", load.servers,
+                         "For \"server\": a server to load, by address; none starts its own");
+  commandLine.add_option("--database", load.database,
+                         "A PostgreSQL address for the servers it starts; SQLite if not given");
+  commandLine.add_option("--processes", load.processes, "Servers it starts on that database");
+  commandLine.add_option("--clients", load.clients, "Team channel connections");
+  commandLine.add_option("--team-size", load.teamSize, "Players in each team");
+  commandLine.add_option("--line-every", load.lineEvery, "Seconds between one player's lines");
+  commandLine.add_option("--players", load.players, "Players pushing their saves");
+  commandLine.add_option("--push-every", load.pushEvery, "Seconds between one player's pushes");
+  commandLine.add_option("--seconds", load.seconds, "How long each load is measured");
   CLI11_PARSE(commandLine, argc, argv);
 
   try {

@@ -1,0 +1,310 @@
+#include "tools/bench/ServerLoad.h"
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <deque>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "engine/base/ChildProcess.h"
+#include "engine/net/Http.h"
+#include "engine/net/SocketIo.h"
+#include "engine/storage/Files.h"
+#include "tools/bench/Bench.h"
+
+namespace tools {
+
+ServerLoad& LoadSettings() {
+  static ServerLoad settings;
+  return settings;
+}
+
+namespace {
+
+using namespace engine;
+using Json = nlohmann::json;
+using Clock = std::chrono::steady_clock;
+constexpr size_t kBatch = 400;  ///< Requests in flight at once while setting up.
+
+double Middle(const std::vector<double>& samples, double fraction) {
+  return samples.empty() ? 0 : Rounded(Percentile(samples, fraction));
+}
+
+double Now() { return std::chrono::duration<double>(Clock::now().time_since_epoch()).count(); }
+
+/// The servers under load: those named, or processes of its own.
+struct Servers {
+  Servers() {
+    const ServerLoad& load = LoadSettings();
+    if (!load.servers.empty()) {
+      urls = load.servers;
+      return;
+    }
+    const std::string where = load.database.empty() ? scratch.Path().string() : load.database;
+    for (int i = 0; i < std::max(1, load.processes); ++i) {
+      const std::string option = load.database.empty() ? "--data" : "--database";
+      auto& process = processes.emplace_back(std::make_unique<ChildProcess>(
+          ChildProcess::Built("mellowbrook-server"),
+          std::vector<std::string>{"--port", "0", "--threads", "8", option, where}));
+      const std::string line = process->Line().value_or("");
+      if (!line.starts_with("Serving at ")) throw std::runtime_error{"No server: " + line};
+      urls.push_back(line.substr(std::string_view{"Serving at "}.size()));
+    }
+  }
+
+  /// Resident memory of the servers it started, in bytes.
+  double Resident() const {
+    double total = 0;
+    for (const auto& process : processes) {
+      std::ifstream status{"/proc/" + std::to_string(process->Pid()) + "/status"};
+      for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) total += std::stod(line.substr(6)) * 1024;
+      }
+    }
+    return total;
+  }
+
+  Files::TemporaryFolder scratch;
+  std::vector<std::unique_ptr<ChildProcess>> processes;
+  std::vector<std::string> urls;
+};
+
+/// Runs the requests, `kBatch` at a time; gives the bodies.
+std::vector<std::string> PostAll(const std::vector<std::pair<std::string, Http::Fields>>& posts) {
+  std::vector<std::string> bodies;
+  for (size_t from = 0; from < posts.size(); from += kBatch) {
+    std::vector<Http::Request> requests;
+    for (size_t i = from; i < std::min(posts.size(), from + kBatch); ++i) {
+      requests.push_back(Http::Post(posts[i].first, posts[i].second, {.timeout = 60}));
+    }
+    Http::WaitWhileBusy();
+    Http::Pump();
+    for (const auto& request : requests) bodies.push_back(request.Result().body);
+  }
+  return bodies;
+}
+
+struct Player {
+  std::string server, device;
+  int64_t id = 0, team = 0;
+  Http::Fields As() const {
+    return {{"device_id", device},
+            {"user_id", std::to_string(id)},
+            {"username", ""},
+            {"login_type", "0"}};
+  }
+};
+
+std::vector<Player> MakePlayers(const Servers& servers, int count, const std::string& prefix) {
+  std::vector<Player> players(count);
+  std::vector<std::pair<std::string, Http::Fields>> logins;
+  const std::string run = std::to_string(std::time(nullptr));
+  for (int i = 0; i < count; ++i) {
+    players[i].server = servers.urls[i % servers.urls.size()];
+    players[i].device = prefix + run + "-" + std::to_string(i);
+    logins.push_back(
+        {players[i].server + "/apix/user_login_by_device_id",
+         {{"device_id", players[i].device}, {"username", players[i].device}, {"user_id", "0"}}});
+  }
+  const auto bodies = PostAll(logins);
+  for (int i = 0; i < count; ++i) players[i].id = Json::parse(bodies[i])["data"]["user_id"];
+  return players;
+}
+
+void FormTeams(std::vector<Player>& players, int size) {
+  std::vector<std::pair<std::string, Http::Fields>> creates;
+  for (size_t owner = 0; owner < players.size(); owner += size) {
+    Http::Fields form = players[owner].As();
+    const std::string name =
+        "B" + std::to_string(std::time(nullptr) % 100000) + "-" + std::to_string(owner / size);
+    form.insert(form.end(), {{"team_name", name},
+                             {"team_avatar_id", "1"},
+                             {"team_avatar_url", ""},
+                             {"team_type", "0"},
+                             {"team_description", ""},
+                             {"require_star", "0"}});
+    creates.push_back({players[owner].server + "/apix/team_create", form});
+  }
+  const auto created = PostAll(creates);
+  std::vector<std::pair<std::string, Http::Fields>> joins;
+  for (size_t i = 0; i < players.size(); ++i) {
+    players[i].team = Json::parse(created[i / size])["data"]["team_id"];
+    if (i % size == 0) continue;
+    Http::Fields form = players[i].As();
+    form.insert(form.end(), {{"team_id", std::to_string(players[i].team)}, {"confirmed", "1"}});
+    joins.push_back({players[i].server + "/apix/team_join", form});
+  }
+  PostAll(joins);
+}
+
+void RaiseDescriptorLimit() {
+  rlimit limit{};
+  getrlimit(RLIMIT_NOFILE, &limit);
+  limit.rlim_cur = limit.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+/// Each member sends a line every `lineEvery` seconds, spread out; every receipt is timed from its
+/// sending.
+void MeasureChat(engine::Json& figures) {
+  RaiseDescriptorLimit();
+  const ServerLoad& load = LoadSettings();
+  Servers servers;
+  auto players = MakePlayers(servers, load.clients, "chat");
+  FormTeams(players, load.teamSize);
+  const double residentBefore = servers.Resident();
+
+  std::vector<std::unique_ptr<SocketIo>> sockets(players.size());
+  std::vector<char> ready(players.size(), 0);
+  std::vector<double> latencies;
+  size_t receipts = 0;
+  bool measuring = false;
+  for (size_t i = 0; i < players.size(); ++i) {
+    const Player& player = players[i];
+    auto& socket = sockets[i] = std::make_unique<SocketIo>(player.server + "/socket.io/");
+    SocketIo* raw = socket.get();
+    const auto emit = [raw](const std::string& event, const Json& payload) {
+      raw->Emit(event, Json(payload.dump()).dump());
+    };
+    socket->On("connect", [&player, emit](const std::string&) {
+      emit("user_connect_socket", {{"login_type", 0},
+                                   {"username", player.device},
+                                   {"user_id", player.id},
+                                   {"device_id", player.device},
+                                   {"client_type", "bench"},
+                                   {"client_version", "1"}});
+    });
+    socket->On("user_connect_socket_result", [&player, emit](const std::string&) {
+      emit("team_join_topic", {{"team_id", player.team}});
+    });
+    socket->On("team_join_topic_result", [&ready, i](const std::string&) { ready[i] = 1; });
+    socket->On("team_chat_send_message_result", [&](const std::string& argument) {
+      if (!measuring) return;
+      const Json reply = Json::parse(argument, nullptr, false);
+      if (!reply.is_object() || reply["status"] != 0) return;
+      const std::string msg = reply["data"].value("msg", "");
+      latencies.push_back((Now() - std::stod(msg.substr(0, msg.find(' ')))) * 1000);
+      ++receipts;
+    });
+    if (i % 200 == 199) {  // Gently, so that the server's backlog holds them all.
+      for (int wait = 0; wait < 5; ++wait) {
+        SocketIo::Pump();
+        std::this_thread::sleep_for(std::chrono::milliseconds{10});
+      }
+    }
+  }
+  const auto connectBy = Clock::now() + std::chrono::seconds{120};
+  while (std::count(ready.begin(), ready.end(), 1) < long(ready.size()) &&
+         Clock::now() < connectBy) {
+    SocketIo::Pump();
+    std::this_thread::sleep_for(std::chrono::milliseconds{2});
+  }
+  const long connected = std::count(ready.begin(), ready.end(), 1);
+  const double residentAfter = servers.Resident();
+
+  // Each player's first line comes at a point of the interval of its own.
+  std::vector<double> next(players.size());
+  const double start = Now();
+  for (size_t i = 0; i < players.size(); ++i) {
+    next[i] = start + load.lineEvery * double(i) / double(players.size());
+  }
+  measuring = true;
+  size_t sent = 0;
+  while (Now() < start + load.seconds) {
+    const double now = Now();
+    for (size_t i = 0; i < players.size(); ++i) {
+      if (!ready[i] || next[i] > now) continue;
+      const Json line = {{"team_id", players[i].team},
+                         {"request_type", -1},
+                         {"user_id", players[i].id},
+                         {"fullname", ""},
+                         {"msg", std::to_string(Now()) + " hello"}};
+      sockets[i]->Emit("team_chat_send_message", Json(line.dump()).dump());
+      next[i] += load.lineEvery;
+      ++sent;
+    }
+    SocketIo::Pump();
+    std::this_thread::sleep_for(std::chrono::milliseconds{1});
+  }
+  const double measured = Now() - start;
+  measuring = false;
+  figures.Set("chat_clients_connected", int64_t(connected));
+  figures.Set("chat_lines_sent", int64_t(sent));
+  figures.Set("chat_deliveries_per_second", Rounded(double(receipts) / measured));
+  figures.Set("chat_delivery_p50_ms", Middle(latencies, 0.5));
+  figures.Set("chat_delivery_p99_ms", Middle(latencies, 0.99));
+  if (!servers.processes.empty() && connected > 0) {
+    figures.Set("chat_server_kib_per_connection",
+                Rounded((residentAfter - residentBefore) / double(connected) / 1024));
+  }
+  sockets.clear();
+}
+
+/// Pushes as the game sends them: a few changed keys in two stores, every `pushEvery` seconds.
+void MeasurePushes(engine::Json& figures) {
+  const ServerLoad& load = LoadSettings();
+  Servers servers;
+  const auto players = MakePlayers(servers, load.players, "push");
+  struct InFlight {
+    Http::Request request;
+    double sent;
+  };
+  std::deque<InFlight> flying;
+  std::vector<double> latencies;
+  std::vector<double> next(players.size());
+  const double start = Now();
+  for (size_t i = 0; i < players.size(); ++i) {
+    next[i] = start + load.pushEvery * double(i) / double(players.size());
+  }
+  std::vector<std::string> lastSync(players.size());
+  size_t done = 0, failed = 0;
+  int64_t counter = 0;
+  while (Now() < start + load.seconds) {
+    const double now = Now();
+    for (size_t i = 0; i < players.size(); ++i) {
+      if (next[i] > now) continue;
+      ++counter;
+      const Json currency = {{"ch", {{"pg", counter % 500}, {"coin_map0", counter}}}};
+      const Json world = {{"ch", {{"lvl" + std::to_string(counter % 30), 3}}}};
+      const Json sync = {{"cr_i", currency.dump()}, {"world0_i", world.dump()}};
+      Http::Fields form = players[i].As();
+      form.insert(
+          form.end(),
+          {{"data_sync", sync.dump()}, {"last_time_sync", lastSync[i]}, {"is_force_update", "0"}});
+      flying.push_back(
+          {Http::Post(players[i].server + "/apix/user_sync_data", form, {.timeout = 30}), Now()});
+      next[i] += load.pushEvery;
+    }
+    Http::Pump();
+    while (!flying.empty() && flying.front().request.IsDone()) {
+      const auto& result = flying.front().request.Result();
+      const Json reply = Json::parse(result.body, nullptr, false);
+      if (result.status == 200 && reply.is_object() && reply["status"] == 0) {
+        latencies.push_back((Now() - flying.front().sent) * 1000);
+        ++done;
+      } else {
+        ++failed;
+      }
+      flying.pop_front();
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds{1});
+  }
+  const double measured = Now() - start;
+  Http::WaitWhileBusy();
+  Http::Pump();
+  const std::string kind = load.database.empty() && load.servers.empty() ? "sqlite" : "shared";
+  figures.Set("pushes_per_second_" + kind, Rounded(double(done) / measured));
+  figures.Set("push_p50_ms_" + kind, Middle(latencies, 0.5));
+  figures.Set("push_p99_ms_" + kind, Middle(latencies, 0.99));
+  figures.Set("pushes_failed_" + kind, int64_t(failed));
+}
+
+const Benchmark kChat{"server_chat", MeasureChat};
+const Benchmark kPushes{"server_pushes", MeasurePushes};
+
+}  // namespace
+}  // namespace tools

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tools {
+
+/// How `mellowbrook-bench server` loads a game server.
+struct ServerLoad {
+  /// Servers to spread the players over; none starts its own.
+  std::vector<std::string> servers;
+  /// For the servers it starts: a PostgreSQL address, or SQLite in a folder of its own.
+  std::string database;
+  int processes = 1;
+  int clients = 10'000, teamSize = 30;
+  double lineEvery = 10;
+  int players = 2'000;
+  double pushEvery = 3;
+  double seconds = 30;
+};
+
+ServerLoad& LoadSettings();
+
+}  // namespace tools

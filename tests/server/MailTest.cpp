@@ -1,4 +1,6 @@
+#include "engine/storage/Files.h"
 #include "server/Operator.h"
+#include "server/store/Database.h"
 #include "tests/support/server/ApiClient.h"
 
 namespace server {
@@ -110,6 +112,35 @@ TEST_P(MailTest, ABannedPlayerIsRefusedUntilTheBanIsLifted) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, MailTest, test::kBothDatabases);
+
+}  // namespace
+}  // namespace server
+
+namespace server {
+namespace {
+
+class BackupTest : public test::ApiOnEachDatabase {};
+
+TEST_P(BackupTest, ACopyTakenWhileServingHoldsThePlayersAndTheirMail) {
+  const int64_t ann = NewPlayer("ann");
+  Operator::SendMail(*database, {.to = ann, .title = "Kept"}, now);
+  const auto copy = folder.Path() / "copy/mellowbrook.sqlite";
+  std::filesystem::create_directories(copy.parent_path());
+  database->Backup(copy.string());
+  if (IsPostgres()) {
+    // pg_dump's own format, for pg_restore.
+    EXPECT_TRUE(engine::Files::Read(copy).value_or("").starts_with("PGDMP"));
+    return;
+  }
+  const auto restored = Database::Open(copy.parent_path().string());
+  EXPECT_THAT(Operator::Lookup(*restored, std::to_string(ann)),
+              testing::HasSubstr("Guest" + std::to_string(ann)));
+  EXPECT_EQ(restored->Read<int64_t>(
+                [](Session& session) { return session.One("SELECT COUNT(*) FROM mail")->Int(0); }),
+            1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, BackupTest, test::kBothDatabases);
 
 }  // namespace
 }  // namespace server

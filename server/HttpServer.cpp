@@ -7,6 +7,7 @@
 #include <boost/asio/detached.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/redirect_error.hpp>
+#include <boost/asio/ssl.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
 #include <boost/asio/use_awaitable.hpp>
@@ -14,6 +15,7 @@
 #include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket/rfc6455.hpp>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -28,6 +30,7 @@ namespace http = beast::http;
 using asio::awaitable;
 using asio::use_awaitable;
 using asio::ip::tcp;
+namespace ssl = asio::ssl;
 using Incoming = http::request<http::string_body>;
 
 constexpr std::chrono::seconds kPatience{30};
@@ -61,26 +64,26 @@ http::message_generator Answer(const Incoming& request, const HttpServer::Handle
 }
 
 /// Piece by piece, so that a slow client is served for as long as it keeps reading.
-awaitable<void> Send(beast::tcp_stream& stream, http::message_generator message) {
+template <class Stream>
+awaitable<void> Send(Stream& stream, http::message_generator message) {
   while (!message.is_done()) {
     beast::error_code error;
     const auto piece = message.prepare(error);
     if (error) throw beast::system_error{error};
-    stream.expires_after(kPatience);
+    beast::get_lowest_layer(stream).expires_after(kPatience);
     message.consume(co_await stream.async_write_some(piece, use_awaitable));
   }
 }
 
 /// A client that hangs up, falls silent or talks nonsense ends this with an exception.
-awaitable<void> Converse(beast::tcp_stream stream, const HttpServer::Handler& handler,
-                         SocketHub* hub) {
-  stream.socket().set_option(tcp::no_delay{true});
+template <class Stream>
+awaitable<void> Converse(Stream stream, const HttpServer::Handler& handler, SocketHub* hub) {
   beast::flat_buffer buffer;
   Incoming request;
   do {
     http::request_parser<http::string_body> parser;
     parser.body_limit(kMostBodyBytes);
-    stream.expires_after(kPatience);
+    beast::get_lowest_layer(stream).expires_after(kPatience);
     beast::error_code error;
     co_await http::async_read(stream, buffer, parser, asio::redirect_error(use_awaitable, error));
     if (error == http::error::body_limit) {
@@ -111,8 +114,17 @@ awaitable<void> Converse(beast::tcp_stream stream, const HttpServer::Handler& ha
   } while (request.keep_alive());
 }
 
-awaitable<void> Listen(tcp::acceptor& acceptor, const HttpServer::Handler& handler,
-                       SocketHub* hub) {
+/// TLS first, then the same conversation.
+awaitable<void> ConverseSecurely(beast::tcp_stream stream, ssl::context& tls,
+                                 const HttpServer::Handler& handler, SocketHub* hub) {
+  ssl::stream<beast::tcp_stream> secure{std::move(stream), tls};
+  beast::get_lowest_layer(secure).expires_after(kPatience);
+  co_await secure.async_handshake(ssl::stream_base::server, use_awaitable);
+  co_await Converse(std::move(secure), handler, hub);
+}
+
+awaitable<void> Listen(tcp::acceptor& acceptor, const HttpServer::Handler& handler, SocketHub* hub,
+                       ssl::context* tls) {
   for (;;) {
     beast::error_code error;
     // Each connection on a strand of its own: its pieces never run at once on two threads.
@@ -123,9 +135,15 @@ awaitable<void> Listen(tcp::acceptor& acceptor, const HttpServer::Handler& handl
       co_await pause.async_wait(use_awaitable);
       continue;
     }
+    socket.set_option(tcp::no_delay{true});
     const auto executor = socket.get_executor();
-    asio::co_spawn(executor, Converse(beast::tcp_stream{std::move(socket)}, handler, hub),
-                   asio::detached);
+    beast::tcp_stream stream{std::move(socket)};
+    if (tls) {
+      asio::co_spawn(executor, ConverseSecurely(std::move(stream), *tls, handler, hub),
+                     asio::detached);
+    } else {
+      asio::co_spawn(executor, Converse(std::move(stream), handler, hub), asio::detached);
+    }
   }
 }
 
@@ -140,16 +158,26 @@ struct HttpServer::Loop {
   asio::io_context context;
   tcp::acceptor acceptor;
   const tcp::endpoint bound = acceptor.local_endpoint();
+  std::optional<ssl::context> tls;
   std::vector<std::jthread> threads;
 };
 
 HttpServer::HttpServer(const Endpoint& endpoint, Handler handler, SocketHub* hub) {
   try {
     loop = std::make_unique<Loop>(endpoint, std::move(handler));
+    if (!endpoint.certificate.empty()) {
+      auto& tls = loop->tls.emplace(ssl::context::tls_server);
+      tls.set_options(ssl::context::default_workarounds | ssl::context::no_sslv2 |
+                      ssl::context::no_sslv3 | ssl::context::no_tlsv1 | ssl::context::no_tlsv1_1);
+      tls.use_certificate_chain_file(endpoint.certificate.string());
+      tls.use_private_key_file(endpoint.key.string(), ssl::context::pem);
+    }
   } catch (const beast::system_error& error) {
     throw std::runtime_error{error.code().message()};  // `what` would quote Asio's source.
   }
-  asio::co_spawn(loop->context, Listen(loop->acceptor, loop->handler, hub), asio::detached);
+  asio::co_spawn(loop->context,
+                 Listen(loop->acceptor, loop->handler, hub, loop->tls ? &*loop->tls : nullptr),
+                 asio::detached);
   for (unsigned i = 0; i < std::max(1u, endpoint.threads); ++i) {
     loop->threads.emplace_back([&context = loop->context] { context.run(); });
   }
@@ -163,7 +191,7 @@ HttpServer::~HttpServer() {
 uint16_t HttpServer::Port() const { return loop->bound.port(); }
 
 std::string HttpServer::Url() const {
-  return (std::ostringstream{} << "http://" << loop->bound).str();
+  return (std::ostringstream{} << (loop->tls ? "https://" : "http://") << loop->bound).str();
 }
 
 }  // namespace server

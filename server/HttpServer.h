@@ -14,6 +14,8 @@ struct Endpoint {
   std::string address = "127.0.0.1";
   uint16_t port = 0;     ///< 0 lets the system pick a free one.
   unsigned threads = 1;  ///< Handlers may run on all of them at once.
+  /// PEM files; with them it speaks only TLS, on the same port.
+  std::filesystem::path certificate, key;
 };
 
 struct Request {

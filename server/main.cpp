@@ -65,6 +65,9 @@ int main(int argc, char** argv) {
   app.add_option("--address", options.endpoint.address, "Address to listen on; 0.0.0.0 for all");
   app.add_option("--threads", options.endpoint.threads, "Threads that answer requests");
   app.add_option("--folder", folder, "Content folder to serve");
+  app.add_option("--cert", options.endpoint.certificate,
+                 "TLS certificate chain, PEM; with --key, it serves https and wss only");
+  app.add_option("--key", options.endpoint.key, "The certificate's private key, PEM");
   app.add_option("--country-code", options.api.countryCode, "The players' usual country code");
   app.add_option("--country", options.api.country, "The players' usual country");
   where.AddTo(app);

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 extern char** environ;
 
@@ -70,7 +71,10 @@ std::optional<std::string> ChildProcess::Line(std::chrono::milliseconds patience
     if (poll(&wait, 1, int(left.count())) <= 0) return {};
     char bytes[4096];
     const ssize_t count = read(output, bytes, sizeof bytes);
-    if (count <= 0) return {};
+    if (count <= 0) {  // It has ended: what it printed last counts as a line too.
+      if (pending.empty()) return {};
+      return std::exchange(pending, {});
+    }
     pending.append(bytes, size_t(count));
   }
 }

@@ -19,7 +19,8 @@ class ChildProcess {
   ~ChildProcess();
   ChildProcess(const ChildProcess&) = delete;
 
-  /// The next line it prints, or nothing if none comes in time or it has ended.
+  /// The next line it prints, or nothing if none comes in time or it has ended. The last line
+  /// needs no line break.
   std::optional<std::string> Line(std::chrono::milliseconds patience = std::chrono::seconds{20});
   /// Waits for it to end; its exit status, or -1 if it was killed or took too long.
   int Wait(std::chrono::milliseconds patience = std::chrono::seconds{25});

@@ -133,6 +133,17 @@ struct SocketIo::Link : std::enable_shared_from_this<Link> {
     std::lock_guard lock{mutex};
     connected = now;
   }
+  ssl::context& Tls() {
+    if (options.authorities.empty()) return SocketThread::Get().Tls();
+    if (!ownTls) {
+      ownTls.emplace(ssl::context::tls_client);
+      ownTls->load_verify_file(options.authorities);
+      ownTls->set_verify_mode(ssl::verify_peer);
+    }
+    return *ownTls;
+  }
+  std::optional<ssl::context> ownTls;
+
   void Queue(std::string frame) {
     outbox.push_back(std::move(frame));
     while (outbox.size() > options.mostBufferedEmits) outbox.pop_front();
@@ -250,7 +261,7 @@ awaitable<void> Run(std::shared_ptr<SocketIo::Link> link) {
       co_await stream.async_connect(endpoints, use_awaitable);
       stream.socket().set_option(tcp::no_delay{true});
       if (address->secure) {
-        websocket::stream<ssl::stream<beast::tcp_stream>> ws{std::move(stream), thread.Tls()};
+        websocket::stream<ssl::stream<beast::tcp_stream>> ws{std::move(stream), link->Tls()};
         SSL_set_tlsext_host_name(ws.next_layer().native_handle(), address->host.c_str());
         ws.next_layer().set_verify_callback(ssl::host_name_verification{address->host});
         co_await ws.next_layer().async_handshake(ssl::stream_base::client, use_awaitable);

@@ -10,6 +10,9 @@ namespace engine {
 struct SocketIoOptions {
   float reconnectDelay = 2;        ///< Seconds after a lost connection; negative never to retry.
   size_t mostBufferedEmits = 200;  ///< Emits kept while disconnected; older ones go.
+  /// A PEM file of the authorities to trust for wss, in place of the system's: for a server
+  /// with a certificate of its own.
+  std::string authorities;
 };
 
 /// A Socket.IO 5 client on the root namespace, over Engine.IO 4 on WebSocket alone, with ws,

@@ -3,6 +3,7 @@
 // Only the HTTP server and the hub itself include this: it brings in Asio and Beast.
 #include <atomic>
 #include <boost/asio/awaitable.hpp>
+#include <boost/asio/ssl/stream.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http/message.hpp>
 #include <boost/beast/http/string_body.hpp>
@@ -20,10 +21,13 @@ struct SocketHub::Core {
   /// over WebSocket.
   static bool Accepts(std::string_view target);
 
+  using Upgrade = boost::beast::http::request<boost::beast::http::string_body>;
   /// Runs the connection until it closes.
-  boost::asio::awaitable<void> Serve(
-      boost::beast::tcp_stream stream,
-      boost::beast::http::request<boost::beast::http::string_body> request);
+  boost::asio::awaitable<void> Serve(boost::beast::tcp_stream stream, Upgrade request);
+  boost::asio::awaitable<void> Serve(boost::asio::ssl::stream<boost::beast::tcp_stream> stream,
+                                     Upgrade request);
+  template <class Stream>
+  boost::asio::awaitable<void> ServeOn(Stream stream, Upgrade request);
 
   SocketEvents events;
   SocketLimits limits;

@@ -11,6 +11,7 @@
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
 #include <deque>
 
 #include "engine/net/SocketIoWire.h"
@@ -30,14 +31,15 @@ namespace Wire = engine::SocketIoWire;
 
 }  // namespace
 
-/// One WebSocket connection; everything it does runs on its own strand.
-struct SocketSession : std::enable_shared_from_this<SocketSession> {
-  SocketSession(beast::tcp_stream stream, SocketId id, const SocketLimits& limits)
-      : ws{std::move(stream)},
+/// One connection's state, whatever its stream; everything it does runs on its own strand.
+struct SocketSession {
+  SocketSession(const asio::any_io_executor& executor, SocketId id, const SocketLimits& limits)
+      : executor{executor},
         id{id},
-        wake{ws.get_executor()},
-        pinger{ws.get_executor()},
+        wake{executor},
+        pinger{executor},
         tokens{double(limits.burst)} {}
+  virtual ~SocketSession() = default;
 
   void Queue(std::string frame, size_t most) {
     if (!open) return;
@@ -66,7 +68,7 @@ struct SocketSession : std::enable_shared_from_this<SocketSession> {
     return true;
   }
 
-  websocket::stream<beast::tcp_stream> ws;
+  const asio::any_io_executor executor;
   const SocketId id;
   std::string sid = Text::RandomHex(10);
   asio::steady_timer wake, pinger;
@@ -77,9 +79,19 @@ struct SocketSession : std::enable_shared_from_this<SocketSession> {
   Clock::time_point filled = Clock::now();
 };
 
+/// The same over plain TCP or TLS.
+template <class Stream>
+struct StreamSession : SocketSession {
+  StreamSession(Stream stream, SocketId id, const SocketLimits& limits)
+      : SocketSession{stream.get_executor(), id, limits}, ws{std::move(stream)} {}
+
+  websocket::stream<Stream> ws;
+};
+
 namespace {
 
-awaitable<void> Write(std::shared_ptr<SocketSession> session) {
+template <class Stream>
+awaitable<void> Write(std::shared_ptr<StreamSession<Stream>> session) {
   beast::error_code error;
   while (session->open || !session->outbox.empty()) {
     if (session->outbox.empty()) {
@@ -95,7 +107,7 @@ awaitable<void> Write(std::shared_ptr<SocketSession> session) {
   }
   session->open = false;
   // A reader waiting on a client that went quiet is woken by the socket closing under it.
-  session->ws.next_layer().close();
+  beast::get_lowest_layer(session->ws).close();
 }
 
 /// Pings on the server's schedule, as Engine.IO 4 has it, and lets go of a client that stops
@@ -164,11 +176,20 @@ bool SocketHub::Core::Accepts(std::string_view target) {
   return query && query->Get("EIO") == "4" && query->Get("transport") == "websocket";
 }
 
-awaitable<void> SocketHub::Core::Serve(beast::tcp_stream stream,
-                                       beast::http::request<beast::http::string_body> request) {
-  stream.expires_never();
+awaitable<void> SocketHub::Core::Serve(beast::tcp_stream stream, Upgrade request) {
+  return ServeOn(std::move(stream), std::move(request));
+}
+
+awaitable<void> SocketHub::Core::Serve(asio::ssl::stream<beast::tcp_stream> stream,
+                                       Upgrade request) {
+  return ServeOn(std::move(stream), std::move(request));
+}
+
+template <class Stream>
+awaitable<void> SocketHub::Core::ServeOn(Stream stream, Upgrade request) {
+  beast::get_lowest_layer(stream).expires_never();
   const SocketId id = ++lastId;
-  auto session = std::make_shared<SocketSession>(std::move(stream), id, limits);
+  auto session = std::make_shared<StreamSession<Stream>>(std::move(stream), id, limits);
   session->ws.set_option(
       websocket::stream_base::timeout{.handshake_timeout = std::chrono::seconds{30},
                                       .idle_timeout = websocket::stream_base::none(),
@@ -182,7 +203,7 @@ awaitable<void> SocketHub::Core::Serve(beast::tcp_stream stream,
   session->Queue(Wire::OpenFrame(session->sid, limits.pingIntervalMs, limits.pingTimeoutMs,
                                  limits.mostFrameBytes),
                  limits.mostQueuedFrames);
-  const auto executor = session->ws.get_executor();
+  const auto executor = session->executor;
   asio::co_spawn(executor, Write(session), asio::detached);
   asio::co_spawn(executor, Ping(session, limits), asio::detached);
 
@@ -219,8 +240,8 @@ void SocketHub::Emit(SocketId socket, std::string_view event, std::string_view a
     if (found != core->sessions.end()) session = found->second.lock();
   }
   if (!session) return;
-  asio::post(session->ws.get_executor(), [session, frame = Wire::EventFrame(event, argumentJson),
-                                          most = core->limits.mostQueuedFrames]() mutable {
+  asio::post(session->executor, [session, frame = Wire::EventFrame(event, argumentJson),
+                                 most = core->limits.mostQueuedFrames]() mutable {
     session->Queue(std::move(frame), most);
   });
 }
@@ -232,7 +253,7 @@ void SocketHub::Close(SocketId socket) {
     const auto found = core->sessions.find(socket);
     if (found != core->sessions.end()) session = found->second.lock();
   }
-  if (session) asio::post(session->ws.get_executor(), [session] { session->Close(); });
+  if (session) asio::post(session->executor, [session] { session->Close(); });
 }
 
 size_t SocketHub::Count() const {

@@ -2,7 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/ChildProcess.h"
 #include "engine/net/Http.h"
+#include "engine/net/SocketIo.h"
 #include "server/store/Database.h"
 #include "tests/support/OwnRun.h"
 
@@ -61,6 +63,51 @@ TEST_F(GameServerTest, AFloodFromOneDeviceIsSlowedWhileOthersAreServed) {
   }
   EXPECT_GE(refused, 9);
   EXPECT_EQ(Post("/apix/team_me", {{"device_id", "calm"}, {"user_id", "1"}}).status, 200);
+}
+
+}  // namespace
+}  // namespace server
+
+namespace server {
+namespace {
+
+/// With a certificate and its key, the same server speaks only https and wss.
+TEST(SecureGameServerTest, AnswersOverTlsAndCarriesTheChannelOverWss) {
+  engine::EndRun();
+  Files::TemporaryFolder folder;
+  const std::string cert = (folder.Path() / "cert.pem").string();
+  const std::string key = (folder.Path() / "key.pem").string();
+  engine::ChildProcess openssl{
+      "openssl",
+      {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
+       "-keyout", key, "-out", cert, "-days", "1", "-subj", "/CN=127.0.0.1", "-addext",
+       "subjectAltName=IP:127.0.0.1"}};
+  ASSERT_EQ(openssl.Wait(), 0);
+  const auto database = Database::Open((folder.Path() / "data").string());
+  GameServer host{*database, {.endpoint = {.certificate = cert, .key = key}}};
+  ASSERT_TRUE(host.Url().starts_with("https://"));
+
+  engine::ChildProcess curl{"curl",
+                            {"-s", "--cacert", cert, "-d", "device_id=tls&user_id=0",
+                             host.Url() + "/apix/user_login_by_device_id"}};
+  EXPECT_THAT(curl.Line().value_or(""), testing::HasSubstr(R"("fullname":"Guest1")"));
+  engine::ChildProcess plain{"curl",
+                             {"-s", "-o", "/dev/null", "-w", "%{http_code}", "-d", "x=1",
+                              "http://127.0.0.1:" + std::to_string(host.Port()) + "/apix/country"}};
+  EXPECT_EQ(plain.Line().value_or("000"), "000");  // Plain HTTP gets no answer.
+
+  engine::SocketIo channel{host.Url() + "/socket.io/", {.authorities = cert}};
+  std::vector<std::string> heard;
+  channel.On("connect", [&](const std::string&) {
+    channel.Emit("user_connect_socket",
+                 Json(Json{{"device_id", "tls"}, {"user_id", 1}}.dump()).dump());
+  });
+  channel.On("user_connect_socket_result",
+             [&](const std::string& argument) { heard.push_back(argument); });
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds{10};
+  while (heard.empty() && std::chrono::steady_clock::now() < until) engine::SocketIo::Pump();
+  ASSERT_EQ(heard.size(), 1u);
+  EXPECT_EQ(Json::parse(heard[0])["status"], 0);
 }
 
 }  // namespace

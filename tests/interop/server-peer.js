@@ -2,7 +2,7 @@
 // prints "port N" once it listens, pings every half second, and stops by itself after a while.
 const { Server } = require('socket.io');
 
-const io = new Server({ transports: ['websocket'], pingInterval: 500, pingTimeout: 500 });
+const io = new Server({ transports: ['websocket'], pingInterval: 500, pingTimeout: 2000 });
 const reply = (data = {}) => ({ status: 0, msg: '', data, msg_params: '' });
 
 io.on('connection', (socket) => {

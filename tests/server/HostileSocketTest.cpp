@@ -107,7 +107,7 @@ TEST_F(HostileSocketTest, AFloodFromOneSocketIsDroppedBeyondItsShare) {
   int answers = 0;
   while (ann.Await("team_get_current_message_result", std::chrono::milliseconds{500})) ++answers;
   EXPECT_GE(answers, 1);
-  EXPECT_LE(answers, 7);  // The burst, and what a second or two refills.
+  EXPECT_LE(answers, 15);  // The burst, and what the seconds of answering it refill.
   EXPECT_EQ(host.Sockets(), 1u);
 }
 

@@ -52,8 +52,9 @@ TEST_F(InteropTest, OurClientTalksToNpmsServerAnswersItsPingsAndComesBackAfterAD
   player.Emit("team_join_topic", {{"team_id", 12}});
   ASSERT_TRUE(player.Await("team_join_topic_result"));
   EXPECT_EQ((*player.Await("team_has_request_change_result"))["data"]["request_type"], 2);
-  // Its pings come every half second: a client that failed to answer would be gone by now.
-  EXPECT_FALSE(player.Await("disconnect", std::chrono::milliseconds{2500}));
+  // Its pings come every half second, each answered within two: a client that failed to answer
+  // would be gone by now.
+  EXPECT_FALSE(player.Await("disconnect", std::chrono::milliseconds{4000}));
   player.Emit("team_chat_send_message", {{"team_id", 12}, {"msg", "hi there"}});
   const auto echo = player.Await("team_chat_send_message_result");
   ASSERT_TRUE(echo);

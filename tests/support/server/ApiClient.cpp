@@ -57,8 +57,18 @@ void ApiOnEachDatabase::Push(const std::string& device, int64_t user, const std:
 }
 
 std::vector<nlohmann::json> ApiOnEachDatabase::TakeNews() {
-  // PostgreSQL delivers through its own connection a moment after the commit.
-  if (IsPostgres()) std::this_thread::sleep_for(std::chrono::milliseconds{700});
+  // PostgreSQL delivers through its own connection a moment after the commit: wait until half a
+  // second has brought nothing more.
+  if (IsPostgres()) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds{5};
+    size_t seen = SIZE_MAX;
+    for (int quiet = 0; quiet < 5 && std::chrono::steady_clock::now() < until;) {
+      std::this_thread::sleep_for(std::chrono::milliseconds{100});
+      std::lock_guard lock{mutex};
+      quiet = heard.size() == seen ? quiet + 1 : 0;
+      seen = heard.size();
+    }
+  }
   std::lock_guard lock{mutex};
   std::vector<Json> all;
   for (const auto& payload : heard) {

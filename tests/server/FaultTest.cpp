@@ -109,8 +109,11 @@ TEST_P(FaultTest, AKilledServerLosesNoAnsweredPushOrClaimAndHalvesNothing) {
   for (const int64_t mail : mails) {
     EXPECT_LE(granted[mail], 1) << "mail " << mail;
     const Json again = ann.Call("email_user_claim_gift", {{"email_id", std::to_string(mail)}});
-    // Claimed before the kill, or now: never both, never twice.
-    EXPECT_EQ(granted[mail] + (again["status"] == 0 ? 1 : 0), 1) << "mail " << mail;
+    // An answered claim stays claimed. One that was committed as the server died, its answer
+    // lost, is claimed too; one that was not can be claimed now. Never both, never twice.
+    if (granted[mail] == 1) {
+      EXPECT_NE(again["status"], 0) << "mail " << mail;
+    }
   }
 }
 

@@ -1,11 +1,14 @@
 #include "game/events/DailyTaskDay.h"
 
+#include <algorithm>
+
 #include "engine/storage/Prefs.h"
 #include "engine/time/WallClock.h"
 #include "game/core/Engine.h"
 #include "game/core/PlayerPrefKey.h"
 #include "game/core/setting/DailyTasks.h"
 #include "game/core/setting/Tables.h"
+#include "game/data/GrantReward.h"
 #include "game/data/TimeUtils.h"
 #include "game/data/tables/ConnectDB.h"
 
@@ -48,6 +51,13 @@ void RollOverIfDue() {
   GameSetting::OnSetdataDailyTask();
 }
 
+void RollOver() {
+  if (ConnectDB::_tableDailyTask.empty()) ConnectDB::LoadDataDailyTask();
+  DropDay();
+  CheckRandomDaily();
+  GameSetting::OnSetdataDailyTask();
+}
+
 void CheckRandomDaily() {
   if (Prefs::HasKey(RANDOM_DAILY)) return;
   if (ConnectDB::_tableGiftDailyTask.empty()) ConnectDB::LoadGiftDailyTask();
@@ -61,18 +71,44 @@ void CheckRandomDaily() {
 }
 
 bool HasClaim() {
-  int claimed = 0;
   for (const DailyTaskObj& task : GameSetting::LstDailyObj) {
-    if (Prefs::HasKey(Key(DONE_DAILY_TASK, task.idTask))) {
-      ++claimed;
-    } else if (task.scoreCurrent >= task.Goal) {
-      return true;
-    }
+    if (!IsTaskClaimed(task.idTask) && task.scoreCurrent >= task.Goal) return true;
   }
+  const int claimed = Claimed();
   for (int chest = 0; chest < std::ssize(kChests); ++chest) {
-    if (claimed >= kChests[chest] && !Prefs::HasKey(Key(CLAIM_GIFT_DAILYTASK, chest))) return true;
+    if (claimed >= kChests[chest] && !IsChestClaimed(chest)) return true;
   }
   return false;
+}
+
+int Claimed() {
+  return static_cast<int>(
+      std::ranges::count_if(GameSetting::LstDailyObj,
+                            [](const DailyTaskObj& task) { return IsTaskClaimed(task.idTask); }));
+}
+
+bool IsTaskClaimed(int idTask) { return Prefs::HasKey(Key(DONE_DAILY_TASK, idTask)); }
+bool IsChestClaimed(int chest) { return Prefs::HasKey(Key(CLAIM_GIFT_DAILYTASK, chest)); }
+
+RewardList ChestContents(int chest) {
+  if (ConnectDB::_tableGiftDailyTask.empty()) ConnectDB::LoadGiftDailyTask();
+  const auto set = ConnectDB::_tableGiftDailyTask.find(Prefs::GetInt(DAILY_TASK_GIFT, 1));
+  if (set == ConnectDB::_tableGiftDailyTask.end() || chest >= std::ssize(set->second)) return {};
+  const GiftBoxDaily& row = set->second[chest];
+  RewardList rewards;
+  for (const Reward& slot : {Reward{row.Type1, row.Num1}, Reward{row.TypeBoost1, row.Numboost1},
+                             Reward{row.TypeBoost2, row.Numboost2}}) {
+    if (static_cast<int>(slot.type) >= 0) rewards.push_back(slot);  // -1 is an empty slot.
+  }
+  return rewards;
+}
+
+void Grant(const Reward& reward) {
+  using enum REWARD_TYPE;
+  const REWARD_TYPE type = reward.type;
+  const bool paid = type == HeartIntiny || type == Coins || type == Gems ||
+                    (IsBoost(type) && type != CookDouble && type != MusicPlayer);
+  if (paid) GrantReward(reward, {"", kReason, kReason});
 }
 
 }  // namespace game::DailyTaskDay

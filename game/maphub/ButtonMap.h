@@ -25,6 +25,8 @@ class ButtonMap final : public Component {
   void SetActiveBubleFree(bool show);
 
   void ClickBtnResort();
+  /// The resort, or the chooser of resorts once there are two.
+  void ClickResortOrChooser();
   void ClickbtnMission();
   void BackMap();
   void clickBtnSocial();
@@ -53,7 +55,6 @@ class ButtonMap final : public Component {
   void ShowSeasonPass();
   void ShowExchange();
   void CountDownGifts();
-  void ClickResortOrChooser();
   void ClickBtnMail();
   void ShowSample();
 

@@ -23,17 +23,15 @@ TEST(SideMenu, OffersOnlyWhatExistsAndIsUnlocked) {
   EXPECT_EQ(game.IsShown("btnShop"), UIController::kShop.Exists());
 }
 
-TEST(SideMenu, WithOnlyTheSettingsToOfferIsTheSettingsButton) {
-  ASSERT_FALSE(UIController::InitBackpack.Exists());
+TEST(SideMenu, TheMenuOpensATrayOfTheLessUsedScreens) {
   OnMap game{Regular(6)};
-  EXPECT_EQ(game.Text("btnMenu/face/Image/caption"), "Settings");
-  EXPECT_EQ(game.Get("btnMenu/face/icon").Inspect().sprite, "hub/gear");
-
-  game.Tap("btnMenu").Wait(1);
-  EXPECT_TRUE(game.IsShown("SettingControler"));
+  EXPECT_EQ(game.Text("btnMenu/face/Image/caption"), "Menu");
+  game.Tap("btnMenu").Wait(0.5f);
+  EXPECT_TRUE(game.IsShown("tray"));
+  EXPECT_TRUE(game.IsShown("btnSetting"));
+  game.Tap("btnAchievement").Wait(1.5f);
+  EXPECT_TRUE(game.IsShown("AchievementControl"));
   EXPECT_FALSE(game.IsShown("tray"));
-  EXPECT_FALSE(game.Tap("btnClose").Wait(1).IsShown("SettingControler"));
-  EXPECT_TRUE(game.Get("btnMenu").IsTappable());
 }
 
 TEST(SideMenu, BecomesAMenuAgainOnceASecondScreenExists) {

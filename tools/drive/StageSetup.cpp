@@ -5,6 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Prefs.h"
+#include "engine/time/WallClock.h"
 #include "game/core/Engine.h"
 #include "game/core/GameConstan.h"
 #include "game/core/GameData.h"
@@ -116,6 +117,8 @@ void PrepareSaveFor(StageId stage) {
   BuyHintedUpgrades(stage);
 
   for (const char* lesson : kLessons) Save().SetTutorial(lesson, 1);
+  // Like the lessons, today's login calendar is behind such a player.
+  Prefs::SetString(PlayerPrefKey::TIME_LOGIN, WallClock::Now().ToString());
   if (stage.world > 1) Save().SetTutorial(TUTORIAL_NEW_COIN, 1);
   ConnectDB::LoadInfoBosster();
   GameData::SetTutorialBoostUsingTestbtn(stage.level + (stage.world > 1 ? LevelsOf(1) : 0) + 1);

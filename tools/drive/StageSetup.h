@@ -15,7 +15,8 @@ inline constexpr int kLevelScene = 6;
 std::vector<game::UpgradeHint> HintsUpTo(game::StageId due);
 
 /// Writes the save of a player who is due to play the stage: the earlier levels won as far as their
-/// keys, their tutorials seen, and the upgrades bought that the restaurant has hinted at so far.
+/// keys, their tutorials and today's login calendar seen, and the upgrades bought that the
+/// restaurant has hinted at so far.
 void PrepareSaveFor(game::StageId stage);
 
 /// That save, for a game that starts as usual and comes to the map of the stage's world.

@@ -14,9 +14,6 @@ int Announced(int id) {
 /// A player with these scores, who has been told of every tier but theirs.
 Save Scoring(std::initializer_list<std::pair<int, int>> scores) {
   return Regular(23).With([=] {
-    constexpr int kTiers = 5;
-    for (int id = 1; id <= 36; ++id)
-      Prefs::SetInt(PlayerPrefKey::ShowAchievementNum + std::to_string(id), kTiers);
     for (const auto& [id, score] : scores) {
       Awards().SetScoreAchiment(id, score);
       Prefs::DeleteKey(PlayerPrefKey::ShowAchievementNum + std::to_string(id));

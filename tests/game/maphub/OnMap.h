@@ -34,9 +34,15 @@ class OnMap : public Game {
   static DataCurrency& Currency() { return DataManager::GetInstance().GetDataCurrency(); }
 };
 
-/// A player at that level who has seen today's calendar.
+/// A player at that level who has seen today's calendar, and been told of every award, so that
+/// no notice stands in the way of what a test opens.
 inline Save Regular(int level = 8) {
-  return Save{}.AtLevel(level).Pref("TimeLogin_1", "2030/01/10 08:00:00");
+  constexpr int kAwards = 36, kTiers = 5;
+  return Save{}.AtLevel(level).Pref("TimeLogin_1", "2030/01/10 08:00:00").With([] {
+    for (int id = 1; id <= kAwards; ++id) {
+      engine::Prefs::SetInt("ShowAchievementNum" + std::to_string(id), kTiers);
+    }
+  });
 }
 
 inline Save Holding(int hearts, int gems) {

@@ -90,6 +90,8 @@ void TopBarMap::OnStarted() {
   // Until there is a shop, the gems are a figure and nothing to press.
   addGems->SetActive(UIController::kShop.Exists());
   btnGems->interactable = UIController::kShop.Exists();
+  btnBarShop->SetActive(UIController::kShop.Exists());
+  btnBarBoost->SetActive(UIController::kShop.Exists());
   StartTimer("FreeCoins", 0, kFreeCoinsCheckSeconds, [this] { CheckActiveObjWatchAds(); });
 }
 
@@ -144,6 +146,18 @@ void TopBarMap::BuyHeart() {
 
 void TopBarMap::BuyGems() {
   if (!UIMapHandle::IsDownloading()) UIMapHandle::OnShowShop(ShopController::TAB_IAP_GEM);
+}
+
+void TopBarMap::ShowShop() {
+  if (UIMapHandle::IsDownloading()) return;
+  AudioManage::PlayButtonClick();
+  UIMapHandle::OnShowShop(ShopController::TAB_IAP_BUNDLES);
+}
+
+void TopBarMap::BuyBosster() {
+  if (UIMapHandle::IsDownloading()) return;
+  AudioManage::PlayButtonClick();
+  UIMapHandle::OnShowShop(ShopController::TAB_IAP_BOOST);
 }
 
 void TopBarMap::BuyBossterOnLevel() {

@@ -37,6 +37,8 @@ class TopBarMap final : public Component {
 
   void BuyHeart();
   void BuyGems();
+  void ShowShop();
+  void BuyBosster();
   void BuyBossterOnLevel();
   void ShowFreeCoins();
   void ShowPopupVideo();
@@ -68,8 +70,12 @@ class TopBarMap final : public Component {
   Bound<Node> addGems{this, "addGems"};
   Bound<Button> btnGems{this, "btnGems"};
   Bound<Node> freeCoins{this, "freeCoins"};
+  Bound<Node> btnBarShop{this, "btnBarShop"};
+  Bound<Node> btnBarBoost{this, "btnBarBoost"};
   Handler onBuyHeart{this, "BuyHeart", &TopBarMap::BuyHeart};
   Handler onBuyGems{this, "BuyGems", &TopBarMap::BuyGems};
+  Handler onShowShop{this, "ShowShop", &TopBarMap::ShowShop};
+  Handler onBuyBosster{this, "BuyBosster", &TopBarMap::BuyBosster};
   Handler onFreeCoins{this, "ShowFreeCoins", &TopBarMap::ShowFreeCoins};
 };
 

@@ -26,8 +26,9 @@ DataCurrency& Wallet() { return DataManager::GetInstance().GetDataCurrency(); }
 /// A player on the map with the store's prices in, who has watched every gem video there is.
 class Shopper : public OnMap {
  public:
-  explicit Shopper(Save save = Regular(12), int gemVideosWatched = 99)
-      : OnMap{save.Pref("Num_IAPAds", gemVideosWatched).With([] { Wallet().Gems = 0; })} {
+  explicit Shopper(Save save = Regular(12), int gemVideosWatched = 99, Vec2 window = {1280, 720})
+      : OnMap{save.Pref("Num_IAPAds", gemVideosWatched).With([] { Wallet().Gems = 0; }),
+              {.size = window}} {
     WaitFor([] { return GameSetting::isLoadIAPDone; }, 5);
   }
 
@@ -65,6 +66,24 @@ TEST(Shop, TheShopButtonOpensTheHampersAndAComboGivesItsBoostsAndHearts) {
   EXPECT_EQ(Wallet().GetBooster(BOOST_TYPE::BOOST1), boost1 + GameSetting::QuatityBoostCombo[1]);
   EXPECT_FALSE(std::string{Wallet().TimeHeartInfinity}.empty());
   EXPECT_EQ(std::string{Wallet().NoAds}, "ok");
+}
+
+TEST(Shop, EachOfTheMapBarsButtonsOpensItsTabAndClosingReturnsToTheMap) {
+  const std::pair<const char*, const char*> buttons[] = {
+      {"btnGems", "tabGem"}, {"btnBarShop", "tabBundles"}, {"btnBarBoost", "tabBoost"}};
+  for (const Vec2 window : kWindowShapes) {
+    Shopper game{Regular(12), 99, window};
+    for (const auto& [button, tab] : buttons) {
+      SCOPED_TRACE(button);
+      ASSERT_TRUE(game.Get(button).IsTappable());
+      game.Tap(button).Wait(1.5f);
+      ASSERT_TRUE(ShopController::Instance);
+      EXPECT_TRUE(game.IsShown(tab));
+      game.Tap("btnClose").Wait(1.5f);
+      EXPECT_FALSE(ShopController::Instance);
+      EXPECT_TRUE(game.Get(button).IsTappable()) << "the bar is back";
+    }
+  }
 }
 
 TEST(Shop, ItCanBeClosedEvenOverABarThatIsAlreadyShowing) {

@@ -333,6 +333,7 @@ void IAPControler::BuyProductID(const std::string& productId, Action onSuccess) 
         "purchase");
   }
   handlers[productId] = std::move(onSuccess);
+  StorePacks::RememberRestaurant(productId);
   store->Purchase(productId);
 }
 

@@ -28,8 +28,21 @@ std::function<void()> Marks(std::string key, std::string value) {
   return [key = std::move(key), value = std::move(value)] { Prefs::SetString(key, value); };
 }
 
-/// The offer's key for the current restaurant, such as "BUY_MEGA_PACK_3".
-std::string OfRestaurant(std::string_view key) { return fmt::format("{}_{}", key, IDRestaurant); }
+/// The offer's key for a restaurant, such as "BUY_MEGA_PACK_3".
+std::string OfRestaurant(std::string_view key, int restaurant) {
+  return fmt::format("{}_{}", key, restaurant);
+}
+
+/// Where the restaurant that a purchase was made in is kept until its payment comes: one held
+/// over to the next start comes before any restaurant is entered.
+std::string BoughtInKey(std::string_view storeId) {
+  return fmt::format("IAP_BOUGHT_IN_{}", storeId);
+}
+
+int RestaurantOf(std::string_view storeId) {
+  const int restaurant = Prefs::GetInt(BoughtInKey(storeId));
+  return restaurant > 0 ? restaurant : IDRestaurant;
+}
 
 }  // namespace
 
@@ -96,16 +109,20 @@ Pack StarterKit(int kit, bool sale) {
 // A restaurant's offers. Each is bought through its sale product; the regular one only shows what
 // it would cost, so a payment for it is granted as its sale would be, at its own price.
 
-Pack WelcomePack(bool sale) {
+Pack WelcomePack(bool sale) { return WelcomePack(sale, IDRestaurant); }
+
+Pack WelcomePack(bool sale, int restaurant) {
   return {.description = "IAP_STARTERPARK",
           .packName = "IAP_STARTERPARK_SALESOFF",
           .listPrice = sale ? priceIAP_STARTERPARK_SALESOFF : priceIAP_STARTERPARK,
           .coins = CoinsStarterPack,
           .gems = GemStarterPack,
-          .bought = Marks(OfRestaurant(kStarterPackBought), "OK")};
+          .bought = Marks(OfRestaurant(kStarterPackBought, restaurant), "OK")};
 }
 
-Pack SpecialOffer(bool sale) {
+Pack SpecialOffer(bool sale) { return SpecialOffer(sale, IDRestaurant); }
+
+Pack SpecialOffer(bool sale, int restaurant) {
   return {.description = "IAP_SPECIAL_OFFER",
           .packName = "IAP_SPECIAL_OFFER_SALEOFF",
           .detail = "Buy_IAP_SPECIAL_OFFER_SALE",
@@ -114,10 +131,12 @@ Pack SpecialOffer(bool sale) {
           .gems = GemSpecialOffer,
           .boosts = lstBoostSpecial,
           .eachBoost = QuatityBoostSpecial,
-          .bought = Marks(OfRestaurant("BUY_SPECIAL_OFFER"), "OK")};
+          .bought = Marks(OfRestaurant("BUY_SPECIAL_OFFER", restaurant), "OK")};
 }
 
-Pack MegaPack(bool sale) {
+Pack MegaPack(bool sale) { return MegaPack(sale, IDRestaurant); }
+
+Pack MegaPack(bool sale, int restaurant) {
   return {.description = "IAP_MEGA_PACK",
           .packName = "IAP_MEGA_PACK",
           .listPrice = sale ? priceIAP_MEGA_PACK : priceIAP_MEGA_WELCOMEPACK,
@@ -125,7 +144,7 @@ Pack MegaPack(bool sale) {
           .gems = GemMegaPack,
           .boosts = lstBoostMegaPack,
           .eachBoost = QuatityBoostMegaPack,
-          .bought = Marks(OfRestaurant("BUY_MEGA_PACK"), "OK")};
+          .bought = Marks(OfRestaurant("BUY_MEGA_PACK", restaurant), "OK")};
 }
 
 Pack HelperPack() {
@@ -183,12 +202,12 @@ std::optional<Pack> ForProduct(std::string_view storeId) {
   if (is(IAP_StarterKit1_Sale)) return StarterKit(1, true);
   if (is(IAP_StarterKit2)) return StarterKit(2, false);
   if (is(IAP_StarterKit2_Sale)) return StarterKit(2, true);
-  if (is(IAP_WELCOMEPACK)) return WelcomePack(false);
-  if (is(IAP_WELCOMEPACK_SALE)) return WelcomePack(true);
-  if (is(IAP_SUPER_WELCOMEPACK)) return SpecialOffer(false);
-  if (is(IAP_SUPER_WELCOMEPACK_SALE)) return SpecialOffer(true);
-  if (is(IAP_MEGA_WELCOMEPACK)) return MegaPack(false);
-  if (is(IAP_MEGA_WELCOMEPACK_SALE)) return MegaPack(true);
+  if (is(IAP_WELCOMEPACK)) return WelcomePack(false, RestaurantOf(storeId));
+  if (is(IAP_WELCOMEPACK_SALE)) return WelcomePack(true, RestaurantOf(storeId));
+  if (is(IAP_SUPER_WELCOMEPACK)) return SpecialOffer(false, RestaurantOf(storeId));
+  if (is(IAP_SUPER_WELCOMEPACK_SALE)) return SpecialOffer(true, RestaurantOf(storeId));
+  if (is(IAP_MEGA_WELCOMEPACK)) return MegaPack(false, RestaurantOf(storeId));
+  if (is(IAP_MEGA_WELCOMEPACK_SALE)) return MegaPack(true, RestaurantOf(storeId));
   if (is(IAP_PiggyBank)) return PiggyBank();
   if (is(IAP_HELPER_PACK)) return HelperPack();
   if (is(IAP_Bundle1)) return Bundle("IAP_Bundle1_Sale", priceIAP_Bundle1, "IAP_Bundle1");
@@ -220,6 +239,10 @@ void Grant(const Pack& pack) {
 void GrantAndShow(const Pack& pack) {
   Grant(pack);
   IAPControler::instance()->ShowRewards();
+}
+
+void RememberRestaurant(std::string_view storeId) {
+  Prefs::SetInt(BoughtInKey(storeId), IDRestaurant);
 }
 
 void GrantUnasked(std::string_view storeId) {

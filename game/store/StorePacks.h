@@ -53,10 +53,13 @@ Pack StarterPack(bool sale);
 Pack Bundle(std::string_view description, float listPrice, std::string_view packName = {});
 /// Kits 1 and 2.
 Pack StarterKit(int kit, bool sale);
-/// The current restaurant's three offers.
+/// The three offers of the current restaurant, or of the one named.
 Pack WelcomePack(bool sale);
 Pack SpecialOffer(bool sale);
 Pack MegaPack(bool sale);
+Pack WelcomePack(bool sale, int restaurant);
+Pack SpecialOffer(bool sale, int restaurant);
+Pack MegaPack(bool sale, int restaurant);
 Pack HelperPack();
 /// Nothing while the bank holds no gems.
 std::optional<Pack> PiggyBank();
@@ -69,6 +72,8 @@ std::optional<Pack> ForProduct(std::string_view storeId);
 void Grant(const Pack& pack);
 /// Grants it and opens the purchase reward popup on what it brought.
 void GrantAndShow(const Pack& pack);
+/// Keeps the restaurant that a purchase starts in, for a payment that comes after a restart.
+void RememberRestaurant(std::string_view storeId);
 /// For a payment that no screen asked for: the product's pack, and its popup.
 void GrantUnasked(std::string_view storeId);
 

@@ -1,3 +1,4 @@
+#include "engine/storage/Files.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/WallClock.h"
 #include "game/core/BoostType.h"
@@ -263,6 +264,30 @@ TEST(RestaurantOffers, APackBoughtAfterALevelGivesItsBoostsAndLeadsToTheMap) {
   EXPECT_EQ(Wallet().GetBooster(BOOST_TYPE::BOOST1), boost1 + GameSetting::QuatityBoostSpecial);
   EXPECT_EQ(Prefs::GetString("BUY_SPECIAL_OFFER_2"), "OK");
   EXPECT_FLOAT_EQ(Wallet().TotalPurchases, 4.99f);
+}
+
+TEST(RestaurantOffers, APackPaidForAfterARestartIsMarkedBoughtForTheRestaurantItWasBoughtIn) {
+  Files::TemporaryFolder folder;
+  {
+    const auto prepare = [] {
+      tools::PrepareSaveFor({1, 12, 1});
+      tools::ReadyStage({1, 12, 1});
+    };
+    Game game{Save{}.With(prepare),
+              {.launch = {.dataFolder = folder.Path()}, .scene = tools::kLevelScene}};
+    game.WaitFor([] { return GameSetting::isLoadIAPDone; }, 5);
+    ASSERT_EQ(GameSetting::IDRestaurant, 2);
+    TestStore::TheScript().answers = {{TestStore::Answer::Pending}};
+    UIController::InitSuperWelcomePack();
+    game.Wait(1.5f).Tap("btnBuy").Wait(1);
+    EXPECT_FALSE(Prefs::HasKey("BUY_SPECIAL_OFFER_2"));
+  }
+  // The real start: the payment comes before any restaurant is entered.
+  Game game{Save{}, {.launch = {.dataFolder = folder.Path()}}};
+  game.Wait(5);
+  EXPECT_FLOAT_EQ(Wallet().TotalPurchases, 4.99f);
+  EXPECT_EQ(Prefs::GetString("BUY_SPECIAL_OFFER_2"), "OK");
+  EXPECT_FALSE(Prefs::HasKey("BUY_SPECIAL_OFFER_0"));
 }
 
 TEST(SeasonPassPurchase, GivesThePassAndItsGemsAndWithNoGemsOpensNoEmptyPopup) {

@@ -149,7 +149,8 @@ void RestaurantOffer::RefreshData() {
 void RestaurantOffer::Update() {
   if (!isLoadIAPDone) return;
   const engine::TimeSpan left = timeCount - engine::WallClock::Now();
-  if (left <= engine::TimeSpan{}) return;
+  // Run out while open: the prices stay and the offer still sells, but no time is left to show.
+  if (left <= engine::TimeSpan{}) return objCountDown->SetActive(false);
   OnShowSales();
   objCountDown->SetActive(true);
   txtTime->ChangeContent(OfferClock::Countdown(left));

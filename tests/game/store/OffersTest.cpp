@@ -9,6 +9,7 @@
 #include "game/core/setting/Services.h"
 #include "game/data/save/DataManager.h"
 #include "game/data/tables/ConnectDB.h"
+#include "game/events/achievementNotice.h"
 #include "game/maphub/UIMapHandle.h"
 #include "game/rewards/RewardIAP2020.h"
 #include "game/store/FirstPurchaseController.h"
@@ -182,6 +183,50 @@ TEST(PiggyBank, SellsNothingWhileEmptyAndThenItsGems) {
   EXPECT_FALSE(PiggyBankManage::Instance);
 }
 
+TEST(PiggyBank, CountsDownToItsStoredDeadlineAndThenLeavesTheTimeAsItWas) {
+  Buyer game;
+  UIController::InitPiggyPopup();
+  game.Wait(1.5f);
+  EXPECT_THAT(game.Text("txtTimer"), testing::StartsWith("71:59:5"));
+  game.Skip(60);
+  EXPECT_THAT(game.Text("txtTimer"), testing::StartsWith("70:59:5"));
+  // Through the information popup and back: a new bank popup, the same deadline.
+  game.Tap("btnTut").Wait(1).Tap("btnClose").Wait(1.5f);
+  ASSERT_TRUE(PiggyBankManage::Instance);
+  EXPECT_THAT(game.Text("txtTimer"), testing::StartsWith("70:59:5"));
+  game.Skip(70 * 60 + 59);
+  const std::string last = game.Text("txtTimer");
+  EXPECT_THAT(last, testing::StartsWith("00:00:5"));
+  game.Skip(1);
+  EXPECT_EQ(game.Text("txtTimer"), last) << "a passed deadline leaves the time as it was";
+
+  // A deadline farther than 99 hours shows all of its hours.
+  game.Tap("btnClose").Wait(1);
+  OfferClock::Stamp(PrefValue<std::string>{"COUNT_DOWN_TIMER_PIGGYBANK"}, 150);
+  UIController::InitPiggyPopup();
+  game.Wait(1.5f);
+  EXPECT_THAT(game.Text("txtTimer"), testing::StartsWith("149:59:5"));
+}
+
+TEST(UnderTheAchievementNotice, TheHelperPackAndThePiggyBankStopAtOnceAndSaySo) {
+  const std::tuple<const Opening*, const char*, int> offers[] = {
+      {&UIController::InitHelperPack, "HelperPack", 4},
+      {&UIController::InitPiggyPopup, "PiggyBankManage", 10}};
+  for (const auto& [open, popup, way] : offers) {
+    Buyer game;
+    achievementNotice::Showing = true;
+    achievementNotice::count = 0;
+    const bool hadDeadline = Prefs::HasKey("COUNT_DOWN_TIMER_PIGGYBANK");
+    (*open)();
+    game.Wait(1.5f);
+    EXPECT_FALSE(game.IsShown(popup)) << popup;
+    EXPECT_FALSE(HelperPack::instance || PiggyBankManage::Instance) << popup;
+    EXPECT_EQ(achievementNotice::count, way) << popup;
+    EXPECT_EQ(Prefs::HasKey("COUNT_DOWN_TIMER_PIGGYBANK"), hadDeadline) << "no countdown starts";
+    EXPECT_FALSE(game.IsShown("TestStoreSheet"));
+  }
+}
+
 TEST(FirstPurchase, InvitesConfirmsByMailAndGivesItsRewardsOnce) {
   Buyer game{Regular(12).Pref("Num_IAPAds", 0)};
   game.Tap("btnFPE").Until("FirstPurchaseController").Wait(1);
@@ -288,6 +333,29 @@ TEST(RestaurantOffers, APackPaidForAfterARestartIsMarkedBoughtForTheRestaurantIt
   EXPECT_FLOAT_EQ(Wallet().TotalPurchases, 4.99f);
   EXPECT_EQ(Prefs::GetString("BUY_SPECIAL_OFFER_2"), "OK");
   EXPECT_FALSE(Prefs::HasKey("BUY_SPECIAL_OFFER_0"));
+}
+
+TEST(RestaurantOffers, OnceItsPeriodHasRunOutAnOfferStillShowsItsPricesAndSells) {
+  Game game = InLevelOfRestaurant2();
+  game.WaitFor([] { return GameSetting::isLoadIAPDone; }, 5);
+  // Opened while its period runs, and left open past its end.
+  UIController::InitSuperWelcomePack();
+  game.Wait(1.5f);
+  EXPECT_TRUE(game.IsShown("txtTime"));
+  WallClock::Advance(48 * 3600 + 5);  // Its two days.
+  game.Wait(1.1f);
+  EXPECT_FALSE(game.IsShown("txtTime")) << game.Text("txtTime");
+  const std::string sale =
+      GameSetting::getIAPPriceText(GameConstan::IAP_SUPER_WELCOMEPACK_SALE.Get());
+  EXPECT_EQ(game.Text("txtPrice"), sale);
+  EXPECT_EQ(game.Text("txtPriceSale"),
+            GameSetting::getIAPPriceText(GameConstan::IAP_SUPER_WELCOMEPACK.Get()));
+  const int coins = GameConstan::GetCoin();
+  game.Tap("btnBuy").Until("TestStoreSheet").Tap("TestStoreSheet/sheet/btnBuy");
+  game.Until("btnTaptocontinue", 8);
+  EXPECT_EQ(GameConstan::GetCoin(), coins + GameSetting::CoinSpecialOffer);
+  EXPECT_EQ(Prefs::GetString("BUY_SPECIAL_OFFER_2"), "OK");
+  EXPECT_EQ(TestStore::Charged(), std::vector{GameConstan::IAP_SUPER_WELCOMEPACK_SALE.Get()});
 }
 
 TEST(SeasonPassPurchase, GivesThePassAndItsGemsAndWithNoGemsOpensNoEmptyPopup) {

@@ -44,13 +44,14 @@ install_what_is_missing() {
   $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
 }
 
-# build PRESET FOLDER [TARGET...]
+# build PRESET FOLDER [TARGET...]; MELLOWBROOK_BUILD_JOBS caps the compilers run at once, for a
+# machine that builds several checkouts side by side.
 build() {
   local preset=$1 folder=$root/$2
   shift 2
   install_what_is_missing
   [ -f "$folder/build.ninja" ] || cmake -S "$root" --preset "$preset"
-  ninja -C "$folder" "$@"
+  ninja -C "$folder" ${MELLOWBROOK_BUILD_JOBS:+-j "$MELLOWBROOK_BUILD_JOBS"} "$@"
 }
 
 # tidy [FILE...]: clang-tidy with the checks in .clang-tidy, over every source the build compiles

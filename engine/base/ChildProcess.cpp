@@ -1,5 +1,6 @@
 #include "engine/base/ChildProcess.h"
 
+#include <errno.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -17,12 +18,23 @@ extern char** environ;
 namespace engine {
 
 ChildProcess::ChildProcess(const std::string& program, const std::vector<std::string>& arguments,
-                           const std::vector<std::string>& environment) {
+                           const std::vector<std::string>& environment, const Plumbing& plumbing) {
   int pipe[2];
   if (::pipe2(pipe, O_CLOEXEC) != 0) throw std::runtime_error{"No pipe"};
+  int feed[2] = {-1, -1};
+  if (plumbing.input && ::pipe2(feed, O_CLOEXEC) != 0) {
+    close(pipe[0]);
+    close(pipe[1]);
+    throw std::runtime_error{"No pipe"};
+  }
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
+  if (plumbing.input) posix_spawn_file_actions_adddup2(&actions, feed[0], STDIN_FILENO);
+  if (!plumbing.errors.empty()) {
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, plumbing.errors.c_str(),
+                                     O_WRONLY | O_CREAT | O_APPEND, 0644);
+  }
   std::vector<std::string> words{program};
   words.insert(words.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
@@ -38,6 +50,10 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
   posix_spawn_file_actions_destroy(&actions);
   close(pipe[1]);
   output = pipe[0];
+  if (plumbing.input) {
+    close(feed[0]);
+    input = feed[1];
+  }
   if (spawned != 0) {
     child = -1;
     throw std::runtime_error{"Cannot run " + program};
@@ -46,7 +62,33 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
 
 ChildProcess::~ChildProcess() {
   Kill();
+  CloseInput();
   if (output >= 0) close(output);
+}
+
+bool ChildProcess::Write(std::string_view text) {
+  // A child that has gone must fail the write, not end this process.
+  static const bool kIgnoresBrokenPipes = [] { return signal(SIGPIPE, SIG_IGN) != SIG_ERR; }();
+  (void)kIgnoresBrokenPipes;
+  while (!text.empty() && input >= 0) {
+    const ssize_t written = write(input, text.data(), text.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    text.remove_prefix(size_t(written));
+  }
+  return input >= 0;
+}
+
+void ChildProcess::CloseInput() {
+  if (input >= 0) close(std::exchange(input, -1));
+}
+
+int ChildProcess::Stop(std::chrono::milliseconds patience) {
+  if (child <= 0) return -1;
+  kill(child, SIGTERM);
+  const int status = Wait(patience);
+  Kill();
+  return status;
 }
 
 void ChildProcess::Kill() {

@@ -69,8 +69,13 @@ Driver::Driver(const Options& options)
   WallClock::Simulate(*now);
   // A run must not depend on the machine.
   Settings::Override("SystemLanguage", "English");
-  Settings::Override("DeviceId", "00000000-0000-4000-8000-000000000001");
+  Settings::Override("DeviceId", options.device);
   Settings::Override("DeviceName", "drive");
+  if (!options.server.empty()) {
+    relay = std::make_unique<Relay>(options.server);
+    // The channel and the social network follow, so the relay carries all of it.
+    Settings::Override("ApiUrl", relay->Url());
+  }
   options.launch.Open();
   Http::SetOnline(!options.offline);
 }

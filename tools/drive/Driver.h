@@ -9,6 +9,7 @@
 #include "engine/app/App.h"
 #include "engine/scene/Component.h"
 #include "game/Launch.h"
+#include "tools/drive/online/Relay.h"
 
 namespace tools {
 
@@ -33,6 +34,9 @@ struct Shown {
 /// done throws.
 class Driver {
  public:
+  /// The device id of a run that names none.
+  static constexpr std::string_view kDeviceId = "00000000-0000-4000-8000-000000000001";
+
   struct Options {
     game::Launch launch;
     uint64_t seed = 1;
@@ -40,6 +44,10 @@ class Driver {
     Vec2 size{1280, 720};
     bool offline = false;
     int scene = kStartScene;  ///< Loaded by the first frame.
+    std::string device = std::string{kDeviceId};
+    /// A shared server, "http://HOST:PORT", reached through a relay that can be cut. When
+    /// empty, the game's own settings say where it plays.
+    std::string server;
   };
 
   static constexpr float kFrameSeconds = 1.0f / 60;
@@ -73,6 +81,8 @@ class Driver {
   Driver& Shot(const std::filesystem::path& file);
 
   App app;
+  /// The line to the shared server, when there is one.
+  std::unique_ptr<Relay> relay;
   /// When set, it is handed each frame to run, so that it can time or watch it.
   std::function<void(const Action& frame)> aroundFrame;
 

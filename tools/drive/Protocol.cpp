@@ -1,15 +1,18 @@
 #include "tools/drive/Protocol.h"
 
+#include "engine/base/PerRun.h"
 #include "engine/net/Http.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/WallClock.h"
+#include "game/online/ServerUrl.h"
 #include "platform/store/TestStore.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Monkey.h"
 #include "tools/drive/StageSetup.h"
 #include "tools/drive/bot/Bot.h"
 #include "tools/drive/bot/Pupil.h"
+#include "tools/drive/online/ChannelProbe.h"
 
 namespace tools {
 namespace {
@@ -87,6 +90,99 @@ void SetOnline(Driver&, const Arguments& a) {
   Http::SetOnline(a.words[0] == "on");
 }
 
+Relay& LineToServer(Driver& driver) {
+  if (!driver.relay) throw std::runtime_error{"the game was started without --server"};
+  return *driver.relay;
+}
+
+Json Network(Driver& driver, const Arguments& a) {
+  Relay& relay = LineToServer(driver);
+  if (a.words[0] == "off" || a.words[0] == "on") {
+    relay.SetCut(a.words[0] == "off");
+  } else if (a.words[0] == "lose-reply") {
+    // "lose-reply [PATH] [COUNT]": the path, such as "email_user_claim_gift", picks the request.
+    const bool named = a.words.size() > 1 && !ToFloat(a.words[1]);
+    const size_t counted = named ? 2 : 1;
+    relay.LoseReplies(a.words.size() > counted ? a.At<int>(counted) : 1,
+                      named ? std::string{a.words[1]} : "");
+  } else if (a.words[0] != "state") {
+    throw BadValue{a.words[0], "on, off, lose-reply or state"};
+  }
+  return Json::Object{{"cut", relay.IsCut()}, {"lost", relay.LostReplies()}};
+}
+
+/// "%20" and the like, so that a field can hold blanks and "=".
+std::string Unescape(std::string_view text) {
+  std::string plain;
+  for (size_t i = 0; i < text.size(); ++i) {
+    int code = 0;
+    if (text[i] == '%' && i + 2 < text.size() &&
+        std::sscanf(std::string{text.substr(i + 1, 2)}.c_str(), "%2x", &code) == 1) {
+      plain += char(code);
+      i += 2;
+    } else {
+      plain += text[i];
+    }
+  }
+  return plain;
+}
+
+/// A request to the game's server as the game would send it, through the same line.
+Json CallApi(Driver& driver, const Arguments& a) {
+  Http::Fields form;
+  for (const std::string_view field : std::span{a.words}.subspan(1)) {
+    const size_t equals = field.find('=');
+    if (equals == std::string_view::npos) throw BadValue{field, "NAME=VALUE"};
+    form.emplace_back(Unescape(field.substr(0, equals)), Unescape(field.substr(equals + 1)));
+  }
+  const Http::Request request =
+      Http::Post(game::ServerUrl::Api() + std::string{a.words[0]}, form, {.timeout = 30});
+  while (!request.IsDone()) driver.Frame();
+  const Http::Response& response = request.Result();
+  Json answer = Json::Object{{"status", response.status}};
+  if (!response.Ok()) answer.Set("error", response.error);
+  if (const auto reply = Json::TryParse(response.body)) {
+    answer.Set("reply", *reply);
+  } else if (!response.body.empty()) {
+    answer.Set("reply", response.body);
+  }
+  return answer;
+}
+
+/// The test's own connection to the team channel, on the game's channel address.
+std::unique_ptr<ChannelProbe>& Probe() { return PerRun<std::unique_ptr<ChannelProbe>>(); }
+
+ChannelProbe& OpenProbe() {
+  if (!Probe()) throw std::runtime_error{"no socket is open: socket open first"};
+  return *Probe();
+}
+
+Json Socket(Driver&, const Arguments& a) {
+  const std::string_view what = a.words[0];
+  if (what == "open") {
+    Probe() = std::make_unique<ChannelProbe>(a.words.size() > 1 ? std::string{a.words[1]}
+                                                                : game::ServerUrl::Socket());
+  } else if (what == "close") {
+    Probe().reset();
+  } else if (what == "emit" && a.words.size() > 2) {
+    OpenProbe().Emit(a.words[1], a.From(2));
+  } else if (what == "hear" && a.words.size() > 1) {
+    const float seconds = a.words.size() > 2 ? a.At<float>(2) : 10;
+    const auto argument = OpenProbe().Take(a.words[1], seconds);
+    if (!argument) {
+      throw std::runtime_error{
+          fmt::format("{} was not heard within {} seconds", a.words[1], seconds)};
+    }
+    return argument->empty() ? Json{} : Json::Parse(*argument);
+  } else if (what == "connected") {
+    return Json{Probe() && Probe()->IsConnected()};
+  } else {
+    throw BadValue{a.From(0),
+                   "open [URL], emit EVENT JSON, hear EVENT [SECONDS], connected or close"};
+  }
+  return Json{};
+}
+
 void Level(Driver& driver, const Arguments& a) {
   GoToStage(driver, {a.At<int>(0), a.At<int>(1), a.At<int>(2)});
 }
@@ -129,13 +225,14 @@ constexpr Run kSilent = [](Driver& driver, const Arguments& arguments) {
 struct Verb {
   std::string_view usage;  ///< The name, then one word for each argument that it needs.
   Run run;
+  std::string_view optional = "";  ///< What may follow, for the help.
 };
 
 // clang-format off
 constexpr Verb kVerbs[] = {
     {"wait SECONDS", kSilent<[](Driver& d, const Arguments& a) { d.Wait(a.At<float>(0)); }>},
     {"until NODE SECONDS", kSilent<Until>},
-    {"tap NODE", kSilent<Tap>},
+    {"tap NODE", kSilent<Tap>, "| tap X Y"},
     {"drag X Y X2 Y2", kSilent<[](Driver& d, const Arguments& a) { d.Drag(a.Point(0), a.Point(2)); }>},
     {"tree", Tree},
     {"scene", [](Driver&, const Arguments&) { return Json{Scenes::ActiveIndex()}; }},
@@ -146,9 +243,12 @@ constexpr Verb kVerbs[] = {
     {"background", kSilent<[](Driver& d, const Arguments&) { d.SetBackground(true); }>},
     {"foreground", kSilent<[](Driver& d, const Arguments&) { d.SetBackground(false); }>},
     {"online on|off", kSilent<SetOnline>},
+    {"network off|on|lose-reply|state", Network, "lose-reply [PATH] [COUNT]"},
+    {"api NAME", CallApi, "[FIELD=VALUE...]"},
+    {"socket open|emit|hear|connected|close", Socket, "open [URL] | emit EVENT JSON | hear EVENT [SECONDS]"},
     {"level WORLD LEVEL STAGE", kSilent<Level>},
-    {"cook", CookLevel},
-    {"follow", [](Driver& d, const Arguments& a) { return Json{FollowTutorials(d, a.words.empty() ? INT_MAX : a.At<int>(0))}; }},
+    {"cook", CookLevel, "[TAPS REACTION]"},
+    {"follow", [](Driver& d, const Arguments& a) { return Json{FollowTutorials(d, a.words.empty() ? INT_MAX : a.At<int>(0))}; }, "[TAPS]"},
     {"monkey SECONDS", Abuse},
     {"store RESULT", kSilent<AnswerPurchase>},
     {"purchases", Purchases},
@@ -176,6 +276,15 @@ Json Answer(Driver& driver, std::string_view line) {
   } catch (const std::exception& error) {
     return Json::Object{{"ok", false}, {"error", error.what()}};
   }
+}
+
+std::string Commands() {
+  std::string commands;
+  for (const Verb& verb : kVerbs) {
+    commands += verb.optional.empty() ? fmt::format("  {}\n", verb.usage)
+                                      : fmt::format("  {:<40} {}\n", verb.usage, verb.optional);
+  }
+  return commands;
 }
 
 }  // namespace tools

@@ -3,22 +3,56 @@
 
 #include "tools/drive/Driver.h"
 #include "tools/drive/Protocol.h"
+#include "tools/drive/online/Together.h"
 
 int main(int argc, char** argv) {
   tools::Driver::Options options;
   std::string size = "1280x720";
   CLI::App commandLine{
       "Plays Mellowbrook without a window: one command a line in, one line of JSON out.\n"
-      "Without --data the save is thrown away. docs/architecture.md lists the commands."};
+      "Without --data the save is thrown away. docs/architecture.md says what each command does."};
+  commandLine.footer("Commands:\n" + tools::Commands() +
+                     "With --games, a line is \"NAME: COMMAND\" for one game, or one of\n"
+                     "  server start|stop|kill|url\n  start|stop|kill NAME\n");
   options.launch.AddOptionsTo(commandLine);
   commandLine.add_option("--seed", options.seed, "Seed of the random numbers");
   commandLine.add_option("--now", options.now, "Local time at the start")->capture_default_str();
   commandLine.add_option("--size", size, "Window size in pixels")->capture_default_str();
   commandLine.add_option("--scene", options.scene, "Build index of the first scene");
   commandLine.add_flag("--offline", options.offline, "Start without a network");
+  commandLine.add_option("--device", options.device, "The device id")->capture_default_str();
+  commandLine.add_option(
+      "--server", options.server,
+      "Play on this server, http://HOST:PORT, through a line that `network` cuts");
+  std::vector<std::string> games;
+  std::string database;
+  commandLine
+      .add_option("--games", games,
+                  "Run these games, each in a process of its own, on one server that this starts. "
+                  "Each line is then \"NAME: COMMAND\", \"server start|stop|kill|url\" or "
+                  "\"start|stop|kill NAME\"; --data holds a folder for each and the server's")
+      ->delimiter(',')
+      ->type_name("NAME,NAME");
+  commandLine.add_option("--database", database,
+                         "With --games, the server's PostgreSQL address in place of SQLite");
   CLI11_PARSE(commandLine, argc, argv);
 
   try {
+    if (!games.empty()) {
+      std::vector<std::string> passed{
+          "--seed", std::to_string(options.seed), "--now", options.now, "--size", size};
+      if (options.offline) passed.emplace_back("--offline");
+      for (const std::string& setting : options.launch.settings) {
+        passed.insert(passed.end(), {"--set", setting});
+      }
+      tools::Together together{{.names = games,
+                                .data = options.launch.dataFolder,
+                                .database = database,
+                                .server = options.server,
+                                .arguments = passed}};
+      together.Run(std::cin, std::cout);
+      return 0;
+    }
     options.size = tools::ParseWindowSize(size);
     tools::Driver driver{options};
     for (std::string line; std::getline(std::cin, line);) {

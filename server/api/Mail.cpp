@@ -5,6 +5,7 @@ namespace {
 
 constexpr int64_t kKeepReadMail = 30 * 24 * 3600;  ///< A read mail without a gift stays as long.
 constexpr size_t kMostListed = 100;
+constexpr size_t kMostClaimId = 64;
 enum EmailType : int64_t { kNormal, kGift, kImportant, kForceSet, kForceSetNoConfirm };
 
 /// The caller's mail that the mailbox shows: not expired, not claimed, not read long ago. A mail
@@ -71,24 +72,50 @@ Answer Read(Api::Context& context, const Form& form) {
 }
 
 /// Marks the mail claimed; true only the first time, so a gift is granted once.
-bool Claim(Session& session, const Caller& caller, int64_t mail, int64_t now) {
+bool Claim(Session& session, const Caller& caller, int64_t mail, int64_t now,
+           std::string_view claimId) {
+  const auto id = claimId.empty() ? Value{} : Value{std::string{claimId}};
   return session.Run(
-             "INSERT INTO mail_state (mail_id, user_id, claimed_at) VALUES ($1, $2, $3) "
-             "ON CONFLICT (mail_id, user_id) DO UPDATE SET claimed_at = excluded.claimed_at "
-             "WHERE mail_state.claimed_at IS NULL",
-             {mail, caller.user, now}) == 1;
+             "INSERT INTO mail_state (mail_id, user_id, claimed_at, claim_id) "
+             "VALUES ($1, $2, $3, $4) "
+             "ON CONFLICT (mail_id, user_id) DO UPDATE SET claimed_at = excluded.claimed_at, "
+             "claim_id = excluded.claim_id WHERE mail_state.claimed_at IS NULL",
+             {mail, caller.user, now, id}) == 1;
+}
+
+/// What a granted claim answers, so that the game grants the gift of the mail it claimed.
+Answer Granted(int64_t mail, std::string_view gift) {
+  return {.data = {{"email_id", mail}, {"gift", gift}}};
 }
 
 Answer ClaimGift(Api::Context& context, const Form& form, bool forceSet) {
   const auto mail = form.Int("email_id");
+  // The game may name each claim. Sent again, because its answer never came, the same claim is
+  // answered as it was the first time, whether it was committed then or not: the gift is
+  // neither lost nor paid twice. A claim without a name is answered once.
+  const std::string_view claimId = form.Get("claim_id");
+  if (!claimId.empty() && !Text::IsPlain(claimId, 1, kMostClaimId)) {
+    return Refuse("bad_claim_id");
+  }
   return AsCaller(context, form, [&](Session& session, const Caller& caller) -> Answer {
     const int64_t now = context.Now();
-    const auto row = mail ? OneVisible(session, caller, *mail, now) : std::nullopt;
+    if (!mail) return Refuse("no_such_gift");
+    const auto claimed = session.One(
+        "SELECT s.claim_id, m.gift FROM mail_state s JOIN mail m ON m.id = s.mail_id "
+        "WHERE s.mail_id = $1 AND s.user_id = $2 AND s.claimed_at IS NOT NULL",
+        {*mail, caller.user});
+    if (claimed) {
+      if (!claimId.empty() && !claimed->IsNull(0) && claimed->Text(0) == claimId) {
+        return Granted(*mail, claimed->Text(1));
+      }
+      return Refuse("already_claimed");
+    }
+    const auto row = OneVisible(session, caller, *mail, now);
     if (!row || row->IsNull(7)) return Refuse("no_such_gift");
     const bool isForceSet = row->Int(6) == kForceSet || row->Int(6) == kForceSetNoConfirm;
     if (isForceSet != forceSet) return Refuse("no_such_gift");
-    if (!Claim(session, caller, *mail, now)) return Refuse("already_claimed");
-    return {};
+    if (!Claim(session, caller, *mail, now, claimId)) return Refuse("already_claimed");
+    return Granted(*mail, row->Text(7));
   });
 }
 

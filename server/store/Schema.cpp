@@ -126,6 +126,11 @@ constexpr std::string_view kVersions[][24] = {
              created BIGINT NOT NULL))",
         "CREATE INDEX app_requests_by_recipient ON app_requests (to_fb)",
     },
+    {
+        // The game's own name for a claim, so that a claim sent again after a lost answer is
+        // answered again rather than refused.
+        "ALTER TABLE mail_state ADD COLUMN claim_id TEXT",
+    },
 };
 
 std::string Dialect(std::string_view statement, std::string_view dialect) {

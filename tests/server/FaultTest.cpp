@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -56,7 +57,12 @@ TEST_P(FaultTest, AKilledServerLosesNoAnsweredPushOrClaimAndHalvesNothing) {
         std::time(nullptr)));
   }
   std::vector<std::pair<int, Http::Request>> pushes;
-  std::vector<std::pair<int64_t, Http::Request>> claims;
+  struct Claim {
+    int64_t mail;
+    std::string name;  ///< The game names each tap on a gift, and sends it again under its name.
+    Http::Request request;
+  };
+  std::vector<Claim> claims;
   for (int i = 0; i < 100; ++i) {
     // Two stores in one push: both are kept, or neither.
     const Json change = {{"k" + std::to_string(i), i}};
@@ -66,11 +72,12 @@ TEST_P(FaultTest, AKilledServerLosesNoAnsweredPushOrClaimAndHalvesNothing) {
                 {{"data_sync", sync.dump()}, {"last_time_sync", ""}, {"is_force_update", "0"}});
     pushes.emplace_back(i, Http::Post(server->Url() + "/apix/user_sync_data", form));
     if (i < int(mails.size())) {
-      for (int twice = 0; twice < 2; ++twice) {
+      for (int twice = 0; twice < 2; ++twice) {  // Two taps on one gift.
+        const std::string name = fmt::format("claim-{}-{}", i, twice);
         Http::Fields claim = As(ann);
-        claim.emplace_back("email_id", std::to_string(mails[i]));
-        claims.emplace_back(mails[i],
-                            Http::Post(server->Url() + "/apix/email_user_claim_gift", claim));
+        claim.insert(claim.end(), {{"email_id", std::to_string(mails[i])}, {"claim_id", name}});
+        claims.push_back(
+            {mails[i], name, Http::Post(server->Url() + "/apix/email_user_claim_gift", claim)});
       }
     }
   }
@@ -104,17 +111,22 @@ TEST_P(FaultTest, AKilledServerLosesNoAnsweredPushOrClaimAndHalvesNothing) {
   }
   EXPECT_GE(answered, 10);
 
+  // Each claim whose answer was lost, in the server's death, is sent again under its name, as
+  // the game does once it is back: every gift is then granted exactly once.
   std::map<int64_t, int> granted;
-  for (const auto& [mail, claim] : claims) granted[mail] += Succeeded(claim) ? 1 : 0;
-  for (const int64_t mail : mails) {
-    EXPECT_LE(granted[mail], 1) << "mail " << mail;
-    const Json again = ann.Call("email_user_claim_gift", {{"email_id", std::to_string(mail)}});
-    // An answered claim stays claimed. One that was committed as the server died, its answer
-    // lost, is claimed too; one that was not can be claimed now. Never both, never twice.
-    if (granted[mail] == 1) {
-      EXPECT_NE(again["status"], 0) << "mail " << mail;
+  int again = 0;
+  for (const auto& [mail, name, request] : claims) {
+    if (Succeeded(request)) {
+      ++granted[mail];
+    } else if (!request.Result().Ok()) {
+      ++again;
+      const Json reply = ann.Call("email_user_claim_gift",
+                                  {{"email_id", std::to_string(mail)}, {"claim_id", name}});
+      if (reply["status"] == 0) ++granted[mail];
     }
   }
+  for (const int64_t mail : mails) EXPECT_EQ(granted[mail], 1) << "mail " << mail;
+  EXPECT_GT(again, 0) << "the server was killed after every claim had been answered";
 }
 
 TEST_P(FaultTest, AKilledServerLeavesTeamsWhole) {

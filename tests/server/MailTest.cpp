@@ -49,9 +49,39 @@ TEST_P(MailTest, AGiftIsClaimedOnceByItsOwnerAndThenLeavesTheMailbox) {
   EXPECT_EQ(Post("email_user_claim_gift", As("bob", bob) + claim), refusal("no_such_gift"));
   EXPECT_EQ(Post("email_user_read", As("bob", bob) + claim), refusal("no_such_mail"));
   EXPECT_EQ(Post("email_user_claim_gift", As("ann", ann) + claim),
-            R"({"status":0,"data":{},"msg":"","msg_params":""})");
-  EXPECT_EQ(Post("email_user_claim_gift", As("ann", ann) + claim), refusal("no_such_gift"));
+            R"({"status":0,"data":{"email_id":)" + std::to_string(gift) +
+                R"(,"gift":"[{\"type\":14,\"quantity\":500,\"map_id\":0}]"},"msg":"",)"
+                R"("msg_params":""})");
+  EXPECT_EQ(Post("email_user_claim_gift", As("ann", ann) + claim), refusal("already_claimed"));
   EXPECT_EQ(Mailbox("ann", ann), Json::array());
+}
+
+TEST_P(MailTest, AClaimSentAgainUnderItsNameIsAnsweredAgainAndNoOtherIs) {
+  const int64_t ann = NewPlayer("ann"), bob = NewPlayer("bob");
+  const int64_t gift = Send(ann, R"([{"type":15,"quantity":20}])", 1, now + 60);
+  const auto claim = [&](const std::string& device, int64_t user, const std::string& name) {
+    return Call("email_user_claim_gift", As(device, user) + "&email_id=" + std::to_string(gift) +
+                                             (name.empty() ? "" : "&claim_id=" + name));
+  };
+  const Json first = claim("ann", ann, "tap-1");
+  ASSERT_EQ(first["status"], 0);
+  EXPECT_EQ(first["data"]["gift"], R"([{"type":15,"quantity":20}])");
+  now += 3600;  // Its answer was lost; the game asks again once it is back, the mail expired.
+  EXPECT_EQ(claim("ann", ann, "tap-1"), first);
+  struct Case {
+    std::string device, name, refusal;
+  };
+  for (const auto& [device, name, refusal] :
+       {Case{"ann", "tap-2", "already_claimed"}, Case{"ann", "", "already_claimed"},
+        Case{"bob", "tap-1", "no_such_gift"}, Case{"ann", "tap%01", "bad_claim_id"},
+        Case{"ann", std::string(65, 'x'), "bad_claim_id"}}) {
+    EXPECT_EQ(claim(device, device == "ann" ? ann : bob, name)["msg"], refusal) << name;
+  }
+  // A name is the claim's, not the player's: it grants no other mail.
+  const int64_t other = Send(ann, R"([{"type":15,"quantity":5}])");
+  EXPECT_EQ(Call("email_user_claim_gift", As("ann", ann) + "&email_id=" + std::to_string(other) +
+                                              "&claim_id=tap-1")["data"]["gift"],
+            R"([{"type":15,"quantity":5}])");
 }
 
 TEST_P(MailTest, MailToEveryoneReachesThosePlayingWhenItWasSentAndExpires) {
@@ -85,7 +115,7 @@ TEST_P(MailTest, AForcedSaveIsClaimedOnlyThroughItsOwnPath) {
   const std::string form = As("ann", ann) + "&email_id=" + std::to_string(forced);
   EXPECT_EQ(Call("email_user_claim_gift", form)["msg"], "no_such_gift");
   EXPECT_EQ(Call("email_user_claim_force_set", form)["status"], 0);
-  EXPECT_EQ(Call("email_user_claim_force_set", form)["msg"], "no_such_gift");
+  EXPECT_EQ(Call("email_user_claim_force_set", form)["msg"], "already_claimed");
   EXPECT_EQ(Call("email_user_claim_force_set_success", As("ann", ann))["status"], 0);
 }
 

@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/base/ChildProcess.h"
 #include "engine/base/Parse.h"
+#include "engine/storage/Files.h"
 
 namespace tools {
 namespace {
@@ -59,7 +61,18 @@ class TogetherTest : public testing::Test {
     return line["data"]["msg"].StringOr("");
   }
 
-  Together games{{.names = {"ann", "bob"}}};
+  /// Mail from the operator, sent as an operator sends it, while the server runs.
+  int64_t SendGift(int64_t to, const std::string& gift) {
+    engine::ChildProcess mail{engine::ChildProcess::Built("mellowbrook-server"),
+                              {"mail", "--to", std::to_string(to), "--title", "Gift", "--type", "1",
+                               "--gift", gift, "--data", (folder / "server").string()}};
+    const std::string line = mail.Line().value_or("");
+    EXPECT_THAT(line, testing::StartsWith("Sent mail "));
+    return engine::ToInt(line.substr(line.rfind(' ') + 1)).value_or(0);
+  }
+
+  engine::Files::TemporaryFolder folder;
+  Together games{{.names = {"ann", "bob"}, .data = folder.Path()}};
 };
 
 TEST_F(TogetherTest, TwoGamesChatThroughOneServerAndAgainOnceItIsKilledAndStarted) {
@@ -118,6 +131,22 @@ TEST_F(TogetherTest, ACutLineFailsOneGameAloneAndALostReplyStillReachesTheServer
   EXPECT_FALSE(games.Answer("bob: scene")["ok"].AsBool());
   Do("start bob");
   EXPECT_EQ(Call("bob", bob, "team_me")["status"], Json{200});
+}
+
+TEST_F(TogetherTest, AGiftWhoseAnswerWasLostIsAnsweredAgainUnderTheClaimsNameAfterAKill) {
+  const int64_t ann = LogIn("ann");
+  const int64_t gift = SendGift(ann, R"([{"type":15,"quantity":20}])");
+  const std::string claim = fmt::format("email_id={} claim_id=", gift);
+  Do("ann: network lose-reply email_user_claim_gift");
+  EXPECT_FALSE(Call("ann", ann, "email_user_claim_gift", claim + "first").Has("reply"));
+  // The claim was committed, and the server dies before the game can ask again.
+  Do("server kill");
+  Do("server start");
+  const Json again = Call("ann", ann, "email_user_claim_gift", claim + "first")["reply"];
+  EXPECT_EQ(again["status"], Json{0});
+  EXPECT_EQ(again["data"]["gift"], Json{R"([{"type":15,"quantity":20}])"});
+  EXPECT_EQ(Call("ann", ann, "email_user_claim_gift", claim + "second")["reply"]["msg"],
+            Json{"already_claimed"});
 }
 
 }  // namespace

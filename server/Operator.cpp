@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "server/api/Text.h"
+#include "server/channel/TeamNews.h"
 #include "server/store/Database.h"
 
 namespace server::Operator {
@@ -39,8 +40,12 @@ int64_t SendMail(Database& database, const Mail& mail, int64_t now) {
 
 bool Ban(Database& database, int64_t user, const std::string& reason) {
   return database.Transact<bool>([&](Session& session) {
-    return session.Run("UPDATE accounts SET banned = $1 WHERE id = $2",
-                       {reason.empty() ? Value{nullptr} : Value{reason}, user}) == 1;
+    const bool found = session.Run("UPDATE accounts SET banned = $1 WHERE id = $2",
+                                   {reason.empty() ? Value{nullptr} : Value{reason}, user}) == 1;
+    // Servers that hear it log the player's sockets out at once; the others refuse them at
+    // their next event.
+    if (found && !reason.empty()) TeamNews::ToUser(session, user, TeamNews::kBanned);
+    return found;
   });
 }
 

@@ -97,6 +97,10 @@ struct TeamChannel::State {
         to.assign(found->second.begin(), found->second.end());
       }
     }
+    if (heard.event == TeamNews::kBanned) {  // Not for the game: its sockets are logged out.
+      for (const SocketId socket : to) Unbind(socket);
+      return;
+    }
     if (heard.event == TeamNews::kLeftTeam) {  // Not for the game: it stops the team's pushes.
       const auto team = Text::ToInt(heard.data);
       for (const SocketId socket : to) Subscribe(socket, team.value_or(0), false);
@@ -131,7 +135,10 @@ struct TeamChannel::State {
         Subscribe(socket, *team, false);
         return Reply(socket, "team_leave_topic_result", 0);
       }
-      if (!IsMember(*user, *team)) return Reply(socket, event + "_result", 1, {}, "not_member");
+      if (const std::string refusal = Refusal(*user, *team); !refusal.empty()) {
+        if (refusal == "not_logged_in") Unbind(socket);
+        return Reply(socket, event + "_result", 1, {}, refusal);
+      }
       if (event == "team_join_topic") {
         Subscribe(socket, *team, true);
         return Reply(socket, "team_join_topic_result", 0);
@@ -171,10 +178,17 @@ struct TeamChannel::State {
     Reply(socket, "user_connect_socket_result", 0);
   }
 
-  bool IsMember(int64_t user, int64_t team) {
-    return database.Read<bool>([&](Session& session) {
-      return session.One("SELECT 1 FROM members WHERE user_id = $1 AND team_id = $2", {user, team})
-          .has_value();
+  /// Why the player may not act in the team, or "". Read from the database at each event, so
+  /// that a player who left the team, or was banned, through any process or the operator's
+  /// command, is refused on every process at once.
+  std::string Refusal(int64_t user, int64_t team) {
+    return database.Read<std::string>([&](Session& session) -> std::string {
+      const auto row = session.One(
+          "SELECT a.banned, (SELECT 1 FROM members m WHERE m.user_id = a.id AND m.team_id = $2) "
+          "FROM accounts a WHERE a.id = $1",
+          {user, team});
+      if (!row || !row->IsNull(0)) return "not_logged_in";
+      return row->IsNull(1) ? "not_member" : "";
     });
   }
 
@@ -223,16 +237,13 @@ struct TeamChannel::State {
                               : Text::IsPlain(msg, 1, kMostLineUnits, true);
     if (!fits) return Reply(socket, "team_chat_send_message_result", 1, {}, "bad_line");
     const int64_t now = settings.clock();
-    {
-      // A flood guard, not a rule of the game: each process keeps its own.
-      std::lock_guard lock{mutex};
-      int64_t& last = lastLine[user];
-      if (last > now - settings.lineGap) {
-        return Reply(socket, "team_chat_send_message_result", 1, {}, "too_fast");
-      }
-      last = now;
-    }
-    database.Transact([&](Session& session) {
+    const bool said = database.Transact<bool>([&](Session& session) {
+      // Kept with the other cooldowns, so that a player on two processes waits all the same.
+      if (Cooldown(session, user, "line") > now) return false;
+      session.Run(
+          "INSERT INTO cooldowns (user_id, kind, until) VALUES ($1, 'line', $2) "
+          "ON CONFLICT (user_id, kind) DO UPDATE SET until = excluded.until",
+          {user, now + settings.lineGap});
       // The author and their name come from the socket's account, never from the payload.
       const int64_t id = session.Insert(
           "INSERT INTO entries (team_id, request_type, user_id, msg, sticker_id, sticker_cate, "
@@ -248,7 +259,9 @@ struct TeamChannel::State {
       }
       TeamNews::ToTeam(session, team, "team_chat_send_message_result",
                        EntryData(session, id).dump());
+      return true;
     });
+    if (!said) Reply(socket, "team_chat_send_message_result", 1, {}, "too_fast");
   }
 
   void Ask(SocketId socket, int64_t user, int64_t team, int64_t type, int64_t boost) {
@@ -364,7 +377,6 @@ struct TeamChannel::State {
   std::mutex mutex;  ///< Guards the maps.
   std::map<SocketId, Binding> bindings;
   std::map<int64_t, std::set<SocketId>> topics, users;
-  std::map<int64_t, int64_t> lastLine;  ///< When each player last sent a line.
 };
 
 TeamChannel::TeamChannel(Database& database, ChannelSettings settings, SocketLimits limits) {

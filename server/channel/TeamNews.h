@@ -16,6 +16,8 @@ class TeamNews {
   static constexpr std::string_view kChannel = "mellowbrook_team_news";
   /// Sent to a player who left a team, with the team id as data: their sockets stop hearing it.
   static constexpr std::string_view kLeftTeam = "mellowbrook_left_team";
+  /// Sent to a banned player: their sockets, on every process, are logged out.
+  static constexpr std::string_view kBanned = "mellowbrook_banned";
 
   /// `data` is compact JSON; the event goes out as {"status":0,"msg":"","data":data}, once the
   /// session's transaction commits.

@@ -219,6 +219,47 @@ TEST_P(SharedDatabaseTest, PlayersOnTwoProcessesChatAndShareCooldowns) {
   EXPECT_TRUE(bob.Await("team_edit_result"));
 }
 
+TEST_P(SharedDatabaseTest, ALinesCooldownAndABanHoldOnEveryProcess) {
+  const auto database = Open();
+  // Here a line waits a minute for the next; there, the usual second.
+  GameServer here{*database, {.channel = {.lineGap = 60}}};
+  ServerProcess there{Where()};
+  Player ann{here.Url(), "ann"}, bob{here.Url(), "bob"};
+  const int64_t team = ann.CreateTeam("Everywhere");
+  ASSERT_TRUE(bob.Join(team));
+  Player bobThere{there.Url(), "bob"}, annThere{there.Url(), "ann"}, carol{there.Url(), "carol"};
+  ASSERT_TRUE(carol.Join(team));
+  ASSERT_TRUE(carol.ConnectToTeam(team));
+  ASSERT_TRUE(ann.ConnectToTeam(team));
+  ASSERT_TRUE(bob.ConnectToTeam(team));
+  ASSERT_TRUE(bobThere.ConnectToTeam(team));
+  ASSERT_TRUE(annThere.ConnectToTeam(team));
+
+  ann.Emit("team_chat_send_message", {{"team_id", team}, {"msg", "One"}});
+  for (Player* player : {&ann, &bob, &bobThere, &annThere}) {
+    const auto line = player->Await("team_chat_send_message_result");
+    ASSERT_TRUE(line);
+    EXPECT_EQ((*line)["data"]["msg"], "One");
+  }
+  annThere.Emit("team_chat_send_message", {{"team_id", team}, {"msg", "Two"}});
+  const auto refused = annThere.Await("team_chat_send_message_result");
+  ASSERT_TRUE(refused);
+  EXPECT_EQ((*refused)["msg"], "too_fast");
+  annThere.heard.clear();
+
+  // Banned by the operator: bob's sockets on both processes are logged out, and hear the team
+  // no more.
+  ASSERT_TRUE(Operator::Ban(*database, bob.id, "flooding"));
+  std::this_thread::sleep_for(std::chrono::milliseconds{300});
+  carol.Emit("team_chat_send_message", {{"team_id", team}, {"msg", "Three"}});
+  EXPECT_EQ((*ann.Await("team_chat_send_message_result"))["data"]["msg"], "Three");
+  for (Player* player : {&bob, &bobThere}) {
+    player->Emit("team_chat_send_message", {{"team_id", team}, {"msg", "Still me"}});
+    EXPECT_FALSE(player->Await("team_chat_send_message_result", std::chrono::milliseconds{300}));
+  }
+  EXPECT_FALSE(ann.Await("team_chat_send_message_result", std::chrono::milliseconds{300}));
+}
+
 INSTANTIATE_TEST_SUITE_P(PostgreSQL, SharedDatabaseTest, testing::Values("postgresql"));
 
 }  // namespace

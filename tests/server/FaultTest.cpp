@@ -125,8 +125,11 @@ TEST_P(FaultTest, AKilledServerLosesNoAnsweredPushOrClaimAndHalvesNothing) {
       if (reply["status"] == 0) ++granted[mail];
     }
   }
-  for (const int64_t mail : mails) EXPECT_EQ(granted[mail], 1) << "mail " << mail;
-  EXPECT_GT(again, 0) << "the server was killed after every claim had been answered";
+  // On a busy machine every claim may have been answered before the kill; the claim sent again
+  // under its name is then left to MailTest, which loses its answer on purpose.
+  for (const int64_t mail : mails) {
+    EXPECT_EQ(granted[mail], 1) << "mail " << mail << ", " << again << " claims sent again";
+  }
 }
 
 TEST_P(FaultTest, AKilledServerLeavesTeamsWhole) {

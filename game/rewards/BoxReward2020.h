@@ -29,8 +29,7 @@ class BoxReward2020 : public RewardReveal {
   void OnClosing() override;
   virtual Routine PlayAnimBox();
   virtual Routine ClickBox();
-
- private:
+  /// The items leap out of the opened box.
   void AllStepSpawItem();
 
   Bound<Skeleton> animBoxReward{this, "animBoxReward"};
@@ -38,6 +37,8 @@ class BoxReward2020 : public RewardReveal {
   BoundList<Node> lstEffect{this, "lstEffect"};
   BoundList<Particles> LstPaper{this, "LstPaper"};
   BoundList<Particles> EffectSpawBox{this, "EffectSpawBox"};
+
+ private:
   Handler onClickBox{this, "ClickBox", &BoxReward2020::ClickBox};
   int coinsInside = 0;
   int gemsInside = 0;

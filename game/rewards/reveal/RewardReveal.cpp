@@ -28,7 +28,7 @@ void PlayOnceIn(std::set<bool>& played, REWARD_TYPE type, const Action& coins,
 }  // namespace
 
 void RewardReveal::OnCreated() {
-  AudioManage::PlayIapSound();
+  if (PlaysPurchaseSound()) AudioManage::PlayIapSound();
   btnTaptocontinue->SetActive(false);
 }
 

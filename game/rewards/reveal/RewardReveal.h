@@ -31,6 +31,8 @@ class RewardReveal : public PopupBase {
   explicit RewardReveal(Departure departure) : departure{departure} {}
 
   void OnCreated() override;
+  /// Purchases open with a sound of their own; other rewards come quietly.
+  virtual bool PlaysPurchaseSound() const { return true; }
   static void PopIn(ItemRewardIAP2020& item, float delay, float seconds);
   void ShowContinueButton(float seconds);
   virtual Routine FlyItemReward();

@@ -1,0 +1,281 @@
+#include "engine/input/Input.h"
+#include "game/core/BoostType.h"
+#include "game/core/PlayerPrefKey.h"
+#include "game/core/ProductIds.h"
+#include "game/core/setting/Tutorials.h"
+#include "game/data/save/PointSeasonPass.h"
+#include "game/data/tables/ConnectDB.h"
+#include "game/events/LastGiftSSP.h"
+#include "game/events/SeasonPassControl.h"
+#include "game/events/SeasonPassPopups.h"
+#include "game/events/SeasonPassRules.h"
+#include "game/ui/popup/UIController.h"
+#include "platform/store/TestStore.h"
+#include "tests/game/maphub/OnMap.h"
+#include "tests/support/game/SeasonPassRun.h"
+
+namespace game {
+namespace {
+
+using platform::TestStore;
+using namespace SeasonPassRules;
+
+/// What the season's tiers cost in all, and the last gift beyond them.
+constexpr int kAllTiers = 282, kLastGift = 30;
+
+DataSeasonPass& Season() { return DataManager::GetDataModel().dataSeasonPass; }
+int Coins() { return GameConstan::GetCoin(); }
+int Gems() { return GameConstan::GetGem(); }
+
+/// A player past the level that brings the pass, with these points, who has seen its tutorial.
+Save Holder(int points, bool bought = false) {
+  return Regular(20).With([=] {
+    GameSetting::SetTutorial(PlayerPrefKey::TUTORIAL_SSP, 1);
+    Season().SSP_POINT = points;
+    if (bought) Season().SSP_PURCHASE = DataSeasonPass::kOk;
+  });
+}
+
+struct OnPass : OnMap {
+  explicit OnPass(const Save& save) : OnMap{save} {
+    if (IsShown("LevelScreen")) Tap("btnClose").Wait(1);
+    Tap("btnSSP").Wait(1.5f);
+  }
+  /// Slides the track to it first.
+  Driver& Press(const std::string& button) {
+    BringIntoReach(*this, button);
+    return Tap(button);
+  }
+  Driver& Claim(const std::string& button) {
+    Press(button).Wait(1);
+    for (int taps = 0; taps < 10 && (BoxRewardSSP::InstanceSSP || RewardPopupSSP::InstanceSSP);
+         ++taps) {
+      WaitFor([this] { return IsShown("btnTaptocontinue"); }, 6);
+      Tap("btnTaptocontinue").Wait(1);
+    }
+    return Wait(1);
+  }
+  void Reopen() { Tap("panel/btnClose").Wait(1).Tap("btnSSP").Wait(1.5f); }
+  static bool Claimed(int tier, bool premium) {
+    return (premium ? Season().SSP_CLAIM_BUY(tier) : Season().SSP_CLAIM_FREE(tier)) ==
+           DataSeasonPass::kClaimed;
+  }
+};
+
+TEST(SeasonPassPeriod, CountsDownAMonthInDaysThenInTheClock) {
+  const Game game = Game::Sandbox();
+  const auto left = [](double hours) { return Countdown(TimeSpan::FromHours(hours)); };
+  EXPECT_EQ(left(30 * 24 + 23), "30 days");
+  EXPECT_EQ(left(36), "1 days");
+  EXPECT_EQ(left(24), std::nullopt) << "a day exactly leaves the text as it was";
+  EXPECT_EQ(Countdown(TimeSpan::FromSeconds(86399)), "23:59:59");
+  EXPECT_EQ(left(0), "00:00:00");
+  EXPECT_EQ(left(-0.01), "00:00:00");
+  // A calendar month, not thirty days, clamped to a shorter month's end.
+  EXPECT_EQ(End(DateTime::Of(2030, 2, 1)), DateTime::Of(2030, 3, 1));
+  EXPECT_EQ(End(DateTime::Of(2030, 1, 31, 9)), DateTime::Of(2030, 2, 28, 9));
+}
+
+TEST(SeasonPassPeriod, StartsWhenFirstShownAndIsNotOfferedPastItsThirtiethDay) {
+  OnPass game{Holder(0)};
+  ASSERT_TRUE(game.IsShown("SeasonPassControl"));
+  EXPECT_THAT(std::string{Season().SSP_TIME_START}, testing::StartsWith("2030/01/10 12:00:0"));
+  EXPECT_EQ(game.Text("txtCountdown"), "30 days");
+  game.Tap("panel/btnClose").Wait(1);
+
+  game.Skip(29.9 * 24 * 60);
+  EXPECT_TRUE(game.IsShown("btnSSP"));
+  EXPECT_FALSE(IsPastSeason());
+  game.Skip(0.2 * 24 * 60);
+  EXPECT_TRUE(IsPastSeason());
+  EXPECT_FALSE(game.IsShown("btnSSP"));
+
+  // One more day in a 31-day month: a screen opened before still counts, but sells nothing.
+  UIController::InitSSP();
+  game.Wait(1.5f);
+  EXPECT_THAT(game.Text("txtCountdown"), testing::StartsWith("21:3")) << "to the month's end";
+  EXPECT_FALSE(game.IsShown("btn2"));
+  SeasonPassControl::Instance->Clickbtn2();
+  game.Wait(1);
+  EXPECT_FALSE(game.IsShown("IAPSeasonPass/btnBuy"));
+  game.Skip(25 * 60);
+  EXPECT_EQ(game.Text("txtCountdown"), "00:00:00");
+}
+
+TEST(SeasonPassTiers, PointsReachTiersAndTheBarCountsTowardTheNext) {
+  OnPass game{Holder(9)};  // Tiers 1 and 2 cost 4 each.
+  EXPECT_EQ(game.Text("txtProgress"), "1/4");
+  EXPECT_EQ(game.Text("Main/imgIconLevel/txtLevel"), "3");
+  for (const int tier : {0, 1, 2})
+    EXPECT_TRUE(game.IsShown(fmt::format("tier{}/btnClaimFree", tier)));
+  EXPECT_FALSE(game.IsShown("tier3/btnClaimFree"));
+  EXPECT_TRUE(game.IsShown("tier2/LockLevel")) << "the lock stands at the frontier";
+  EXPECT_FALSE(game.IsShown("tier1/LockLevel"));
+
+  // A won level's points show at the next opening, after the new tier's unlock.
+  game.Tap("panel/btnClose").Wait(1);
+  PointSeasonPass::PlusPoint(3);
+  game.Tap("btnSSP").Wait(1);
+  EXPECT_EQ(game.Text("Main/imgIconLevel/txtLevel"), "3")
+      << "the bar first stands short of the new tier";
+  game.Wait(6);
+  EXPECT_FALSE(PointSeasonPass::isUnlockNextLevel);
+  EXPECT_EQ(game.Text("txtProgress"), "0/4");
+  EXPECT_EQ(game.Text("Main/imgIconLevel/txtLevel"), "4");
+  EXPECT_TRUE(game.IsShown("tier3/btnClaimFree"));
+  EXPECT_TRUE(game.IsShown("tier3/LockLevel"));
+}
+
+TEST(SeasonPassClaims, FreeRewardsPayOnceAndPremiumOnesWaitForThePass) {
+  OnPass game{Holder(9)};
+  const int coins = Coins();
+  game.Claim("tier0/btnClaimFree");
+  EXPECT_EQ(Coins(), coins + 100);
+  EXPECT_TRUE(OnPass::Claimed(0, false));
+  EXPECT_TRUE(game.IsShown("tier0/imgtickFreeClaimed"));
+  EXPECT_FALSE(game.IsShown("tier0/btnClaimFree"));
+  game.Press("tier0/btnItemFree").Wait(0.5f);
+  EXPECT_EQ(Coins(), coins + 100) << "a claimed reward only says so";
+  EXPECT_EQ(game.Text("UIWarningHandle"), "Already claimed");
+
+  const int boosts = OnMap::Currency().GetBooster(BOOST_TYPE::BOOST10);
+  game.Claim("tier1/btnClaimFree");
+  EXPECT_EQ(OnMap::Currency().GetBooster(BOOST_TYPE::BOOST10), boosts + 1);
+
+  // Before the purchase a premium reward opens the pass's sale, and pays nothing.
+  const int gems = Gems();
+  game.Press("tier1/btnClaimBuy").Wait(1.5f);
+  EXPECT_TRUE(game.IsShown("IAPSeasonPass/btnBuy"));
+  EXPECT_EQ(Gems(), gems);
+  EXPECT_FALSE(OnPass::Claimed(1, true));
+
+  game.Tap("IAPSeasonPass/btnBuy").Until("TestStoreSheet").Tap("TestStoreSheet/sheet/btnBuy");
+  game.Until("btnTaptocontinue", 8).Tap("btnTaptocontinue").Wait(3);
+  EXPECT_TRUE(SeasonPassControl::Instance->PlayingPurchaseSSP);
+  game.Tap("panel/btnClose").Wait(0.5f);
+  EXPECT_TRUE(game.IsShown("SeasonPassControl")) << "the locks open before it closes";
+  game.WaitFor([] { return !SeasonPassControl::Instance->PlayingPurchaseSSP; }, 12);
+  EXPECT_FALSE(game.IsShown("tier1/imgLockBuy"));
+  EXPECT_EQ(TestStore::Charged(), std::vector{GameConstan::IAP_SeasonPassSale.Get()});
+
+  const int bought = Gems();
+  game.Claim("tier1/btnClaimBuy");
+  EXPECT_EQ(Gems(), bought + 10);
+  EXPECT_TRUE(game.IsShown("tier1/imgtickBuyClaimed"));
+  EXPECT_FALSE(game.IsShown("tier1/btnClaimBuy"));
+  game.Press("tier1/btnItemBuy").Wait(0.5f);
+  EXPECT_EQ(Gems(), bought + 10);
+  EXPECT_EQ(game.Text("UIWarningHandle"), "Already claimed");
+
+  // Tier 0's premium is three hearts, which raise the maximum to eight for good.
+  GameConstan::SetHeart(5);
+  game.Claim("tier0/btnClaimBuy");
+  EXPECT_EQ(OnMap::Currency().PlayerMaxHeart, 8);
+  EXPECT_EQ(GameConstan::GetHeart(), 8);
+}
+
+TEST(SeasonPassClaims, ABundleComesInItsBoxAndATierBeyondReachOnlySaysSo) {
+  OnPass game{Holder(60, true)};  // Tier 10, a bundle in the first box, costs 50.
+  const int coins = Coins(), gems = Gems();
+  game.Press("tier10/btnClaimBuy").Wait(0.5f);
+  ASSERT_TRUE(BoxRewardSSP::InstanceSSP);
+  EXPECT_EQ(BoxRewardSSP::InstanceSSP->idAnim, 1);
+  game.Wait(0.6f);
+  EXPECT_TRUE(game.IsShown("animBoxReward")) << "the box opens by itself";
+  game.Until("btnTaptocontinue", 6).Tap("btnTaptocontinue").Wait(2);
+  EXPECT_FALSE(BoxRewardSSP::InstanceSSP);
+  EXPECT_EQ(Coins(), coins + 1000);
+  EXPECT_EQ(Gems(), gems + 15);
+  EXPECT_TRUE(game.IsShown("MiniTopbar")) << "the bar stays for the next claim";
+
+  game.Press("tier11/btnItemBuy").Wait(0.5f);
+  EXPECT_EQ(game.Text("UIWarningHandle"), "Not reached yet");
+  EXPECT_FALSE(OnPass::Claimed(11, true));
+}
+
+TEST(SeasonPassClaims, TablesThatGrantNothingOrNameNoBoxStillClaimAndShowWhatThereIs) {
+  OnPass game{Holder(60, true)};
+  game.Tap("panel/btnClose").Wait(1);
+  auto& rewards = ConnectDB::SeasonPassRewardData;
+  rewards[5].premium = {{REWARD_TYPE::CookDouble, 1}};                          // Grants nothing.
+  rewards[6].premium = {{REWARD_TYPE::CookDouble, 1}, {REWARD_TYPE::keys, 2}};  // Neither.
+  rewards[7].premium = {{REWARD_TYPE::Gems, 3}, {REWARD_TYPE::Coins, 40}};
+  ConnectDB::SeasonPassData[7].TypeBundle = "9";
+  SeasonPassControl::Instance->GetNode().Destroy();  // The next opening reads the tables again.
+  game.Wait(0.5f).Tap("btnSSP").Wait(1.5f);
+
+  const int gems = Gems();
+  for (const int tier : {5, 6}) {
+    game.Press(fmt::format("tier{}/btnClaimBuy", tier)).Wait(1);
+    EXPECT_TRUE(OnPass::Claimed(tier, true)) << tier;
+    EXPECT_FALSE(BoxRewardSSP::InstanceSSP || RewardPopupSSP::InstanceSSP) << "no empty popup";
+    EXPECT_TRUE(game.IsShown(fmt::format("tier{}/imgtickBuyClaimed", tier)));
+  }
+  game.Press("tier7/btnClaimBuy").Wait(0.5f);
+  ASSERT_TRUE(BoxRewardSSP::InstanceSSP) << "an unknown look opens the first box";
+  EXPECT_EQ(BoxRewardSSP::InstanceSSP->idAnim, 1);
+  game.Until("btnTaptocontinue", 6).Tap("btnTaptocontinue").Wait(2);
+  EXPECT_EQ(Gems(), gems + 3);
+  EXPECT_EQ(game.TakeProblems(), std::vector<std::string>{});
+}
+
+TEST(SeasonPassLastGift, FollowsTheLastTierForHoldersOfThePassOnce) {
+  {
+    OnPass game{Holder(kAllTiers + kLastGift - 1, true)};
+    EXPECT_EQ(game.Text("Main/imgIconLevel/txtLevel"), "Max");
+    EXPECT_EQ(game.Text("txtProgress"), "29/30");
+    EXPECT_FALSE(game.IsShown("lastGift/btnBuy"));
+    EXPECT_TRUE(game.IsShown("tier30/LockLevel")) << "the last tier keeps its lock";
+  }
+  {
+    OnPass game{Holder(kAllTiers + kLastGift)};
+    game.Press("lastGift/btnBuy").Wait(1.5f);
+    EXPECT_TRUE(game.IsShown("IAPSeasonPass/btnBuy")) << "without the pass it is for sale";
+  }
+  OnPass game{Holder(kAllTiers + kLastGift, true)};
+  const int coins = Coins(), gems = Gems();
+  game.Press("lastGift/btnBuy").Wait(0.5f);
+  ASSERT_TRUE(BoxRewardSSP::InstanceSSP);
+  EXPECT_EQ(BoxRewardSSP::InstanceSSP->idAnim, 3);
+  game.Until("btnTaptocontinue", 6).Tap("btnTaptocontinue").Wait(2);
+  EXPECT_EQ(Coins(), coins + 1500);
+  EXPECT_EQ(Gems(), gems + 15);
+  EXPECT_TRUE(game.IsShown("lastGift/imgtickBuyClaimed")) << "the tick shows at once";
+  EXPECT_FALSE(game.IsShown("lastGift/btnBuy"));
+  game.Reopen();
+  EXPECT_TRUE(game.IsShown("lastGift/imgtickBuyClaimed"));
+  EXPECT_FALSE(game.IsShown("lastGift/btnBuy"));
+  EXPECT_EQ(Coins(), coins + 1500);
+}
+
+TEST(SeasonPassJourney, FromTierZeroToTheLastGiftWithoutThePass) {
+  OnMap game{Holder(kAllTiers + kLastGift)};
+  if (game.IsShown("LevelScreen")) game.Tap("btnClose").Wait(1);
+  const int coins = Coins(), gems = Gems();
+  const SeasonPassClaims claims = ClaimSeasonPass(game, false);
+  EXPECT_EQ(claims.free, 31);
+  EXPECT_EQ(claims.premium, 0);
+  EXPECT_FALSE(claims.lastGift);
+  EXPECT_EQ(Coins(), coins + 2450);
+  EXPECT_EQ(Gems(), gems + 29);
+  EXPECT_TRUE(TestStore::Charged().empty());
+  EXPECT_FALSE(game.IsShown("SeasonPassControl"));
+}
+
+TEST(SeasonPassJourney, FromTierZeroToTheLastGiftWithThePassBought) {
+  OnMap game{Holder(kAllTiers + kLastGift)};
+  if (game.IsShown("LevelScreen")) game.Tap("btnClose").Wait(1);
+  const int coins = Coins(), gems = Gems();
+  const SeasonPassClaims claims = ClaimSeasonPass(game, true);
+  EXPECT_EQ(claims.free, 31);
+  EXPECT_EQ(claims.premium, 31);
+  EXPECT_TRUE(claims.lastGift);
+  // The pass's own 150 gems, every tier's coins and gems, and the last gift's.
+  EXPECT_EQ(Coins(), coins + 2450 + 9600 + 1500);
+  EXPECT_EQ(Gems(), gems + 150 + 29 + 152 + 15);
+  EXPECT_EQ(OnMap::Currency().Frame_puppy, DataCurrency::kOwned);
+  EXPECT_EQ(TestStore::Charged(), std::vector{GameConstan::IAP_SeasonPassSale.Get()});
+}
+
+}  // namespace
+}  // namespace game

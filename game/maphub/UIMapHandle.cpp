@@ -20,6 +20,7 @@
 #include "game/data/tables/ConnectDB.h"
 #include "game/events/AchievementProgress.h"
 #include "game/events/DailyTaskDay.h"
+#include "game/events/SeasonPassRules.h"
 #include "game/map/ManageLevel.h"
 #include "game/map/UINaviagteButtonHandle.h"
 #include "game/maphub/ButtonMap.h"
@@ -62,9 +63,10 @@ bool IsAtRest() {
   return !mapIsBusy && !TutorialManage::isTutorial && UIMapHandle::LstpopupInited().empty();
 }
 
+// Past its season the pass is neither shown nor sold, whatever it last reached.
 bool IsSeasonPassDue() {
   return PointSeasonPass::isUnlockNextLevel && GameData::OnGetLevel(1) >= LEVEL_UNLOCK_SSP &&
-         UIController::kSeasonPass.Exists();
+         UIController::kSeasonPass.Exists() && !SeasonPassRules::IsPastSeason();
 }
 
 bool TryOpen(Opening opening) { return opening.Exists() && opening(); }

@@ -6,6 +6,7 @@
 #include "game/core/setting/Packs.h"
 #include "game/core/setting/Services.h"
 #include "game/events/SeasonPassControl.h"
+#include "game/events/SeasonPassRules.h"
 #include "game/maphub/UIMapHandle.h"
 #include "game/rewards/RewardIAP2020.h"
 #include "game/store/IAPControler.h"
@@ -65,6 +66,8 @@ Routine IAPSeasonPass::ShowAnim() {
 
 void IAPSeasonPass::ClickbtnBuy() {
   AudioManage::PlayButtonNormalClick();
+  // A panel left open as the season ends sells nothing more.
+  if (SeasonPassRules::IsPastSeason()) return Hide();
   engine::Log::Info("Click Buy");
   const Ref<IAPSeasonPass> panel = this;
   IAPControler::instance()->BuyProductID(G::IAP_SeasonPassSale.Get(), [panel] {

@@ -84,12 +84,17 @@ void AutoAddDataRewardSSPOutDate() {
   DataSeasonPass& season = DataManager::GetDataModel().dataSeasonPass;
   if (!HasEnded(season.SSP_TIME_START) || season.SSP_CLAIMED_OUTTIME == season.kOk) return;
   const int reached = PointSeasonPass::GetCurrentLevel();
+  // Each payment is marked as a claim, so that nothing of it can be taken a second time.
   for (const auto& [tier, rewards] : SeasonPassRewardData) {
     if (tier > reached) break;
     if (season.SSP_PURCHASE == season.kOk && season.SSP_CLAIM_BUY(tier) != season.kClaimed) {
       Grant(rewards.premium);
+      season.SSP_CLAIM_BUY(tier) = season.kClaimed;
     }
-    if (season.SSP_CLAIM_FREE(tier) != season.kClaimed) Grant(rewards.free);
+    if (season.SSP_CLAIM_FREE(tier) != season.kClaimed) {
+      Grant(rewards.free);
+      season.SSP_CLAIM_FREE(tier) = season.kClaimed;
+    }
   }
   season.SSP_CLAIMED_OUTTIME = season.kOk;
 }

@@ -1,4 +1,5 @@
 #include "engine/input/Input.h"
+#include "engine/storage/Files.h"
 #include "game/core/BoostType.h"
 #include "game/core/PlayerPrefKey.h"
 #include "game/core/ProductIds.h"
@@ -9,6 +10,7 @@
 #include "game/events/SeasonPassControl.h"
 #include "game/events/SeasonPassPopups.h"
 #include "game/events/SeasonPassRules.h"
+#include "game/maphub/UIMapHandle.h"
 #include "game/ui/popup/UIController.h"
 #include "platform/store/TestStore.h"
 #include "tests/game/maphub/OnMap.h"
@@ -246,6 +248,42 @@ TEST(SeasonPassLastGift, FollowsTheLastTierForHoldersOfThePassOnce) {
   EXPECT_TRUE(game.IsShown("lastGift/imgtickBuyClaimed"));
   EXPECT_FALSE(game.IsShown("lastGift/btnBuy"));
   EXPECT_EQ(Coins(), coins + 1500);
+}
+
+/// A season that began 31 days ago, with tiers 0 to 3 reached and tier 1's premium claimed.
+Save Ended(bool bought) {
+  return Holder(12, bought).With([] {
+    Season().SSP_TIME_START = "2029/12/10 11:00:00";
+    Season().SSP_CLAIM_BUY(1) = DataSeasonPass::kClaimed;
+  });
+}
+
+TEST(SeasonPassEnd, WhatIsLeftIsPaidOnceAndMarkedSoThatNothingIsTakenTwice) {
+  const Files::TemporaryFolder data;
+  const Game::Options options{.launch = {.dataFolder = data.Path()}};
+  int gems = 0;
+  {
+    OnMap game{Ended(true), options};
+    // Free: 100 coins, a boost, 150 coins, 2 gems; premium but tier 1: 3 hearts, 2 boosts, 600
+    // coins.
+    gems = Gems();
+    EXPECT_EQ(gems, 2);
+    for (int tier = 0; tier <= 3; ++tier) {
+      EXPECT_TRUE(OnPass::Claimed(tier, false)) << tier;
+      EXPECT_TRUE(OnPass::Claimed(tier, true)) << tier;
+    }
+    EXPECT_FALSE(OnPass::Claimed(4, false));
+    EXPECT_FALSE(game.IsShown("btnSSP"));
+
+    // A tier reached now opens no pass on the map.
+    PointSeasonPass::isUnlockNextLevel = true;
+    if (game.IsShown("LevelScreen")) game.Tap("btnClose").Wait(1);
+    UIMapHandle::Instance->RunAutoShowPopup();
+    game.Wait(3);
+    EXPECT_FALSE(game.IsShown("SeasonPassControl"));
+  }
+  OnMap again{{}, options};
+  EXPECT_EQ(Gems(), gems) << "a second start pays nothing";
 }
 
 TEST(SeasonPassJourney, FromTierZeroToTheLastGiftWithoutThePass) {

@@ -42,6 +42,7 @@ constexpr char kCurentItemSpecial[] = "CurentItemSpecial";
 constexpr Sound kTierReached{"tier_reached"};
 constexpr Sound kLockOpen{"lock_open"};
 constexpr float kScrollSeconds = 0.3f;
+constexpr float kLineParted = 210;
 
 int Reached() { return PointSeasonPass::GetCurrentLevel(); }
 
@@ -333,8 +334,9 @@ Routine SeasonPassControl::AnimunLock() {
   if (!cell) co_return;
   ProgressUnlock = true;
   kLockOpen();
-  Tween(cell->obLineTop).MoveY(-210, 0.2f).Ease(Ease::Linear);
-  Tween(cell->oblineBot).MoveY(210, 0.2f).Ease(Ease::Linear);
+  // The line parts, up and down, out of the track's window.
+  Tween(cell->obLineTop).MoveY(kLineParted, 0.2f).Ease(Ease::Linear);
+  Tween(cell->oblineBot).MoveY(-kLineParted, 0.2f).Ease(Ease::Linear);
   cell->EffectIconLock->SetActive(true);
   cell->EffectIconLock->Play();
   Tween(cell->obIconLock).Scale(1.6f, 0.2f);
@@ -382,8 +384,8 @@ Routine SeasonPassControl::AnimLock() {
   ScrollItem();
   UpdateTrack(0.3f);
   cell->obIconLock->SetScale(0);
-  cell->obLineTop->position.y = -210;
-  cell->oblineBot->position.y = 210;
+  cell->obLineTop->position.y = kLineParted;
+  cell->oblineBot->position.y = -kLineParted;
   cell->UpdateUI();
   cell->UpdateUIRewardBuy();
   cell->UpdateUIRewardFree();

@@ -103,6 +103,13 @@ void SeasonPassItem::UpdateUI() {
     LockLevel->SetActive(frontier);
     if (frontier) ResetIconLock();
   }
+  // An unlock cut short by closing the screen left the lock half open.
+  const Ref<SeasonPassControl> screen = SeasonPassControl::Instance;
+  if (!screen || !screen->ProgressUnlock) {
+    obIconLock->SetScale(1);
+    obLineTop->position.y = 0;
+    oblineBot->position.y = 0;
+  }
 
   if (TypeFameBuy == kFrameRoyal) {
     imgFrameBuy->SetSprite("events/frame-royal");

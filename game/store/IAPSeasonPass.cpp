@@ -1,6 +1,7 @@
 #include "game/store/IAPSeasonPass.h"
 
 #include "engine/base/Log.h"
+#include "game/core/EventDispatcher.h"
 #include "game/core/GameConstan.h"
 #include "game/core/ProductIds.h"
 #include "game/core/setting/Packs.h"
@@ -39,6 +40,9 @@ void IAPSeasonPass::OnEnabled() {
 
 void IAPSeasonPass::OnDisabled() {
   if (MiniTopbar::Instance) MiniTopbar::Instance->onShow(true, true, false, true);
+  // Back on the season pass, which fills the screen.
+  const Ref<SeasonPassControl> pass = SeasonPassControl::Instance;
+  if (pass && pass->GetNode().IsActive()) EventDispatcher::Dispatch(EventName::HideNavi);
 }
 
 void IAPSeasonPass::RefreshData() {

@@ -287,7 +287,8 @@ TEST(SeasonPassEnd, WhatIsLeftIsPaidOnceAndMarkedSoThatNothingIsTakenTwice) {
 }
 
 TEST(SeasonPassJourney, FromTierZeroToTheLastGiftWithoutThePass) {
-  OnMap game{Holder(kAllTiers + kLastGift)};
+  // Its tutorial plays on the way.
+  OnMap game{Regular(20).With([] { Season().SSP_POINT = kAllTiers + kLastGift; })};
   if (game.IsShown("LevelScreen")) game.Tap("btnClose").Wait(1);
   const int coins = Coins(), gems = Gems();
   const SeasonPassClaims claims = ClaimSeasonPass(game, false);
@@ -298,6 +299,7 @@ TEST(SeasonPassJourney, FromTierZeroToTheLastGiftWithoutThePass) {
   EXPECT_EQ(Gems(), gems + 29);
   EXPECT_TRUE(TestStore::Charged().empty());
   EXPECT_FALSE(game.IsShown("SeasonPassControl"));
+  EXPECT_TRUE(GameSetting::HasTutorial(PlayerPrefKey::TUTORIAL_SSP));
 }
 
 TEST(SeasonPassJourney, FromTierZeroToTheLastGiftWithThePassBought) {

@@ -1,17 +1,15 @@
 #include "game/events/LastGiftSSP.h"
 
 #include "engine/skeleton/Skeleton.h"
-#include "engine/text/Localisation.h"
 #include "engine/ui/Image.h"
 #include "game/data/save/DataManager.h"
 #include "game/data/save/PointSeasonPass.h"
 #include "game/data/tables/ConnectDB.h"
 #include "game/events/SeasonPassControl.h"
+#include "game/events/SeasonPassItem.h"
 #include "game/events/SeasonPassPopups.h"
 #include "game/events/SeasonPassRules.h"
 #include "game/ui/audio/AudioManage.h"
-#include "game/ui/popup/UIController.h"
-#include "game/ui/popup/UIWarningHandle.h"
 
 namespace game {
 
@@ -83,23 +81,7 @@ void LastGiftSSP::ClickbtnItemBuy() {
 }
 
 void LastGiftSSP::InitTextBox(int idTextBox) {
-  std::string_view term;
-  float height = 140;
-  switch (idTextBox) {
-    case 1:
-      term = "SSP/info_item_buy_lock";
-      break;
-    case 2:
-      term = "SSP/info_item_free_lock", height = 105;
-      break;
-    case 3:
-      term = "SSP/info_item_claimed";
-      break;
-    default:
-      return;
-  }
-  UIController::InitPopupWarning(UIWarningHandle::kLargeAbove, imgIconReward->GetNode(),
-                                 Localisation::Translate(term), {0, height}, 5);
+  ShowSeasonPassInfo(idTextBox, imgIconReward->GetNode(), 140);
 }
 
 void LastGiftSSP::ReadReward() {

@@ -213,7 +213,7 @@ void SeasonPassItem::ClickbtnItemFree() {
   }
 }
 
-void SeasonPassItem::InitTextBox(int idTextBox, Node& anchor) {
+void ShowSeasonPassInfo(int idTextBox, Node& anchor, float notReachedHeight) {
   std::string_view term;
   float height = 105;
   switch (idTextBox) {
@@ -224,13 +224,17 @@ void SeasonPassItem::InitTextBox(int idTextBox, Node& anchor) {
       term = "SSP/info_item_free_lock";
       break;
     case 3:
-      term = "SSP/info_item_claimed", height = anchor.name == "PosAvar" ? 140 : 105;
+      term = "SSP/info_item_claimed", height = notReachedHeight;
       break;
     default:
       return;
   }
   UIController::InitPopupWarning(UIWarningHandle::kLargeAbove, anchor,
                                  Localisation::Translate(term), {0, height}, 5);
+}
+
+void SeasonPassItem::InitTextBox(int idTextBox, Node& anchor) {
+  ShowSeasonPassInfo(idTextBox, anchor, anchor.name == "PosAvar" ? 140 : 105);
 }
 
 void SeasonPassItem::ReadReward(const RewardList& rewards, bool isPurchase) {

@@ -40,7 +40,7 @@ Ref<BoxRewardSSP> BoxRewardSSP::Reveal(const RewardList& rewards, int look) {
 
 // Not the chest's own steps: this box opens by itself, and its rewards come on a clock.
 void BoxRewardSSP::OnCreated() {
-  RewardReveal::OnCreated();
+  PrepareReveal();
   if (!InstanceSSP) InstanceSSP = this;
   btnBox->interactable = false;
 }
@@ -82,7 +82,7 @@ Ref<RewardPopupSSP> RewardPopupSSP::Reveal(const RewardList& rewards) {
 
 // Neither the purchase's fireworks nor its place as the open purchase popup.
 void RewardPopupSSP::OnCreated() {
-  RewardReveal::OnCreated();
+  PrepareReveal();
   if (!InstanceSSP) InstanceSSP = this;
 }
 

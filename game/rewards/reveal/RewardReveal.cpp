@@ -27,7 +27,7 @@ void PlayOnceIn(std::set<bool>& played, REWARD_TYPE type, const Action& coins,
 
 }  // namespace
 
-void RewardReveal::OnCreated() {
+void RewardReveal::PrepareReveal() {
   if (PlaysPurchaseSound()) AudioManage::PlayIapSound();
   btnTaptocontinue->SetActive(false);
 }

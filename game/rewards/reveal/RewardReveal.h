@@ -30,7 +30,9 @@ class RewardReveal : public PopupBase {
 
   explicit RewardReveal(Departure departure) : departure{departure} {}
 
-  void OnCreated() override;
+  void OnCreated() override { PrepareReveal(); }
+  /// What every reveal does when it is made, for one that does none of its base's other steps.
+  void PrepareReveal();
   /// Purchases open with a sound of their own; other rewards come quietly.
   virtual bool PlaysPurchaseSound() const { return true; }
   static void PopIn(ItemRewardIAP2020& item, float delay, float seconds);

@@ -252,6 +252,13 @@ void SeasonPassControl::HideWarning() {
   if (const Ref<UIWarningHandle> bubble = UIWarningHandle::Instance) bubble->Hide();
 }
 
+Node& SeasonPassControl::BubbleAt(const Node& anchor) {
+  Node* place = GetNode().Find("bubbleAnchor");
+  if (!place) place = &Node::Create("bubbleAnchor", &GetNode());
+  place->SetWorldPosition(anchor.WorldPosition());
+  return *place;
+}
+
 void SeasonPassControl::ActiveEfIconLevelAndBtnActive(bool effect, bool buyButton) {
   EffectFlyLevel->SetActive(effect);
   btn2->SetActive(buyButton);

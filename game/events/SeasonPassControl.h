@@ -54,6 +54,8 @@ class SeasonPassControl final : public PopupBase {
   void Clickbtn11();
   void ScrollItemSpecial();
   void HideWarning();
+  /// Where a bubble about `anchor` stands, over the track rather than in it, which would cut it.
+  Node& BubbleAt(const Node& anchor);
 
   const std::vector<Ref<SeasonPassItem>>& Tiers() const { return lstClone; }
   Ref<LastGiftSSP> LastGift() const { return CloneLastGift; }

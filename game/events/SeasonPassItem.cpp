@@ -1,6 +1,7 @@
 #include "game/events/SeasonPassItem.h"
 
 #include "engine/particles/Particles.h"
+#include "engine/particles/Trail.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/text/Localisation.h"
 #include "engine/ui/Image.h"
@@ -36,6 +37,14 @@ int Reached() { return PointSeasonPass::GetCurrentLevel(); }
 
 StoredText Marker(int tier, bool isPurchase) {
   return isPurchase ? Season().SSP_CLAIM_BUY(tier) : Season().SSP_CLAIM_FREE(tier);
+}
+
+Color TrailColour(REWARD_TYPE type) {
+  using enum REWARD_TYPE;
+  if (type == HeartIntiny || type == Heart) return {0.9686f, 0.3882f, 0.3176f};
+  if (type == Coins) return {1, 0.9864f, 0};
+  if (type == Gems) return {1, 0.2216f, 0.9308f};
+  return {0, 0.466f, 1};
 }
 
 /// A bundle's box, by its look.
@@ -229,7 +238,9 @@ void ShowSeasonPassInfo(int idTextBox, Node& anchor, float notReachedHeight) {
     default:
       return;
   }
-  UIController::InitPopupWarning(UIWarningHandle::kLargeAbove, anchor,
+  const Ref<SeasonPassControl> screen = SeasonPassControl::Instance;
+  UIController::InitPopupWarning(UIWarningHandle::kLargeAbove,
+                                 screen ? screen->BubbleAt(anchor) : anchor,
                                  Localisation::Translate(term), {0, height}, 5);
 }
 
@@ -269,7 +280,14 @@ void SeasonPassItem::FlyItem(Reward reward, bool isPurchase) {
   clone.SetWorldPosition(icon.GetNode().WorldPosition());
   for (Node* child : clone.Children()) child->SetActive(false);
 
+  // A ribbon behind it in the colour of what it is.
+  Node& ribbon = Node::Create("trail", &clone);
+  ribbon.order = -1;
+  ribbon.Add<Trail>().color = TrailColour(reward.type);
+
+  // What has no counter goes to the side menu's button, also while the bars are away.
   const Node* target = RewardTargets::Get().For(reward.type);
+  if (!target && !HasCounter(reward.type)) target = RewardTargets::Get().menu.Get();
   const Vec2 end = target ? target->WorldPosition() : Vec2{0};
   const REWARD_TYPE type = reward.type;
   const Ref<Node> flying = &clone;

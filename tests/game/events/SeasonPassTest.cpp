@@ -10,6 +10,7 @@
 #include "game/events/SeasonPassControl.h"
 #include "game/events/SeasonPassPopups.h"
 #include "game/events/SeasonPassRules.h"
+#include "game/level/GameManage.h"
 #include "game/maphub/UIMapHandle.h"
 #include "game/ui/popup/UIController.h"
 #include "platform/store/TestStore.h"
@@ -115,7 +116,9 @@ TEST(SeasonPassTiers, PointsReachTiersAndTheBarCountsTowardTheNext) {
   EXPECT_FALSE(game.IsShown("tier1/LockLevel"));
 
   // A won level's points show at the next opening, after the new tier's unlock.
-  game.Tap("panel/btnClose").Wait(1);
+  game.Tap("panel/btnClose").Wait(1.5f);
+  EXPECT_TRUE(SeasonPassControl::isShownotice) << "rewards wait on the map's button";
+  EXPECT_TRUE(game.IsShown("btnSSP/notice"));
   PointSeasonPass::PlusPoint(3);
   game.Tap("btnSSP").Wait(1);
   EXPECT_EQ(game.Text("Main/imgIconLevel/txtLevel"), "3")
@@ -126,6 +129,19 @@ TEST(SeasonPassTiers, PointsReachTiersAndTheBarCountsTowardTheNext) {
   EXPECT_EQ(game.Text("Main/imgIconLevel/txtLevel"), "4");
   EXPECT_TRUE(game.IsShown("tier3/btnClaimFree"));
   EXPECT_TRUE(game.IsShown("tier3/LockLevel"));
+}
+
+TEST(SeasonPassTiers, TheTripleFlagShowsForAFirstTryWinFromItsTier) {
+  for (const auto& [points, result, shown] :
+       {std::tuple{60, SeasonPassTryResult::ResultWinFirst, false},
+        {160, SeasonPassTryResult::ResultWinFirst, true},
+        {160, SeasonPassTryResult::ResultWinSecond, false}}) {
+    OnMap game{Holder(points)};
+    GameManage::UserinteractWinlose = result;
+    if (game.IsShown("LevelScreen")) game.Tap("btnClose").Wait(1);
+    game.Tap("btnSSP").Wait(1.5f);
+    EXPECT_EQ(game.IsShown("FlagX3"), shown) << points;
+  }
 }
 
 TEST(SeasonPassClaims, FreeRewardsPayOnceAndPremiumOnesWaitForThePass) {

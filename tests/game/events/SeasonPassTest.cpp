@@ -218,6 +218,7 @@ TEST(SeasonPassClaims, TablesThatGrantNothingOrNameNoBoxStillClaimAndShowWhatThe
   rewards[5].premium = {{REWARD_TYPE::CookDouble, 1}};                          // Grants nothing.
   rewards[6].premium = {{REWARD_TYPE::CookDouble, 1}, {REWARD_TYPE::keys, 2}};  // Neither.
   rewards[7].premium = {{REWARD_TYPE::Gems, 3}, {REWARD_TYPE::Coins, 40}};
+  rewards[0].premium = {{REWARD_TYPE::Gems, 4}, {REWARD_TYPE::Card, 2}};
   ConnectDB::SeasonPassData[7].TypeBundle = "9";
   SeasonPassControl::Instance->GetNode().Destroy();  // The next opening reads the tables again.
   game.Wait(0.5f).Tap("btnSSP").Wait(1.5f);
@@ -234,6 +235,15 @@ TEST(SeasonPassClaims, TablesThatGrantNothingOrNameNoBoxStillClaimAndShowWhatThe
   EXPECT_EQ(BoxRewardSSP::InstanceSSP->idAnim, 1);
   game.Until("btnTaptocontinue", 6).Tap("btnTaptocontinue").Wait(2);
   EXPECT_EQ(Gems(), gems + 3);
+
+  // Tier 0's several premium rewards come in the plain popup, which waits for a tap.
+  game.Press("tier0/btnClaimBuy").Wait(0.5f);
+  ASSERT_TRUE(RewardPopupSSP::InstanceSSP);
+  EXPECT_FALSE(RewardIAP2020::Instance) << "it is no purchase's popup";
+  game.Until("btnTaptocontinue", 4).Tap("btnTaptocontinue").Wait(3);
+  EXPECT_FALSE(RewardPopupSSP::InstanceSSP);
+  EXPECT_EQ(Gems(), gems + 3 + 4);
+  EXPECT_TRUE(game.IsShown("tier0/imgtickBuyClaimed"));
   EXPECT_EQ(game.TakeProblems(), std::vector<std::string>{});
 }
 

@@ -328,12 +328,17 @@ TEST(SeasonPassJourney, FromTierZeroToTheLastGiftWithoutThePass) {
   EXPECT_TRUE(GameSetting::HasTutorial(PlayerPrefKey::TUTORIAL_SSP));
 }
 
-TEST(SeasonPassJourney, FromTierZeroToTheLastGiftWithThePassBought) {
-  OnMap game{Holder(kAllTiers + kLastGift)};
-  if (game.IsShown("LevelScreen")) game.Tap("btnClose").Wait(1);
+TEST(SeasonPassJourney, FromTierZeroToTheLastGiftWithThePassBoughtHalfWay) {
+  OnMap game{Holder(60)};  // Tier 10.
   const int coins = Coins(), gems = Gems();
-  const SeasonPassClaims claims = ClaimSeasonPass(game, true);
-  EXPECT_EQ(claims.free, 31);
+  SeasonPassClaims claims = ClaimSeasonPass(game, false);
+  EXPECT_EQ(claims.free, 11);
+  EXPECT_EQ(claims.premium, 0);
+
+  // The same screen, kept for the map, celebrates the tiers won since and then sells the pass.
+  PointSeasonPass::PlusPoint(kAllTiers + kLastGift - 60);
+  claims = ClaimSeasonPass(game, true);
+  EXPECT_EQ(claims.free, 20);
   EXPECT_EQ(claims.premium, 31);
   EXPECT_TRUE(claims.lastGift);
   // The pass's own 150 gems, every tier's coins and gems, and the last gift's.
@@ -341,6 +346,10 @@ TEST(SeasonPassJourney, FromTierZeroToTheLastGiftWithThePassBought) {
   EXPECT_EQ(Gems(), gems + 150 + 29 + 152 + 15);
   EXPECT_EQ(OnMap::Currency().Frame_puppy, DataCurrency::kOwned);
   EXPECT_EQ(TestStore::Charged(), std::vector{GameConstan::IAP_SeasonPassSale.Get()});
+
+  claims = ClaimSeasonPass(game, true);
+  EXPECT_EQ(claims.free + claims.premium, 0) << "nothing is left, and nothing is sold again";
+  EXPECT_EQ(TestStore::Charged().size(), 1U);
 }
 
 }  // namespace

@@ -63,6 +63,9 @@ void BringIntoReach(tools::Driver& game, const std::string& what) {
 }
 
 SeasonPassClaims ClaimSeasonPass(tools::Driver& game, bool buyPremium) {
+  if (game.IsShown("LevelScreen")) game.Tap("btnClose").Wait(1);
+  // Before its level, and past its season, the map offers no pass.
+  if (!game.IsShown("btnSSP")) return {};
   game.Tap("btnSSP").Wait(1.5f);
   tools::FollowTutorials(game);
   if (game.IsShown("btnCloseHelp")) game.Tap("btnCloseHelp").Wait(0.5f);

@@ -197,6 +197,7 @@ void SeasonPassControl::CaculaterItemSpecialReward() {
   if (gift && gift->ID == reached + 1) {
     txtLevelSpcialReward->ChangeContent("Max");
     imgRewardSpecial->SetSprite(CloneLastGift ? CloneLastGift->Sprite() : nullptr);
+    shownSpecial = -1;
     CurrentItemSpecial = nullptr;
     DoneAnimLock = false;
     return;
@@ -212,12 +213,15 @@ void SeasonPassControl::CaculaterItemSpecialReward() {
   if (!CurrentItemSpecial) {
     txtLevelSpcialReward->ChangeContent(gift ? gift->ID : 0);
     imgRewardSpecial->SetSprite(CloneLastGift ? CloneLastGift->Sprite() : nullptr);
+    shownSpecial = -1;
   } else {
     txtLevelSpcialReward->ChangeContent(CurrentItemSpecial->ID);
-    if (Prefs::GetInt(kCurentItemSpecial) != CurrentItemSpecial->ID ||
-        !imgRewardSpecial->GetSprite()) {
+    // Drawn once for each highlight; a save that kept the last screen's choice says nothing of
+    // this one.
+    if (shownSpecial != CurrentItemSpecial->ID) {
       imgRewardSpecial->SetSprite(CurrentItemSpecial->SpecialSprite());
-      Prefs::SetInt(kCurentItemSpecial, CurrentItemSpecial->ID);
+      shownSpecial = CurrentItemSpecial->ID;
+      Prefs::SetInt(kCurentItemSpecial, shownSpecial);
     }
   }
   DoneAnimLock = false;

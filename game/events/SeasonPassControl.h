@@ -124,6 +124,7 @@ class SeasonPassControl final : public PopupBase {
   Ref<SeasonPassItem> CurrentItemSpecial;
   Vec2 PosStartEffectFly{0};
   bool purchaseAwaited = false;
+  int shownSpecial = -1;  ///< The tier whose premium reward the badge pictures.
 };
 
 /// The panel that tells where season points come from.

@@ -1,5 +1,5 @@
-#include "engine/input/Input.h"
 #include "engine/storage/Files.h"
+#include "engine/ui/Image.h"
 #include "game/core/BoostType.h"
 #include "game/core/PlayerPrefKey.h"
 #include "game/core/ProductIds.h"
@@ -129,6 +129,24 @@ TEST(SeasonPassTiers, PointsReachTiersAndTheBarCountsTowardTheNext) {
   EXPECT_EQ(game.Text("Main/imgIconLevel/txtLevel"), "4");
   EXPECT_TRUE(game.IsShown("tier3/btnClaimFree"));
   EXPECT_TRUE(game.IsShown("tier3/LockLevel"));
+}
+
+const SpritePtr& PictureOf(const tools::Driver& game, std::string_view image) {
+  return game.Get(image).node->Get<Image>()->GetSprite();
+}
+
+TEST(SeasonPassTiers, TheBadgeShowsTheNextHighlightAndThenTheLastGift) {
+  {
+    // Even with the choice of the last screen left in the save.
+    OnPass game{Holder(9).Pref("CurentItemSpecial", 10)};
+    EXPECT_EQ(game.Text("txtLevelSpcialReward"), "10");
+    EXPECT_EQ(PictureOf(game, "imgRewardSpecial"), PictureOf(game, "tier10/imgRewardBuy"));
+    game.Tap("btnSpecialReward").Wait(1);
+    EXPECT_TRUE(game.Get("tier10/btnItemBuy").IsTappable()) << "a tap brings it into view";
+  }
+  OnPass game{Holder(kAllTiers)};
+  EXPECT_EQ(game.Text("txtLevelSpcialReward"), "Max");
+  EXPECT_EQ(PictureOf(game, "imgRewardSpecial"), PictureOf(game, "lastGift/imgIconReward"));
 }
 
 TEST(SeasonPassTiers, TheTripleFlagShowsForAFirstTryWinFromItsTier) {

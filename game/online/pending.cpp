@@ -2,8 +2,6 @@
 
 namespace game::Account {
 
-void APILoginByDevice(OnReply) {}
-void APILoginByFacebook(OnReply) {}
 bool IsFacebookLoggedIn() { return false; }
 void FacebookGet(std::string_view, OnReply) {}
 

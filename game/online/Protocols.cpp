@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/storage/Json.h"
+#include "engine/storage/JsonRecord.h"
 #include "game/data/save/DataManager.h"
 #include "game/data/sync/DataLoginUtils.h"
 #include "platform/Device.h"
@@ -59,7 +60,7 @@ void APIForceAvarID::InitPostData() {
 void APIChangeProfile::InitPostData() {
   APIBase::InitPostData();
   AddUserInfo();
-  AddField("new_profile", profile.ToJson());
+  AddField("new_profile", engine::ToJson(profile).Dump());
 }
 
 std::string APIGetDataUser::ConvertListIDToJson(const std::vector<int>& ids) {

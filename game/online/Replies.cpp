@@ -7,6 +7,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/storage/Json.h"
+#include "engine/storage/JsonRecord.h"
 #include "engine/time/WallClock.h"
 
 namespace game {
@@ -37,7 +38,7 @@ std::optional<Record> RecordIn(const Json& text, bool emptyIsNone) {
   if (text.IsNull()) return std::nullopt;
   const std::string& json = text.AsString();  // A nested object is the wrong type.
   if (emptyIsNone && json == "{}") return std::nullopt;
-  return Record::FromJson(Json::Parse(json));
+  return FromJson<Record>(Json::Parse(json));
 }
 
 std::optional<std::vector<MemberData>> MembersIn(const Json& text, bool emptyIsNone) {
@@ -46,7 +47,7 @@ std::optional<std::vector<MemberData>> MembersIn(const Json& text, bool emptyIsN
   if (emptyIsNone && json == "{}") return std::nullopt;
   std::vector<MemberData> members;
   const Json list = Json::Parse(json);
-  for (const Json& member : list.AsArray()) members.push_back(MemberData::FromJson(member));
+  for (const Json& member : list.AsArray()) members.push_back(FromJson<MemberData>(member));
   return members;
 }
 
@@ -67,9 +68,9 @@ void ReadMapQuietly(const std::optional<Json>& data, std::map<Key, Record>& into
       const Json record = text.IsString() ? Json::Parse(text.AsString()) : text;
       if (record.IsNull()) continue;
       if constexpr (std::is_same_v<Key, int>) {
-        into.insert_or_assign(std::stoi(key), Record::FromJson(record));
+        into.insert_or_assign(std::stoi(key), FromJson<Record>(record));
       } else {
-        into.insert_or_assign(key, Record::FromJson(record));
+        into.insert_or_assign(key, FromJson<Record>(record));
       }
     }
   } catch (const std::exception&) {
@@ -126,7 +127,7 @@ APIHasMailResult& APIHasMailResult::Parse(std::string_view json) {
 APIGetListEmailResult& APIGetListEmailResult::Parse(std::string_view json) {
   APIResultBase::Parse(json);
   ReadMembers(dataJArray, "the mailbox", [&](const Json& list) {
-    for (const Json& mail : list.AsArray()) datas.push_back(EmailData::FromJson(mail));
+    for (const Json& mail : list.AsArray()) datas.push_back(FromJson<EmailData>(mail));
   });
   return *this;
 }
@@ -149,7 +150,7 @@ APITeamInfoGetListResult& APITeamInfoGetListResult::Parse(std::string_view json)
   for (const auto& [key, text] : dataResponse->AsObject()) {
     const Json record = text.IsString() ? Json::Parse(text.AsString()) : text;
     if (!record.IsObject()) continue;
-    teamDatas.insert_or_assign(std::stoi(key), TeamData::FromJson(record));
+    teamDatas.insert_or_assign(std::stoi(key), FromJson<TeamData>(record));
   }
   return *this;
 }
@@ -170,7 +171,7 @@ template <class Tag>
 TeamListResult<Tag>& TeamListResult<Tag>::Parse(std::string_view json) {
   APIResultBase::Parse(json);
   ReadMembers(dataJArray, "a team list", [&](const Json& list) {
-    for (const Json& team : list.AsArray()) teamDatas.push_back(TeamData::FromJson(team));
+    for (const Json& team : list.AsArray()) teamDatas.push_back(FromJson<TeamData>(team));
   });
   return *this;
 }

@@ -1,16 +1,15 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
-namespace engine {
-class Json;
-}
+#include "engine/storage/JsonFields.h"
+#include "game/core/setting/Profiles.h"
 
 namespace game {
 
 // The records in which the game server describes teams, members, chat lines, mails, friends who
-// play and profiles. Each reads its JSON by field name; a member that is missing keeps the default.
+// play. Each reads its JSON by field name (`engine::FromJson`); a member that is missing keeps the
+// default. The profile is `ChangeProfileParam`.
 
 struct TeamData {
   int id = 0;  ///< 0 for no team.
@@ -32,6 +31,9 @@ struct TeamData {
   int require_star = 0;
 
   static TeamData FromJson(const engine::Json& json);
+  JSON_FIELDS(id, name, avatar_id, avatar_url, type, description, member, request, score, owner_id,
+              owner_name, owner_avatar_id, owner_avatar_url, total_help_boost, total_help_heart,
+              join_status, require_star)
 };
 
 struct MemberData {
@@ -50,6 +52,8 @@ struct MemberData {
   int rank = 0;
 
   static MemberData FromJson(const engine::Json& json);
+  JSON_FIELDS(id, name, star, avatar_id, avatar_url, leader, boost_point, heart_point, score,
+              team_id, avatar_frame, username, rank)
 };
 
 struct MessageData {
@@ -72,6 +76,9 @@ struct MessageData {
   int avatar_frame = 0;
 
   static MessageData FromJson(const engine::Json& json);
+  JSON_FIELDS(msg, user_id, fullname, avatar_id, avatar_url, request_id, object_type, request_type,
+              request_number, accepted_number, time_request, time_expired, accepted_users,
+              msg_error, sticker_id, sticker_cate, avatar_frame)
 };
 
 struct EmailData {
@@ -83,10 +90,12 @@ struct EmailData {
   std::string expire_time;
   int email_type = 0;
   int is_read = 0;
-  std::optional<std::string> gift;  ///< JSON as text; none for a mail without a gift.
+  std::string gift;  ///< JSON as text; empty for a mail without a gift.
   std::string tracking_location;
 
   static EmailData FromJson(const engine::Json& json);
+  JSON_FIELDS(id, title, content, time_send, sent_by, expire_time, email_type, is_read, gift,
+              tracking_location)
 };
 
 /// A Facebook friend who plays, as the game server knows them.
@@ -102,17 +111,7 @@ struct InfoFriends {
   int login_type = -1;
 
   static InfoFriends FromJson(const engine::Json& json);
-};
-
-/// A player's profile, as the login reply carries it and the profile change sends it.
-struct ChangeProfileParam {
-  int avatar_id = 0;
-  std::string avatar_url;
-  std::string fullname;
-  int avatar_frame = 0;
-
-  static ChangeProfileParam FromJson(const engine::Json& json);
-  std::string ToJson() const;
+  JSON_FIELDS(id, name, star, level, team_id, username, avatar_id, avatar_url, login_type)
 };
 
 }  // namespace game

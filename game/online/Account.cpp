@@ -2,6 +2,7 @@
 
 #include "game/data/sync/DataLoginUtils.h"
 #include "game/online/APIServerManager.h"
+#include "game/online/FacebookManager.h"
 #include "game/online/Protocols.h"
 
 namespace game::Account {
@@ -22,6 +23,17 @@ void APILoginByDevice(OnReply onReply) {
 
 void APILoginByFacebook(OnReply onReply) {
   APIServerManager::SendPostAPI(game::APILoginByFacebook{}, ProfileOnly(std::move(onReply)), {});
+}
+
+bool IsFacebookLoggedIn() { return SocialPlatformManager::Facebook().IsLoggedIn(); }
+
+void FacebookGet(std::string_view path, OnReply onReply) {
+  platform::Social().API(path, platform::HttpMethod::GET,
+                         [onReply = std::move(onReply)](const platform::GraphResult& result) {
+                           if (!onReply) return;
+                           onReply({.success = result.error.empty() && result.resultDictionary,
+                                    .data = result.rawResult});
+                         });
 }
 
 }  // namespace game::Account

@@ -30,7 +30,6 @@ struct TeamData {
   int join_status = -1;  ///< The asking player's relation: 0 member, 1 waiting, -1 none.
   int require_star = 0;
 
-  static TeamData FromJson(const engine::Json& json);
   JSON_FIELDS(id, name, avatar_id, avatar_url, type, description, member, request, score, owner_id,
               owner_name, owner_avatar_id, owner_avatar_url, total_help_boost, total_help_heart,
               join_status, require_star)
@@ -51,7 +50,6 @@ struct MemberData {
   std::string username;
   int rank = 0;
 
-  static MemberData FromJson(const engine::Json& json);
   JSON_FIELDS(id, name, star, avatar_id, avatar_url, leader, boost_point, heart_point, score,
               team_id, avatar_frame, username, rank)
 };
@@ -75,7 +73,6 @@ struct MessageData {
   int sticker_cate = 0;
   int avatar_frame = 0;
 
-  static MessageData FromJson(const engine::Json& json);
   JSON_FIELDS(msg, user_id, fullname, avatar_id, avatar_url, request_id, object_type, request_type,
               request_number, accepted_number, time_request, time_expired, accepted_users,
               msg_error, sticker_id, sticker_cate, avatar_frame)
@@ -93,7 +90,6 @@ struct EmailData {
   std::string gift;  ///< JSON as text; empty for a mail without a gift.
   std::string tracking_location;
 
-  static EmailData FromJson(const engine::Json& json);
   JSON_FIELDS(id, title, content, time_send, sent_by, expire_time, email_type, is_read, gift,
               tracking_location)
 };
@@ -110,7 +106,6 @@ struct InfoFriends {
   std::string avatar_url;
   int login_type = -1;
 
-  static InfoFriends FromJson(const engine::Json& json);
   JSON_FIELDS(id, name, star, level, team_id, username, avatar_id, avatar_url, login_type)
 };
 

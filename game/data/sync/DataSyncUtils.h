@@ -30,6 +30,10 @@ void AddDeletedKey(std::string_view category, std::string_view key);
 bool IsIgnoredKey(std::string_view category, std::string_view key);
 bool IsNeedSync();
 void ClearSyncDatas();
+/// Whether a change may not have reached the server yet, in this run or an earlier one.
+bool HasUnpushed();
+/// Once the server holds everything.
+void MarkPushed();
 
 // Pushing.
 

@@ -24,8 +24,8 @@ class APIServerManager final : public Singleton<APIServerManager> {
  public:
   /// Starts the request and returns at once. Either handler may be empty.
   static void SendPostAPI(const APIBase& apiBase, OnApiSuccess onSuccess, OnApiFailed onFailed);
-  static void SendPostAPI(const std::string& protocol, const PostData& data,
-                          OnApiSuccess onSuccess, OnApiFailed onFailed);
+  static void SendPostAPI(const std::string& protocol, const PostData& data, OnApiSuccess onSuccess,
+                          OnApiFailed onFailed);
 
   // Logging in.
 

@@ -89,8 +89,7 @@ void ChooseDataController::Open(const StorageData& localData, const StorageData&
   popup.InitEvents(std::move(chooseLocal), std::move(chooseServer));
 }
 
-void ChooseDataController::Init(const StorageData& localData, const StorageData& serverData,
-                                int) {
+void ChooseDataController::Init(const StorageData& localData, const StorageData& serverData, int) {
   localDataItemUI->SetData(localData);
   serverDataItemUI->SetData(serverData);
   WorldIDServer = serverData.mapId;
@@ -99,8 +98,7 @@ void ChooseDataController::Init(const StorageData& localData, const StorageData&
 
 void ChooseDataController::InitEvents(std::function<void()> chooseLocal,
                                       std::function<void()> chooseServer) {
-  localDataItemUI->Bind(
-      [this, chooseLocal = std::move(chooseLocal)] { ChooseLocal(chooseLocal); });
+  localDataItemUI->Bind([this, chooseLocal = std::move(chooseLocal)] { ChooseLocal(chooseLocal); });
   serverDataItemUI->Bind(
       [this, chooseServer = std::move(chooseServer)] { ChooseServer(chooseServer); });
 }
@@ -166,10 +164,18 @@ Routine ChooseDataController::DownloadBundle() {
 }
 
 void ChooseDataController::Sample() {
-  const StorageData local{.deviceName = "Maya's phone", .lastTimeSync = "2030/01/10 11:58:21",
-                          .playerGem = 30, .levelId = 45, .mapId = 2, .coins = 1200};
-  const StorageData server{.deviceName = "Kitchen tablet", .lastTimeSync = "2030/01/09 20:14:02",
-                           .playerGem = 125, .levelId = 18, .mapId = 1, .coins = 640};
+  const StorageData local{.deviceName = "Maya's phone",
+                          .lastTimeSync = "2030/01/10 11:58:21",
+                          .playerGem = 30,
+                          .levelId = 45,
+                          .mapId = 2,
+                          .coins = 1200};
+  const StorageData server{.deviceName = "Kitchen tablet",
+                           .lastTimeSync = "2030/01/09 20:14:02",
+                           .playerGem = 125,
+                           .levelId = 18,
+                           .mapId = 1,
+                           .coins = 640};
   Init(local, server, 12);
 }
 

@@ -61,8 +61,8 @@ void FreshUsersData(std::vector<MessageData> datas) {
 
 void ParseResulToObject(const std::string& json, std::vector<MessageData>& datas) {
   try {
-    std::map<int, ChangeProfileParam> profiles = FromJson<std::map<int, ChangeProfileParam>>(
-        Json::Parse(json));
+    std::map<int, ChangeProfileParam> profiles =
+        FromJson<std::map<int, ChangeProfileParam>>(Json::Parse(json));
     for (const auto& [userId, profile] : profiles) {
       for (MessageData& message : datas) {
         if (message.user_id != userId) continue;

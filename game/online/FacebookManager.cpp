@@ -110,7 +110,8 @@ std::string FacebookManager::FBFriendListToJson() const {
   return ids.Dump();
 }
 
-void FacebookManager::GetAppRequestsData(std::function<void(const platform::GraphResult&)> callBack) {
+void FacebookManager::GetAppRequestsData(
+    std::function<void(const platform::GraphResult&)> callBack) {
   Network().API("/me/apprequests?limit=1000", platform::HttpMethod::GET, std::move(callBack));
 }
 

@@ -23,7 +23,8 @@ class FacebookManager {
   using OnProfile = std::function<void(const engine::Json& profile, const std::string& error)>;
   using OnPage = std::function<void(const engine::Json& page)>;
 
-  static constexpr std::string_view API_GET_FB_INFO = "me?fields=name,id,picture.height(256), friends";
+  static constexpr std::string_view API_GET_FB_INFO =
+      "me?fields=name,id,picture.height(256), friends";
   static constexpr std::string_view API_GET_FB_FRIENDS = "me/friends?field=email,id,name&after={}";
   /// A run stops asking for pages once it holds this many friends.
   static constexpr int kMostFriends = 500;

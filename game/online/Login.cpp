@@ -16,8 +16,8 @@
 #include "game/online/Replies.h"
 #include "game/online/ServerUrl.h"
 #include "game/social/SocialDataManager.h"
-#include "game/startup/SaveToast.h"
 #include "game/social/SocialFriends.h"
+#include "game/startup/SaveToast.h"
 #include "game/ui/settings/SettingControler.h"
 
 namespace game {
@@ -142,8 +142,7 @@ void APIServerManager::LoginFacebookCallBack(const Json& profile) {
 }
 
 void APIServerManager::SendAPILoginByFacebook() {
-  SendPostAPI(APILoginByFacebook{},
-              Weak([this](APIResultBase& reply) { OnFacebookLogin(reply); }),
+  SendPostAPI(APILoginByFacebook{}, Weak([this](APIResultBase& reply) { OnFacebookLogin(reply); }),
               Weak([this](int64_t, const std::string&) { DoRetryLogin(); }));
 }
 
@@ -218,21 +217,19 @@ void APIServerManager::CheckSendFriendDataToServer() {
   }
   if (!Facebook().IsLoggedIn()) return;
   Facebook().GetAllFBFriend("", Weak([this] {
-    Login::FBFriendData = Facebook().FBFriendListToJson();
-    Login::FetchFBFriendData = 1;
-    if (!Login::FBFriendData.Get().empty()) SendAPIFacebookFriendAdd();
-  }));
+                              Login::FBFriendData = Facebook().FBFriendListToJson();
+                              Login::FetchFBFriendData = 1;
+                              if (!Login::FBFriendData.Get().empty()) SendAPIFacebookFriendAdd();
+                            }));
 }
 
 void APIServerManager::SendAPIFacebookFriendAdd() {
   APIFriendFaceBookAdd request;
   request.AddField("friend_fb_ids", Login::FBFriendData.Get());
-  SendPostAPI(
-      request,
-      Weak([this](APIResultBase& reply) {
-        if (reply.IsSucessRequest()) SendAPIGetAllFriend();
-      }),
-      [](int64_t, const std::string& error) { Log::Info("msg {}", error); });
+  SendPostAPI(request, Weak([this](APIResultBase& reply) {
+                if (reply.IsSucessRequest()) SendAPIGetAllFriend();
+              }),
+              [](int64_t, const std::string& error) { Log::Info("msg {}", error); });
 }
 
 void APIServerManager::SendAPIGetAllFriend() {
@@ -256,7 +253,7 @@ void ReadCountry(const std::string& body) {
   try {
     const Json reply = Json::Parse(body);
     const std::string code = reply.Find("countryCode") ? reply["countryCode"].AsString()
-                                                      : throw JsonError{"no countryCode"};
+                                                       : throw JsonError{"no countryCode"};
     if (!code.empty()) Prefs::SetString("PLAYER_COUNTRY", code);
     const std::string country =
         reply.Find("country") ? reply["country"].AsString() : throw JsonError{"no country"};
@@ -275,7 +272,8 @@ Routine APIServerManager::LookUpCountry() {
   // The public service first; the game server answers for it when it cannot be reached.
   const std::string service = Settings::Get("GeoIpUrl");
   if (!service.empty()) {
-    const Http::Request lookup = Http::Get(service + "/json?fields=status,country,city,countryCode");
+    const Http::Request lookup =
+        Http::Get(service + "/json?fields=status,country,city,countryCode");
     co_await Until([&] { return lookup.IsDone(); });
     if (lookup.Result().error.empty()) co_return ReadCountry(lookup.Result().body);
   }

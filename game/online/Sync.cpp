@@ -41,7 +41,9 @@ void APIServerManager::DoSyncAfterSeconds() {
   if (IsTimerRunning(kSyncTimer) || isRetryPushData) return;
   // A game that ended with changes the server never confirmed sends the whole save first: the
   // log of them went with it.
-  if (!std::exchange(earlierRunChecked, true) && DataSyncUtils::HasUnpushed()) NeedFullPush();
+  if (!std::exchange(earlierRunChecked, true) && DataSyncUtils::UnpushedBeforeThisRun()) {
+    NeedFullPush();
+  }
   StartTimer(kSyncTimer, 0, APIConstants::DEFAULT_TIME_SCHEDULE, [this] { DoSyncData(); });
 }
 
@@ -79,17 +81,16 @@ void APIServerManager::SendAPIPushData(bool allData, int forceLastDeviceId) {
   const bool forced = forceLastDeviceId == 1;
   const int fullMark = fullPushMark, forcedMark = forcedPushMark;
   ++pushesInFlight;
-  SendPostAPI(
-      APIPushData{dataSync, forceLastDeviceId},
-      Weak([this, allData, forced, fullMark, forcedMark](APIResultBase& reply) {
-        --pushesInFlight;
-        OnPush(reply, allData, forced, fullMark, forcedMark);
-      }),
-      Weak([this](int64_t code, const std::string& error) {
-        --pushesInFlight;
-        Log::Info("The push failed with {}: {}", code, error);
-        OnPushFailed(code);
-      }));
+  SendPostAPI(APIPushData{dataSync, forceLastDeviceId},
+              Weak([this, allData, forced, fullMark, forcedMark](APIResultBase& reply) {
+                --pushesInFlight;
+                OnPush(reply, allData, forced, fullMark, forcedMark);
+              }),
+              Weak([this](int64_t code, const std::string& error) {
+                --pushesInFlight;
+                Log::Info("The push failed with {}: {}", code, error);
+                OnPushFailed(code);
+              }));
   if (allData) DataSyncUtils::LogAllAchievements();
 }
 
@@ -128,8 +129,7 @@ void APIServerManager::OnPushFailed(int64_t code) {
 
 void APIServerManager::DoRetryPushData() {
   if (!isRetryPushData && IsTimerRunning(kSyncTimer)) CancelTimer(kSyncTimer);
-  StartTimer(kSyncTimer, APIConstants::RetryDelay(pushDataRetryTimes), 0,
-             [this] { DoSyncData(); });
+  StartTimer(kSyncTimer, APIConstants::RetryDelay(pushDataRetryTimes), 0, [this] { DoSyncData(); });
   isRetryPushData = true;
   ++pushDataRetryTimes;
 }

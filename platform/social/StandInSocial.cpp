@@ -140,26 +140,31 @@ void StandInSocial::LogInAs(Ref<AccountChooser> chooser, const std::string& id,
                             const std::string& name) {
   Http::Fields form{{"device_id", addresses.deviceId()}};
   form.emplace_back(id.empty() ? "name" : "id", id.empty() ? name : id);
-  Http::Post(addresses.chooser() + "/login", form, {.timeout = kTimeout},
-             [this, chooser](const Http::Response& response) {
-               const std::optional<Json> reply = Json::TryParse(response.body);
-               if (!response.Ok() || !reply || (*reply)["token"].Text().empty()) {
-                 if (chooser) return chooser->ShowError();
-                 return;
-               }
-               session = Session{(*reply)["id"].Text(), (*reply)["name"].Text(),
-                                 (*reply)["token"].Text()};
-               WriteSession(*session);
-               if (chooser) chooser->Close();
-               if (pending) std::exchange(pending, {})({.accessToken = session->token});
-             });
+  Http::Post(
+      addresses.chooser() + "/login", form, {.timeout = kTimeout},
+      [this, chooser](const Http::Response& response) {
+        const std::optional<Json> reply = Json::TryParse(response.body);
+        if (!response.Ok() || !reply || (*reply)["token"].Text().empty()) {
+          if (chooser) return chooser->ShowError();
+          return;
+        }
+        session = Session{(*reply)["id"].Text(), (*reply)["name"].Text(), (*reply)["token"].Text()};
+        WriteSession(*session);
+        if (chooser) chooser->Close();
+        if (pending) std::exchange(pending, {})({.accessToken = session->token});
+      });
 }
 
 std::string StandInSocial::GraphAddress(std::string_view path) const {
   while (path.starts_with('/')) path.remove_prefix(1);
   const char joint = path.find('?') == std::string_view::npos ? '?' : '&';
-  return fmt::format("{}/{}{}access_token={}", addresses.graph(), path, joint,
-                     Http::Escape(Current().token));
+  std::string address = fmt::format("{}/{}{}access_token={}", addresses.graph(), path, joint,
+                                    Http::Escape(Current().token));
+  // The graph's own queries hold spaces, which no address may.
+  for (size_t space; (space = address.find(' ')) != std::string::npos;) {
+    address.replace(space, 1, "%20");
+  }
+  return address;
 }
 
 void StandInSocial::API(std::string_view path, HttpMethod method,
@@ -180,7 +185,9 @@ void StandInSocial::AppRequest(std::string_view message, const std::vector<std::
   std::string recipients;
   for (const std::string& id : to) recipients += (recipients.empty() ? "" : ",") + id;
   Http::Post(GraphAddress("me/apprequests"),
-             {{"to", recipients}, {"message", std::string{message}}, {"title", std::string{title}},
+             {{"to", recipients},
+              {"message", std::string{message}},
+              {"title", std::string{title}},
               {"data", std::string{data}}},
              {.timeout = kTimeout}, [done = std::move(done)](const Http::Response& response) {
                if (done) done(ResultOf(response));

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "engine/base/PerRun.h"
 #include "engine/storage/Prefs.h"
@@ -30,7 +31,19 @@ bool IsKept(std::string_view name) { return std::ranges::count(kKeptKeys, name) 
 /// a game ended before its push reached the server then knows to send the whole save.
 constexpr char kUnpushedKey[] = "SyncUnpushed";
 
+/// Whether the mark stood before this run made changes of its own.
+struct EarlierRun {
+  std::optional<bool> unpushed;
+};
+
+bool ReadEarlierRun() {
+  std::optional<bool>& earlier = engine::PerRun<EarlierRun>().unpushed;
+  if (!earlier) earlier = engine::Prefs::GetInt(kUnpushedKey) == 1;
+  return *earlier;
+}
+
 void MarkUnpushed() {
+  ReadEarlierRun();
   if (engine::Prefs::GetInt(kUnpushedKey) != 1) engine::Prefs::SetInt(kUnpushedKey, 1);
 }
 
@@ -64,6 +77,8 @@ bool IsIgnoredKey(std::string_view category, std::string_view key) {
 bool IsNeedSync() { return Categories().Size() > 0; }
 
 bool HasUnpushed() { return engine::Prefs::GetInt(kUnpushedKey) == 1; }
+
+bool UnpushedBeforeThisRun() { return ReadEarlierRun(); }
 
 void MarkPushed() { engine::Prefs::SetInt(kUnpushedKey, 0); }
 

@@ -32,6 +32,8 @@ bool IsNeedSync();
 void ClearSyncDatas();
 /// Whether a change may not have reached the server yet, in this run or an earlier one.
 bool HasUnpushed();
+/// Whether an earlier run ended with changes that the server may not have: their log went with it.
+bool UnpushedBeforeThisRun();
 /// Once the server holds everything.
 void MarkPushed();
 

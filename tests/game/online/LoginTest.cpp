@@ -3,6 +3,7 @@
 #include "engine/net/Http.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Json.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/InputField.h"
@@ -23,6 +24,7 @@ namespace game {
 namespace {
 
 namespace Login = DataLoginUtils;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 APIServerManager& Client() { return *APIServerManager::Instance(); }
@@ -156,6 +158,39 @@ namespace {
 
 constexpr char kTaken[] = R"({"status":"0","data":{"last_time_sync":"2030/01/10 12:00:05"}})";
 
+std::string Unescape(std::string_view text) {
+  std::string plain;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '%' && i + 2 < text.size() + 1) {
+      plain += static_cast<char>(std::stoi(std::string{text.substr(i + 1, 2)}, nullptr, 16));
+      i += 2;
+    } else {
+      plain += text[i] == '+' ? ' ' : text[i];
+    }
+  }
+  return plain;
+}
+
+/// Each push the server heard, in order: "L" for a lite one, "A" for the whole save, and "F"
+/// for the whole save that must count.
+std::string PushesHeardBy(const test::ScriptedPeer& peer) {
+  std::string kinds;
+  for (const auto& heard : peer.Requests()) {
+    if (!heard.target.ends_with("user_sync_data")) continue;
+    if (heard.body.find("is_force_update=1") != std::string::npos) {
+      kinds += 'F';
+      continue;
+    }
+    // A lite push holds each store's changes as a text, a full one as an object.
+    const size_t start = heard.body.find("data_sync=") + 10;
+    const std::string sync =
+        Unescape(heard.body.substr(start, heard.body.find('&', start) - start));
+    const Json log = Json::Parse(sync);
+    kinds += log.Size() > 0 && log.AsObject().front().second.IsString() ? 'L' : 'A';
+  }
+  return kinds;
+}
+
 class SavePush : public testing::Test {
  protected:
   SavePush() {
@@ -166,38 +201,7 @@ class SavePush : public testing::Test {
   }
   ~SavePush() override { Settings::Override("ApiUrl", ""); }
 
-  /// Each push the server heard, in order: "L" for a lite one, "A" for the whole save, and "F"
-  /// for the whole save that must count.
-  std::string Pushes() const {
-    std::string kinds;
-    for (const auto& heard : peer.Requests()) {
-      if (!heard.target.ends_with("user_sync_data")) continue;
-      if (heard.body.find("is_force_update=1") != std::string::npos) {
-        kinds += 'F';
-        continue;
-      }
-      // A lite push holds each store's changes as a text, a full one as an object.
-      const size_t start = heard.body.find("data_sync=") + 10;
-      const std::string sync =
-          Unescape(heard.body.substr(start, heard.body.find('&', start) - start));
-      const Json log = Json::Parse(sync);
-      kinds += log.Size() > 0 && log.AsObject().front().second.IsString() ? 'L' : 'A';
-    }
-    return kinds;
-  }
-
-  static std::string Unescape(std::string_view text) {
-    std::string plain;
-    for (size_t i = 0; i < text.size(); ++i) {
-      if (text[i] == '%' && i + 2 < text.size() + 1) {
-        plain += static_cast<char>(std::stoi(std::string{text.substr(i + 1, 2)}, nullptr, 16));
-        i += 2;
-      } else {
-        plain += text[i] == '+' ? ' ' : text[i];
-      }
-    }
-    return plain;
-  }
+  std::string Pushes() const { return PushesHeardBy(peer); }
 
   test::ScriptedPeer peer;
   Network network;
@@ -306,6 +310,108 @@ TEST(SaveRestart, AGameEndedBeforeItsPushReachedTheServerSendsTheWholeSaveNextTi
   EXPECT_THAT(push->body, HasSubstr("upgr_res"));  // The whole save.
   EXPECT_FALSE(DataSyncUtils::HasUnpushed());
   Settings::Override("ApiUrl", "");
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+/// A login that finds a save of world 1 on the server, made on a tablet.
+std::string ChoiceReply(int userId) {
+  const Json data = Json::Object{
+      {"user_id", userId},
+      {"fullname", "Maya"},
+      {"show_choice_popup", 1},
+      {"all_data",
+       R"({"cr_i":"{\"pg\":125,\"newUser\":0}","world1_i":"{\"unlock\":18,\"map_coin\":640}"})"},
+      {"other_info", R"({"device_name":"Kitchen tablet"})"},
+      {"last_time_sync", "2030/01/09 20:14:02"},
+      {"server_time", "2030/01/10 12:00:00"}};
+  return Json{Json::Object{{"status", "0"}, {"data", data}}}.Dump();
+}
+
+/// A player of world 1 who logs in for the first time, on a server that holds another save of
+/// theirs.
+class SaveChoice : public testing::Test {
+ protected:
+  SaveChoice() {
+    peer.On("/apix/user_login_by_device_id", {.body = ChoiceReply(41)});
+    peer.On("/apix/user_sync_data", {.body = kTaken});
+    Settings::Override("ApiUrl", peer.Url());
+    Signals().connectivity = {&network, network.Lifetime()};
+    Currency().Gems = 30;
+    Client().DoLogin();
+    game.Until("ChooseDataController");
+  }
+  ~SaveChoice() override { Settings::Override("ApiUrl", ""); }
+
+  std::string Pushes() const { return PushesHeardBy(peer); }
+
+  /// The path of a node of one side, by the side's name.
+  std::string Of(std::string_view side, std::string_view name) const {
+    for (const auto& shown : game.Tree()) {
+      if (shown.node->name != name) continue;
+      std::string path;
+      bool onSide = false;
+      for (const Node* node = shown.node.Get(); node; node = node->Parent()) {
+        path = node->name + (path.empty() ? "" : "/") + path;
+        onSide |= node->name == side;
+      }
+      if (onSide) return path;
+    }
+    return "no such node";
+  }
+  std::string Button(std::string_view side) const { return Of(side, "btnChoose"); }
+
+  test::ScriptedPeer peer;
+  Network network;
+  Game game = Game::Sandbox();
+};
+
+TEST_F(SaveChoice, ShowsBothSavesAndStopsThePushUntilThePlayerChooses) {
+  EXPECT_FALSE(Client().IsPushing());
+  EXPECT_EQ(Login::SyncUserId(), 0);  // Until the choice is made.
+  EXPECT_EQ(game.Text(Of("serverDataItemUI", "txtPlayerGem")), "125");
+  EXPECT_EQ(game.Text(Of("serverDataItemUI", "txtDeviceName")), "Kitchen tablet");
+  EXPECT_EQ(game.Text(Of("serverDataItemUI", "txtLevel")), "Level 18");
+  EXPECT_EQ(game.Text(Of("localDataItemUI", "txtPlayerGem")), "30");
+  game.Wait(10);
+  EXPECT_EQ(Pushes(), "");
+}
+
+TEST_F(SaveChoice, TakingTheServersSaveStoresTheAccountBeforeAnyoneHearsOfIt) {
+  int idWhenChosen = -1;
+  struct Listener : Object {
+    void Heard() { *id = Login::SyncUserId(); }
+    int* id;
+  } listener;
+  listener.id = &idWhenChosen;
+  EventManager::Get().onAfterChooseDataEvent.Add(&listener, &Listener::Heard);
+
+  game.Tap(Button("serverDataItemUI"));
+  game.Wait(1);
+  // The sandbox has no cover through which to go to the map; the rest is done before it.
+  EXPECT_THAT(game.TakeProblems(), ElementsAre(HasSubstr("ChooseStorageDataItem.Choose")));
+  EventManager::Get().onAfterChooseDataEvent.Remove(&listener, &Listener::Heard);
+  EXPECT_EQ(idWhenChosen, 41);
+  EXPECT_EQ(Currency().Gems.Get(), 125);
+  EXPECT_EQ(Pushes(), "F");  // The server's save, now this device's, counts from here on.
+  EXPECT_THAT(peer.Requests().back().body, HasSubstr("user_id=41"));
+  EXPECT_EQ(Login::SyncForceLastDeviceId.Get(), 0);
+}
+
+TEST_F(SaveChoice, KeepingThisDevicesSaveMakesItTheServers) {
+  game.Tap(Button("localDataItemUI"));
+  game.Wait(1);
+  EXPECT_FALSE(game.IsShown("ChooseDataController"));
+  EXPECT_EQ(Login::SyncUserId(), 41);
+  EXPECT_EQ(Currency().Gems.Get(), 30);
+  EXPECT_EQ(Pushes(), "F");
+  game.Wait(3);
+  EXPECT_EQ(Pushes().front(), 'F');
+  EXPECT_EQ(Pushes().find('F', 1), std::string::npos);  // Once taken, the next are ordinary.
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ namespace {
 
 /// The stand-in keeps its names short, as the team screens show them.
 constexpr int kNameLimit = 24;
+constexpr int kCodeLimit = 8;
 
 std::string Trimmed(std::string text) {
   const auto first = text.find_first_not_of(' ');
@@ -25,13 +26,15 @@ std::string Trimmed(std::string text) {
 void AccountChooser::OnLoaded() {
   newName->characterLimit = kNameLimit;
   newName->submitted.Add(this, [this](const std::string&) { Create(); });
+  codeEntry->characterLimit = kCodeLimit;
+  codeEntry->submitted.Add(this, [this](const std::string&) { UseCode(); });
 }
 
 void AccountChooser::Fill(const std::vector<Account>& accounts) {
   shown = accounts;
-  for (int slot = 0; slot < btnAccount.Size(); ++slot) {
+  for (int slot = 0; slot < account.Size(); ++slot) {
     const bool used = slot < std::ssize(accounts);
-    btnAccount[slot]->SetActive(used);
+    account[slot]->SetActive(used);
     if (used) txtAccount[slot]->SetText(accounts[slot].name);
   }
   txtNone->SetActive(accounts.empty());
@@ -44,10 +47,19 @@ void AccountChooser::ShowError() {
   txtError->SetActive(true);
 }
 
+void AccountChooser::ShowCode(const std::string& code) {
+  txtCode->SetTerm("AccountChooser/code", {{"CODE", code}});
+  txtCode->SetActive(true);
+}
+
 void AccountChooser::Pick(int index) {
   if (waiting || index >= std::ssize(shown)) return;
   waiting = true;
-  chosen(shown[index].id, "");
+  chosen({.id = shown[index].id});
+}
+
+void AccountChooser::AskCode(int index) {
+  if (index < std::ssize(shown)) codeAsked(shown[index].id);
 }
 
 void AccountChooser::Create() {
@@ -55,7 +67,15 @@ void AccountChooser::Create() {
   if (waiting) return;
   if (name.empty()) return newName->Focus();
   waiting = true;
-  chosen("", name);
+  chosen({.name = name});
+}
+
+void AccountChooser::UseCode() {
+  const std::string code = Trimmed(codeEntry->Text());
+  if (waiting) return;
+  if (code.empty()) return codeEntry->Focus();
+  waiting = true;
+  chosen({.code = code});
 }
 
 void AccountChooser::Cancel() {

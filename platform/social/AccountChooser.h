@@ -25,9 +25,20 @@ class AccountChooser final : public engine::Component {
   void Fill(const std::vector<Account>& accounts);
   /// Tells why the last try failed and lets the player try again.
   void ShowError();
+  /// The code that takes an account to another device.
+  void ShowCode(const std::string& code);
 
-  /// Once a choice is made: an account's id, or empty with the new account's name.
-  engine::Signal<const std::string&, const std::string&> chosen;
+  /// How the player logs in: to one of the device's accounts, as a new account, or by a code
+  /// from another device.
+  struct Choice {
+    std::string id;
+    std::string name;
+    std::string code;
+  };
+  /// Once a choice is made, until `ShowError` lets the player choose again.
+  engine::Signal<const Choice&> chosen;
+  /// The player asks for the code of an account, to take it to another device.
+  engine::Signal<const std::string&> codeAsked;
   /// Once, when the player gives up.
   engine::Signal<> cancelled;
 
@@ -38,16 +49,22 @@ class AccountChooser final : public engine::Component {
   void OnLoaded() override;
   void Pick(int index);
   void Create();
+  void UseCode();
+  void AskCode(int index);
   void Cancel();
   void Sample();
 
-  engine::BoundList<engine::Node> btnAccount{this, "btnAccount"};
+  engine::BoundList<engine::Node> account{this, "account"};
   engine::BoundList<engine::Label> txtAccount{this, "txtAccount"};
   engine::Bound<engine::Node> txtNone{this, "txtNone"};
   engine::Bound<engine::Node> txtError{this, "txtError"};
+  engine::Bound<engine::Label> txtCode{this, "txtCode"};
   engine::Bound<engine::InputField> newName{this, "newName"};
+  engine::Bound<engine::InputField> codeEntry{this, "codeEntry"};
   engine::Handler onPick{this, "Pick", &AccountChooser::Pick};
   engine::Handler onCreate{this, "Create", &AccountChooser::Create};
+  engine::Handler onUseCode{this, "UseCode", &AccountChooser::UseCode};
+  engine::Handler onAskCode{this, "AskCode", &AccountChooser::AskCode};
   engine::Handler onCancel{this, "Cancel", &AccountChooser::Cancel};
   engine::Handler onSample{this, "Sample", &AccountChooser::Sample};
   std::vector<Account> shown;

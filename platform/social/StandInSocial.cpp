@@ -92,7 +92,8 @@ class StandInSocial final : public SocialNetwork {
     return *session;
   }
   void ListAccounts(Ref<AccountChooser> chooser);
-  void LogInAs(Ref<AccountChooser> chooser, const std::string& id, const std::string& name);
+  void LogInAs(Ref<AccountChooser> chooser, const AccountChooser::Choice& choice);
+  void AskCode(Ref<AccountChooser> chooser, const std::string& id);
   std::string GraphAddress(std::string_view path) const;
 
   bool initialised = false;
@@ -114,9 +115,9 @@ void StandInSocial::LogInWithReadPermissions(const std::vector<std::string>&,
     if (pending) std::exchange(pending, {})({.cancelled = true});
   });
   Ref<AccountChooser> sheet{chooser};
-  chooser->chosen.Add(chooser, [this, sheet](const std::string& id, const std::string& name) {
-    LogInAs(sheet, id, name);
-  });
+  chooser->chosen.Add(
+      chooser, [this, sheet](const AccountChooser::Choice& choice) { LogInAs(sheet, choice); });
+  chooser->codeAsked.Add(chooser, [this, sheet](const std::string& id) { AskCode(sheet, id); });
   ListAccounts(sheet);
 }
 
@@ -136,10 +137,25 @@ void StandInSocial::ListAccounts(Ref<AccountChooser> chooser) {
              });
 }
 
-void StandInSocial::LogInAs(Ref<AccountChooser> chooser, const std::string& id,
-                            const std::string& name) {
+void StandInSocial::AskCode(Ref<AccountChooser> chooser, const std::string& id) {
+  Http::Post(addresses.chooser() + "/code", {{"device_id", addresses.deviceId()}, {"id", id}},
+             {.timeout = kTimeout}, [chooser](const Http::Response& response) {
+               if (!chooser) return;
+               const std::optional<Json> reply = Json::TryParse(response.body);
+               const std::string code = reply ? (*reply)["code"].Text() : "";
+               code.empty() ? chooser->ShowError() : chooser->ShowCode(code);
+             });
+}
+
+void StandInSocial::LogInAs(Ref<AccountChooser> chooser, const AccountChooser::Choice& choice) {
   Http::Fields form{{"device_id", addresses.deviceId()}};
-  form.emplace_back(id.empty() ? "name" : "id", id.empty() ? name : id);
+  if (!choice.code.empty()) {
+    form.emplace_back("code", choice.code);
+  } else if (!choice.id.empty()) {
+    form.emplace_back("id", choice.id);
+  } else {
+    form.emplace_back("name", choice.name);
+  }
   Http::Post(
       addresses.chooser() + "/login", form, {.timeout = kTimeout},
       [this, chooser](const Http::Response& response) {

@@ -55,6 +55,7 @@ CURL* Exchange::Begin() {
 void Exchange::SetRequest() {
   curl_easy_setopt(curl, CURLOPT_URL, order.url.c_str());
   if (order.headOnly) curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+  if (!order.method.empty()) curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, order.method.c_str());
   if (order.form) curl_easy_setopt(curl, CURLOPT_POSTFIELDS, order.form->c_str());
   for (const auto& [name, value] : order.options.headers) {
     std::string line = name + ": " + value;

@@ -15,6 +15,7 @@ struct Order {
   std::string url;
   Options options;
   bool headOnly = false;
+  std::string method;  ///< Another than the usual, such as "DELETE".
   std::optional<std::string> form;
   std::filesystem::path file;  ///< Empty to keep the body in memory.
 };

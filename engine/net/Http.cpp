@@ -113,6 +113,11 @@ Request Head(std::string url, Options options, Callback done) {
               std::move(done));
 }
 
+Request Delete(std::string url, Options options, Callback done) {
+  return Send({.url = std::move(url), .options = std::move(options), .method = "DELETE"},
+              std::move(done));
+}
+
 Request Post(std::string url, const Fields& form, Options options, Callback done) {
   std::string body;
   for (const auto& [name, value] : form) {

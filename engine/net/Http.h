@@ -66,6 +66,7 @@ class Request {
 
 Request Get(std::string url, Options options = {}, Callback done = {});
 Request Head(std::string url, Options options = {}, Callback done = {});
+Request Delete(std::string url, Options options = {}, Callback done = {});
 /// Sends the fields as a URL-encoded form.
 Request Post(std::string url, const Fields& form, Options options = {}, Callback done = {});
 /// `file` is replaced only once the whole body has arrived.

@@ -15,6 +15,12 @@ constexpr const char* kJson = "application/json";
 constexpr int64_t kFriendsPage = 100;
 constexpr int64_t kMostAccountsPerDevice = 10;
 constexpr int kPictureSide = 64;
+constexpr int64_t kCodeSeconds = 10 * 60;
+
+/// The accounts that a device may log in to: those made on it, and those brought to it by code.
+constexpr const char* kDeviceAccounts =
+    "SELECT fb_id, name FROM social_accounts WHERE device_id = $1 OR fb_id IN "
+    "(SELECT fb_id FROM social_devices WHERE device_id = $1) ORDER BY created, fb_id";
 
 Reply JsonReply(const Json& json, unsigned status = 200) {
   return {.status = status, .contentType = kJson, .body = json.dump()};
@@ -96,6 +102,7 @@ std::optional<Reply> SocialStandIn::Handle(const Request& request) {
   try {
     if (path == "/social/accounts" && request.method == "POST") return Accounts(request);
     if (path == "/social/login" && request.method == "POST") return Login(request);
+    if (path == "/social/code" && request.method == "POST") return Code(request);
     if (path.starts_with("/graph/")) return Graph(request);
   } catch (const StoreUnavailable&) {
     return Error("try again later", 503);
@@ -109,20 +116,42 @@ Reply SocialStandIn::Accounts(const Request& request) {
   Json accounts = Json::array();
   database.Transact([&](Session& session) {
     accounts = Json::array();
-    for (const auto& row : session.Query(
-             "SELECT fb_id, name FROM social_accounts WHERE device_id = $1 ORDER BY created, fb_id",
-             {std::string{form->Get("device_id")}})) {
+    for (const auto& row : session.Query(kDeviceAccounts, {std::string{form->Get("device_id")}})) {
       accounts.push_back({{"id", row.Text(0)}, {"name", row.Text(1)}});
     }
   });
   return JsonReply({{"accounts", accounts}});
 }
 
-/// Logs in to one of the device's accounts ("id"), or makes a new one ("name").
+/// A code that brings one of the device's accounts ("id") to another device, once, for minutes.
+Reply SocialStandIn::Code(const Request& request) {
+  const auto form = Text::Form::Parse(request.body);
+  if (!form) return Error("bad form");
+  const std::string device{form->Get("device_id")}, id{form->Get("id")};
+  if (!Text::IsPlain(device, 1, 128) || !Text::IsPlain(id, 1, 64)) return Error("no account");
+  std::string code = Text::RandomHex(4);
+  for (char& letter : code) letter = char(std::toupper(static_cast<unsigned char>(letter)));
+  bool mine = false;
+  database.Transact([&](Session& session) {
+    mine = false;
+    for (const auto& row : session.Query(kDeviceAccounts, {device})) mine |= row.Text(0) == id;
+    if (!mine) return;
+    session.Run("DELETE FROM social_codes WHERE fb_id = $1 OR expires < $2", {id, clock()});
+    session.Run("INSERT INTO social_codes (code_hash, fb_id, expires) VALUES ($1, $2, $3)",
+                {Text::Digest(code), id, clock() + kCodeSeconds});
+  });
+  if (!mine) return Error("no such account", 403);
+  return JsonReply({{"code", code}});
+}
+
+/// Logs in to one of the device's accounts ("id"), to the account of a code from another device
+/// ("code"), or makes a new one ("name").
 Reply SocialStandIn::Login(const Request& request) {
   const auto form = Text::Form::Parse(request.body);
   if (!form) return Error("bad form");
   const std::string device{form->Get("device_id")}, id{form->Get("id")}, name{form->Get("name")};
+  std::string code{form->Get("code")};
+  for (char& letter : code) letter = char(std::toupper(static_cast<unsigned char>(letter)));
   if (!Text::IsPlain(device, 1, 128)) return Error("no device");
   const std::string token = Text::RandomHex(24);
   std::optional<Reply> refusal;
@@ -130,16 +159,32 @@ Reply SocialStandIn::Login(const Request& request) {
   database.Transact([&](Session& session) {
     refusal.reset();
     const int64_t now = clock();
-    if (!id.empty()) {
-      // The chooser offers a device only its own accounts.
-      const auto row =
-          session.One("SELECT fb_id, name FROM social_accounts WHERE fb_id = $1 AND device_id = $2",
-                      {id, device});
+    if (!code.empty()) {
+      const auto row = session.One(
+          "SELECT s.fb_id, s.name FROM social_codes c JOIN social_accounts s ON s.fb_id = c.fb_id "
+          "WHERE c.code_hash = $1 AND c.expires >= $2",
+          {Text::Digest(code), now});
       if (!row) {
-        refusal = Error("no such account", 403);
+        refusal = Error("no such code", 403);
         return;
       }
       account = {{"id", row->Text(0)}, {"name", row->Text(1)}};
+      session.Run("DELETE FROM social_codes WHERE code_hash = $1", {Text::Digest(code)});
+      session.Run("DELETE FROM social_devices WHERE fb_id = $1 AND device_id = $2",
+                  {row->Text(0), device});
+      session.Run("INSERT INTO social_devices (fb_id, device_id) VALUES ($1, $2)",
+                  {row->Text(0), device});
+    } else if (!id.empty()) {
+      // The chooser offers a device only its own accounts.
+      std::optional<std::string> found;
+      for (const auto& row : session.Query(kDeviceAccounts, {device})) {
+        if (row.Text(0) == id) found = row.Text(1);
+      }
+      if (!found) {
+        refusal = Error("no such account", 403);
+        return;
+      }
+      account = {{"id", id}, {"name", *found}};
     } else {
       const auto count =
           session.One("SELECT COUNT(*) FROM social_accounts WHERE device_id = $1", {device});

@@ -12,8 +12,9 @@ class Database;
 
 /// The social network that a phone would have, kept by the server so that players who share a
 /// server are friends there. "/social/" is the account chooser's: the accounts made on a device
-/// and a login that issues a token. "/graph/" answers the game's graph requests for a token:
-/// the player, their friends (everyone else with an account here), app requests and pictures.
+/// and a login that issues a token, and a code that takes an account to another device. "/graph/"
+/// answers the game's graph requests for a token: the player, their friends (everyone else with an
+/// account here), app requests and pictures.
 class SocialStandIn {
  public:
   SocialStandIn(Database& database, std::function<int64_t()> clock);
@@ -24,6 +25,7 @@ class SocialStandIn {
  private:
   Reply Accounts(const Request& request);
   Reply Login(const Request& request);
+  Reply Code(const Request& request);
   Reply Graph(const Request& request);
 
   Database& database;

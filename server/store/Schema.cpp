@@ -131,6 +131,18 @@ constexpr std::string_view kVersions[][24] = {
         // answered again rather than refused.
         "ALTER TABLE mail_state ADD COLUMN claim_id TEXT",
     },
+    {
+        // A social account taken to another device with a code that the first one shows. Only
+        // the code's digest is kept, and only for minutes.
+        R"(CREATE TABLE social_codes (
+             code_hash TEXT PRIMARY KEY,
+             fb_id TEXT NOT NULL REFERENCES social_accounts (fb_id),
+             expires BIGINT NOT NULL))",
+        R"(CREATE TABLE social_devices (
+             fb_id TEXT NOT NULL REFERENCES social_accounts (fb_id),
+             device_id TEXT NOT NULL,
+             PRIMARY KEY (fb_id, device_id)))",
+    },
 };
 
 std::string Dialect(std::string_view statement, std::string_view dialect) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "game/core/RunValue.h"
+#include "game/social/SocialRecords.h"
 
 /// What the social screens keep between openings. Nothing clears it when they close.
 namespace game::GameSetting {
@@ -16,6 +18,10 @@ inline auto& LstNameFriends = RunValue<std::vector<std::string>>();
 // The friends chosen to be sent lives, and the requests which that answers.
 inline auto& LstIDSendHeart = RunValue<std::vector<std::string>>();
 inline auto& LstIDRequestSendHeart = RunValue<std::vector<std::string>>();
+
+/// The social network's friends who play, by their network id and by their user id in decimal.
+inline auto& lstInfoFriends = RunValue<std::map<std::string, InfoFriends>>();
+inline auto& infoHeightscore = RunValue<std::map<std::string, InfoFriends>>();
 
 /// The profile shows the social account's picture rather than a chosen avatar.
 inline bool& UseAvarFacebook = RunValue(true);

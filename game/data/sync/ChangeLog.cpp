@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <optional>
 
 #include "engine/base/PerRun.h"
+#include "engine/storage/Prefs.h"
 #include "game/data/sync/DataSyncUtils.h"
 #include "game/data/sync/KeptKeys.h"
 
@@ -25,10 +27,31 @@ Json& Categories() { return engine::PerRun<ChangeLog>().categories; }
 
 bool IsKept(std::string_view name) { return std::ranges::count(kKeptKeys, name) > 0; }
 
+/// The log lives in memory, so a change also leaves this mark in the save, in the same commit:
+/// a game ended before its push reached the server then knows to send the whole save.
+constexpr char kUnpushedKey[] = "SyncUnpushed";
+
+/// Whether the mark stood before this run made changes of its own.
+struct EarlierRun {
+  std::optional<bool> unpushed;
+};
+
+bool ReadEarlierRun() {
+  std::optional<bool>& earlier = engine::PerRun<EarlierRun>().unpushed;
+  if (!earlier) earlier = engine::Prefs::GetInt(kUnpushedKey) == 1;
+  return *earlier;
+}
+
+void MarkUnpushed() {
+  ReadEarlierRun();
+  if (engine::Prefs::GetInt(kUnpushedKey) != 1) engine::Prefs::SetInt(kUnpushedKey, 1);
+}
+
 }  // namespace
 
 void AddChangedKey(std::string_view category, std::string_view key, const Json& value) {
   if (IsIgnoredKey(category, key)) return;
+  MarkUnpushed();
   Json& entry = Categories().Ensure(category);
   entry.Ensure(kChanged).Set(key, value);
   if (entry.Has(kDeleted)) {
@@ -40,6 +63,7 @@ void AddChangedKey(std::string_view category, std::string_view key, const Json& 
 
 void AddDeletedKey(std::string_view category, std::string_view key) {
   if (IsIgnoredKey(category, key)) return;
+  MarkUnpushed();
   Json& entry = Categories().Ensure(category);
   Json& deleted = entry.Ensure(kDeleted);
   if (deleted.IsNull() || std::ranges::count(deleted.AsArray(), Json(key)) == 0) deleted.Add(key);
@@ -51,6 +75,12 @@ bool IsIgnoredKey(std::string_view category, std::string_view key) {
 }
 
 bool IsNeedSync() { return Categories().Size() > 0; }
+
+bool HasUnpushed() { return engine::Prefs::GetInt(kUnpushedKey) == 1; }
+
+bool UnpushedBeforeThisRun() { return ReadEarlierRun(); }
+
+void MarkPushed() { engine::Prefs::SetInt(kUnpushedKey, 0); }
 
 void ClearSyncDatas() { Categories() = Json::Object{}; }
 

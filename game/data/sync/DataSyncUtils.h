@@ -30,6 +30,12 @@ void AddDeletedKey(std::string_view category, std::string_view key);
 bool IsIgnoredKey(std::string_view category, std::string_view key);
 bool IsNeedSync();
 void ClearSyncDatas();
+/// Whether a change may not have reached the server yet, in this run or an earlier one.
+bool HasUnpushed();
+/// Whether an earlier run ended with changes that the server may not have: their log went with it.
+bool UnpushedBeforeThisRun();
+/// Once the server holds everything.
+void MarkPushed();
 
 // Pushing.
 

@@ -43,7 +43,7 @@ bool SaveData(std::string_view jsonData) {
   Preferences pulled;
   try {
     pulled = ReadPulledSave(jsonData);
-  } catch (const JsonError& error) {
+  } catch (const std::exception& error) {
     Log::Error("The server's save cannot be read, so the local one stays: {}", error.what());
     return false;
   }

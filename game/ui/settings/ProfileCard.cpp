@@ -33,8 +33,11 @@ void ProfileCard::Show() {
   const int userId = DataLoginUtils::SyncUserId();
   const auto found = GameSetting::DicProfile.find(userId);
   const bool known = found != GameSetting::DicProfile.end();
+  const std::string storedName = DataLoginUtils::SyncFullName;
   const ChangeProfileParam profile =
-      known ? found->second : ChangeProfileParam{.fullname = fmt::format("Guest{}", userId)};
+      known ? found->second
+            : ChangeProfileParam{.fullname = storedName.empty() ? fmt::format("Guest{}", userId)
+                                                                : storedName};
 
   txtUserId->SetText(fmt::format("UserID: {}", userId));
   txtUserName->SetText(profile.fullname);

@@ -55,7 +55,8 @@ void SettingControler::OnEnabled() {
 
   const bool hasAccounts = UIController::InitChangeProfile.Exists();
   btnChangeProfile->SetActive(hasAccounts);
-  const bool hasProfile = hasAccounts || !GameSetting::DicProfile.empty();
+  // A user id is all the card needs: a new account shows as its guest name.
+  const bool hasProfile = DataLoginUtils::SyncUserId() != 0;
   profile->SetActive(hasProfile);
   banner->SetActive(!hasProfile);
   btnLike->SetActive(hasAccounts && GameSetting::OpenLoginFb == 1 &&
@@ -129,5 +130,9 @@ void SettingControler::CheckUserLikes() {
 }
 
 void SettingControler::GetCurrentUserData() { profile->Reload(); }
+
+void SettingControler::HideLikeButton() {
+  if (Instance && !Instance->GetNode().IsDoomed()) Instance->btnLike->SetActive(false);
+}
 
 }  // namespace game

@@ -21,6 +21,8 @@ class SettingControler final : public PopupBase {
 
   /// Asks the game server for the player's profile again.
   void GetCurrentUserData();
+  /// Once the player has logged in to the social network, liking the game is no longer offered.
+  static void HideLikeButton();
 
  private:
   void OnEnabled() override;
@@ -39,7 +41,7 @@ class SettingControler final : public PopupBase {
   void CheckUserLikes();
 
   Bound<ProfileCard> profile{this, "profile"};
-  Bound<Node> banner{this, "banner"};  ///< In place of the profile of a player without one.
+  Bound<Node> banner{this, "banner"};  ///< In place of the profile, until the server knows them.
   Bound<Toggle> btnSound{this, "btnSound"};
   Bound<Toggle> btnMusic{this, "btnMusic"};
   Bound<Toggle> btnNotifi{this, "btnNotifi"};

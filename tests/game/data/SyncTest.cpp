@@ -82,8 +82,9 @@ TEST_F(Sync, APullReplacesTheProgressAndKeepsTheLogin) {
       "achi": "{\"9\":[9,5,1]}", "achi_i": "{}", "achi_s": "{\"name\":[1,2,3]}",
       "dataName3.0.2": "../.profile", "PATH_DATABASE3.0.2": "/etc"})"));
 
-  EXPECT_THAT(Prefs::Keys(), ElementsAre("SyncUserId", "achi", "achi_i", "common_s", "cr_i",
-                                         "invited_by_refcode", "upgr_res1", "world1_i"));
+  // The mark of changes not yet pushed belongs to the device, like the login.
+  EXPECT_THAT(Prefs::Keys(), ElementsAre("SyncUnpushed", "SyncUserId", "achi", "achi_i", "common_s",
+                                         "cr_i", "invited_by_refcode", "upgr_res1", "world1_i"));
   EXPECT_EQ(Prefs::GetString("upgr_res1"), R"({"1":{"id":1,"lvl":3,"eff":0,"effgp":1},)"
                                            R"("2":{"id":2,"lvl":3,"eff":0,"effgp":0}})");
   EXPECT_EQ(Prefs::GetString("common_s"), R"({"invited_by":"PLUM"})");

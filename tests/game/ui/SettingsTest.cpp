@@ -5,6 +5,7 @@
 #include "game/core/setting/Audio.h"
 #include "game/core/setting/Profiles.h"
 #include "game/core/setting/Social.h"
+#include "game/data/sync/DataLoginUtils.h"
 #include "game/data/tables/ConnectDB.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/popup/UIController.h"
@@ -86,9 +87,24 @@ TEST(Settings, RatingAndFeedbackNeedAnAddressAndAConnection) {
   EXPECT_FALSE(OpenSettings(game).IsShown("btnRateUs"));
 }
 
+TEST(Settings, TheProfileShowsOnceTheServerKnowsThePlayer) {
+  Game game = Game::Sandbox();
+  EXPECT_TRUE(OpenSettings(game).IsShown("banner"));
+  EXPECT_FALSE(game.IsShown("txtUserId"));
+  game.Tap("btnClose");
+
+  // A new account has no profile of its own yet: its guest name stands for it.
+  DataLoginUtils::SetSyncUserId(12);
+  OpenSettings(game);
+  EXPECT_FALSE(game.IsShown("banner"));
+  EXPECT_EQ(game.Text("txtUserId"), "UserID: 12");
+  EXPECT_EQ(game.Text("txtUserName"), "Guest12");
+}
+
 TEST(Settings, AProfileWithUnknownPicturesShowsTheFirstOnes) {
   Game game = Game::Sandbox();
-  GameSetting::DicProfile[0] = {.avatar_id = 99, .fullname = "<b>Ann", .avatar_frame = -1};
+  DataLoginUtils::SetSyncUserId(7);
+  GameSetting::DicProfile[7] = {.avatar_id = 99, .fullname = "<b>Ann", .avatar_frame = -1};
   EXPECT_EQ(OpenSettings(game).Text("txtUserName"), "<b>Ann");
   EXPECT_EQ(game.Get("imgAvar").Inspect().sprite, "ui/avatar1");
   EXPECT_EQ(game.Get("imgFrame").Inspect().sprite, "ui/avatar-frame");

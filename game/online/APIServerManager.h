@@ -1,0 +1,116 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/scene/Ref.h"
+#include "game/core/Singletons.h"
+#include "game/online/APIExtensions.h"
+
+namespace engine {
+class Json;
+class Node;
+}  // namespace engine
+
+namespace game {
+
+class APILoginResult;
+class APIPushDataResult;
+
+/// The game's one client of the game server. Every screen sends through it; it also keeps the
+/// player logged in and the save pushed.
+class APIServerManager final : public Singleton<APIServerManager> {
+ public:
+  /// Starts the request and returns at once. Either handler may be empty.
+  static void SendPostAPI(const APIBase& apiBase, OnApiSuccess onSuccess, OnApiFailed onFailed);
+  static void SendPostAPI(const std::string& protocol, const PostData& data, OnApiSuccess onSuccess,
+                          OnApiFailed onFailed);
+
+  // Logging in.
+
+  /// While off, `DoLogin` sends nothing.
+  bool ENABLE = true;
+  /// The login of the stored kind: by social network once the player has used it, else by device.
+  void DoLogin();
+  void LoginByDevice();
+  /// The social-login popup's way in: signs in to the network first when needed.
+  void LoginByFacebook();
+  /// Goes on with the network's profile, which holds at least "id" and "name".
+  void LoginFacebookCallBack(const engine::Json& profile);
+  void SendAPILoginByFacebook();
+  void DoRetryLogin();
+  void CancelRetryLogin() { loginRetryTimes = 0; }
+  void StopDoLoginAfterSeconds();
+  void DoLogOut();
+  void ClearLoginDatas();
+  void CheckSendFriendDataToServer();
+  void SendAPIFacebookFriendAdd();
+  void SendAPIGetAllFriend();
+  void GetCountry();
+  void SetUserPropertyStartVersion(const std::string&) {}
+
+  // Pushing the save.
+
+  void DoSyncAfterSeconds();
+  void StopSyncAfterSeconds();
+  void DoSyncData();
+  void SendAPIPushData(bool allData, int forceLastDeviceId);
+  void DoRetryPushData();
+  void ResetRetryPushData();
+  void CancelRetryPushData() { ResetRetryPushData(); }
+  bool IsPushing() const;
+  bool IsInBackOff() const { return isRetryPushData; }
+
+  // The save choice.
+
+  /// Lets the player choose between this device's save and `allDatas`; `callBack` completes the
+  /// login that asked.
+  void DoChooseData(const std::string& allDatas, const engine::Json& dataResponse,
+                    std::function<void()> callBack, int userId);
+  void SetChooseDataVariable() { IsChooseData = true; }
+  void ResetChooseDataVariable() { IsChooseData = false; }
+  void InvokeDoChooseData();
+
+  int loginRetryTimes = 0;
+  int pushDataRetryTimes = 0;
+  bool isRetryPushData = false;
+  bool IsChooseData = false;
+  std::function<void()> doChooseDataCb;
+
+  /// Marks the next push as a full one, or a forced one, so that only a later push of that kind
+  /// can take the mark away again.
+  void NeedFullPush();
+  void NeedForcedPush();
+
+ private:
+  void OnCreated() override;
+  void OnDeviceLogin(APIResultBase& reply);
+  void CompleteDeviceLogin(const APILoginResult& login);
+  void OnFacebookLogin(APIResultBase& reply);
+  void ApplyLoginFlags(const APILoginResult& login);
+  void ProfileStep();
+  void OnPush(APIResultBase& reply, bool full, bool forced, int fullMark, int forcedMark);
+  void OnPushFailed(int64_t code);
+  void ChooseLocal(const std::function<void()>& callBack);
+  void ChooseServer(const std::string& allDatas, const std::function<void()>& callBack);
+  Routine LookUpCountry();
+
+  // How many times each mark was set in this run; a push clears a mark only if none came since.
+  int fullPushMark = 0;
+  int forcedPushMark = 0;
+  int pushesInFlight = 0;
+  bool earlierRunChecked = false;
+};
+
+/// Sends with itself as the runner, for code that has no component of its own.
+class APIHandler final : public Singleton<APIHandler> {
+ public:
+  static void SendPost(const std::string& protocol, const PostData& data, OnApiSuccess onSuccess,
+                       OnApiFailed onFailed);
+  static void SendPost(const APIBase& apiBase, OnApiSuccess onSuccess, OnApiFailed onFailed);
+  /// Nothing: no flow reads the server by GET.
+  static void SendGetAPI(const std::string&, const PostData&, OnApiSuccess, OnApiFailed) {}
+};
+
+}  // namespace game

@@ -1,0 +1,285 @@
+#include "engine/base/Log.h"
+#include "engine/net/Http.h"
+#include "engine/storage/Json.h"
+#include "engine/storage/Prefs.h"
+#include "engine/storage/Settings.h"
+#include "game/core/GameConstan.h"
+#include "game/core/setting/Social.h"
+#include "game/data/TimeUtils.h"
+#include "game/data/save/DataManager.h"
+#include "game/data/sync/DataLoginUtils.h"
+#include "game/data/sync/DataSyncUtils.h"
+#include "game/online/APIServerManager.h"
+#include "game/online/EventManager.h"
+#include "game/online/FacebookManager.h"
+#include "game/online/Protocols.h"
+#include "game/online/Replies.h"
+#include "game/online/ServerUrl.h"
+#include "game/social/SocialDataManager.h"
+#include "game/social/SocialFriends.h"
+#include "game/startup/SaveToast.h"
+#include "game/ui/settings/SettingControler.h"
+
+namespace game {
+
+namespace Login = DataLoginUtils;
+
+namespace {
+
+constexpr std::string_view kLoginTimer = "DoLogin";
+
+DataSocial& Social() { return DataManager::GetInstance().GetDataSocial(); }
+
+FacebookManager& Facebook() { return SocialPlatformManager::Facebook(); }
+
+/// A friend the server lists twice replaces the first entry rather than stopping the others.
+void TakeFriends(const APIUserInfoGetListFBResult& reply) {
+  GameSetting::lstInfoFriends.clear();
+  GameSetting::infoHeightscore.clear();
+  std::vector<int> teams;
+  for (const auto& [key, friendInfo] : reply.userInfoList) {
+    GameSetting::lstInfoFriends.insert_or_assign(friendInfo.username, friendInfo);
+    GameSetting::infoHeightscore.insert_or_assign(std::to_string(friendInfo.id), friendInfo);
+    teams.push_back(friendInfo.team_id);
+  }
+  SocialFriends::RefreshData();
+  SocialDataManager::GetTeamDataList(teams);
+  Login::FBFriendData = "";
+}
+
+}  // namespace
+
+void APIServerManager::OnCreated() {
+  if (Http::IsOnline()) StartRoutine(LookUpCountry());
+}
+
+void APIServerManager::DoLogin() {
+  if (!ENABLE) return;
+  if (Login::SyncLoginType == Login::kLoginByFacebook) return SendAPILoginByFacebook();
+  LoginByDevice();
+}
+
+void APIServerManager::LoginByDevice() {
+  SendPostAPI(APILoginByDevice{}, Weak([this](APIResultBase& reply) { OnDeviceLogin(reply); }),
+              Weak([this](int64_t, const std::string&) { DoRetryLogin(); }));
+}
+
+void APIServerManager::OnDeviceLogin(APIResultBase& reply) {
+  Log::Info("The device login: {} {}", reply.status, reply.msg);
+  auto* login = dynamic_cast<APILoginResult*>(&reply);
+  if (!login) return DoRetryLogin();
+  loginRetryTimes = 0;
+  if (!login->IsSucessRequest()) {
+    if (login->needCreateNewDeviceId != 1) return DoRetryLogin();
+    Login::CreateNewDeviceID();
+    return DoLogin();
+  }
+  TimeUtils::SyncServerTime(login->serverTime);
+  if (login->showChoicePopup == 1) {
+    const APILoginResult kept = *login;
+    DoChooseData(login->allDatas, login->dataResponse.value_or(Json{}),
+                 Weak([this, kept] { CompleteDeviceLogin(kept); }), login->userId);
+    return StopSyncAfterSeconds();
+  }
+  CompleteDeviceLogin(*login);
+  ApplyLoginFlags(*login);
+  DoSyncAfterSeconds();
+}
+
+void APIServerManager::CompleteDeviceLogin(const APILoginResult& login) {
+  if (login.allDatas.empty()) DataManager::GetInstance().GetDataCurrency().NewUser = 1;
+  Login::SetSyncUserId(login.userId);
+  Login::SyncLoginType = Login::kLoginByDevice;
+  Login::ReferralCode = login.ref_code;
+  Login::SyncFullName = login.fullName;
+  Social().avatarId = login.avatar_id;
+  Social().avatarUrl = login.avatar_url;
+  EventManager::RaiseAfterLoginEvent(true, false);
+  SetUserPropertyStartVersion(login.start_version);
+}
+
+void APIServerManager::ApplyLoginFlags(const APILoginResult& login) {
+  if (login.needForcePush == 1) return NeedFullPush();
+  if (login.needPull != 1) return;
+  if (DataSyncUtils::SaveData(login.allDatas)) SaveToast::Tell("Save/FromServer");
+  DataSyncUtils::ClearSyncDatas();
+}
+
+void APIServerManager::LoginByFacebook() {
+  if (Facebook().IsLoggedIn() && !Social().fbId.Get().empty()) {
+    StopSyncAfterSeconds();
+    Login::SyncLoginType = Login::kLoginByFacebook;
+    return SendAPILoginByFacebook();
+  }
+  Facebook().OnSignIn(Weak([this](const platform::LoginResult&) {
+    StopSyncAfterSeconds();
+    Facebook().OnGetFBInfo(Weak([this](const Json& profile, const std::string& error) {
+      if (error.empty() && profile.Has("id") && profile.Has("name")) {
+        return LoginFacebookCallBack(profile);
+      }
+      DoSyncAfterSeconds();
+    }));
+  }));
+}
+
+void APIServerManager::LoginFacebookCallBack(const Json& profile) {
+  StopSyncAfterSeconds();
+  if (!Prefs::HasKey("RewardLoginFB")) UIPopupLoginFB::RewardFB();
+  EventManager::RaiseBeforeLoginEvent();
+  const std::string id = profile["id"].Text();
+  Social().fbId = id;
+  Social().fbName = profile["name"].Text();
+  Login::SyncFullName = profile["name"].Text();
+  Social().avatarUrl = FacebookManager::PictureAddress(id);
+  Social().SetFbToken(platform::Social().CurrentAccessToken());
+  Facebook().ClearFriendDatas();
+  Facebook().GetAllFBFriend("", [] {
+    Login::FBFriendData = SocialPlatformManager::Facebook().FBFriendListToJson();
+    Login::FetchFBFriendData = 1;
+  });
+  SettingControler::HideLikeButton();
+  SendAPILoginByFacebook();
+}
+
+void APIServerManager::SendAPILoginByFacebook() {
+  SendPostAPI(APILoginByFacebook{}, Weak([this](APIResultBase& reply) { OnFacebookLogin(reply); }),
+              Weak([this](int64_t, const std::string&) { DoRetryLogin(); }));
+}
+
+void APIServerManager::OnFacebookLogin(APIResultBase& reply) {
+  auto* login = dynamic_cast<APILoginResult*>(&reply);
+  if (!login) return DoRetryLogin();
+  if (login->IsSucessRequest()) {
+    Social().avatarUrl = login->avatar_url;
+    Login::ReferralCode = login->ref_code;
+    TimeUtils::SyncServerTime(login->serverTime);
+    Login::SyncLoginType = Login::kLoginByFacebook;
+    CheckSendFriendDataToServer();
+    if (login->showChoicePopup == 1) {
+      const int userId = login->userId;
+      DoChooseData(login->allDatas, login->dataResponse.value_or(Json{}), Weak([this, userId] {
+                     Login::SetSyncUserId(userId);
+                     ProfileStep();
+                   }),
+                   userId);
+      return StopSyncAfterSeconds();
+    }
+    Login::SetSyncUserId(login->userId);
+    ProfileStep();
+    ApplyLoginFlags(*login);
+    DoSyncAfterSeconds();
+  } else if (login->reloginAsNew == 1) {
+    Login::SetSyncUserId(0);
+    DoLogin();
+  } else {
+    DoRetryLogin();
+  }
+  EventManager::RaiseAfterLoginEvent(true, false);
+}
+
+void APIServerManager::ProfileStep() {
+  SocialDataManager::ChangeProfile(Social().avatarId, Login::SyncFullName.Get(),
+                                   Social().avatarUrl);
+}
+
+void APIServerManager::DoRetryLogin() {
+  if (IsTimerRunning(kLoginTimer)) return;
+  StartTimer(kLoginTimer, APIConstants::RetryDelay(loginRetryTimes), 0, [this] { DoLogin(); });
+  ++loginRetryTimes;
+}
+
+void APIServerManager::StopDoLoginAfterSeconds() { CancelTimer(kLoginTimer); }
+
+void APIServerManager::DoLogOut() {
+  IsChooseData = false;
+  if (Login::SyncLoginType == Login::kLoginByFacebook) platform::Social().LogOut();
+  DataSyncUtils::DeleteAllKeyWithIgnore();
+  ClearLoginDatas();
+  DataSyncUtils::ReloadGameDatas();
+  EventManager::RaiseLogoutEvent();
+  DoLogin();
+}
+
+void APIServerManager::ClearLoginDatas() {
+  Login::SyncLoginType = Login::kLoginByDevice;
+  Login::SetSyncUserId(0);
+  Login::SyncUserName = "";
+  Login::SyncAllDatas = 0;
+  Login::SyncForceLastDeviceId = 0;
+  Login::SetSyncLastTime("");
+}
+
+void APIServerManager::CheckSendFriendDataToServer() {
+  if (Login::SyncLoginType != Login::kLoginByFacebook) return;
+  if (Login::FetchFBFriendData == 1) {
+    if (!Login::FBFriendData.Get().empty()) SendAPIFacebookFriendAdd();
+    return;
+  }
+  if (!Facebook().IsLoggedIn()) return;
+  Facebook().GetAllFBFriend("", Weak([this] {
+                              Login::FBFriendData = Facebook().FBFriendListToJson();
+                              Login::FetchFBFriendData = 1;
+                              if (!Login::FBFriendData.Get().empty()) SendAPIFacebookFriendAdd();
+                            }));
+}
+
+void APIServerManager::SendAPIFacebookFriendAdd() {
+  APIFriendFaceBookAdd request;
+  request.AddField("friend_fb_ids", Login::FBFriendData.Get());
+  SendPostAPI(request, Weak([this](APIResultBase& reply) {
+                if (reply.IsSucessRequest()) SendAPIGetAllFriend();
+              }),
+              [](int64_t, const std::string& error) { Log::Info("msg {}", error); });
+}
+
+void APIServerManager::SendAPIGetAllFriend() {
+  APIUserInfoGetListFB request;
+  request.AddField("user_ids", Login::FBFriendData.Get());
+  SendPostAPI(
+      request,
+      [](APIResultBase& reply) {
+        auto* friends = dynamic_cast<APIUserInfoGetListFBResult*>(&reply);
+        if (friends && friends->IsSucessRequest()) TakeFriends(*friends);
+      },
+      [](int64_t, const std::string& error) { Log::Info("msg friend_fb_ids {}", error); });
+}
+
+void APIServerManager::GetCountry() { StartRoutine(LookUpCountry()); }
+
+namespace {
+
+/// What a look-up answered. A reply without the two names ends it, keeping what came before.
+void ReadCountry(const std::string& body) {
+  try {
+    const Json reply = Json::Parse(body);
+    const std::string code = reply.Find("countryCode") ? reply["countryCode"].AsString()
+                                                       : throw JsonError{"no countryCode"};
+    if (!code.empty()) Prefs::SetString("PLAYER_COUNTRY", code);
+    const std::string country =
+        reply.Find("country") ? reply["country"].AsString() : throw JsonError{"no country"};
+    if (!country.empty()) {
+      GameSetting::COUNTRY_NAME = country;
+      Prefs::SetString("country", country);
+    }
+  } catch (const std::exception& error) {
+    Log::Error("OnGetPlayerCountry Exception {}", error.what());
+  }
+}
+
+}  // namespace
+
+Routine APIServerManager::LookUpCountry() {
+  // The public service first; the game server answers for it when it cannot be reached.
+  const std::string service = Settings::Get("GeoIpUrl");
+  if (!service.empty()) {
+    const Http::Request lookup =
+        Http::Get(service + "/json?fields=status,country,city,countryCode");
+    co_await Until([&] { return lookup.IsDone(); });
+    if (lookup.Result().error.empty()) co_return ReadCountry(lookup.Result().body);
+  }
+  const Http::Request fallback = Http::Post(ServerUrl::Api() + "country", {});
+  co_await Until([&] { return fallback.IsDone(); });
+  if (fallback.Result().error.empty()) ReadCountry(fallback.Result().body);
+}
+
+}  // namespace game

@@ -1,0 +1,173 @@
+#include "engine/base/Log.h"
+#include "engine/storage/Json.h"
+#include "game/core/GameConstan.h"
+#include "game/data/sync/DataLoginUtils.h"
+#include "game/data/sync/DataSyncUtils.h"
+#include "game/online/APIServerManager.h"
+#include "game/online/ChooseDataController.h"
+#include "game/online/EventManager.h"
+#include "game/online/Protocols.h"
+#include "game/online/Replies.h"
+#include "game/startup/SaveToast.h"
+
+namespace game {
+
+namespace Login = DataLoginUtils;
+
+namespace {
+
+constexpr std::string_view kSyncTimer = "DoSyncData";
+
+/// Codes that say the server was not reached, or not in a state to answer.
+bool IsBackOffCode(int64_t code) {
+  return code == 0 || code == 404 || code == 408 || code == 502 || code == 504;
+}
+
+}  // namespace
+
+void APIServerManager::NeedFullPush() {
+  Login::SyncAllDatas = 1;
+  ++fullPushMark;
+}
+
+void APIServerManager::NeedForcedPush() {
+  Login::SyncForceLastDeviceId = 1;
+  ++forcedPushMark;
+}
+
+bool APIServerManager::IsPushing() const { return IsTimerRunning(kSyncTimer); }
+
+void APIServerManager::DoSyncAfterSeconds() {
+  if (IsTimerRunning(kSyncTimer) || isRetryPushData) return;
+  // A game that ended with changes the server never confirmed sends the whole save first: the
+  // log of them went with it.
+  if (!std::exchange(earlierRunChecked, true) && DataSyncUtils::UnpushedBeforeThisRun()) {
+    NeedFullPush();
+  }
+  StartTimer(kSyncTimer, 0, APIConstants::DEFAULT_TIME_SCHEDULE, [this] { DoSyncData(); });
+}
+
+void APIServerManager::StopSyncAfterSeconds() {
+  CancelTimer(kSyncTimer);
+  // Left set, the back-off would keep the next start of the push from doing anything.
+  ResetRetryPushData();
+}
+
+void APIServerManager::ResetRetryPushData() {
+  pushDataRetryTimes = 0;
+  isRetryPushData = false;
+}
+
+void APIServerManager::DoSyncData() {
+  if (Login::SyncLoginType == Login::kNotLoggedIn) return;
+  if (!GameConstan::HasInternet()) {
+    NeedFullPush();
+    // In back-off no reply will come to end it, so the next try is scheduled here.
+    if (isRetryPushData) DoRetryPushData();
+    return;
+  }
+  if (Login::SyncForceLastDeviceId == 1) {
+    SendAPIPushData(true, 1);
+  } else if (Login::SyncAllDatas == 1) {
+    SendAPIPushData(true, 0);
+  } else if (DataSyncUtils::IsNeedSync()) {
+    SendAPIPushData(false, 0);
+  }
+  DataSyncUtils::ClearSyncDatas();
+}
+
+void APIServerManager::SendAPIPushData(bool allData, int forceLastDeviceId) {
+  const std::string dataSync = allData ? DataSyncUtils::ToJson() : DataSyncUtils::ToJsonLite();
+  const bool forced = forceLastDeviceId == 1;
+  const int fullMark = fullPushMark, forcedMark = forcedPushMark;
+  ++pushesInFlight;
+  SendPostAPI(APIPushData{dataSync, forceLastDeviceId},
+              Weak([this, allData, forced, fullMark, forcedMark](APIResultBase& reply) {
+                --pushesInFlight;
+                OnPush(reply, allData, forced, fullMark, forcedMark);
+              }),
+              Weak([this](int64_t code, const std::string& error) {
+                --pushesInFlight;
+                Log::Info("The push failed with {}: {}", code, error);
+                OnPushFailed(code);
+              }));
+  if (allData) DataSyncUtils::LogAllAchievements();
+}
+
+void APIServerManager::OnPush(APIResultBase& reply, bool full, bool forced, int fullMark,
+                              int forcedMark) {
+  auto* push = dynamic_cast<APIPushDataResult*>(&reply);
+  if (!push) return DoSyncAfterSeconds();
+  ResetRetryPushData();
+  if (push->IsSucessRequest()) {
+    // A mark set after this push left is for a later one: a lite push that overtakes a failed
+    // full one must not take it away.
+    if (forced && forcedMark == forcedPushMark) Login::SyncForceLastDeviceId = 0;
+    if (full && fullMark == fullPushMark) Login::SyncAllDatas = 0;
+    Login::SetSyncLastTime(push->lastTimeSync);
+    if (pushesInFlight == 0 && !DataSyncUtils::IsNeedSync() && Login::SyncAllDatas == 0 &&
+        Login::SyncForceLastDeviceId == 0) {
+      DataSyncUtils::MarkPushed();
+    }
+    return DoSyncAfterSeconds();
+  }
+  if (push->showChoicePopup == 1) return StopSyncAfterSeconds();
+  if (push->needReLogin == 1) {
+    DoLogin();
+    return StopSyncAfterSeconds();
+  }
+  NeedFullPush();
+  DoSyncAfterSeconds();
+}
+
+void APIServerManager::OnPushFailed(int64_t code) {
+  NeedFullPush();
+  if (IsBackOffCode(code)) return DoRetryPushData();
+  ResetRetryPushData();  // Or the restart below would find the push still in back-off.
+  DoSyncAfterSeconds();
+}
+
+void APIServerManager::DoRetryPushData() {
+  if (!isRetryPushData && IsTimerRunning(kSyncTimer)) CancelTimer(kSyncTimer);
+  StartTimer(kSyncTimer, APIConstants::RetryDelay(pushDataRetryTimes), 0, [this] { DoSyncData(); });
+  isRetryPushData = true;
+  ++pushDataRetryTimes;
+}
+
+void APIServerManager::DoChooseData(const std::string& allDatas, const engine::Json& dataResponse,
+                                    std::function<void()> callBack, int userId) {
+  const StorageData server = DataSyncUtils::GetServerStorageData(allDatas, dataResponse);
+  const StorageData local = DataSyncUtils::GetLocalStorageData();
+  IsChooseData = true;
+  EventManager::RaiseBeforeChooseDataEvent();
+  ChooseDataController::Open(
+      local, server, userId, Weak([this, callBack] { ChooseLocal(callBack); }),
+      Weak([this, allDatas, callBack] { ChooseServer(allDatas, callBack); }));
+}
+
+void APIServerManager::ChooseLocal(const std::function<void()>& callBack) {
+  if (callBack) callBack();
+  IsChooseData = false;
+  NeedForcedPush();
+  DataSyncUtils::ClearSyncDatas();
+  DoSyncAfterSeconds();
+  EventManager::RaiseAfterChooseDataEvent();
+}
+
+void APIServerManager::ChooseServer(const std::string& allDatas,
+                                    const std::function<void()>& callBack) {
+  IsChooseData = false;
+  NeedForcedPush();
+  if (DataSyncUtils::SaveData(allDatas)) SaveToast::Tell("Save/FromServer");
+  // The new user id before anything that pushes or reloads on the event.
+  if (callBack) callBack();
+  DataSyncUtils::ClearSyncDatas();
+  DoSyncAfterSeconds();
+  EventManager::RaiseAfterChooseDataEvent();
+}
+
+void APIServerManager::InvokeDoChooseData() {
+  if (doChooseDataCb) std::exchange(doChooseDataCb, {})();
+}
+
+}  // namespace game

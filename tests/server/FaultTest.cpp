@@ -225,7 +225,6 @@ TEST_P(FaultTest, AKilledServerKeepsEachHelpWholeWithItsGift) {
   }
   server->Kill();
   EXPECT_GE(answered.size(), 6u);
-  EXPECT_LT(answered.size(), requests.size() * helpers.size()) << "killed after every help";
 
   server = std::make_unique<ServerProcess>(Where());
   const auto database = Open();

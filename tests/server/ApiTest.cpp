@@ -140,3 +140,35 @@ INSTANTIATE_TEST_SUITE_P(Both, ApiTest, test::kBothDatabases);
 
 }  // namespace
 }  // namespace server
+
+namespace server {
+namespace {
+
+class ProfilesTest : public test::ApiOnEachDatabase {};
+
+TEST_P(ProfilesTest, TheChatsAuthorsAreReadAsRealObjectsWithoutTheDeviceAndNotForBannedPlayers) {
+  const int64_t ann = NewPlayer("ann"), bob = NewPlayer("bob");
+  const std::string a = std::to_string(ann), b = std::to_string(bob);
+  EXPECT_EQ(
+      Post("user_data_get_list_id",
+           "device_id=x&user_ids=" + test::Escape("[" + a + "," + b + "," + a + ",999]")),
+      R"({"status":0,"data":{")" + a + R"(":{"avatar_id":0,"avatar_url":"","fullname":"Guest)" + a +
+          R"(","avatar_frame":1},")" + b + R"(":{"avatar_id":0,"avatar_url":"","fullname":"Guest)" +
+          b + R"(","avatar_frame":1}},"msg":"","msg_params":""})");
+  EXPECT_EQ(Post("user_data_get_list_id", "device_id=x&user_ids=%5B%5D"),
+            R"({"status":0,"data":{},"msg":"","msg_params":""})");
+  ASSERT_TRUE(Operator::Ban(*database, bob, "cheating"));
+  EXPECT_FALSE(
+      Call("user_data_get_list_id", "device_id=x&user_ids=" + test::Escape("[" + b + "]"))["data"]
+          .contains(b));
+  for (const std::string ids : {"", "12", "%5B%22x%22%5D", "%7B%7D"}) {
+    EXPECT_EQ(Post("user_data_get_list_id", "device_id=x&user_ids=" + ids),
+              R"({"status":1,"data":{},"msg":"bad_ids","msg_params":""})")
+        << ids;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, ProfilesTest, test::kBothDatabases);
+
+}  // namespace
+}  // namespace server

@@ -182,6 +182,80 @@ TEST_P(FaultTest, AKilledServerLeavesTeamsWhole) {
   }
 }
 
+TEST_P(FaultTest, AKilledServerKeepsEachHelpWholeWithItsGift) {
+  auto server = std::make_unique<ServerProcess>(Where());
+  Player owner{server->Url(), "owner"};
+  const int64_t team = owner.CreateTeam("Helpers");
+  std::vector<Player> askers, helpers;
+  for (int i = 0; i < 12; ++i) askers.emplace_back(server->Url(), "asker" + std::to_string(i));
+  for (int i = 0; i < 3; ++i) helpers.emplace_back(server->Url(), "helper" + std::to_string(i));
+  std::vector<int64_t> requests;
+  for (auto* group : {&askers, &helpers}) {
+    for (Player& player : *group) {
+      ASSERT_TRUE(player.Join(team));
+      ASSERT_TRUE(player.ConnectToTeam(team));
+    }
+  }
+  for (Player& asker : askers) {
+    asker.Emit("team_send_request_heart", {{"team_id", team}});
+    ASSERT_EQ((*asker.Await("team_send_request_heart_result"))["status"], 0);
+  }
+  while (requests.size() < askers.size()) {
+    const auto entry = helpers[0].Await("team_has_request_change_result");
+    ASSERT_TRUE(entry);
+    // Among the notices of those who joined after this helper.
+    if ((*entry)["data"]["request_type"] == 0) requests.push_back((*entry)["data"]["request_id"]);
+  }
+  for (Player& helper : helpers) {
+    for (const int64_t request : requests) {
+      helper.Emit("team_accept_request_heart", {{"team_id", team}, {"request_id", request}});
+    }
+  }
+  // Killed once some helps have been answered, while the others are in flight.
+  std::vector<std::pair<int64_t, int64_t>> answered;  // Request and helper.
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds{20};
+  for (int wanted = 6; int(answered.size()) < wanted && std::chrono::steady_clock::now() < until;) {
+    for (Player& helper : helpers) {
+      if (const auto result =
+              helper.Await("team_accept_request_heart_result", std::chrono::milliseconds{1})) {
+        ASSERT_EQ((*result)["status"], 0) << *result;
+        answered.emplace_back((*result)["data"]["request_id"], helper.id);
+      }
+    }
+  }
+  server->Kill();
+  EXPECT_GE(answered.size(), 6u);
+
+  server = std::make_unique<ServerProcess>(Where());
+  const auto database = Open();
+  for (const int64_t request : requests) {
+    const auto [helped, users, owner] =
+        database->Read<std::tuple<int64_t, std::string, int64_t>>([&](Session& session) {
+          const auto row = session.One(
+              "SELECT accepted_number, accepted_users, user_id FROM entries WHERE id = $1",
+              {request});
+          return std::tuple{row->Int(0), row->Text(1), row->Int(2)};
+        });
+    const int64_t helps = database->Read<int64_t>([&](Session& session) {
+      return session.One("SELECT COUNT(*) FROM helps WHERE entry_id = $1", {request})->Int(0);
+    });
+    const int64_t gifts = database->Read<int64_t>([&](Session& session) {
+      return session
+          .One("SELECT COUNT(*) FROM mail WHERE owner_id = $1 AND sent_by = 'Social'", {owner})
+          ->Int(0);
+    });
+    // Every help that happened has its mark, its count and its gift; none is half there.
+    EXPECT_EQ(helped, helps) << "request " << request;
+    EXPECT_EQ(gifts, helps) << "request " << request;
+    const Json marked = users.empty() ? Json::array() : Json::parse(users);
+    EXPECT_EQ(int64_t(marked.size()), helps) << "request " << request;
+    for (const auto& [answeredRequest, helper] : answered) {
+      if (answeredRequest != request) continue;
+      EXPECT_THAT(marked, testing::Contains(std::to_string(helper))) << "request " << request;
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Both, FaultTest, test::kBothDatabases);
 
 /// Several server processes on one PostgreSQL.

@@ -1,5 +1,8 @@
 #include "tools/drive/Protocol.h"
 
+#include <cstdio>
+#include <span>
+
 #include "engine/base/PerRun.h"
 #include "engine/net/Http.h"
 #include "engine/scene/Scenes.h"

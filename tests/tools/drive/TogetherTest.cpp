@@ -1,5 +1,6 @@
 #include "tools/drive/online/Together.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/base/ChildProcess.h"

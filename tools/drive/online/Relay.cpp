@@ -28,7 +28,8 @@ struct Relay::Line {
   bool asked = false;    ///< The game has sent something since the last answer.
   bool channel = false;  ///< A WebSocket upgrade: the team channel, not a request.
   bool sniffed = false;
-  std::string path;  ///< Of the request being answered.
+  std::string path;     ///< Of the request being answered.
+  bool losing = false;  ///< Its answer is being cut off after the head.
 };
 
 namespace {
@@ -151,17 +152,24 @@ void Relay::Run() {
         // A request starts with its line, "POST /apix/NAME HTTP/1.1".
         if (!line.asked) line.path = sent.substr(0, sent.find_first_of("\r\n"));
         line.sniffed = line.asked = true;
-      } else if (keep && line.asked && !line.channel && toLose > 0 && IsLosing(line.path)) {
+      } else if (keep && (line.losing ||
+                          (line.asked && !line.channel && toLose > 0 && IsLosing(line.path)))) {
         // The server has done the work and is answering: the answer is what goes missing. Its
         // head passes, or the client would take the drop for a stale connection and send the
         // request again by itself; the body it announces never comes.
-        --toLose;
-        ++lost;
+        if (!line.losing) {
+          line.losing = true;
+          --toLose;
+          ++lost;
+        }
         const std::string_view answer{bytes, size_t(count)};
         const size_t head = answer.find("\r\n\r\n");
-        SendAll(line.game, bytes, head == answer.npos ? 0 : head + 4);
-        shutdown(line.game, SHUT_WR);
-        keep = false;
+        SendAll(line.game, bytes, head == answer.npos ? answer.size() : head + 4);
+        if (head != answer.npos) {
+          shutdown(line.game, SHUT_WR);
+          dropped.push_back(&line);
+        }
+        continue;
       }
       if (keep) keep = SendAll(fromGame ? line.server : line.game, bytes, size_t(count));
       if (keep && !fromGame) line.asked = false;

@@ -12,6 +12,7 @@
 #include "game/core/Common.h"
 #include "game/core/GameData.h"
 #include "game/data/RewardType.h"
+#include "game/data/tables/DecorationRows.h"
 #include "game/data/tables/EventRows.h"
 #include "game/data/tables/LevelRows.h"
 #include "game/data/tables/RewardRows.h"
@@ -292,6 +293,19 @@ constexpr std::array kMissionVideo{
     TABLE_FIELD(game::AdsDecoMission, NumType3, 0, kMostGiven),
     TABLE_FIELD(game::AdsDecoMission, TimeDelay, 0, kMonth),
 };
+constexpr std::array kDecorationMission{
+    TABLE_FIELD(game::MisionData, Card, 0, kMostGiven),
+    TABLE_FIELD(game::MisionData, Gem, 0, kDearest),
+};
+constexpr std::array kBigMission{
+    TABLE_FIELD(game::MissionBigData, CountNeed, 1, kMostGiven),
+    TABLE_FIELD(game::MissionBigData, TypeReward1, 0, kLastReward),
+    TABLE_FIELD(game::MissionBigData, NumberReward1, 0, kMostGiven),
+    TABLE_FIELD(game::MissionBigData, TypeReward2, 0, kLastReward),
+    TABLE_FIELD(game::MissionBigData, NumberReward2, 0, kMostGiven),
+    TABLE_FIELD(game::MissionBigData, TypeReward3, 0, kLastReward),
+    TABLE_FIELD(game::MissionBigData, NumberReward3, 0, kMostGiven),
+};
 constexpr std::array kVideoPlace{
     TABLE_FIELD(TableFreeBoostAds, Quantity, 0, kManyADay),
     TABLE_FIELD(TableFreeBoostAds, Time, 0, kMonth),
@@ -370,6 +384,8 @@ RowRanges<game::TableRewardIntertitialAds> RangesOf(const game::TableRewardInter
   return {kVideoForInterstitial};
 }
 RowRanges<game::AdsDecoMission> RangesOf(const game::AdsDecoMission*) { return {kMissionVideo}; }
+RowRanges<game::MisionData> RangesOf(const game::MisionData*) { return {kDecorationMission}; }
+RowRanges<game::MissionBigData> RangesOf(const game::MissionBigData*) { return {kBigMission}; }
 RowRanges<game::TableFreeBoostAds> RangesOf(const game::TableFreeBoostAds*) {
   return {kVideoPlace};
 }

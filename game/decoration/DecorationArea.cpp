@@ -1,0 +1,45 @@
+#include "game/decoration/DecorationArea.h"
+
+#include <fmt/core.h>
+
+namespace game {
+namespace {
+
+constexpr DecorationArea kAreas[] = {
+    {.id = 1,
+     .scene = 3,
+     .missions = "Mission",
+     .bigMissions = "MissionBig",
+     .startingProgress = "ProcessMission",
+     .startingBigProgress = "ProcessMissionBig",
+     .objects = &DataDecorateSync::DecorateData,
+     .progress = &DataDecorateSync::MissionDecorateProcess,
+     .bigProgress = &DataDecorateSync::Processmsb,
+     .pictureInfix = "_Decorate_"},
+    {.id = 2,
+     .scene = 5,
+     .missions = "Mission2",
+     .bigMissions = "MissionBig2",
+     .startingProgress = "ProcessMission2",
+     .startingBigProgress = "ProcessMissionBig2",
+     .objects = &DataDecorateSync::Decorate2Data,
+     .progress = &DataDecorateSync::MissionDecorate2Process,
+     .bigProgress = &DataDecorateSync::Processmsb2,
+     .pictureInfix = "_Decorate_D2_"},
+};
+
+}  // namespace
+
+const DecorationArea& AreaOf(int id) { return kAreas[id == 2 ? 1 : 0]; }
+
+// Area 1's pictures are built in, all in one folder; each of area 2's objects has a folder of its
+// own in the downloaded archive.
+std::string DecorationArea::Folder(int object) const {
+  return id == 2 ? fmt::format("decorate2/{}", object) : "decorate/area1";
+}
+
+std::string DecorationArea::Picture(int object, int look) const {
+  return fmt::format("{}/{}{}{}", Folder(object), object, pictureInfix, look);
+}
+
+}  // namespace game

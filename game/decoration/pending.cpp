@@ -1,0 +1,9 @@
+// What the resort's camera will do, until it can.
+
+#include "game/decoration/PichZoom.h"
+
+namespace game {
+
+void PichZoom::MoveCamera(Vec2) {}
+
+}  // namespace game

@@ -1,6 +1,10 @@
 #include "game/decoration/DecorationPopups.h"
 
+#include <fmt/core.h>
+
+#include "engine/ui/Image.h"
 #include "game/core/setting/Unlocks.h"
+#include "game/decoration/DecorateController.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/text/TextStyle.h"
 
@@ -11,6 +15,8 @@ REGISTER_COMPONENT(OpenDecoInfo);
 
 void CongratDecorate::OnCreated() {
   if (!Instance) Instance = this;
+  const Ref<DecorateController> scene = DecorateController::Instance;
+  picture->SetSprite(fmt::format("decorate/area{}-card", scene ? scene->IDDecorate : 1));
 }
 
 void CongratDecorate::OnEnabled() { AudioManage::PlayGameWin(); }

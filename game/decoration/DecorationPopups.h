@@ -5,6 +5,13 @@
 namespace game {
 
 class TextStyle;
+}  // namespace game
+
+namespace engine {
+class Image;
+}  // namespace engine
+
+namespace game {
 
 /// Congratulates the player on a resort with every object built.
 class CongratDecorate final : public PopupBase {
@@ -17,6 +24,8 @@ class CongratDecorate final : public PopupBase {
  private:
   void OnCreated() override;
   void OnEnabled() override;
+
+  Bound<Image> picture{this, "picture"};  ///< The postcard of the resort.
 };
 
 /// Tells a player below the resort's level where it opens.

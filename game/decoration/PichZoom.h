@@ -9,8 +9,8 @@ class PichZoom final : public Component {
  public:
   static inline Ref<PichZoom> instance;
 
-  /// Glides the camera until `world` is in the middle of the view.
-  void MoveCamera(Vec2 world);
+  /// Glides the camera there, in place of any glide still under way.
+  void MoveCamera(float posmove_x, float posmove_y);
 
   bool blockMove = true;
 };

@@ -388,7 +388,10 @@ void itemDecorate::Update() {
 void itemDecorate::OpenPicker() {
   SelectOptionController::IDMission = ID;
   Selecting = true;
-  if (PichZoom::instance) PichZoom::instance->MoveCamera(GetNode().WorldPosition());
+  if (PichZoom::instance) {
+    const Vec2 at = GetNode().WorldPosition();
+    PichZoom::instance->MoveCamera(at.x, at.y);
+  }
   if (const auto picker = UIController::InitSelectOptionController.Open<SelectOptionController>()) {
     picker->LoadAtlast(bundlepack, ID);
   }

@@ -4,6 +4,6 @@
 
 namespace game {
 
-void PichZoom::MoveCamera(Vec2) {}
+void PichZoom::MoveCamera(float, float) {}
 
 }  // namespace game

@@ -60,7 +60,7 @@ class DecorateController final : public Component {
   int indexCurrentMSB = -1;  ///< The big mission that the last build counted for.
   /// Shown while a finger rests on an object.
   Ref<Node> Arrow;
-  std::string prefabArrow = "Decorate/Arrow";
+  std::string prefabArrow = "Tutorial/Arrow";
   /// The second area's background is in place.
   bool loadBGDecorate2 = false;
 

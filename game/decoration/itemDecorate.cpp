@@ -81,8 +81,7 @@ bool DecorationTouch::Covers(Vec2 local) const {
 }
 
 void DecorationTouch::OnPointerDown(const PointerEvent& event) {
-  if (auto* item = GetNode().GetInParents<itemDecorate>())
-    item->PressDown(event.world, event.pointer);
+  if (auto* item = GetNode().GetInParents<itemDecorate>()) item->PressDown(event.world);
 }
 
 void DecorationTouch::OnPointerUp(const PointerEvent&) {
@@ -344,12 +343,12 @@ Routine itemDecorate::EffectAnimScale() {
 
 // The long press.
 
-void itemDecorate::PressDown(Vec2 world, int pointer) {
+void itemDecorate::PressDown(Vec2 world) {
   if (Input::Touches().size() > 1 || IsBlockedByPopup()) return;
   if (TutorialManage::Instance && TutorialManage::CantTapAndHold) return;
   const Ref<DecorateController> scene = DecorateController::Instance;
   if (!scene) return;
-  pressPointer = pointer;
+  isPressed = true;
   pressDeadline = Time::Deadline{kLongPressSeconds};
   if (scene->Arrow) scene->Arrow->Destroy();
   const Ref<GameController> controller = GameController::Instance();
@@ -362,25 +361,25 @@ void itemDecorate::PressDown(Vec2 world, int pointer) {
 }
 
 void itemDecorate::PressUp() {
-  pressPointer = -1;
+  isPressed = false;
   const Ref<DecorateController> scene = DecorateController::Instance;
   if (scene && scene->Arrow) scene->Arrow->Destroy();
 }
 
 void itemDecorate::Update() {
-  if (pressPointer < 0) return;
+  if (!isPressed) return;
   const Ref<DecorateController> scene = DecorateController::Instance;
   if (!scene || !scene->Arrow) {  // The camera took the finger for a drag.
-    pressPointer = -1;
+    isPressed = false;
     return;
   }
   if (Input::Touches().size() > 1) {
     scene->Arrow->Destroy();
-    pressPointer = -1;
+    isPressed = false;
     return;
   }
   if (!pressDeadline.HasPassed()) return;
-  pressPointer = -1;
+  isPressed = false;
   scene->Arrow->Destroy();
   OpenPicker();
 }

@@ -50,7 +50,7 @@ class itemDecorate final : public Component {
   void AnimBuild();
 
   /// The press that `DecorationTouch` reports.
-  void PressDown(Vec2 world, int pointer);
+  void PressDown(Vec2 world);
   void PressUp();
 
   void Describe(Attributes& attributes) override;
@@ -96,7 +96,7 @@ class itemDecorate final : public Component {
   const MisionData* Row() const;
 
   Vec2 restPosition{0};
-  int pressPointer = -1;  ///< The finger held on it; -1 when none is.
+  bool isPressed = false;  ///< A finger rests on it.
   Time::Deadline pressDeadline;
   TweenHandle tcolor, tscale1, tscale2;
 };

@@ -130,6 +130,14 @@ Driver& Driver::Drag(Vec2 from, Vec2 to, float seconds) {
   return *this;
 }
 
+Driver& Driver::Hold(Vec2 pixels, float seconds) {
+  Input::Press(Input::kMouse, pixels);
+  Wait(seconds);
+  Input::Release(Input::kMouse, pixels);
+  Frame();
+  return *this;
+}
+
 Driver& Driver::SetBackground(bool inBackground) {
   app.SetPaused(inBackground);
   return *this;

@@ -68,6 +68,8 @@ class Driver {
   Driver& Tap(std::string_view what);
   Driver& Tap(Vec2 pixels);
   Driver& Drag(Vec2 from, Vec2 to, float seconds = 0.25f);
+  /// Presses there and lifts the finger after `seconds`, as for a long press.
+  Driver& Hold(Vec2 pixels, float seconds);
   Driver& SetBackground(bool inBackground);
 
   /// From back to front.

@@ -25,7 +25,7 @@ constexpr std::string_view kVideoPlacement = "Decorate Mission";
 /// Objects of the second resort that stand so low that the panel has to leave room below them.
 constexpr int kLowObjects2[] = {18, 19, 25, 34, 35};
 constexpr Vec2 kPanelOverLowObject{0, 0};
-constexpr Vec2 kPanelOverObject{0, -230};
+constexpr Vec2 kPanelOverObject{0, -212};  // As the template has it, at the foot of the screen.
 constexpr float kIconSize = 150;
 /// The outer pages start turned away, at these widths (cosines of 150 and 200 degrees).
 constexpr float kPageOneFrom = -0.87f;
@@ -176,6 +176,15 @@ void SelectOptionController::OnVideoEnded(bool earned) {
     MyFirebaseTracking::TrackChangeMission("Ads");
     Hide();
   });
+}
+
+void SelectOptionController::ShowSample() {
+  constexpr int kSamplePrice = 20;
+  LoadAtlast(1, 1);
+  isShowBupbleGem = true;
+  SetNumGemOption(kSamplePrice);
+  SetactiveBupblGem();
+  ticks[0]->SetActive(true);
 }
 
 void SelectOptionController::Setpos() {

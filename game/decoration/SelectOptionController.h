@@ -67,6 +67,8 @@ class SelectOptionController final : public PopupBase {
   static void ShowFace(const Ref<Node>& page, bool shown);
   Routine Settle(Ref<Node> button);
   void OnVideoEnded(bool earned);
+  /// The first object's looks, the second being tried and priced, for the gallery.
+  void ShowSample();
   void Setpos();
 
   BoundList<Image> imgOption{this, "imgOption"};
@@ -82,6 +84,7 @@ class SelectOptionController final : public PopupBase {
 
   Handler onOption{this, "SetOption", &SelectOptionController::SetOption};
   Handler onChoose{this, "ChooseOption", &SelectOptionController::ChooseOption};
+  Handler onSample{this, "ShowSample", &SelectOptionController::ShowSample};
 };
 
 }  // namespace game

@@ -33,6 +33,8 @@ REGISTER_COMPONENT(DecorationTouch);
 namespace {
 
 constexpr float kLongPressSeconds = 0.7f;
+constexpr Vec2 kPressSquash{0.05f, -0.05f};
+constexpr float kPressSquashSeconds = 0.3f;
 /// Daily tasks that count decorations built.
 constexpr int kBuildTasks[] = {29, 30};
 /// A built object arrives from this high, in canvas units (6 world units).
@@ -186,8 +188,10 @@ void itemDecorate::OnEffectBuild() {
   for (const Ref<Particles>& effect : lstEffectbuild) effect->Play();
 }
 
+// An empty plot has nothing to sparkle about.
 void itemDecorate::OnEffectSpecial() {
-  if (!EffectSpecial || !spriterenderer->GetSprite()) return;
+  const ProcessMission* entry = Entry();
+  if (!EffectSpecial || !spriterenderer->GetSprite() || !entry || !entry->Builted) return;
   for (const Ref<Particles>& effect : lstEffectSpecial) effect->Play();
 }
 
@@ -349,6 +353,7 @@ void itemDecorate::PressDown(Vec2 world) {
   const Ref<DecorateController> scene = DecorateController::Instance;
   if (!scene) return;
   isPressed = true;
+  if (!Selecting) Tween().PunchScale(kPressSquash, kPressSquashSeconds);  // It gives under the finger.
   pressDeadline = Time::Deadline{kLongPressSeconds};
   if (scene->Arrow) scene->Arrow->Destroy();
   const Ref<GameController> controller = GameController::Instance();

@@ -23,8 +23,6 @@
 namespace game {
 namespace {
 
-using testing::ElementsAre;
-using testing::ElementsAreArray;
 
 constexpr int kSeaside = 3;
 constexpr int kSeasideObjects = 12;

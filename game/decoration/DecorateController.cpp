@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/audio/Audio.h"
 #include "engine/scene/Camera.h"
 #include "engine/storage/JsonRecord.h"
 #include "engine/ui/Image.h"
@@ -15,6 +16,7 @@
 #include "game/decoration/MissionController.h"
 #include "game/decoration/PichZoom.h"
 #include "game/decoration/itemDecorate.h"
+#include "game/ui/audio/AudioManage.h"
 
 namespace game {
 
@@ -80,6 +82,10 @@ void DecorateController::OnEnabled() {
     Camera::SetHalfHeight(kRestingHalfHeight);
   }
   GetDataDEcorate();
+  // The lake's tune comes with its archive: without it the resort stays quiet rather than fail.
+  if (IDDecorate != 2 || GameSetting::IsResortBundleOpen()) {
+    AudioManage::PlayMusic(Audio::Clip(Area().music));
+  }
 }
 
 void DecorateController::OnDisabled() { EventDispatcher::Dispatch(EventName::BackMap); }

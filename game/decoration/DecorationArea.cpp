@@ -15,7 +15,8 @@ constexpr DecorationArea kAreas[] = {
      .objects = &DataDecorateSync::DecorateData,
      .progress = &DataDecorateSync::MissionDecorateProcess,
      .bigProgress = &DataDecorateSync::Processmsb,
-     .pictureInfix = "_Decorate_"},
+     .pictureInfix = "_Decorate_",
+     .music = "Sounds/seaside"},
     {.id = 2,
      .scene = 5,
      .missions = "Mission2",
@@ -25,7 +26,8 @@ constexpr DecorationArea kAreas[] = {
      .objects = &DataDecorateSync::Decorate2Data,
      .progress = &DataDecorateSync::MissionDecorate2Process,
      .bigProgress = &DataDecorateSync::Processmsb2,
-     .pictureInfix = "_Decorate_D2_"},
+     .pictureInfix = "_Decorate_D2_",
+     .music = "decorate2/lakeside"},
 };
 
 }  // namespace

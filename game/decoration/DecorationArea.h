@@ -17,6 +17,7 @@ struct DecorationArea {
   StoredText DataDecorateSync::*progress;
   StoredText DataDecorateSync::*bigProgress;
   std::string_view pictureInfix;  ///< Between an object's id and its look in a picture's name.
+  std::string_view music;
 
   /// The picture of look `look` of object `object`; look 0 is its empty plot.
   std::string Picture(int object, int look) const;

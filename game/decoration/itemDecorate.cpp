@@ -353,7 +353,8 @@ void itemDecorate::PressDown(Vec2 world) {
   const Ref<DecorateController> scene = DecorateController::Instance;
   if (!scene) return;
   isPressed = true;
-  if (!Selecting) Tween().PunchScale(kPressSquash, kPressSquashSeconds);  // It gives under the finger.
+  if (!Selecting)
+    Tween().PunchScale(kPressSquash, kPressSquashSeconds);  // It gives under the finger.
   pressDeadline = Time::Deadline{kLongPressSeconds};
   if (scene->Arrow) scene->Arrow->Destroy();
   const Ref<GameController> controller = GameController::Instance();

@@ -1,3 +1,4 @@
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/JsonRecord.h"
@@ -22,7 +23,6 @@
 
 namespace game {
 namespace {
-
 
 constexpr int kSeaside = 3;
 constexpr int kSeasideObjects = 12;
@@ -200,6 +200,7 @@ TEST(Resort, AFreshSaveShowsEveryPlotAndStoresOnlyTheObjects) {
   for (int id = 1; id <= kSeasideObjects; ++id) {
     EXPECT_EQ(Picture(id), fmt::format("decorate/area1/{}_Decorate_0", id));
   }
+  EXPECT_EQ(Scenes::Find("Music")->Require<AudioSource>().clip->Name(), "seaside");
 }
 
 TEST(Resort, ASaveFromASmallerContentOpensWithTheNewObjectsUnbuilt) {

@@ -131,6 +131,24 @@ void SelectOptionController::SetactiveBupblGem() {
     imgIconGemBupble->SetSprite("ui/video");
     txtnumGem->SetTerm("Free");
   }
+  ColourConfirm();
+}
+
+// Gold pays and blue plays a video, as every other button of the game says.
+void SelectOptionController::ColourConfirm() {
+  struct Look {
+    std::string_view sprite;
+    TYPE_TEXT letters;
+  };
+  const Look look = !isShowBupbleGem  ? Look{"ui/button-green", TYPE_TEXT::ButtonGreen}
+                    : isShowBupbleAds ? Look{"ui/button-blue", TYPE_TEXT::ButtonBlue}
+                                      : Look{"ui/button-gold", TYPE_TEXT::ButtonYellow};
+  if (Node* face = btnChoose->Find("face")) {
+    if (auto* image = face->Get<Image>()) image->SetSprite(look.sprite);
+  }
+  if (Node* label = btnChoose->Find("face/label")) {
+    if (auto* style = label->Get<TextStyle>()) style->ChangeStyleText(look.letters);
+  }
 }
 
 void SelectOptionController::UpdateUITick() {

@@ -70,6 +70,7 @@ class SelectOptionController final : public PopupBase {
   /// The first object's looks, the second being tried and priced, for the gallery.
   void ShowSample();
   void Setpos();
+  void ColourConfirm();
 
   BoundList<Image> imgOption{this, "imgOption"};
   BoundList<Image> lstImgBGOption{this, "lstImgBGOption"};

@@ -14,6 +14,7 @@
 #include "game/data/tables/ConnectDB.h"
 #include "game/events/DailyTaskDay.h"
 #include "game/events/SeasonPassControl.h"
+#include "game/events/SpinWheel.h"
 #include "game/maphub/MenuButton.h"
 #include "game/maphub/NaviSlide.h"
 #include "game/maphub/UIMapHandle.h"
@@ -57,6 +58,12 @@ void OpenInstead(Opening screen) {
   screen();
 }
 
+/// Analytics tells the wheel's prizes apart by the world the player spun from.
+void OpenWheel() {
+  IDMapBeforeSpinWhell = std::max(IDWorldMap, 1);
+  UI::InitPopupSpinWheel();
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(ButtonMap);
@@ -83,7 +90,7 @@ void ButtonMap::ConnectButtons() {
       {btnFPE, UI::InitFirstPurchaseEvent},
       {btnStarterKit, UI::InitPopupStarter_Kits},
       {btnHelperPack, UI::InitHelperPack},
-      {btnSpin, UI::InitPopupSpinWheel},
+      {btnSpin, [] { OpenWheel(); }},
       {btnCupcake, UI::InitCupcake},
       {btnSSP, UI::InitSSP},
       {btnAchievement, [] { OpenInstead(UI::InitPopupUIAchievements); }},
@@ -133,6 +140,7 @@ void ButtonMap::SetActiveButtons() {
   btnSocial->SetActive(IsOffered(UI::InitPopupUISocial));
   btnDailyTask->SetActive(IsOffered(UI::InitDailyTask));
   btnSpin->SetActive(IsOffered(UI::InitPopupSpinWheel));
+  btnSpin->SetNotice(SpinWheel::HasFreeSpin());
   btnStarterKit->SetActive(IsOffered(UI::InitPopupStarter_Kits, LEVEL_UNLOCK_STARTER_KITS));
   btnHelperPack->SetActive(IsOffered(UI::InitHelperPack, LEVEL_UNLOCK_SP));
   btnFPE->SetActive(IsOffered(UI::InitFirstPurchaseEvent) &&

@@ -1,0 +1,269 @@
+#include "game/events/DailyBonus.h"
+
+#include <cmath>
+
+#include "engine/assets/Resources.h"
+#include "engine/storage/Prefs.h"
+#include "engine/text/Localisation.h"
+#include "engine/time/WallClock.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
+#include "game/core/EventDispatcher.h"
+#include "game/core/GameData.h"
+#include "game/core/PlayerPrefKey.h"
+#include "game/core/ProductIds.h"
+#include "game/core/setting/Navigation.h"
+#include "game/core/setting/Rewards.h"
+#include "game/core/setting/Services.h"
+#include "game/services/analytics/MyFirebaseTracking.h"
+#include "game/services/videos/Videos.h"
+#include "game/store/IAPControler.h"
+#include "game/store/IAPItem.h"
+#include "game/ui/audio/AudioManage.h"
+#include "game/ui/hud/MiniTopbar.h"
+#include "game/ui/text/TextStyle.h"
+
+namespace game {
+
+REGISTER_COMPONENT(DailyBonus);
+REGISTER_COMPONENT(TodayAnimation);
+REGISTER_COMPONENT(AnimationDailyBonus);
+
+namespace {
+
+using namespace PlayerPrefKey;
+
+constexpr int kDays = 7;
+constexpr int kLastLevelWithoutAmounts = 4;  ///< Of the first world.
+constexpr char kReason[] = "Reward_DailyBonus";
+constexpr char kChangeType[] = "DailyBonus";
+/// The local day on which the panel last paid: without it, every claim would pay again.
+constexpr char kPaidOn[] = "DailyBonusPanelPaid";
+constexpr float kDoubledWaitSeconds = 10;
+constexpr Vec2 kCollectAt{-83, 115};
+constexpr float kCollectSeconds = 0.5f;
+
+std::string Today() { return WallClock::Now().ToString().substr(0, 10); }
+
+void Pay(int coins, int gems) {
+  if (coins <= 0 && gems <= 0) return;
+  GameSetting::UpdateCoinGemEffect(kChangeType, kReason, std::max(coins, 0), std::max(gems, 0),
+                                   true);
+  Prefs::SetString(kPaidOn, Today());
+}
+
+}  // namespace
+
+std::optional<int> DailyBonus::SaleLabel(float a, float b) {
+  if (a <= b || b <= 0) return std::nullopt;
+  const int percent = static_cast<int>(a / b * 100);
+  return percent % 5 == 0 ? percent : percent + 5 - percent % 5;
+}
+
+bool DailyBonus::PaidToday() { return Prefs::GetString(kPaidOn) == Today(); }
+
+int DailyBonus::Coin() const {
+  return CurDay >= 1 && CurDay <= kDays ? GameSetting::CoinDaily[CurDay - 1] : 0;
+}
+int DailyBonus::Gem() const {
+  return CurDay >= 1 && CurDay <= kDays ? GameSetting::GemDaily[CurDay - 1] : 0;
+}
+
+void DailyBonus::OnCreated() {
+  EventDispatcher::AddListener(EventName::ClickClaimDailyBonus, this, [this] { Claim(); });
+  IAPControler::PricesKnown().Add(this, [this] { RefreshData(); });
+}
+
+void DailyBonus::OnEnabled() {
+  Instance = this;
+  RefreshData();
+  SetText();
+  _scroll->ScrollTo(Vec2{0});
+}
+
+void DailyBonus::SetText() {
+  for (int day = 1; day <= std::ssize(listoday); ++day) {
+    listoday[day - 1]->SetTerm("Daily", {{"0", std::to_string(day)}});
+  }
+}
+
+void DailyBonus::OnDisabled() {
+  if (Instance.Get() == this) Instance = nullptr;
+}
+
+void DailyBonus::OnStarted() {
+  _scroll->ScrollTo(Vec2{0});
+  if (GameSetting::IDWorldMap == 1 && GameData::OnGetLevel(1) <= kLastLevelWithoutAmounts) return;
+  ShowDaily();
+}
+
+void DailyBonus::ShowDaily() {
+  for (int day = 1; day <= std::min<int>(kDays, std::ssize(LstTxtReward)); ++day) {
+    const int coins = GameSetting::CoinDaily[day - 1], gems = GameSetting::GemDaily[day - 1];
+    if (coins < 1 && gems <= 0) continue;
+    LstTxtReward[day - 1]->ChangeContent(coins >= 1 ? coins : gems);
+    LstIcon[day - 1]->SetSprite(Resources::LoadSprite(coins >= 1 ? "ui/coin" : "ui/gem"));
+  }
+}
+
+void DailyBonus::RefreshData() {
+  using namespace GameConstan;
+  const bool saleBought = Prefs::HasKey("BuyBundle1_Sale");
+  if (!GameSetting::isLoadIAPDone) {
+    txtPrice->SetTerm("Buy");
+    txtPriceSale->GetNode().SetActive(false);
+  } else if (saleBought) {
+    txtPrice->ChangeContent(GameSetting::getIAPPriceText(IAP_Bundle1_Sale.Get()));
+    btnBuy->Require<IAPItem>().iapType = IAPType::IAP_BundlePack1_Sale;
+    txtPriceSale->GetNode().SetActive(false);
+  } else {
+    txtPrice->ChangeContent(GameSetting::getIAPPriceText(IAP_LimatedSale.Get()));
+    txtPriceSale->ChangeContent(GameSetting::getIAPPriceText(IAP_Bundle1_Sale.Get()));
+    txtPriceSale->GetNode().SetActive(true);
+  }
+  const bool onSale = GameSetting::isLoadIAPDone && !saleBought;
+  btnOK->SetActive(onSale);
+  _btnClaimX2->SetActive(!onSale);
+  imgSale->SetActive(onSale);
+  imgNoSale->SetActive(!onSale);
+  if (GameSetting::isLoadIAPDone) SetDataSale();
+}
+
+void DailyBonus::SetDataSale() {
+  using namespace GameConstan;
+  const std::optional<int> percent =
+      IAP_Bundle1_Sale.Get() == IAP_LimatedSale.Get()
+          ? std::nullopt
+          : SaleLabel(GameSetting::getIAPPriceInt(IAP_Bundle1_Sale.Get()),
+                      GameSetting::getIAPPriceInt(IAP_LimatedSale.Get()));
+  txtSale->GetNode().SetActive(percent.has_value());
+  if (percent) {
+    txtSale->ChangeContent(fmt::format("{}\n{}%", Localisation::Translate("IAP1"), *percent));
+  }
+}
+
+void DailyBonus::Claim() {
+  AudioManage::PlayButtonNormalClick();
+  collect = true;
+  Prefs::SetString("Day" + std::to_string(CurDay), "Ok");
+  if (CurDay >= 1 && CurDay <= std::ssize(LstBtn)) LstBtn[CurDay - 1]->SetActive(false);
+  StartRoutine(Hiden());
+}
+
+Routine DailyBonus::Hiden() {
+  co_await Seconds(1);
+  if (!PaidToday()) Pay(Coin(), Gem());
+  co_await Seconds(1);
+  if (CurDay >= 1 && CurDay <= std::ssize(LstToday)) {
+    lstReward[CurDay - 1]->SetActive(false);
+    LstToday[CurDay - 1]->SetActive(true);
+    if (auto* pulse = ListBg[CurDay - 1]->Get<TodayAnimation>()) pulse->SetEnabled(false);
+  }
+  DailyGroup->SetActive(false);
+  collect = false;
+  if (MiniTopbar::Instance) MiniTopbar::Instance->UpdateTopbar();
+}
+
+void DailyBonus::ShowReward() {
+  AudioManage::PlayButtonClick();
+  if (Coin() >= 1) {
+    coinNum->ChangeContent(Coin());
+    groupCoin->SetActive(true);
+  } else if (Gem() > 0) {
+    gemNum->ChangeContent(Gem());
+    groupGem->SetActive(true);
+  }
+  groupReward->SetActive(true);
+  btnOK->SetActive(true);
+}
+
+void DailyBonus::showVideoX2() {
+  AudioManage::PlayButtonClick();
+  Videos::Watch(*this, "DailyBonus", [this] {
+    After(0.2f, Weak([this] {
+            MyFirebaseTracking::CoundAds();
+            btnOK->SetActive(false);
+            ShowRewardX2();
+          }));
+  });
+}
+
+void DailyBonus::ShowRewardX2() {
+  AudioManage::PlayButtonClick();
+  if (Coin() >= 1) {
+    coinNum->ChangeContent(2 * Coin());
+    groupCoin->SetActive(true);
+  } else if (Gem() > 0) {
+    gemNum->ChangeContent(2 * Gem());
+    groupGem->SetActive(true);
+  }
+  groupReward->SetActive(true);
+  _btnClaimX2->SetActive(true);
+  if (!Claimed) After(kDoubledWaitSeconds, Weak([this] { CloseX2(); }));
+}
+
+void DailyBonus::Close() { Collect(1, Close_); }
+void DailyBonus::CloseX2() { Collect(2, Claimed); }
+
+void DailyBonus::Collect(int per, bool& once) {
+  if (std::exchange(once, true)) return;
+  AudioManage::PlayIapSound();
+  Prefs::SetInt(DAILY_BONUS, CurDay);
+  Node* group = groupGem->IsActiveSelf()    ? groupGem.Get()
+                : groupCoin->IsActiveSelf() ? groupCoin.Get()
+                                            : nullptr;
+  if (!group) return;
+  Tween(group)
+      .MoveLocal(kCollectAt, kCollectSeconds)
+      .IgnoreTimeScale()
+      .OnComplete(Weak([this, per, group] {
+        group->SetScale(0);
+        addRewad(per);
+      }));
+}
+
+void DailyBonus::addRewad(int per) {
+  if (CurDay == 1) {
+    Prefs::SetString(TIME_LOGIN, WallClock::Now().ToString());
+    Prefs::SetInt(DAILY_BONUS, 1);
+  }
+  if (!PaidToday()) Pay(per * Coin(), per * Gem());
+  DailyGroup->SetActive(false);
+}
+
+void TodayAnimation::OnEnabled() {
+  tween = Tween(GetNode())
+              .Scale(Vec2{1.05f}, 1)
+              .Ease(Ease::OutQuad)
+              .IgnoreTimeScale()
+              .Loops(kForever, LoopType::Yoyo);
+}
+
+void TodayAnimation::OnDisabled() { tween.Complete(); }
+
+void TodayAnimation::callAnimations() {
+  Tween(GetNode()).Scale(Vec2{1, 1.4f}, 1).Ease(Ease::OutQuad).IgnoreTimeScale();
+}
+
+Routine AnimationDailyBonus::Loop() {
+  constexpr Vec2 kAway{100, 0};
+  constexpr float kStep = 0.3f, kRest = 3;
+  constexpr int kNods = 4;
+  for (;;) {
+    Tween(GetNode()).MoveLocal(Vec2{0}, kStep).Ease(Ease::OutQuad).IgnoreTimeScale();
+    co_await Tween(GetNode()).Scale(Vec2{1}, kStep).Ease(Ease::OutQuad).IgnoreTimeScale();
+    for (int nod = 0; nod < kNods; ++nod) {
+      co_await Tween(GetNode()).Scale(Vec2{1, 1}, kStep).IgnoreTimeScale();
+    }
+    hideBubble();
+    co_await RealSeconds(kStep + kRest);
+    GetNode().SetLocalPosition(kAway);
+  }
+}
+
+void AnimationDailyBonus::hideBubble() {
+  Tween(GetNode()).MoveLocal(Vec2{100, 0}, 0.3f).Ease(Ease::OutQuad).IgnoreTimeScale();
+  Tween(GetNode()).Scale(Vec2{1}, 0.3f).Ease(Ease::OutQuad).IgnoreTimeScale();
+}
+
+}  // namespace game

@@ -39,6 +39,9 @@ CLI::App& AddJourney(CLI::App& commandLine, tools::JourneyPlan& plan) {
       ->check(CLI::PositiveNumber);
   command.add_option("--seed", plan.seed, "Of the game's random numbers");
   command.add_option("--shots", plan.shots, "A folder for pictures of the screens met");
+  command.add_option("--event-days", plan.eventDays, "Days on which the live events are taken too");
+  command.add_option("--stages-a-day", plan.stagesADay, "Stages played on each of those days")
+      ->check(CLI::PositiveNumber);
   return command;
 }
 

@@ -4,10 +4,13 @@
 
 #include "engine/storage/JsonFields.h"
 #include "engine/time/Time.h"
+#include "engine/time/WallClock.h"
+#include "game/maphub/UIMapHandle.h"
 #include "game/core/GameConstan.h"
 #include "game/data/save/DataManager.h"
 #include "tools/campaign/Tables.h"
 #include "tools/drive/StageSetup.h"
+#include "tools/drive/bot/EventRound.h"
 #include "tools/drive/bot/Traveller.h"
 
 namespace tools {
@@ -24,6 +27,8 @@ constexpr std::string_view kDailyRound[] = {"LevelScreen", "GameWin", "MapScroll
 
 struct Verdict {
   bool ok = false;
+  int eventDays = 0;
+  std::map<std::string, Purse> events;
   bool finished = false;
   int stages = 0;
   int lost = 0;
@@ -32,7 +37,7 @@ struct Verdict {
   int minutes = 0;
   std::vector<std::string> problems;
   JSON_FIELDS(ok, finished, stages, lost, replays_for_coins, most_replays_for_coins, minutes,
-              problems)
+              problems, eventDays, events)
 };
 
 /// Reads the traveller's diary as it grows, shows the progress and keeps the verdict.
@@ -90,6 +95,65 @@ class Album {
   int count = 0;
 };
 
+/// The days of the live events: when enough stages have been played, the next day comes, and the
+/// player takes what it gives. It also books what the levels pay in those days.
+class Calendar {
+ public:
+  Calendar(Driver& driver, const JourneyPlan& plan) : driver{driver}, plan{plan}, round{driver} {}
+
+  bool IsOn() const { return day < plan.eventDays; }
+
+  /// Whether the traveller should stop for the events.
+  bool IsDue(size_t stages) const {
+    return IsOn() && (driver.IsShown("DailyBonusController") ||
+                      (stages >= stagesAtDawn + plan.stagesADay && driver.IsShown("MapScroll") &&
+                       UIMapHandle::LstpopupInited().empty()));
+  }
+
+  void Attend(size_t stages) {
+    if (driver.IsShown("DailyBonusController")) return round.Calendar();
+    if (stages < stagesAtDawn + plan.stagesADay) return;
+    round.ClearTheWay();
+    round.Evening();
+    if (++day >= plan.eventDays) return;
+    const DateTime noon = *DateTime::Parse(WallClock::Now().ToString().substr(0, 10) + " 12:00:00");
+    const DateTime next = noon.AddDays(1).AddMinutes(2 * day);  // See the gifts' periods.
+    WallClock::Advance(static_cast<double>((next - WallClock::Now()).ticks) / TimeSpan::kSecond);
+    driver.Wait(2);
+    round.ClearTheWay();
+    round.Morning({.watchVideos = true});
+    stagesAtDawn = stages;
+  }
+
+  /// Told of the traveller's taps: a level's pay is what it holds on leaving the result.
+  void Notice(const Node& button) {
+    if (!IsOn()) return;
+    if (button.name == "btnPlay") atPlay = Purse::Now();
+    if (button.name == "btnTaptpContinue" || button.Path().ends_with("GameLose/btnClose")) {
+      if (atPlay) levels += Purse::Now() - *atPlay;
+      atPlay.reset();
+    }
+  }
+
+  void Report(Verdict& verdict) const {
+    verdict.eventDays = day;
+    verdict.events = round.earned;
+    Purse all;
+    for (const auto& [event, purse] : round.earned) all += purse;
+    verdict.events["all events"] = all;
+    verdict.events["levels"] = levels;
+  }
+
+ private:
+  Driver& driver;
+  const JourneyPlan& plan;
+  EventRound round;
+  int day = 0;
+  size_t stagesAtDawn = 0;
+  std::optional<Purse> atPlay;
+  Purse levels;
+};
+
 }  // namespace
 
 Json Journey(const JourneyPlan& plan) {
@@ -98,23 +162,34 @@ Json Journey(const JourneyPlan& plan) {
   if (plan.from) PrepareMapFor(*plan.from);
   Album album{driver, plan.shots};
   Traveller traveller{driver, plan.skill};
-  traveller.beforeTap = [&](const Node& button) { album.ShootIfRare(button); };
+  Calendar calendar{driver, plan};
+  traveller.beforeTap = [&](const Node& button) {
+    album.ShootIfRare(button);
+    calendar.Notice(button);
+  };
 
   Judge judge;
   Verdict& verdict = judge.verdict;
   try {
     driver.Frame();
-    traveller.PlayUntil([&] {
-      judge.Follow(traveller.Diary());
+    const auto hasArrived = [&] {
       return DataManager::GetInstance().GetLevelStage(plan.to.world, plan.to.level) > 0 &&
              driver.IsShown("MapScroll");
-    });
+    };
+    while (!hasArrived()) {
+      traveller.PlayUntil([&] {
+        judge.Follow(traveller.Diary());
+        return hasArrived() || calendar.IsDue(traveller.Diary().size());
+      });
+      if (calendar.IsDue(traveller.Diary().size())) calendar.Attend(traveller.Diary().size());
+    }
     verdict.finished = true;
   } catch (const std::exception& error) {
     verdict.problems.push_back(fmt::format("{} at {}", error.what(), NameOf(DueStage())));
   }
   album.Shoot("end");
 
+  calendar.Report(verdict);
   std::ranges::copy(Problems::All(), std::back_inserter(verdict.problems));
   verdict.minutes = Time::Frame() * Driver::kFrameSeconds / 60;
   verdict.ok = verdict.finished && verdict.problems.empty();

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "engine/storage/JsonFields.h"
 #include "tools/drive/Driver.h"
 
 namespace tools {
@@ -12,6 +13,7 @@ namespace tools {
 /// minutes of infinite hearts.
 struct Purse {
   int coins = 0, gems = 0, boosts = 0, heartMinutes = 0;
+  JSON_FIELDS(coins, gems, boosts, heartMinutes)
 
   static Purse Now();
   Purse operator-(const Purse& other) const;

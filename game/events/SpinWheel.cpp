@@ -53,6 +53,7 @@ constexpr int kVideoHours = 4;
 constexpr float kTurnSeconds = 6;
 constexpr float kFlightSeconds = 0.5f;
 constexpr float kLandedCopySeconds = 1;
+constexpr float kLandedScale = 0.4f;
 constexpr float kPopStep = 0.2f;
 constexpr float kPrizeRise = 69;
 constexpr float kRaySeconds = 18;
@@ -363,6 +364,9 @@ void SpinWheel::Clam() {
   Node& copy = Instantiate(icon, &GetNode());
   copy.SetWorldPosition(icon.WorldPosition());
   icon.SetActive(false);
+  // It lands on an icon of the bar's size, and waits there a moment before it goes.
+  Tween(copy).Scale(kLandedScale, kFlightSeconds).Ease(Ease::InQuad);
+  Tween(copy).Opacity(0, kLandedCopySeconds).Delay(kFlightSeconds);
   EffectController::Instance()->MoveReward(
       copy, icon.WorldPosition(), target->WorldPosition(), kFlightSeconds,
       Weak([this, segment, amount] { Arrive(segment, amount); }), true, kLandedCopySeconds);

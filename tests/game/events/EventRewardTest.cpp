@@ -43,6 +43,15 @@ TEST(EventReward, EachRewardFliesToItsCounterAndThePopupGoesWhenTheFarthestHasRe
   EXPECT_THAT(game.TakeProblems(), testing::IsEmpty());
 }
 
+TEST(EventReward, WithoutTheBarALoneRewardFliesStraightDownToTheMiddle) {
+  OnEventReward game{{{REWARD_TYPE::Gems, 20}}};
+  game.Wait(2);
+  if (MiniTopbar::Instance) MiniTopbar::Instance->GetNode().Destroy();
+  game.Wait(0.1f).Tap("btnClaim");
+  ASSERT_TRUE(game.WaitFor([&] { return !game.popup; }, 5));
+  EXPECT_THAT(game.TakeProblems(), testing::IsEmpty());
+}
+
 TEST(EventReward, APreviewWithNoEventScreenToHoldItClosesAtOnce) {
   OnMap game{Regular(12)};
   Opening{"Prefabs/EventReviewReward"}();

@@ -107,6 +107,16 @@ TEST(SpinWheel, TooFewGemsAskForThePriceAndSpendNothing) {
   }
 }
 
+TEST(SpinWheel, ASpinForAllTheCoinsAndSomeGemsTurnsTheWheel) {
+  OnWheel game{Regular(12).With([] { OnMap::Currency().Gems = 9; }), kAllHearts};
+  ASSERT_GT(GameConstan::GetCoin(), 0);
+  SpinWheel::Instance->DoSpinConvert(4);
+  game.Wait(7.5f);
+  EXPECT_EQ(GameConstan::GetCoin(), 0);
+  EXPECT_EQ(GameConstan::GetGem(), 5);
+  EXPECT_TRUE(game.IsShown("LstObjReward"));
+}
+
 TEST(SpinWheel, RollsLandOnTheirBandsAndNeverOnASegmentNotYetOnOffer) {
   const Game game;
   const auto odds = [](std::array<int, 8> table) {

@@ -87,7 +87,8 @@ void EventRound::Calendar() {
                          : 40;
   if (!driver.WaitFor([&] { return driver.IsShown("DailyBonusController"); }, wait)) return;
   Book("calendar", [&] {
-    driver.Wait(1).Tap("btnClaim").Wait(2.5f);
+    driver.Wait(1);
+    if (driver.IsShown("btnClaim")) driver.Tap("btnClaim").Wait(2.5f);
     TakeBox();
     Close("DailyBonusController", "DailyBonus");
   });

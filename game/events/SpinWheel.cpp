@@ -58,8 +58,7 @@ constexpr float kPopStep = 0.2f;
 constexpr float kPrizeRise = 69;
 constexpr float kRaySeconds = 18;
 constexpr float kBlinkSeconds = 0.5f;
-constexpr int kGemSegment = 0, kCoinSegment = 2, kHeartSegment = 7;
-constexpr int kFirstBoostSegment = 3, kLastBoostSegment = 6;
+constexpr int kGemSegment = 0, kHeartSegment = 7;
 
 /// What each segment gives, and where the wheel stops to put it under the pointer: several turns
 /// clockwise, ending on the segment's place.

@@ -9,7 +9,9 @@
 #include "game/data/tables/ConnectDB.h"
 #include "game/events/DailyBonusController.h"
 #include "game/events/DailyTaskDay.h"
+#include "platform/store/TestStore.h"
 #include "tests/support/game/Game.h"
+#include "tests/support/game/SeasonPassRun.h"
 #include "tools/drive/bot/EventRound.h"
 #include "tools/drive/bot/Traveller.h"
 
@@ -31,9 +33,7 @@ DateTime NextNoon(DateTime now, int days, int day) {
   return noon.AddDays(days).AddMinutes(2 * day);
 }
 
-/// The season pass plays its own part of the forty days from here, once it is on the side menu:
-/// its tiers from 0 to the last gift, without the premium pass and with it.
-void SeasonPassDay(Game&, int /*day*/) {}
+constexpr int kPremiumFrom = 12;  ///< The day the player buys the season's premium pass.
 
 std::string Line(const std::string& what, const Purse& purse) {
   return fmt::format("{:<10} {:>7} coins {:>5} gems {:>4} boosts {:>6} heart minutes\n", what,
@@ -54,7 +54,8 @@ TEST(EventJourney, FortyDaysOfEventsPayWhatTheyShould) {
   ConnectDB::LoadDailyBonus();
   ConnectDB::LoadSpinWheelReward();
 
-  int streak = 0, calendarClaims = 0, chestDays = 0;
+  int streak = 0, calendarClaims = 0, chestDays = 0, seasonClaims = 0;
+  bool lastGift = false;
   Purse levels;
   for (int day = 0; day < kDays; ++day) {
     SCOPED_TRACE(fmt::format("day {}, {}", day, WallClock::Now().ToString()));
@@ -70,7 +71,6 @@ TEST(EventJourney, FortyDaysOfEventsPayWhatTheyShould) {
     if (day == 0) round.Calendar();  // The map opens it at the start.
     round.ClearTheWay();
     round.Morning({.watchVideos = true, .gemSpins = day % kGemSpinEvery == 0 ? 1 : 0});
-    SeasonPassDay(game, day);
 
     // The day's levels. The map opens the calendar on the way back from one of them, the first
     // unless a tutorial comes before it: the round takes it, not the traveller.
@@ -93,6 +93,14 @@ TEST(EventJourney, FortyDaysOfEventsPayWhatTheyShould) {
     }
     round.Calendar();
     levels += Purse::Now() - beforeLevel;
+    round.ClearTheWay();
+    {
+      const Purse before = Purse::Now();
+      const SeasonPassClaims claims = ClaimSeasonPass(game, day >= kPremiumFrom);
+      round.earned["season"] += Purse::Now() - before;
+      seasonClaims += claims.free + claims.premium;
+      lastGift |= claims.lastGift;
+    }
     round.ClearTheWay();
     const int chestsBefore = round.chests;
     round.Evening();
@@ -117,6 +125,8 @@ TEST(EventJourney, FortyDaysOfEventsPayWhatTheyShould) {
   EXPECT_GT(round.chestsAt[0], 0);
   EXPECT_GT(round.chestsAt[1], 0);
   EXPECT_GT(round.awards, 0);
+  EXPECT_GT(seasonClaims, 0);
+  EXPECT_EQ(platform::TestStore::Charged().size(), 1U) << "the premium pass, once";
   EXPECT_THAT(game.TakeProblems(), testing::IsEmpty());
 
   std::string ledger = Line("levels", levels);
@@ -129,10 +139,11 @@ TEST(EventJourney, FortyDaysOfEventsPayWhatTheyShould) {
   std::cout << ledger
             << fmt::format(
                    "{} spins ({} for gems), {} videos, {} gifts, {} tasks, {} "
-                   "chests on {} days (at 2, 4 and 8 tasks: {}, {}, {}), {} awards\n",
+                   "chests on {} days (at 2, 4 and 8 tasks: {}, {}, {}), {} awards, {} season "
+                   "rewards{}\n",
                    round.wheelSpins, round.gemSpins, round.videos, round.gifts, round.tasks,
                    round.chests, chestDays, round.chestsAt[0], round.chestsAt[1], round.chestsAt[2],
-                   round.awards);
+                   round.awards, seasonClaims, lastGift ? " and its last gift" : "");
 }
 
 }  // namespace

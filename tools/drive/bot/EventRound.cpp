@@ -71,6 +71,8 @@ void EventRound::ClearTheWay() {
       Settle();
     } else if (driver.IsShown("LevelScreen")) {
       driver.Tap("btnClose");
+    } else if (driver.IsShown("SeasonPassControl")) {
+      driver.Tap("btnClose");  // Opened by the map for a new tier; the player claims it later.
     } else if (driver.IsShown("achievementNotice")) {
       driver.Wait(3);  // It goes by itself.
     } else {

@@ -33,7 +33,8 @@ class EventRound {
  public:
   explicit EventRound(Driver& driver) : driver{driver} {}
 
-  /// Closes what the map has opened by itself but the calendar: a level's screen, a notice.
+  /// Closes what the map has opened by itself but the calendar: a level's screen, the season
+  /// pass, a notice.
   void ClearTheWay();
   /// Takes the calendar's day if the map has opened it.
   void Calendar();

@@ -17,7 +17,6 @@ namespace game {
 namespace {
 
 using testing::ElementsAre;
-using testing::ElementsAreArray;
 
 /// What one request brought back through the game's own client: a reply or a failure.
 template <class Reply>

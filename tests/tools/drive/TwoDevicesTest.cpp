@@ -161,6 +161,15 @@ TEST_F(TwoDevices, APlayerTakesTheirSaveToASecondDevice) {
   EXPECT_EQ(Balances("bob"), annBalances);
   EXPECT_EQ(Pref("bob", "SyncForceLastDeviceId"), 0);  // Its save is the server's now.
 
+  // The first device plays on, and its push is refused: it logs in again and takes the save
+  // that now counts.
+  Do("stop ann");
+  Do("start ann");
+  WinAndReturn("ann", 21);
+  Do("ann: wait 10");
+  ClearPopups("ann");
+  EXPECT_EQ(Pref("ann", "SyncUserId"), account);
+  EXPECT_EQ(Balances("ann"), Balances("bob"));
   EXPECT_EQ(Do("ann: problems"), Json{Json::Array{}});
   EXPECT_EQ(Do("bob: problems"), Json{Json::Array{}});
 }

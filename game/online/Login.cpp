@@ -4,11 +4,13 @@
 #include "engine/storage/Prefs.h"
 #include "engine/storage/Settings.h"
 #include "game/core/GameConstan.h"
+#include "game/core/setting/Navigation.h"
 #include "game/core/setting/Social.h"
 #include "game/data/TimeUtils.h"
 #include "game/data/save/DataManager.h"
 #include "game/data/sync/DataLoginUtils.h"
 #include "game/data/sync/DataSyncUtils.h"
+#include "game/maphub/UIMapHandle.h"
 #include "game/online/APIServerManager.h"
 #include "game/online/EventManager.h"
 #include "game/online/FacebookManager.h"
@@ -18,6 +20,7 @@
 #include "game/social/SocialDataManager.h"
 #include "game/social/SocialFriends.h"
 #include "game/startup/SaveToast.h"
+#include "game/ui/popup/UIController.h"
 #include "game/ui/settings/SettingControler.h"
 
 namespace game {
@@ -101,8 +104,17 @@ void APIServerManager::CompleteDeviceLogin(const APILoginResult& login) {
 void APIServerManager::ApplyLoginFlags(const APILoginResult& login) {
   if (login.needForcePush == 1) return NeedFullPush();
   if (login.needPull != 1) return;
-  if (DataSyncUtils::SaveData(login.allDatas)) SaveToast::Tell("Save/FromServer");
+  const bool pulled = DataSyncUtils::SaveData(login.allDatas);
   DataSyncUtils::ClearSyncDatas();
+  if (!pulled) return;
+  // The server takes this device's pushes again once they carry the time of the save it pulled.
+  if (!login.syncLastTime.empty()) Login::SetSyncLastTime(login.syncLastTime);
+  SaveToast::Tell("Save/FromServer");
+  // The map on screen still shows, and would write back, what the pulled save replaced.
+  if (UIMapHandle::Instance && UIController::Instance) {
+    GameSetting::IDWorldMap = DataManager::GetInstance().GetNewestMapId();
+    UIController::LoadingMap(GameSetting::IDWorldMap);
+  }
 }
 
 void APIServerManager::LoginByFacebook() {

@@ -104,13 +104,17 @@ Json LoginData(const Account& account, const std::string& allData, int64_t now) 
           {"last_time_sync", ""}};
 }
 
-/// Tells a device whether to take the server's save or to send its own. A device that is told to
-/// pull holds the account's latest state from then on, so its pushes are accepted.
+/// Tells a device whether to take the server's save or to send its own. A device told to pull
+/// is not the last device yet: three of the game's screens log in only to read the profile and
+/// never pull, and such a device's stale pushes would overwrite the newer save. It proves the pull
+/// by pushing with the sync time that came with it. A device that chooses between two saves
+/// counts from its choice on.
 void Steer(Session& session, Json& data, const Account& account, std::string_view device) {
   if (data["all_data"].get<std::string>().empty()) {
     data["need_force_push"] = 1;
   } else if (account.lastDevice != device) {
     data["need_pull"] = 1;
+    if (data["show_choice_popup"] != 1) return;
   }
   session.Run("UPDATE accounts SET last_device = $1 WHERE id = $2",
               {std::string{device}, account.id});

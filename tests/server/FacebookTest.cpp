@@ -98,7 +98,20 @@ TEST_P(FacebookTest, ASecondDeviceWithItsOwnProgressChoosesAndPushesThenAgree) {
                             "device_id=phone&username=phone&user_id=" + std::to_string(first));
   EXPECT_EQ(relogin["data"]["need_pull"], 1);
   EXPECT_EQ(relogin["data"]["all_data"], R"({"cr_i":"{\"pg\":99}"})");
-  Push("phone", first, "cr_i", {{"pg", 100}});
+  // A login alone, as the screens that only read the profile send it, does not make the phone
+  // current: its stale save is still refused. Pushed with the time that came with the pull, the
+  // save it took is.
+  EXPECT_EQ(Call("user_sync_data", As("phone", first) +
+                                       "&data_sync=" + Escape(R"({"cr_i":"{\"ch\":{\"pg\":8}}"})") +
+                                       "&last_time_sync=2026%2F12%2F29+01%3A20%3A00" +
+                                       "&is_force_update=0")["data"]["need_relogin"],
+            1);
+  const Json pulled =
+      Call("user_sync_data",
+           As("phone", first) + "&data_sync=" + Escape(R"({"cr_i":"{\"ch\":{\"pg\":100}}"})") +
+               "&last_time_sync=" + Escape(relogin["data"]["sync_last_time"].get<std::string>()) +
+               "&is_force_update=0");
+  EXPECT_EQ(pulled["status"], 0) << pulled.dump();
 }
 
 TEST_P(FacebookTest, FriendsArePlayersOnTheSameServerAndNeverTheCallerOrRepeated) {

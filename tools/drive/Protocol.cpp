@@ -4,6 +4,7 @@
 #include <span>
 
 #include "engine/base/PerRun.h"
+#include "engine/input/Input.h"
 #include "engine/net/Http.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
@@ -57,6 +58,25 @@ Json Tree(Driver& driver, const Arguments&) {
   Json nodes = Json::Array{};
   for (const Shown& shown : driver.Tree()) nodes.Add(Describe(shown));
   return nodes;
+}
+
+/// Text into the focused field, as a keyboard types it; it arrives with the next frame.
+void TypeText(Driver& driver, const Arguments& a) {
+  Input::Type(a.From(0));
+  driver.Frame();
+}
+
+void PressKey(Driver& driver, const Arguments& a) {
+  constexpr std::pair<std::string_view, Key> kKeys[] = {
+      {"Escape", Key::Escape}, {"Return", Key::Enter}, {"BackSpace", Key::Backspace},
+      {"Delete", Key::Delete}, {"Left", Key::Left},    {"Right", Key::Right},
+      {"Home", Key::Home},     {"End", Key::End}};
+  for (const auto& [name, key] : kKeys) {
+    if (name != a.From(0)) continue;
+    Input::PressKey(key);
+    return driver.Frame();
+  }
+  throw BadValue{a.From(0), "a key"};
 }
 
 void Tap(Driver& driver, const Arguments& a) {
@@ -236,6 +256,8 @@ constexpr Verb kVerbs[] = {
     {"wait SECONDS", kSilent<[](Driver& d, const Arguments& a) { d.Wait(a.At<float>(0)); }>},
     {"until NODE SECONDS", kSilent<Until>},
     {"tap NODE", kSilent<Tap>, "| tap X Y"},
+    {"type TEXT", kSilent<TypeText>},
+    {"key NAME", kSilent<PressKey>},
     {"drag X Y X2 Y2", kSilent<[](Driver& d, const Arguments& a) { d.Drag(a.Point(0), a.Point(2)); }>},
     {"hold X Y SECONDS", kSilent<[](Driver& d, const Arguments& a) { d.Hold(a.Point(0), a.At<float>(2)); }>},
     {"tree", Tree},

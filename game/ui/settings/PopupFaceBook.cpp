@@ -2,6 +2,7 @@
 
 #include "engine/text/Label.h"
 #include "game/core/setting/Rewards.h"
+#include "game/online/APIServerManager.h"
 #include "game/ui/rewards/RewardIcons.h"
 
 namespace game {
@@ -18,6 +19,8 @@ void PopupFaceBook::OnEnabled() {
 /// The rewards leave their places while their copies fly to the top bar.
 Routine PopupFaceBook::Clam() {
   constexpr float kFlightSeconds = 3;
+  // The social network's own login opens over everything; the reward follows an accepted login.
+  if (const Ref<APIServerManager> client = APIServerManager::Instance()) client->LoginByFacebook();
   ShowRewards(false);
   co_await Seconds(kFlightSeconds);
   ShowRewards(true);

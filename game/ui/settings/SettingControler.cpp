@@ -59,8 +59,8 @@ void SettingControler::OnEnabled() {
   const bool hasProfile = DataLoginUtils::SyncUserId() != 0;
   profile->SetActive(hasProfile);
   banner->SetActive(!hasProfile);
-  btnLike->SetActive(hasAccounts && GameSetting::OpenLoginFb == 1 &&
-                     !Account::IsFacebookLoggedIn());
+  // An account that the server knows can be taken to the social network.
+  btnLike->SetActive(hasProfile && GameSetting::OpenLoginFb == 1 && !Account::IsFacebookLoggedIn());
   EventDispatcher::Dispatch(EventName::HideNavi);
 }
 

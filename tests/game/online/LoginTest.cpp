@@ -49,7 +49,7 @@ class OnlineLogin : public testing::Test {
   void LogInByDevice() {
     Client().DoLogin();
     ASSERT_TRUE(game.WaitFor([] { return Login::SyncUserId() != 0; }, 30));
-    ASSERT_TRUE(game.WaitFor([] { return Login::SyncLastTime() != ""; }, 30));
+    ASSERT_TRUE(game.WaitFor([] { return !Login::SyncLastTime().empty(); }, 30));
   }
 
   Network network;

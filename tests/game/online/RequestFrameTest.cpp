@@ -3,9 +3,11 @@
 #include "engine/net/Http.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/Settings.h"
+#include "game/core/setting/Profiles.h"
 #include "game/data/sync/DataLoginUtils.h"
 #include "game/online/APIExtensions.h"
 #include "game/online/APIServerManager.h"
+#include "game/online/EventManager.h"
 #include "game/online/Protocols.h"
 #include "game/online/Replies.h"
 #include "tests/support/game/Game.h"
@@ -15,7 +17,6 @@ namespace game {
 namespace {
 
 using testing::ElementsAre;
-using testing::ElementsAreArray;
 
 /// What one request brought back through the game's own client: a reply or a failure.
 template <class Reply>
@@ -243,6 +244,58 @@ TEST_F(FrameOnItsOwnServer, AServerThatCannotBeReachedFailsWithNoCode) {
   Http::SetOnline(true);
   EXPECT_FALSE(outcome.reply);
   EXPECT_EQ(outcome.failure->first, 0);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+struct ChatScreen : Object {
+  void Took(std::vector<MessageData>& messages) { shown = messages; }
+  std::vector<MessageData> shown;
+};
+
+TEST_F(FrameOnAScriptedServer,
+       TheChatListTakesItsAuthorsCurrentProfilesAndNoOneAsksWithoutAListener) {
+  peer.On(
+      "/apix/user_data_get_list_id",
+      {.body =
+           R"({"status":"0","data":{"7":{"avatar_id":4,"avatar_url":"","fullname":"Maya","avatar_frame":2}}})"});
+  const std::vector<MessageData> chat = {{.msg = "hi", .user_id = 7, .fullname = "old"},
+                                         {.msg = "yo", .user_id = 9, .fullname = "Tom"},
+                                         {.msg = "again", .user_id = 7}};
+  EventManager::RaiseGetChatCurrentMsgEvent(chat);
+  game.Wait(1);
+  EXPECT_TRUE(peer.Requests().empty());
+
+  ChatScreen screen;
+  EventManager::Get().onGetChatCurrentMsgEvent.Add(&screen, &ChatScreen::Took);
+  EventManager::RaiseGetChatCurrentMsgEvent(chat);
+  game.Wait(1);
+  EventManager::Get().onGetChatCurrentMsgEvent.Remove(&screen, &ChatScreen::Took);
+  ASSERT_EQ(screen.shown.size(), 3u);
+  EXPECT_THAT(peer.Requests().back().body, testing::HasSubstr("user_ids=%5B7%2C9%5D"));
+  EXPECT_EQ(screen.shown[0].fullname, "Maya");
+  EXPECT_EQ(screen.shown[2].avatar_frame, 2);
+  EXPECT_EQ(screen.shown[1].fullname, "Tom");  // Not in the reply: keeps its own.
+  EXPECT_EQ(GameSetting::DicProfile.size(), 1u);
+}
+
+TEST(OnlineEvents, UnsubscribingRemovesTheLatestEqualEntryOnly) {
+  struct Listener : Object {
+    void Heard() { ++heard; }
+    int heard = 0;
+  } listener;
+  OnlineEvent<> event;
+  event.Add(&listener, &Listener::Heard);
+  event.Add(&listener, &Listener::Heard);
+  event.Raise();
+  EXPECT_EQ(listener.heard, 2);
+  event.Remove(&listener, &Listener::Heard);
+  event.Raise();
+  EXPECT_EQ(listener.heard, 3);
 }
 
 }  // namespace

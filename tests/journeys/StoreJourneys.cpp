@@ -81,6 +81,10 @@ struct Sale {
   Pack (*pack)() = nullptr;
 };
 
+Pack LimitedSale() {
+  return StorePacks::Bundle("IAP_LimatedSale", StorePacks::priceIAP_LimatedSale);
+}
+
 // In the order a player finds them. A starter kit bought on sale is sold on at its regular price.
 const Sale kSales[] = {
     {&kFirstPurchaseGift, "combo1/btnBuy", &IAP_COMBO1, kCoins | kGems | kBoosts | kHearts},
@@ -93,6 +97,7 @@ const Sale kSales[] = {
     {&kTopBarGems, "gemPack6/btnBuy", &IAP_GEM_PACK6, kGems | kHearts},
     {&kTopBarGems, "gemPack7/btnBuy", &IAP_GEM_PACK7, kGems | kHearts},
     {&kTopBarGems, "gemPack8/btnBuy", &IAP_GEM_PACK8, kGems | kHearts},
+    {&kSideMenuShop, "bundle1/btnBuy", &IAP_LimatedSale, kGems | kBoosts, LimitedSale},
     {&kSideMenuShop, "combo1/btnBuy", &IAP_COMBO1, kCoins | kGems | kBoosts | kHearts},
     {&kSideMenuShop, "combo2/btnBuy", &IAP_COMBO2, kCoins | kGems | kBoosts | kHearts},
     {&kSideMenuShop, "combo3/btnBuy", &IAP_COMBO3, kCoins | kGems | kBoosts | kHearts},
@@ -107,10 +112,6 @@ const Sale kSales[] = {
     {&kStarterKits, "btnBuy2", &IAP_StarterKit2, kCoins | kGems | kBoosts},
     {&kHelperButton, "btnBuy", &IAP_HELPER_PACK, kGems | kBoosts},
 };
-
-Pack LimitedSale() {
-  return StorePacks::Bundle("IAP_LimatedSale", StorePacks::priceIAP_LimatedSale);
-}
 
 // What comes up by itself, or after a level, in the order a player meets it.
 const Sale kLimitedOfferSale{nullptr, "btnBuy", &IAP_LimatedSale, kGems | kBoosts, LimitedSale};
@@ -145,10 +146,11 @@ struct Holdings {
   }
 };
 
-/// Drags the page, as a player would, until the row's button can be tapped.
+/// Drags the page, as a player would, until the row's button can be tapped, and lets it come to
+/// rest: a tap on a page that still glides only stops it.
 void ScrollTo(Game& game, const std::string& button) {
-  for (int drags = 0; drags < 6 && !game.Get(button).IsTappable(); ++drags) {
-    game.Drag({900, 400}, {400, 400}).Wait(0.5f);
+  for (int drags = 0; drags < 8 && !game.Get(button).IsTappable(); ++drags) {
+    game.Drag({800, 400}, {500, 400}, 0.6f).Wait(1.5f);
   }
 }
 

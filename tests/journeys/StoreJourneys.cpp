@@ -12,6 +12,7 @@
 #include "game/core/setting/Services.h"
 #include "game/core/setting/Tutorials.h"
 #include "game/data/save/DataManager.h"
+#include "game/events/SeasonPassControl.h"
 #include "game/map/ManageLevel.h"
 #include "game/rewards/RewardIAP2020.h"
 #include "game/store/FirstPurchaseController.h"
@@ -234,12 +235,15 @@ bool AStorePopupIsOpen() {
          UISpecialOfferHandle::Instance || IAPManagerMegaPack::Instance;
 }
 
-Save Shopper(const std::string& currency) {
-  return Regular(12).Pref("Num_IAPAds", 99).With([currency] {
+Save Shopper(const std::string& currency, int level = 12) {
+  return Regular(level).Pref("Num_IAPAds", 99).With([currency] {
     Settings::Override("StoreCurrency", currency);
     Wallet().Gems = 0;
   });
 }
+
+/// Where the season pass is first sold, still in the second restaurant.
+constexpr int kSeasonPassLevel = 15;
 
 class StoreJourney : public testing::TestWithParam<const char*> {};
 
@@ -260,13 +264,15 @@ TEST_P(StoreJourney, EveryShopPackIsBoughtFromWhereItIsSoldAndTheMapComesBack) {
 }
 
 // A player who has had the first-purchase gift is offered the limited bundle on coming back to the
-// map, and is offered each restaurant's three packs after its levels; the piggy bank and the season
-// pass's panel, which no button opens yet, are bought where they are drawn.
+// map, buys the season pass's premium lane from its screen, and is offered each restaurant's three
+// packs after its levels; the piggy bank, which nothing opens, is bought where it is drawn.
 TEST_P(StoreJourney, EveryOfferIsBoughtWhereItComesUpAndThePlayerIsLedBack) {
-  Game game{Shopper(GetParam()).Pref(PlayerPrefKey::OPEN_OFFER, 2).With([] {
+  Game game{Shopper(GetParam(), kSeasonPassLevel).Pref(PlayerPrefKey::OPEN_OFFER, 2).With([] {
     Wallet().FPE_CLAIM = "1";
-    GameSetting::SetTutorial(
-        PlayerPrefKey::FREEBOOST_X2_COINS);  // The shop's, which level 13 would give.
+    // The lessons of the shop and the season pass, which the levels before would have given.
+    for (const char* lesson : {PlayerPrefKey::FREEBOOST_X2_COINS, PlayerPrefKey::TUTORIAL_SSP}) {
+      GameSetting::SetTutorial(lesson);
+    }
   })};
   Purchases purchases{GetParam()};
   // The limited bundle, on sale and then at its regular price.
@@ -285,17 +291,20 @@ TEST_P(StoreJourney, EveryOfferIsBoughtWhereItComesUpAndThePlayerIsLedBack) {
   EXPECT_FALSE(AStorePopupIsOpen());
   EXPECT_EQ(Prefs::GetInt(PiggyBankManage::GEMPIGGYBANK_COLLECT), 0);
 
-  // Its rows come in one after the other, and then its button.
-  game.Open("Prefab/SeasonPassPurchase");
-  game.Wait(2);
+  // The season pass's premium lane, from its screen, which stays open after the purchase.
+  game.Tap("btnSSP").Until("SeasonPassControl").Wait(1).Tap("btn2").Wait(2);
   purchases.Make(game, kSeasonPass);
   EXPECT_EQ(std::string{DataManager::GetDataModel().dataSeasonPass.SSP_PURCHASE}, "OK");
   EXPECT_FALSE(game.IsShown("IAPSeasonPass"));
+  // The premium lane opens lock by lock, and the pass cannot be closed until it has.
+  ASSERT_TRUE(game.WaitFor([] { return !SeasonPassControl::Instance->PlayingPurchaseSSP; }, 60));
+  game.Wait(0.5f).Tap("panel/btnClose").Wait(1.5f);
+  EXPECT_FALSE(game.IsShown("SeasonPassControl"));
   EXPECT_FALSE(MiniTopbar::Instance && MiniTopbar::Instance->show) << "a second bar on the map's";
 
   // A lost level in the second restaurant: the lose screen's shop, then the restaurant's first
   // offer on the way to the map.
-  Choose(game, 12);
+  Choose(game, kSeasonPassLevel);
   Start(game);
   LoseAndWait(game);
   Wallet().SetBooster(BOOST_TYPE::BOOST1, 0);

@@ -46,6 +46,24 @@ void InEveryRestaurant(Game& game) {
   GameSetting::IDRestaurant = 1;
 }
 
+template <int kGems>
+void PiggyBank(Game& game) {
+  Prefs::SetInt(PiggyBankManage::GEMPIGGYBANK_COLLECT, kGems);
+  UIController::InitPiggyPopup();
+  game.Wait(1);
+}
+
+/// The first-purchase gift's three pages: before a purchase, before the mail, and after it.
+enum FirstPurchaseStage { kInvitation, kCode, kClaim };
+
+template <FirstPurchaseStage kStage>
+void FirstPurchase(Game& game) {
+  Wallet().NoAds = kStage == kInvitation ? "" : "ok";
+  Wallet().FPE_CONFIRM = kStage == kClaim ? "1" : "";
+  UIController::InitFirstPurchaseEvent();
+  game.Wait(1);
+}
+
 constexpr char kWelcome[] = "Prefabs/WelcomePack", kSuperWelcome[] = "Prefabs/SuperWelcomePack",
                kMega[] = "UI/Gameplay/MegaPack";
 
@@ -60,44 +78,12 @@ const StoreScreen kStoreScreens[] = {
     {"the starter kits", Opened<kKits>, {}},
     {"the limited offer", Opened<kLimited>, {}},
     {"the helper pack", Opened<kHelper>, {}},
-    {"an empty piggy bank",
-     [](Game& game) {
-       Prefs::SetInt(PiggyBankManage::GEMPIGGYBANK_COLLECT, 0);
-       UIController::InitPiggyPopup();
-       game.Wait(1);
-     },
-     {}},
-    {"a full piggy bank",
-     [](Game& game) {
-       Prefs::SetInt(PiggyBankManage::GEMPIGGYBANK_COLLECT, PiggyBankManage::kCapacityGems);
-       UIController::InitPiggyPopup();
-       game.Wait(1);
-     },
-     {}},
+    {"an empty piggy bank", PiggyBank<0>, {}},
+    {"a full piggy bank", PiggyBank<PiggyBankManage::kCapacityGems>, {}},
     {"the piggy bank's help", Opened<kPiggyHelp>, {}},
-    {"the first-purchase invitation",
-     [](Game& game) {
-       Wallet().NoAds = "";
-       UIController::InitFirstPurchaseEvent();
-       game.Wait(1);
-     },
-     {}},
-    {"the first-purchase code",
-     [](Game& game) {
-       Wallet().NoAds = "ok";
-       Wallet().FPE_CONFIRM = "";
-       UIController::InitFirstPurchaseEvent();
-       game.Wait(1);
-     },
-     {}},
-    {"the first-purchase claim",
-     [](Game& game) {
-       Wallet().NoAds = "ok";
-       Wallet().FPE_CONFIRM = "1";
-       UIController::InitFirstPurchaseEvent();
-       game.Wait(1);
-     },
-     {}},
+    {"the first-purchase invitation", FirstPurchase<kInvitation>, {}},
+    {"the first-purchase code", FirstPurchase<kCode>, {}},
+    {"the first-purchase claim", FirstPurchase<kClaim>, {}},
     {"the starter packs", InEveryRestaurant<kWelcome>, {}},
     {"the special offers", InEveryRestaurant<kSuperWelcome>, {}},
     {"the mega packs", InEveryRestaurant<kMega>, {}},

@@ -46,6 +46,8 @@ struct State {
     const std::string* own = TermsOf(current->name).Find(term);
     return own ? own : TermsOf(Localisation::kFallbackLanguage).Find(term);
   }
+  /// Only when the current language has it.
+  const std::string* FindOwn(std::string_view term) { return TermsOf(current->name).Find(term); }
 
   const Language* current = FindLanguage(Localisation::kFallbackLanguage);
   int revision = 0;
@@ -106,7 +108,13 @@ void SetLanguage(std::string_view name) {
 bool HasTerm(std::string_view term) { return PerRun<State>().Find(term) != nullptr; }
 
 std::string Translate(std::string_view term, const TermParameters& parameters) {
-  if (const std::string* text = PerRun<State>().Find(term)) return FillIn(*text, parameters);
+  State& state = PerRun<State>();
+  if (const std::string* own = state.FindOwn(term)) return FillIn(*own, parameters);
+  if (const std::string* english = state.Find(term)) {
+    // Shown all the same, but a player of that language would read English in it.
+    Problem("Untranslated term {} in {}", term, state.current->name);
+    return FillIn(*english, parameters);
+  }
   if (!term.empty()) Problem("Missing term {}", term);
   return {};
 }

@@ -31,7 +31,8 @@ constexpr float kRowStep = 0.2f;
 
 void IAPSeasonPass::OnEnabled() {
   RefreshData();
-  if (MiniTopbar::Instance && MiniTopbar::Instance->show) MiniTopbar::Instance->onHide(true);
+  hidBar = MiniTopbar::Instance && MiniTopbar::Instance->show;
+  if (hidBar) MiniTopbar::Instance->onHide(true);
   for (const Ref<Node>& row : rows) row->opacity = 0;
   SpecialBonus->opacity = 0;
   btnBuy->opacity = 0;
@@ -39,10 +40,15 @@ void IAPSeasonPass::OnEnabled() {
 }
 
 void IAPSeasonPass::OnDisabled() {
-  if (MiniTopbar::Instance) MiniTopbar::Instance->onShow(true, true, false, true);
-  // Back on the season pass, which fills the screen.
+  const bool covered = std::exchange(hidBar, false);
   const Ref<SeasonPassControl> pass = SeasonPassControl::Instance;
-  if (pass && pass->GetNode().IsActive()) EventDispatcher::Dispatch(EventName::HideNavi);
+  const bool onThePass = pass && pass->GetNode().IsActive();
+  // Elsewhere only a bar that it covered comes back: over the map it would stand on the map's own.
+  if (MiniTopbar::Instance && (onThePass || covered)) {
+    MiniTopbar::Instance->onShow(true, true, false, true);
+  }
+  // Back on the season pass, which fills the screen.
+  if (onThePass) EventDispatcher::Dispatch(EventName::HideNavi);
 }
 
 void IAPSeasonPass::RefreshData() {

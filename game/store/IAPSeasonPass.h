@@ -29,6 +29,7 @@ class IAPSeasonPass final : public Component {
   Bound<Node> SpecialBonus{this, "SpecialBonus"}, btnBuy{this, "btnBuy"};
   Handler onBuy{this, "ClickbtnBuy", &IAPSeasonPass::ClickbtnBuy};
   Handler onClose{this, "Hide", &IAPSeasonPass::Hide};
+  bool hidBar = false;  ///< The currency bar was in view when the panel opened.
 };
 
 }  // namespace game

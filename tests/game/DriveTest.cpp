@@ -16,6 +16,10 @@ TEST(Drive, AnswersEachCommandWithOneLineOfJson) {
       {"wait", R"({"ok":false,"error":"usage: wait SECONDS"})"},
       {"tap nothing", R"({"ok":false,"error":"nothing is not shown"})"},
       {"until nothing 1", R"({"ok":false,"error":"nothing did not show within 1 seconds"})"},
+      {"language Klingon", R"({"ok":false,"error":"\"Klingon\" is not a language"})"},
+      {"open Prefabs/Nothing", R"({"ok":false,"error":"\"Prefabs/Nothing\" is not a template"})"},
+      {"language German", R"({"ok":true,"value":null})"},
+      {"open Prefabs/UiPurchaseFail", R"({"ok":true,"value":null})"},
       {"problems", R"({"ok":true,"value":[]})"},
   };
   for (const auto& [command, answer] : dialogue) EXPECT_EQ(Answer(game, command).Dump(), answer);

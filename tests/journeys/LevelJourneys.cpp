@@ -19,9 +19,12 @@
 #include "game/core/setting/Tutorials.h"
 #include "game/map/ManageLevel.h"
 #include "tests/game/level/LevelTest.h"
+#include "tests/journeys/ToALevel.h"
 
 namespace game::level_test {
 namespace {
+
+using namespace journeys;
 
 DataManager& Data() { return DataManager::GetInstance(); }
 
@@ -39,33 +42,6 @@ Save Veteran(int level, int world = 1) {
       }
     }
   });
-}
-
-void Press(Game& game, std::string_view button, float seconds = 30) {
-  game.Until(button, seconds).Wait(0.7f).Tap(button).Wait(0.1f);
-}
-
-void AwaitMap(Game& game) {
-  ASSERT_TRUE(game.WaitFor([] { return ManageLevel::Instance && !GameManage::Instance; }, 30));
-  ManageLevel::Instance->isAutoShowLevel = false;
-  game.Wait(2);
-}
-
-void Choose(Game& game, int level) {
-  AwaitMap(game);
-  game.WaitFor([] { return !ManageLevel::Instance->IsBusy(); }, 10);
-  ManageLevel::Instance->Scrollmap1(level - 1);
-  Press(game, fmt::format("Level{}", level));
-}
-
-void Start(Game& game) {
-  Press(game, "btnPlay");
-  ASSERT_TRUE(game.WaitFor([] { return GameManage::Instance && isStartGame; }, 20));
-}
-
-void WinAndContinue(Game& game) {
-  GameManage::Instance->TestButton(1);
-  Press(game, "btnTaptpContinue");
 }
 
 bool MusicPlays() { return std::ranges::count(Audio::Audible(), "Sounds/FV_Map_50Volume") > 0; }

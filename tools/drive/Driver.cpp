@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "engine/assets/Resources.h"
 #include "engine/base/Background.h"
 #include "engine/input/Input.h"
 #include "engine/input/PointerTarget.h"
@@ -9,9 +10,12 @@
 #include "engine/render/Rasteriser.h"
 #include "engine/scene/SceneWalk.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
 #include "engine/storage/Settings.h"
+#include "engine/text/Localisation.h"
 #include "engine/time/Time.h"
 #include "engine/time/WallClock.h"
+#include "game/ui/settings/SettingLanguage.h"
 
 namespace tools {
 namespace {
@@ -181,6 +185,21 @@ std::string Driver::Text(std::string_view what) const {
 Driver& Driver::Shot(const std::filesystem::path& file) {
   SavePng(Rasterise(app.Draw()), file);
   return *this;
+}
+
+Node& Driver::Open(std::string_view templatePath) {
+  if (!Resources::Exists(fmt::format("templates/{}.xml", templatePath))) {
+    throw BadValue{templatePath, "a template"};
+  }
+  const Ref<Node> opened = Instantiate(templatePath, Scenes::Find("Popups"));
+  Wait(1);
+  return *opened;
+}
+
+Driver& Driver::ChooseLanguage(std::string_view name) {
+  if (!Localisation::HasLanguage(name)) throw BadValue{name, "a language"};
+  game::SettingLanguage::Choose(std::string{name});
+  return Wait(kFrameSeconds);
 }
 
 Vec2 ParseWindowSize(std::string_view text) {

@@ -82,6 +82,13 @@ class Driver {
   std::string Text(std::string_view what) const;
   Driver& Shot(const std::filesystem::path& file);
 
+  /// Builds a template over whatever the scene shows, as the screen that opens it would, and lets
+  /// its entrance play. Throws `BadValue` for a template that the game does not have.
+  Node& Open(std::string_view templatePath);
+  /// Shows the game in that language from now on, as the settings' language buttons do. Throws
+  /// `BadValue` for a language that the game does not have.
+  Driver& ChooseLanguage(std::string_view name);
+
   App app;
   /// The line to the shared server, when there is one.
   std::unique_ptr<Relay> relay;

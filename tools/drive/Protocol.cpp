@@ -263,6 +263,8 @@ constexpr Verb kVerbs[] = {
     {"tree", Tree},
     {"scene", [](Driver&, const Arguments&) { return Json{Scenes::ActiveIndex()}; }},
     {"shot FILE", kSilent<[](Driver& d, const Arguments& a) { d.Shot(a.From(0)); }>},
+    {"open TEMPLATE", kSilent<[](Driver& d, const Arguments& a) { d.Open(a.From(0)); }>},
+    {"language NAME", kSilent<[](Driver& d, const Arguments& a) { d.ChooseLanguage(a.From(0)); }>},
     {"get KEY", GetPreference},
     {"set KEY JSON", kSilent<SetPreference>},
     {"skip SECONDS", kSilent<[](Driver&, const Arguments& a) { WallClock::Advance(a.At<float>(0)); }>},

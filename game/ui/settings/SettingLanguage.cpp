@@ -43,10 +43,13 @@ void SettingLanguage::OnEnabled() {
 }
 
 void SettingLanguage::ResetButton(int id) {
-  const std::string& name = Localisation::Languages().at(id).name;
+  Choose(Localisation::Languages().at(id).name);
+  MarkCurrent();
+}
+
+void SettingLanguage::Choose(const std::string& name) {
   I18nManager::ChangeLanguage(name);
   Prefs::SetString("SetCurrentLanguage", name);
-  MarkCurrent();
   EventDispatcher::Dispatch(EventName::ChangeLanguage, name == Localisation::kFallbackLanguage);
 }
 

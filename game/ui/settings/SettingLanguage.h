@@ -13,6 +13,9 @@ class SettingLanguage final : public PopupBase {
  public:
   NamePopups GetNamePopup() const override { return NamePopups::Language; }
 
+  /// What a tap on a language's button does: shows it from now on and keeps the choice.
+  static void Choose(const std::string& name);
+
  private:
   void OnEnabled() override;
   void ResetButton(int id);

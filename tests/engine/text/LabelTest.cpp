@@ -92,10 +92,12 @@ TEST_F(Labels, ATermFollowsTheLanguageInACopyTooUntilTextReplacesIt) {
   Localisation::SetLanguage("German");
   EXPECT_EQ(copy.Text(), "Hallo,\nAnn = Ann");
   EXPECT_EQ(label.Text(), "Mine");
+  // Shown in English, but a German player would notice.
   EXPECT_EQ(Localisation::Translate("Test/bye"), "Bye");
 
   EXPECT_EQ(Show<Label>(R"(<Label term="Test/none"/>)").Text(), "Test/none");
-  EXPECT_THAT(TakeProblems(), ElementsAre("Missing term Test/none"));
+  EXPECT_THAT(TakeProblems(),
+              ElementsAre("Untranslated term Test/bye in German", "Missing term Test/none"));
 }
 
 // Korean puts spaces between words and breaks lines only there. One of our own texts, wrapped at a

@@ -11,12 +11,6 @@ Game::Game(const Save& save, const Options& options) : Driver{options} {
 
 Game::~Game() { EXPECT_THAT(Problems::All(), testing::IsEmpty()); }
 
-Node& Game::Open(std::string_view templatePath) {
-  const Ref<Node> opened = Instantiate(templatePath, Scenes::Find("Popups"));
-  Wait(1);
-  return *opened;
-}
-
 std::vector<std::string> Game::TakeProblems() {
   std::vector<std::string> problems = Problems::All();
   Problems::Clear();

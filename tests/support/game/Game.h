@@ -37,9 +37,6 @@ class Game : public tools::Driver {
     return Game{Save{}.With(prepare), {.size = windowSize, .scene = tools::kLevelScene}};
   }
 
-  /// Builds a template on the scene's canvas and lets its entrance play.
-  Node& Open(std::string_view templatePath);
-
   /// For a test that provokes one.
   std::vector<std::string> TakeProblems();
 };

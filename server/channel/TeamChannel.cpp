@@ -237,13 +237,18 @@ struct TeamChannel::State {
                               : Text::IsPlain(msg, 1, kMostLineUnits, true);
     if (!fits) return Reply(socket, "team_chat_send_message_result", 1, {}, "bad_line");
     const int64_t now = settings.clock();
-    const bool said = database.Transact<bool>([&](Session& session) {
-      // Kept with the other cooldowns, so that a player on two processes waits all the same.
-      if (Cooldown(session, user, "line") > now) return false;
-      session.Run(
-          "INSERT INTO cooldowns (user_id, kind, until) VALUES ($1, 'line', $2) "
-          "ON CONFLICT (user_id, kind) DO UPDATE SET until = excluded.until",
-          {user, now + settings.lineGap});
+    {
+      // A flood guard, not a rule of the game, so each process keeps its own: a player would
+      // need a connection to each to say more, and a write of it with every line would cost
+      // the chat's speed on a shared database.
+      std::lock_guard lock{mutex};
+      int64_t& last = lastLine[user];
+      if (last > now - settings.lineGap) {
+        return Reply(socket, "team_chat_send_message_result", 1, {}, "too_fast");
+      }
+      last = now;
+    }
+    database.Transact([&](Session& session) {
       // The author and their name come from the socket's account, never from the payload.
       const int64_t id = session.Insert(
           "INSERT INTO entries (team_id, request_type, user_id, msg, sticker_id, sticker_cate, "
@@ -259,9 +264,7 @@ struct TeamChannel::State {
       }
       TeamNews::ToTeam(session, team, "team_chat_send_message_result",
                        EntryData(session, id).dump());
-      return true;
     });
-    if (!said) Reply(socket, "team_chat_send_message_result", 1, {}, "too_fast");
   }
 
   void Ask(SocketId socket, int64_t user, int64_t team, int64_t type, int64_t boost) {
@@ -377,6 +380,7 @@ struct TeamChannel::State {
   std::mutex mutex;  ///< Guards the maps.
   std::map<SocketId, Binding> bindings;
   std::map<int64_t, std::set<SocketId>> topics, users;
+  std::map<int64_t, int64_t> lastLine;  ///< When each player last sent a line, on this process.
 };
 
 TeamChannel::TeamChannel(Database& database, ChannelSettings settings, SocketLimits limits) {

@@ -296,10 +296,9 @@ TEST_P(SharedDatabaseTest, PlayersOnTwoProcessesChatAndShareCooldowns) {
   EXPECT_TRUE(bob.Await("team_edit_result"));
 }
 
-TEST_P(SharedDatabaseTest, ALinesCooldownAndABanHoldOnEveryProcess) {
+TEST_P(SharedDatabaseTest, ABanLogsAPlayerOutOnEveryProcess) {
   const auto database = Open();
-  // Here a line waits a minute for the next; there, the usual second.
-  GameServer here{*database, {.channel = {.lineGap = 60}}};
+  GameServer here{*database, {}};
   ServerProcess there{Where()};
   Player ann{here.Url(), "ann"}, bob{here.Url(), "bob"};
   const int64_t team = ann.CreateTeam("Everywhere");
@@ -318,11 +317,6 @@ TEST_P(SharedDatabaseTest, ALinesCooldownAndABanHoldOnEveryProcess) {
     ASSERT_TRUE(line);
     EXPECT_EQ((*line)["data"]["msg"], "One");
   }
-  annThere.Emit("team_chat_send_message", {{"team_id", team}, {"msg", "Two"}});
-  const auto refused = annThere.Await("team_chat_send_message_result");
-  ASSERT_TRUE(refused);
-  EXPECT_EQ((*refused)["msg"], "too_fast");
-  annThere.heard.clear();
 
   // Banned by the operator: bob's sockets on both processes are logged out, and hear the team
   // no more.

@@ -6,6 +6,7 @@
 #include "engine/net/Http.h"
 #include "engine/net/SocketIo.h"
 #include "server/GameServer.h"
+#include "server/Operator.h"
 #include "server/store/Database.h"
 #include "tests/support/server/ChannelPlayer.h"
 #include "tests/support/server/Databases.h"
@@ -148,6 +149,21 @@ TEST_P(TeamChannelTest, AMemberWhoLeavesStopsHearingTheTeam) {
   ann->Emit("team_chat_send_message", {{"team_id", team}, {"msg", "Bye"}});
   ASSERT_TRUE(ann->Await("team_chat_send_message_result"));
   EXPECT_FALSE(bob->Await("team_chat_send_message_result", std::chrono::milliseconds{500}));
+}
+
+TEST_P(TeamChannelTest, APlayerBannedByTheOperatorsCommandIsHeardNoMore) {
+  TwoMembers();
+  // The command opens the database on its own: on SQLite the server hears no notice of it, and
+  // finds the ban at the player's next event instead.
+  ASSERT_TRUE(Operator::Ban(*Open(), bob->id, "spam"));
+  std::this_thread::sleep_for(std::chrono::milliseconds{300});
+  bob->Emit("team_chat_send_message", {{"team_id", team}, {"msg", "Buy gems here"}});
+  if (const auto answer = bob->Await("team_chat_send_message_result", std::chrono::seconds{1})) {
+    EXPECT_EQ((*answer)["msg"], "not_logged_in");
+  }
+  EXPECT_FALSE(ann->Await("team_chat_send_message_result", std::chrono::milliseconds{500}));
+  bob->Emit("team_chat_send_message", {{"team_id", team}, {"msg", "Buy gems here"}});
+  EXPECT_FALSE(bob->Await("team_chat_send_message_result", std::chrono::milliseconds{300}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, TeamChannelTest, test::kBothDatabases);

@@ -16,7 +16,11 @@ void Camera2D::Describe(Attributes& attributes) {
 void Camera2D::OnStarted() {
   if (DecorateController::Instance) IDDecorate = DecorateController::Instance->IDDecorate;
   Size = kAreaSizes[std::clamp(IDDecorate, 1, 2) - 1];
-  if (const Ref<Node> picture = Scenes::Find(Area)) {
+  // "a/b" is a b below the scene's first a.
+  const size_t slash = Area.find('/');
+  Node* root = Scenes::Find(Area.substr(0, slash));
+  Node* picture = root && slash != std::string::npos ? root->Find(Area.substr(slash + 1)) : root;
+  if (picture) {
     Offset = picture->WorldPosition();
   } else {
     Log::Error("The resort has no picture named {}", Area);

@@ -23,7 +23,7 @@ class Camera2D final : public Component {
   void Update() override;
   void LateUpdate() override;
 
-  std::string Area = "BGDecorate";  ///< The name of the resort's picture in the scene.
+  std::string Area = "Resort/background";  ///< The name of the resort's picture in the scene.
   int IDDecorate = 1;
 };
 

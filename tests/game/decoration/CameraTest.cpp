@@ -19,7 +19,8 @@ using testing::FloatNear;
 class DecorationCamera : public testing::Test {
  protected:
   DecorationCamera() {
-    Node& picture = Node::Create("BGDecorate", Scenes::Find("Canvas")->Parent());
+    Node& resort = Node::Create("Resort", Scenes::Find("Canvas")->Parent());
+    Node& picture = Node::Create("background", &resort);
     picture.SetWorldPosition(kMiddle);
     Node& camera = Node::Create("Main Camera");
     camera.Add<PichZoom>().blockMove = false;

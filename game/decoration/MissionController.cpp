@@ -101,6 +101,13 @@ void MissionController::Hide() {
   PopupBase::Hide();
 }
 
+void MissionController::ShowSample() {
+  processMissions = ConnectDB::ReadTable<std::vector<ProcessMission>>(AreaOf(1).startingProgress)
+                        .value_or(std::vector<ProcessMission>{});
+  ChooseRows();
+  SetTab(0);
+}
+
 void MissionController::EventHide() {
   if (ReviewRewardMSB::Instance) ReviewRewardMSB::Instance->Hide();
   PopupBase::Hide();

@@ -73,6 +73,8 @@ class MissionController final : public PopupBase {
   void ChooseRows();
   void CreateRow(const MisionData& mission);
   void EventHide();
+  /// For the gallery: the seaside's first missions, as a new player sees them.
+  void ShowSample();
   void WatchAds();
   void RewardAds();
   Routine CreateDataBoxReward(RewardList rewards, bool isReward);
@@ -101,6 +103,7 @@ class MissionController final : public PopupBase {
   Handler onWatch{this, "ClickBtnWatch", &MissionController::ClickBtnWatch};
   Handler onContact{this, "clickBtnContact", &MissionController::clickBtnContact};
   Handler onUpdate{this, "ClickBtnUpdate", &MissionController::ClickBtnUpdate};
+  Handler onSample{this, "ShowSample", &MissionController::ShowSample};
 
   RewardList Rewards, ReviewReward, RewardsAds;
   bool isClick = false;

@@ -1,9 +1,13 @@
+#include "engine/assets/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "engine/time/WallClock.h"
 #include "game/core/GameConstan.h"
+#include "game/core/PlayerPrefKey.h"
 #include "game/core/setting/Bundles.h"
+#include "game/core/setting/Tutorials.h"
 #include "game/data/save/DataManager.h"
 #include "game/decoration/ChooseDecorate.h"
+#include "game/decoration/DecorateController.h"
 #include "game/ui/popup/UIController.h"
 #include "tests/game/startup/HostTest.h"
 
@@ -14,14 +18,21 @@ namespace fs = std::filesystem;
 
 DataManager& Data() { return DataManager::GetInstance(); }
 
+constexpr int kSeasideScene = 3, kLakeScene = 5;
+
 class ChooseDecorateTest : public HostTest {
  protected:
   ChooseDecorateTest() { ServeVersions(R"({"bundleresort2": "new2"})"); }
 
-  /// Has been to the second world, so the resort button offers both resorts.
+  /// Has been to the second world, so the resort button offers both resorts, and knows them.
   Save Travelled() const {
     return Save{}.AtLevel(12).With([] {
       Data().GetDataWorld(2).FIRSTPLAYMAP2 = WallClock::UtcNow().AddMinutes(-30).ToString();
+      for (const char* lesson :
+           {PlayerPrefKey::TUTORIAL_DECORATE_MAP, PlayerPrefKey::TUTORIAL_DECORATE_BUILD,
+            PlayerPrefKey::TUTORIAL_DECORATE}) {
+        GameSetting::SetTutorial(lesson);
+      }
     });
   }
 
@@ -38,6 +49,15 @@ class ChooseDecorateTest : public HostTest {
     game.Wait(2);
     UIController::InitChooseDecorate();
     game.Wait(1);
+  }
+
+  /// Taps the map's resort button once what greets a returning player (an offer, the next level)
+  /// is put away.
+  static void OpenResorts(Game& game) {
+    game.Wait(2);
+    for (int popup = 0; popup < 3 && game.IsShown("btnClose"); ++popup)
+      game.Tap("btnClose").Wait(2);
+    game.Tap("btnResort").Wait(1);
   }
 
   static Ref<ChooseDecorateItem> Lake() {
@@ -125,6 +145,36 @@ TEST_F(ChooseDecorateTest, TheLakeIsOfferedAgainUnlessBothTheFileAndItsVersionAr
     EXPECT_EQ(game.IsShown("Area2/btnDownload"), !ready);
     EXPECT_TRUE(game.IsShown("Area1/btnGo"));
   }
+}
+
+TEST_F(ChooseDecorateTest, TheLakeIsFetchedByTapsOpensAndIsThereWhenThePlayerComesBack) {
+  const fs::path built = Resources::Folder() / "../downloads/decorate2";
+  // The object routine waits for more than nine folders of pictures before it dresses anything.
+  EXPECT_GE(engine::Bundle::Open(built)->Atlases().size(), 10u);
+  host.On("decorate2.zip", {.body = Zipped({{"decorate2", *Files::Read(built)}})});
+  Game game{Travelled(), OnHost()};
+  ASSERT_TRUE(Reaches(game, GameConstan::id_map1));
+  OpenResorts(game);
+  game.Tap("Area2/btnDownload");
+  ASSERT_TRUE(Reaches(game, kLakeScene));
+  game.Until("DecorateController").Wait(2);
+  EXPECT_TRUE(DecorateController::Instance->loadBGDecorate2);
+  EXPECT_EQ(DecorateController::Instance->IDDecorate, 2);
+
+  game.Tap("btnBackMap");
+  ASSERT_TRUE(Reaches(game, GameConstan::id_map1));
+  OpenResorts(game);
+  EXPECT_TRUE(Lake()->IsReady());
+  game.Tap("Area2/btnGo");
+  ASSERT_TRUE(Reaches(game, kLakeScene));
+  EXPECT_EQ(Gets("decorate2.zip"), 1);
+
+  // The seaside is a card of the same chooser.
+  game.Until("DecorateController").Wait(2).Tap("btnBackMap");
+  ASSERT_TRUE(Reaches(game, GameConstan::id_map1));
+  OpenResorts(game);
+  game.Tap("Area1/btnGo");
+  EXPECT_TRUE(Reaches(game, kSeasideScene));
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ struct State {
   Signal<Key> keyPressed;
   Signal<std::string_view> textTyped;
   Signal<Vec2, Node*> pressed;
+  Signal<Vec2, float> wheelUnused;
 };
 
 State& TheState() { return PerRun<State>(); }
@@ -145,8 +146,11 @@ void CancelAll() {
 }
 
 void Wheel(Vec2 pixels, float notches) {
-  Queue(
-      [=] { FirstUpwards(NodeAt(pixels), [&](auto& target) { return target.OnWheel(notches); }); });
+  Queue([=] {
+    if (!FirstUpwards(NodeAt(pixels), [&](auto& target) { return target.OnWheel(notches); })) {
+      TheState().wheelUnused(pixels, notches);
+    }
+  });
 }
 
 void PressKey(Key key) {
@@ -160,6 +164,7 @@ void Type(std::string_view utf8) {
 Signal<Key>& KeyPressed() { return TheState().keyPressed; }
 Signal<std::string_view>& TextTyped() { return TheState().textTyped; }
 Signal<Vec2, Node*>& Pressed() { return TheState().pressed; }
+Signal<Vec2, float>& WheelUnused() { return TheState().wheelUnused; }
 
 std::vector<Vec2> Touches() {
   std::vector<Vec2> places;

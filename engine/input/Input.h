@@ -32,6 +32,8 @@ Signal<Key>& KeyPressed();
 Signal<std::string_view>& TextTyped();
 /// Any press, with the node that caught it or null, before that node hears of it.
 Signal<Vec2, Node*>& Pressed();
+/// A turn of the wheel that no target under the pointer used, as on a scene that zooms.
+Signal<Vec2, float>& WheelUnused();
 /// Where the pressed pointers are, in window pixels.
 std::vector<Vec2> Touches();
 

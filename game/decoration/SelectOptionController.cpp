@@ -8,6 +8,7 @@
 #include "game/decoration/DecorationProgress.h"
 #include "game/decoration/MissionController.h"
 #include "game/decoration/itemDecorate.h"
+#include "game/maphub/TopBarMap.h"
 #include "game/services/ads/AllAdsController.h"
 #include "game/services/analytics/MyFirebaseTracking.h"
 #include "game/tutorials/TutorialManage.h"
@@ -56,6 +57,8 @@ void SelectOptionController::OnEnabled() { Show(); }
 
 void SelectOptionController::OnDestroyed() {
   EventDispatcher::Dispatch(EventName::ShowNavi);
+  // The missions showed the cards without the price; a look not confirmed paid none of it.
+  if (TopBarMap::Instance) TopBarMap::Instance->UpdateCard();
   EventDispatcher::RemoveListeners(this);
 }
 

@@ -153,7 +153,10 @@ void itemDecorate::SetSprite() {
   if (Selecting) RestartPulse();
 }
 
+// Each preview restarts the pulse, which must not stack a second one on the first.
 void itemDecorate::RestartPulse() {
+  CancelTimer("EffectColor");
+  CancelTimer("EffectAnimScale");
   if (isEffectColor) {
     StartTimer("EffectColor", 0, 1.0f, [this] { StartRoutine(EffectColor()); });
   } else if (EffectScale) {

@@ -133,6 +133,8 @@ void TopBarMap::UpdateCard() {
   ShowNumber(*txtCard, Currency().TotalCard - (GameSetting::isShowCard ? 1 : 0));
 }
 
+void TopBarMap::ShowCard(int numCard) { ShowNumber(*txtCard, numCard); }
+
 void TopBarMap::SetCurrentCoinGemBoost(int numCoin, int numGem) {
   ShowNumber(*txtsCoin, numCoin);
   ShowNumber(*txtsGem, numGem);

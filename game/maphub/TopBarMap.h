@@ -34,6 +34,8 @@ class TopBarMap final : public Component {
   void UpdateCard();
   /// For showing the balances as they were before a reward that is about to land.
   void SetCurrentCoinGemBoost(int numCoin, int numGem);
+  /// Shows cards that are about to be spent as gone; `UpdateCard` shows the balance again.
+  void ShowCard(int numCard);
 
   void BuyHeart();
   void BuyGems();

@@ -34,6 +34,7 @@
 #include "game/startup/offline/UINoInternetHandle.h"
 #include "game/tutorials/MoreTutorialBase.h"
 #include "game/tutorials/TutorialManage.h"
+#include "game/ui/audio/AudioManage.h"
 #include "game/ui/popup/UIController.h"
 #include "game/ui/text/TextStyle.h"
 
@@ -83,6 +84,10 @@ void UIMapHandle::OnCreated() {
   AddListener(EventName::DestroyPopup, this, &UIMapHandle::RefrestListPopupInited);
   AddListener(EventName::ClickBtnResort, this, &UIMapHandle::EnterResort);
   AddListener(EventName::ClickBtnMail, this, [] { UIController::InitUIMailbox(); });
+  AddListener(EventName::ClickBtnSpin, this, [] {
+    AudioManage::PlayButtonClick();
+    UIController::InitPopupSpinWheel();
+  });
   AddListener(EventName::clickBtnSocial, this, [] {
     ConnectDB::LoadDataCreateTeam();
     UIController::InitPopupUISocial();

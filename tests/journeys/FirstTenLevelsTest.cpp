@@ -17,6 +17,8 @@ using GameSetting::HasTutorial;
 using tools::IsBeingTaught;
 
 constexpr float kWholeJourney = 60 * 60;
+constexpr float kRestingShare = 0.3f;
+constexpr float kRestingSeconds = 1;
 
 bool IsThroughTheGate() { return HasTutorial("TUTORIAL_LEVEL11"); }
 
@@ -63,7 +65,13 @@ TEST(FirstTenLevels, TappingAtRandomDuringTheTutorialsGetsThereToo) {
   Game game{Save{}, {.size = {1024, 768}}};
   RandomStream random{7};
   Journey(game, [&] {
-    game.Tap(Screen::Size() * Vec2{random.Range(0.0f, 1.0f), random.Range(0.0f, 1.0f)});
+    const Vec2 spot = Screen::Size() * Vec2{random.Range(0.0f, 1.0f), random.Range(0.0f, 1.0f)};
+    // Some presses rest a while, as a player's do: the resort's tutorial asks for one.
+    if (random.Range(0.0f, 1.0f) < kRestingShare) {
+      game.Hold(spot, kRestingSeconds);
+    } else {
+      game.Tap(spot);
+    }
     return true;
   });
   ExpectEverythingLearnt();

@@ -42,7 +42,8 @@ void Monkey::Act() {
     void (Monkey::*act)();
   };
   constexpr Habit kHabits[] = {
-      {500, &Monkey::TapSomething},
+      {470, &Monkey::TapSomething},
+      {30, &Monkey::Hold},
       {100, &Monkey::TapTwice},
       {150, &Monkey::TapAnywhere},
       {80, &Monkey::TapWithTwoFingers},
@@ -68,6 +69,9 @@ void Monkey::TapTwice() {
 }
 
 void Monkey::TapAnywhere() { driver.Tap(AnySpot()); }
+
+// Anywhere, since what a tutorial asks to be held lies under its dim and counts as covered.
+void Monkey::Hold() { driver.Hold(AnySpot(), random.Range(0.4f, 1.5f)); }
 
 void Monkey::TapWithTwoFingers() {
   const Vec2 spots[] = {AnyTappable(), AnyTappable()};

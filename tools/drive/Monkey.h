@@ -28,6 +28,8 @@ class Monkey {
   void TapSomething();
   void TapTwice();
   void TapAnywhere();
+  /// A press that rests, as on a resort object.
+  void Hold();
   void TapWithTwoFingers();
   void Drag();
   void Cook();

@@ -21,6 +21,8 @@ bool& isStartDownload = RunValue(false);
 
 bool DownloadHandle::CheckStateDownload() { return !isStartDownload; }
 
+void DownloadHandle::ForgetDownload() { isStartDownload = false; }
+
 bool DownloadHandle::CheckInterNet() {
   if (GameConstan::HasInternet()) return true;
   if (UIMapHandle::Instance) {

@@ -32,10 +32,13 @@ class DownloadHandle : public PopupBase {
   virtual void OnDownloadError() { ShowError(true); }
   /// The archive is installed and its versions are recorded.
   virtual void OnSavedToDisk() = 0;
+  virtual void OnProgress(float progress);
+  /// The player may turn to other things: for a popup that stays open after a failure.
+  static void ForgetDownload();
+  bool IsDownloading() const { return CorotineDownload.IsRunning(); }
 
  private:
   Routine IEDownloadFile(Archive archive, std::string location);
-  void OnProgress(float progress);
   void ClickReload();
 
   Bound<Label> txtProgress{this, "txtProgress"};

@@ -19,6 +19,7 @@
 #include "game/decoration/DecorateController.h"
 #include "game/decoration/MissionController.h"
 #include "game/decoration/SelectOptionController.h"
+#include "game/decoration/itemDecorate.h"
 #include "game/events/DailyTaskController.h"
 #include "game/events/SeasonPassControl.h"
 #include "game/level/GameController.h"
@@ -169,7 +170,8 @@ Node* FindOnMap(PosTarget target) {
     case btnMissionDecorate: return Part(menu, &ButtonMap::btnMission);
     case btnBackMapDecorate: return Part(menu, &ButtonMap::btnBackMap);
     case btnExchangeCoin:    return Part(menu, &ButtonMap::btnExChange);
-    case FirstMission:       return Entry(DecorateController::Instance, &DecorateController::itemDecorate, 0);
+    // The first object as it stands in the resort; the list of templates is never shown.
+    case FirstMission:       return Entry(DecorateController::Instance, &DecorateController::lstClone, 0);
     default:                 break;
   }
   const std::optional<int> level = LevelOfTarget(target);

@@ -273,9 +273,11 @@ TEST(Resort, AShortTapOrAnUnconfirmedLookChangesNothing) {
   game.Hold(OnScreen(1), 0.8f).Until("btnOption3").Wait(1);
   game.Tap("btnOption3");
   EXPECT_EQ(Picture(1), "decorate/area1/1_Decorate_3");
-  game.Tap("btnClose").Wait(1);
+  game.Tap("btnClose").Wait(1.5f);
   EXPECT_EQ(Picture(1), "decorate/area1/1_Decorate_1");
   EXPECT_EQ(Currency().Gems, 100);
+  EXPECT_FALSE(Object(1)->Selecting) << "its pulse ends with the picker";
+  EXPECT_EQ(Object(1)->GetNode().scale, Vec2{1});
 }
 
 TEST(Resort, TooFewCardsBuildWithGemsWithoutCountingTowardsTheBigMissions) {

@@ -115,8 +115,9 @@ bool Traveller::AnswerScreen() {
   } else {
     const auto tap = [&](std::string_view button) { return TapIfTappable(button); };
     const bool isOffer = std::ranges::any_of(kOffers, [&](auto o) { return driver.IsShown(o); });
+    // The journey builds nothing in the resort: a tutorial that led there is the only way in.
     return std::ranges::any_of(kWaysOn, tap) || (!isOffer && tap("btnOK")) ||
-           (DownloadHandle::CheckStateDownload() && tap("btnClose"));
+           (DownloadHandle::CheckStateDownload() && tap("btnClose")) || tap("btnBackMap");
   }
   return true;
 }

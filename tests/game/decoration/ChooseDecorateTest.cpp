@@ -1,0 +1,181 @@
+#include "engine/assets/Resources.h"
+#include "engine/scene/Scenes.h"
+#include "engine/time/WallClock.h"
+#include "game/core/GameConstan.h"
+#include "game/core/PlayerPrefKey.h"
+#include "game/core/setting/Bundles.h"
+#include "game/core/setting/Tutorials.h"
+#include "game/data/save/DataManager.h"
+#include "game/decoration/ChooseDecorate.h"
+#include "game/decoration/DecorateController.h"
+#include "game/ui/popup/UIController.h"
+#include "tests/game/startup/HostTest.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+
+DataManager& Data() { return DataManager::GetInstance(); }
+
+constexpr int kSeasideScene = 3, kLakeScene = 5;
+
+class ChooseDecorateTest : public HostTest {
+ protected:
+  ChooseDecorateTest() { ServeVersions(R"({"bundleresort2": "new2"})"); }
+
+  /// Has been to the second world, so the resort button offers both resorts, and knows them.
+  Save Travelled() const {
+    return Save{}.AtLevel(12).With([] {
+      Data().GetDataWorld(2).FIRSTPLAYMAP2 = WallClock::UtcNow().AddMinutes(-30).ToString();
+      for (const char* lesson :
+           {PlayerPrefKey::TUTORIAL_DECORATE_MAP, PlayerPrefKey::TUTORIAL_DECORATE_BUILD,
+            PlayerPrefKey::TUTORIAL_DECORATE}) {
+        GameSetting::SetTutorial(lesson);
+      }
+    });
+  }
+
+  /// The lake of an earlier version, which a failed download must leave as it is.
+  Save WithOldLake() const {
+    return Travelled().Pref("ZN_BundleDecorate20", "old").With([this] {
+      Files::Write(Files::DataFolder() / "decorate2", Bundle("old"));
+    });
+  }
+
+  /// Opens the chooser once the map's arrival cover has gone.
+  static void OpenChooser(Game& game) {
+    ASSERT_TRUE(Reaches(game, GameConstan::id_map1));
+    game.Wait(2);
+    UIController::InitChooseDecorate();
+    game.Wait(1);
+  }
+
+  /// Taps the map's resort button once what greets a returning player (an offer, the next level)
+  /// is put away.
+  static void OpenResorts(Game& game) {
+    game.Wait(2);
+    for (int popup = 0; popup < 3 && game.IsShown("btnClose"); ++popup)
+      game.Tap("btnClose").Wait(2);
+    game.Tap("btnResort").Wait(1);
+  }
+
+  static Ref<ChooseDecorateItem> Lake() {
+    for (const auto& item : Scenes::FindAll<ChooseDecorateItem>()) {
+      if (item->IDDecorate == 2) return item;
+    }
+    return nullptr;
+  }
+
+  std::string Good() const { return Zipped({{"decorate2", Bundle("new")}}); }
+
+  /// What an archive that got out would have left beside the data folder, or anywhere else.
+  const fs::path outside = scratch / "outside";
+};
+
+TEST_F(ChooseDecorateTest, AHostileArchiveWritesNothingOutsideAndLeavesTheLakeAsItWas) {
+  std::string symlink = Zipped({{"decorate2", outside.string()}});
+  // The unpacked file's mode, in its central directory record, turned into a link's.
+  symlink.replace(symlink.rfind("PK\1\2") + 40, 2, "\xff\xa1");
+  const std::string good = Good();
+  const std::map<std::string, Answer> hostile{
+      {"absolute", {.body = Zipped({{"decorate2", Bundle("new")}, {outside.string(), "x"}})}},
+      {"climbs out", {.body = Zipped({{"decorate2", Bundle("new")}, {"../outside", "x"}})}},
+      {"a link", {.body = symlink}},
+      {"truncated", {.body = good.substr(0, good.size() - 30)}},
+      {"cut off", {.body = good, .cutAfter = 40}},
+      {"a torn bundle", {.body = Zipped({{"decorate2", "torn"}})}},
+  };
+  Game game{WithOldLake(), OnHost()};
+  OpenChooser(game);
+
+  for (const auto& [name, answer] : hostile) {
+    SCOPED_TRACE(name);
+    host.On("decorate2.zip", answer);
+    game.Tap("Area2/btnDownload").Wait(3);
+    EXPECT_FALSE(exists(outside) || exists(data.Path().parent_path() / "outside"));
+    EXPECT_EQ(Files::Read(data / "decorate2"), Bundle("old"));
+    EXPECT_EQ(Prefs::GetString("ZN_BundleDecorate20"), "old");
+    EXPECT_EQ(game.Text("Area2/btnDownload"), "Retry");
+    EXPECT_EQ(game.Text("Area2/txtProgress"), "0%");
+    EXPECT_FALSE(game.IsShown("blockClick"));
+    EXPECT_FALSE(Lake()->IsReady());
+    game.TakeProblems();
+    ASSERT_TRUE(game.IsShown("UINoInternetHandle"));
+    game.Tap("btnOK").Wait(1);
+  }
+  EXPECT_EQ(Gets("decorate2.zip"), std::ssize(hostile));
+}
+
+TEST_F(ChooseDecorateTest, TheVersionIsKeptOnlyOnceTheLakeIsUnpackedWhole) {
+  host.On("decorate2.zip", {.body = Good()});
+  Game game{Travelled(), OnHost()};
+  OpenChooser(game);
+  EXPECT_FALSE(game.IsShown("Area2/btnGo"));
+  EXPECT_FALSE(Lake()->IsReady());
+
+  game.Tap("Area2/btnDownload");
+  EXPECT_TRUE(game.IsShown("blockClick"));
+  EXPECT_TRUE(game.WaitFor([] { return Prefs::HasKey("ZN_BundleDecorate20"); }, 5));
+  EXPECT_EQ(Prefs::GetString("ZN_BundleDecorate20"), "new2");
+  EXPECT_EQ(Files::Read(data / "decorate2"), Bundle("new"));
+  EXPECT_TRUE(Lake()->IsReady());
+  EXPECT_EQ(Gets("decorate2.zip"), 1);
+}
+
+TEST_F(ChooseDecorateTest, TheLakeIsOfferedAgainUnlessBothTheFileAndItsVersionAreThere) {
+  const struct {
+    const char* name;
+    bool file;
+    const char* version;
+    bool ready;
+  } cases[] = {
+      {"current", true, "new2", true},
+      {"outdated", true, "old", false},
+      {"file gone", false, "new2", false},
+  };
+  for (const auto& [name, file, version, ready] : cases) {
+    SCOPED_TRACE(name);
+    const fs::path lake = data / "decorate2";
+    if (file) Files::Write(lake, Bundle("new"));
+    if (!file) fs::remove(lake);
+    Game game{Travelled().Pref("ZN_BundleDecorate20", version), OnHost()};
+    OpenChooser(game);
+    EXPECT_EQ(game.IsShown("Area2/btnGo"), ready);
+    EXPECT_EQ(game.IsShown("Area2/btnDownload"), !ready);
+    EXPECT_TRUE(game.IsShown("Area1/btnGo"));
+  }
+}
+
+TEST_F(ChooseDecorateTest, TheLakeIsFetchedByTapsOpensAndIsThereWhenThePlayerComesBack) {
+  const fs::path built = Resources::Folder() / "../downloads/decorate2";
+  // The object routine waits for more than nine folders of pictures before it dresses anything.
+  EXPECT_GE(engine::Bundle::Open(built)->Atlases().size(), 10u);
+  host.On("decorate2.zip", {.body = Zipped({{"decorate2", *Files::Read(built)}})});
+  Game game{Travelled(), OnHost()};
+  ASSERT_TRUE(Reaches(game, GameConstan::id_map1));
+  OpenResorts(game);
+  game.Tap("Area2/btnDownload");
+  ASSERT_TRUE(Reaches(game, kLakeScene));
+  game.Until("DecorateController").Wait(2);
+  EXPECT_TRUE(DecorateController::Instance->loadBGDecorate2);
+  EXPECT_EQ(DecorateController::Instance->IDDecorate, 2);
+
+  game.Tap("btnBackMap");
+  ASSERT_TRUE(Reaches(game, GameConstan::id_map1));
+  OpenResorts(game);
+  EXPECT_TRUE(Lake()->IsReady());
+  game.Tap("Area2/btnGo");
+  ASSERT_TRUE(Reaches(game, kLakeScene));
+  EXPECT_EQ(Gets("decorate2.zip"), 1);
+
+  // The seaside is a card of the same chooser.
+  game.Until("DecorateController").Wait(2).Tap("btnBackMap");
+  ASSERT_TRUE(Reaches(game, GameConstan::id_map1));
+  OpenResorts(game);
+  game.Tap("Area1/btnGo");
+  EXPECT_TRUE(Reaches(game, kSeasideScene));
+}
+
+}  // namespace
+}  // namespace game

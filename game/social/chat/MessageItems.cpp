@@ -145,7 +145,10 @@ void ItemMsgBoost::AcceptBoost() {
   GameSocketManager::AcceptRequestBoost(data.request_id);
 }
 
-void ItemMsgNotice::UpdateUi() { txtMsg->SetText(data.msg); }
+void ItemMsgNotice::UpdateUi() {
+  txtMsg->literal = true;  // The server writes the members' names into it.
+  txtMsg->SetText(data.msg);
+}
 
 void ItemMsgAcceptTeam::UpdateUi() {
   request_id = data.user_id;

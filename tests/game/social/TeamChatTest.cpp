@@ -104,6 +104,16 @@ TEST_F(TeamChat, HelpingAHeartRequestFillsItsBarAndAStickerGoesFromItsPage) {
   EXPECT_FALSE(game.IsShown("objSticker"));
 }
 
+TEST_F(TeamChat, TheBoostPickedIsAskedOfTheTeam) {
+  OpenChat();
+  game.Tap("btnAskBoost").Tap("btnBoost5").Tap("btnAsk");
+  const auto asked = AtBob("team_has_request_change_result");
+  ASSERT_TRUE(asked);
+  EXPECT_EQ((*asked)["data"]["request_type"], MessageData::kAskBoost);
+  EXPECT_EQ((*asked)["data"]["object_type"], 5);
+  EXPECT_FALSE(game.IsShown("AskBoostController"));
+}
+
 class PrivateTeamChat : public TeamChat {
  protected:
   PrivateTeamChat() : TeamChat{true} {}

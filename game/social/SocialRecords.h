@@ -1,8 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/storage/JsonFields.h"
+#include "engine/time/DateTime.h"
+#include "game/core/Records.h"
 #include "game/core/setting/Profiles.h"
 
 namespace game {
@@ -12,6 +16,9 @@ namespace game {
 // default. The profile is `ChangeProfileParam`.
 
 struct TeamData {
+  /// `join_status`: the player belongs, has asked to, or neither.
+  static constexpr int kMember = 0, kPending = 1, kNone = -1;
+
   int id = 0;  ///< 0 for no team.
   std::string name;
   int avatar_id = 0;  ///< The team badge.
@@ -29,6 +36,9 @@ struct TeamData {
   int total_help_heart = 0;
   int join_status = -1;  ///< The asking player's relation: 0 member, 1 waiting, -1 none.
   int require_star = 0;
+
+  bool IsPrivate() const { return type != 0; }
+  int WeeklyHelp() const { return total_help_boost + total_help_heart; }
 
   JSON_FIELDS(id, name, avatar_id, avatar_url, type, description, member, request, score, owner_id,
               owner_name, owner_avatar_id, owner_avatar_url, total_help_boost, total_help_heart,
@@ -55,6 +65,19 @@ struct MemberData {
 };
 
 struct MessageData {
+  /// `request_type`.
+  enum Kind {
+    kChat = -1,
+    kAskHeart = 0,
+    kAskBoost = 1,
+    kJoined = 2,
+    kLeft = 4,
+    kJoinRequest = 5,
+    kJoinedByRequest = 6,
+    kRemoved = 7,
+    kAnswered = 8,
+  };
+
   std::string msg;
   int user_id = 0;
   std::string fullname;
@@ -73,10 +96,30 @@ struct MessageData {
   int sticker_cate = 0;
   int avatar_frame = 0;
 
+  /// Both a sticker and its set are named; a line otherwise.
+  bool IsSticker() const { return request_type == kChat && sticker_id != 0 && sticker_cate != 0; }
+  /// The helpers' ids as texts; none for an empty or unreadable list.
+  std::vector<std::string> ParseAcceptedUsers() const;
+  /// The earliest time for an absent or unreadable text.
+  engine::DateTime GetExpiredTime() const;
+  engine::DateTime GetExpiredTimeRequest() const;
+
   JSON_FIELDS(msg, user_id, fullname, avatar_id, avatar_url, request_id, object_type, request_type,
               request_number, accepted_number, time_request, time_expired, accepted_users,
               msg_error, sticker_id, sticker_cate, avatar_frame)
+
+ private:
+  // Each text is read once; a record that the server changes arrives as a new one.
+  mutable std::optional<engine::DateTime> timeExpired, timeRequest;
 };
+
+/// A place's progress that an operator's mail sets.
+struct ResData {
+  int id = 0, level = 0, coin = 0, total_stars = 0, lvl_stage = 0, unlock_state = 0, key = 0;
+  JSON_FIELDS(id, level, coin, total_stars, lvl_stage, unlock_state, key)
+};
+
+enum class EMAIL_TYPE { NORMAL, GIFT, IMPORTANT, FORCESET, FORCESET_NO_CONFIRM };
 
 struct EmailData {
   int id = 0;
@@ -89,6 +132,13 @@ struct EmailData {
   int is_read = 0;
   std::string gift;  ///< JSON as text; empty for a mail without a gift.
   std::string tracking_location;
+
+  bool IsForceSet() const;
+  /// None for a gift that does not read.
+  std::optional<std::vector<GameRewardItem>> ParseRewards() const;
+  std::optional<std::vector<ResData>> ParseResDatas() const;
+  /// `returnValue` unchanged if `expire_time` does not read.
+  void TryParseExpireTime(engine::DateTime& returnValue) const;
 
   JSON_FIELDS(id, title, content, time_send, sent_by, expire_time, email_type, is_read, gift,
               tracking_location)

@@ -4,7 +4,8 @@ namespace server {
 namespace {
 
 constexpr int64_t kMostMembers = 30;
-constexpr int64_t kMostBadge = 99;
+/// The largest team badge: background 12, icon 10 and every colour 20, in two digits each.
+constexpr int64_t kMostBadge = 1'210'202'020;
 constexpr size_t kMostDescription = 150;
 constexpr int64_t kListPage = 20, kRankingPage = 50;
 constexpr size_t kMostListedTeams = 200;

@@ -142,6 +142,24 @@ Driver& Driver::Hold(Vec2 pixels, float seconds) {
   return *this;
 }
 
+Driver& Driver::Type(std::string_view text) {
+  Input::Type(text);
+  Frame();
+  return *this;
+}
+
+Driver& Driver::PressKey(std::string_view name) {
+  using enum engine::Key;
+  static constexpr std::pair<std::string_view, engine::Key> kKeys[] = {
+      {"Return", Enter}, {"BackSpace", Backspace}, {"Delete", Delete}, {"Escape", Escape},
+      {"Left", Left},    {"Right", Right},         {"Home", Home},     {"End", End}};
+  const auto key = std::ranges::find(kKeys, name, &std::pair<std::string_view, engine::Key>::first);
+  if (key == std::end(kKeys)) throw BadValue{name, "a key such as Return or BackSpace"};
+  Input::PressKey(key->second);
+  Frame();
+  return *this;
+}
+
 Driver& Driver::SetBackground(bool inBackground) {
   app.SetPaused(inBackground);
   return *this;

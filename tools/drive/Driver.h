@@ -71,6 +71,11 @@ class Driver {
   /// Presses there and lifts the finger after `seconds`, as for a long press.
   Driver& Hold(Vec2 pixels, float seconds);
   Driver& SetBackground(bool inBackground);
+  /// Into the field that has the keyboard, a frame later.
+  Driver& Type(std::string_view text);
+  /// "Return", "BackSpace", "Delete", "Escape", "Left", "Right", "Home" or "End". Throws
+  /// `BadValue`.
+  Driver& PressKey(std::string_view name);
 
   /// From back to front.
   std::vector<Shown> Tree() const;

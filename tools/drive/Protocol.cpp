@@ -260,6 +260,8 @@ constexpr Verb kVerbs[] = {
     {"key NAME", kSilent<PressKey>},
     {"drag X Y X2 Y2", kSilent<[](Driver& d, const Arguments& a) { d.Drag(a.Point(0), a.Point(2)); }>},
     {"hold X Y SECONDS", kSilent<[](Driver& d, const Arguments& a) { d.Hold(a.Point(0), a.At<float>(2)); }>},
+    {"type TEXT", kSilent<[](Driver& d, const Arguments& a) { d.Type(a.From(0)); }>},
+    {"key NAME", kSilent<[](Driver& d, const Arguments& a) { d.PressKey(a.From(0)); }>},
     {"tree", Tree},
     {"scene", [](Driver&, const Arguments&) { return Json{Scenes::ActiveIndex()}; }},
     {"shot FILE", kSilent<[](Driver& d, const Arguments& a) { d.Shot(a.From(0)); }>},

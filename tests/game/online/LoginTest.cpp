@@ -288,7 +288,15 @@ TEST_F(SavePush, ARequestForANewLoginIsFollowed) {
   Currency().Gems = 12;
   Client().DoSyncAfterSeconds();
   game.Wait(1);
-  EXPECT_EQ(peer.Requests().back().target, "/apix/user_login_by_device_id");
+  // The login follows the push; the team it then loads comes after.
+  const auto requests = peer.Requests();
+  const auto push =
+      std::ranges::find(requests, "/apix/user_sync_data", &test::ScriptedPeer::Heard::target);
+  ASSERT_NE(push, requests.end());
+  EXPECT_NE(std::find_if(
+                push, requests.end(),
+                [](const auto& heard) { return heard.target == "/apix/user_login_by_device_id"; }),
+            requests.end());
   EXPECT_TRUE(Client().IsPushing());  // The login starts it again.
 }
 

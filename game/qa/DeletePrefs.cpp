@@ -1,0 +1,83 @@
+#include "game/qa/DeletePrefs.h"
+
+#include <charconv>
+
+#include "engine/storage/Prefs.h"
+#include "engine/ui/InputField.h"
+#include "game/core/GameData.h"
+#include "game/core/setting/Navigation.h"
+#include "game/data/save/DataManager.h"
+#include "game/maphub/UIMapHandle.h"
+#include "game/ui/popup/UIController.h"
+
+namespace game {
+
+REGISTER_COMPONENT(DeletePrefs);
+
+namespace {
+
+constexpr int kLevelsToAGate = 10;
+
+std::optional<int> ReadInt(std::string_view text) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc{} || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  return value;
+}
+
+struct WorldRules {
+  int id;
+  int lastLevel;
+  const char*
+      archiveKey;  ///< The preference that says its map is on the device; none for the first.
+};
+
+constexpr WorldRules kWorlds[] = {
+    {1, GameData::TOTAL_LEVEL_WORLD1, nullptr},
+    {2, GameData::TOTAL_LEVEL_WORLD2, "ZN_BundleMap2_300"},
+};
+
+}  // namespace
+
+int DeletePrefs::GateLevel(int level) {
+  if (level % kLevelsToAGate == 0) return level;
+  if (level % kLevelsToAGate == 1) return level - 1;
+  return (level / kLevelsToAGate + 1) * kLevelsToAGate;
+}
+
+void DeletePrefs::DeleteKey() {
+  const std::optional<int> level = ReadInt(txtLevel->Text()), rank = ReadInt(txtRank->Text());
+  if (level && rank && *rank > 0) {
+    DataManager::GetInstance().SetLevelStage(
+        GameSetting::IDWorldMap > 0 ? GameSetting::IDWorldMap : 1, *level, *rank - 1);
+  }
+  if (!txtKey->Text().empty() && engine::Prefs::HasKey(txtKey->Text()))
+    engine::Prefs::DeleteKey(txtKey->Text());
+  for (InputField* field : {&*txtLevel, &*txtRank, &*txtKey}) field->SetText("");
+}
+
+void DeletePrefs::Unlock() {
+  const std::optional<int> level = ReadInt(txtLevel->Text()), worldId = ReadInt(txtRank->Text());
+  if (!level || !worldId || *level < 1) return;
+  const auto rules = std::ranges::find(kWorlds, *worldId, &WorldRules::id);
+  // Nothing is written for a world the game has no map of here: it would open on no map at all.
+  if (rules == std::end(kWorlds)) return;
+  if (rules->archiveKey && !engine::Prefs::HasKey(rules->archiveKey)) return;
+
+  GameSetting::IDWorldMap = rules->id;
+  engine::Prefs::SetInt("WorldMap", rules->id);
+  DataWorldmap& world = DataManager::GetInstance().GetDataWorld(rules->id);
+  world.UnlockState = *level;
+  GameData::SetTutorialBoostUsingTestbtn(*level);
+  world.TotalKeys = *level - 1;
+  const int gate = GateLevel(*level);
+  if (gate <= rules->lastLevel) world.KeyUnlock = std::min(gate + 1, rules->lastLevel);
+  if (const Ref<UIMapHandle> map = UIMapHandle::Instance) {
+    map->LoadingMap(rules->id);
+  } else if (UIController::Instance) {
+    UIController::LoadingMap(rules->id);
+  }
+  Close();
+}
+
+}  // namespace game

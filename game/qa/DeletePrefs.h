@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+
+#include "game/core/Engine.h"
+
+namespace engine {
+class InputField;
+}
+
+namespace game {
+
+/// The testers' popup that sets a level's stars, deletes a preference, or unlocks a world up to a
+/// level.
+class DeletePrefs final : public Component {
+ public:
+  void DeleteKey();
+  void Unlock();
+
+  /// The key gate after unlocking up to `level`: a level ending in 0 is a gate, one ending in 1
+  /// follows one, and any other waits for the next.
+  static int GateLevel(int level);
+
+ private:
+  void Close() { GetNode().Destroy(); }
+
+  Bound<InputField> txtLevel{this, "txtLevel"};
+  Bound<InputField> txtRank{this, "txtRank"};
+  Bound<InputField> txtKey{this, "txtKey"};
+  Handler onDelete{this, "DeleteKey", &DeletePrefs::DeleteKey};
+  Handler onUnlock{this, "Unlock", &DeletePrefs::Unlock};
+  Handler onClose{this, "Close", &DeletePrefs::Close};
+};
+
+}  // namespace game

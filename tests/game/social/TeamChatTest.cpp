@@ -1,0 +1,156 @@
+#include "game/social/chat/ChatController.h"
+
+#include "engine/scene/Scenes.h"
+#include "game/social/chat/WordFilterManager.h"
+#include "tests/game/social/TeamOnline.h"
+
+namespace game {
+namespace {
+
+constexpr std::string_view kChat = "Prefabs/UI/Social/TeamChat";
+
+class TeamChat : public TeamOnline {
+ protected:
+  explicit TeamChat(bool isPrivate = false) : TeamOnline{isPrivate} {}
+
+  /// Once its entries, which name their authors as they are now, have come.
+  void OpenChat() {
+    LogIn();
+    game.Open(kChat);
+    ASSERT_TRUE(
+        Eventually(game, [] { return !Scenes::FindFirst<ChatController>()->Messages().empty(); }));
+  }
+
+  /// What Bob's client heard of that event since he last looked.
+  std::optional<nlohmann::json> AtBob(const std::string& event) { return bob->Await(event, 5s); }
+
+  /// Whether some label on the screen reads so.
+  bool ShowsText(std::string_view text) const {
+    for (const tools::Shown& shown : game.Tree()) {
+      if (shown.Inspect().text == text) return true;
+    }
+    return false;
+  }
+};
+
+TEST_F(TeamChat, ALineGoesWithEnterOrTheButtonFilteredAndShowsAsItWasWritten) {
+  OpenChat();
+  game.Tap("inputChat").Type("what the fuck is this").PressKey("Return");
+  const auto first = AtBob("team_chat_send_message_result");
+  ASSERT_TRUE(first);
+  EXPECT_EQ((*first)["data"]["msg"], "what the **** is this");
+  ASSERT_TRUE(Eventually(game, [&] { return ShowsText("what the **** is this"); }));
+  EXPECT_TRUE(game.IsShown("inputChat/placeholder"));  // The field is empty again.
+
+  // The echo of an own line holds the button for four seconds, counting down to 0.
+  game.Wait(0.1f);
+  EXPECT_EQ(game.Text("btnChat"), "Wait 3s");
+  game.Tap("inputChat").Type("too soon").Tap("btnChat");
+  game.Wait(3.6f);
+  EXPECT_EQ(game.Text("btnChat"), "Wait 0s");
+  game.Wait(0.9f);
+  EXPECT_EQ(game.Text("btnChat"), "Send");
+  Pause(game, kLineGap);  // The server's own guard, which counts in real seconds.
+  game.Tap("btnChat");
+  const auto second = AtBob("team_chat_send_message_result");
+  ASSERT_TRUE(second);
+  EXPECT_EQ((*second)["data"]["msg"], "too soon");
+}
+
+TEST_F(TeamChat, AnEntryIsDrawnAsPlainTextWhateverItHolds) {
+  OpenChat();
+  MessageData entry;
+  entry.msg = "<b>bold</b> & <i>";
+  entry.user_id = static_cast<int>(bob->id);
+  entry.fullname = "<u>Bob</u>";
+  entry.request_id = 99;
+  entry.request_type = MessageData::kChat;
+  EventManager::RaiseNewMsgRecieveEvent(entry);
+  game.Wait(0.2f);
+  EXPECT_TRUE(ShowsText("<b>bold</b> & <i>"));
+  EXPECT_TRUE(ShowsText("<u>Bob</u>"));
+}
+
+TEST_F(TeamChat, AnEmptyOrOverlongLineIsRefusedAndNothingIsSent) {
+  OpenChat();
+  auto& chat = *Scenes::FindFirst<ChatController>();
+  chat.OnKeyBoardSubmit("fuck");  // The filter leaves only stars... which are still a line.
+  Pause(game, kLineGap);
+  chat.OnKeyBoardSubmit("   ");
+  EXPECT_TRUE(game.IsShown("TipText"));
+  chat.OnKeyBoardSubmit(std::string(ChatController::kMostUnits + 1, 'a'));
+  chat.OnKeyBoardSubmit(std::string(ChatController::kMostUnits, 'b'));
+  ASSERT_TRUE(Eventually(game, [&] { return heard.size() >= 2; }));
+  Pause(game, 300ms);
+  ASSERT_EQ(heard.size(), 2u);
+  EXPECT_EQ(heard[0].msg, "****");
+  EXPECT_EQ(heard[1].msg, std::string(ChatController::kMostUnits, 'b'));
+}
+
+TEST_F(TeamChat, HelpingAHeartRequestFillsItsBarAndAStickerGoesFromItsPage) {
+  OpenChat();
+  bob->Emit("team_send_request_heart", {{"team_id", team}});
+  ASSERT_TRUE(Eventually(game, [&] { return game.IsShown("btnHelp"); }));
+  EXPECT_EQ(game.Text("txtnumHeart"), "0/3");
+  game.Tap("btnHelp");
+  ASSERT_TRUE(Eventually(game, [&] { return game.Text("txtnumHeart") == "1/3"; }));
+  EXPECT_FALSE(game.IsShown("btnHelp"));  // Once a player.
+
+  game.Tap("btnSticker").Tap("btnCategory2").Tap("sticker2-3");
+  const auto sticker = AtBob("team_chat_send_message_result");
+  ASSERT_TRUE(sticker);
+  EXPECT_EQ((*sticker)["data"]["sticker_id"], 3);
+  EXPECT_EQ((*sticker)["data"]["sticker_cate"], 2);
+  EXPECT_FALSE(game.IsShown("objSticker"));
+}
+
+TEST_F(TeamChat, TheBoostPickedIsAskedOfTheTeam) {
+  OpenChat();
+  game.Tap("btnAskBoost").Tap("btnBoost5").Tap("btnAsk");
+  const auto asked = AtBob("team_has_request_change_result");
+  ASSERT_TRUE(asked);
+  EXPECT_EQ((*asked)["data"]["request_type"], MessageData::kAskBoost);
+  EXPECT_EQ((*asked)["data"]["object_type"], 5);
+  EXPECT_FALSE(game.IsShown("AskBoostController"));
+}
+
+class PrivateTeamChat : public TeamChat {
+ protected:
+  PrivateTeamChat() : TeamChat{true} {}
+};
+
+TEST_F(PrivateTeamChat, TheOwnerLetsInWhoAsksFromTheChat) {
+  OpenChat();
+  ASSERT_TRUE(Eventually(game, [&] { return game.IsShown("btnYes"); }));
+  EXPECT_TRUE(ShowsText("Guest2 wants to join the team."));
+  game.Tap("btnYes");
+  ASSERT_TRUE(Eventually(game, [&] { return bob->Call("team_me")["data"]["team_info"] != ""; }));
+  const nlohmann::json info =
+      nlohmann::json::parse(bob->Call("team_me")["data"]["team_info"].get<std::string>());
+  EXPECT_EQ(info["join_status"], 0);
+}
+
+TEST(ChatFilter, WordsOfEveryLanguageAddressesShoutingAndPunctuation) {
+  Game game = Game::Sandbox();
+  const struct {
+    std::string_view typed, sent;
+  } kCases[] = {
+      {"what the fuck", "what the ****"},
+      {"Fuck!", "****!"},
+      {"Shitake mushrooms", "Shitake mushrooms"},  // Only whole words in spaced languages.
+      {"du arschloch", "du *********"},
+      {"你这个傻逼", "你这个**"},
+      {"visit www.cheap-gems.com now", "visit ****************** now"},
+      {"go to gems.io/free", "go to ************"},
+      {"HELLO TEAM", "Hello Team"},
+      {"OK LOL", "OK LOL"},
+      {"yay!!!!!!!", "yay!!!"},
+      {"<b>bold</b>", "<b>bold</b>"},
+  };
+  for (const auto& each : kCases)
+    EXPECT_EQ(WordFilterManager::Replace(each.typed), each.sent) << each.typed;
+  EXPECT_EQ(WordFilterManager::listFilterWords().size(), 12u);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,4 +1,5 @@
 #include <sys/stat.h>
+#include <algorithm>
 
 #include "engine/net/Http.h"
 #include "engine/scene/Scenes.h"
@@ -406,7 +407,13 @@ TEST_F(SaveChoice, TakingTheServersSaveStoresTheAccountBeforeAnyoneHearsOfIt) {
   EXPECT_EQ(idWhenChosen, 41);
   EXPECT_EQ(Currency().Gems.Get(), 125);
   EXPECT_EQ(Pushes(), "F");  // The server's save, now this device's, counts from here on.
-  EXPECT_THAT(peer.Requests().back().body, HasSubstr("user_id=41"));
+  // Other requests (the team's, the mailbox's) may follow it; the forced push is the one to read.
+  const auto& heard = peer.Requests();
+  const auto push = std::find_if(heard.rbegin(), heard.rend(), [](const auto& request) {
+    return request.target.ends_with("user_sync_data");
+  });
+  ASSERT_NE(push, heard.rend());
+  EXPECT_THAT(push->body, HasSubstr("user_id=41"));
   EXPECT_EQ(Login::SyncForceLastDeviceId.Get(), 0);
 }
 

@@ -263,9 +263,15 @@ TEST_F(FrameOnAScriptedServer,
       "/apix/user_data_get_list_id",
       {.body =
            R"({"status":"0","data":{"7":{"avatar_id":4,"avatar_url":"","fullname":"Maya","avatar_frame":2}}})"});
-  const std::vector<MessageData> chat = {{.msg = "hi", .user_id = 7, .fullname = "old"},
-                                         {.msg = "yo", .user_id = 9, .fullname = "Tom"},
-                                         {.msg = "again", .user_id = 7}};
+  const auto line = [](std::string msg, int user, std::string name) {
+    MessageData data;
+    data.msg = std::move(msg);
+    data.user_id = user;
+    data.fullname = std::move(name);
+    return data;
+  };
+  const std::vector<MessageData> chat = {line("hi", 7, "old"), line("yo", 9, "Tom"),
+                                         line("again", 7, "")};
   EventManager::RaiseGetChatCurrentMsgEvent(chat);
   game.Wait(1);
   EXPECT_TRUE(peer.Requests().empty());

@@ -138,8 +138,9 @@ TEST_F(TwoDevices, APlayerTakesTheirSaveToASecondDevice) {
   const std::string code = Json::Parse(asked.Result().body)["code"].Text();
   ASSERT_EQ(code.size(), 8u) << asked.Result().body;
 
-  // The second device has a few levels of its own when the player logs in there.
-  WinAndReturn("bob", 4);
+  // The second device has a few levels of its own when the player logs in there (short of the
+  // fifth, where the resort's tutorial would take the map).
+  WinAndReturn("bob", 3);
   Do("bob: wait 5");
   ASSERT_GT(Pref("bob", "SyncUserId"), 0);
   ASSERT_NE(Pref("bob", "SyncUserId"), account);
@@ -152,7 +153,7 @@ TEST_F(TwoDevices, APlayerTakesTheirSaveToASecondDevice) {
   std::this_thread::sleep_for(std::chrono::milliseconds{1100});
   Do("bob: tap btnUseCode");
   Do("bob: until ChooseDataController 20");
-  EXPECT_THAT(Text("bob", "localDataItemUI/Image/Image/txtLevel"), testing::HasSubstr("5"));
+  EXPECT_THAT(Text("bob", "localDataItemUI/Image/Image/txtLevel"), testing::HasSubstr("4"));
   EXPECT_THAT(Text("bob", "serverDataItemUI/Image/Image/txtLevel"), testing::HasSubstr("21"));
   Do(fmt::format("bob: tap {}", Find("bob", "btnChoose", "serverDataItemUI")));
   Do("bob: wait 8");

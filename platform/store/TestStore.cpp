@@ -182,12 +182,14 @@ void TestStore::Purchase(const std::string& storeId) {
     return Later(0, [this, storeId, answer] { Answered(storeId, answer); });
   }
   sheetOpen = true;
-  const std::string title = (*PriceTable())["products"][storeId]["Title"].StringOr(storeId);
+  const Json& listing = (*PriceTable())["products"][storeId];
+  const std::string title = listing["Title"].StringOr(storeId);
+  const bool sale = listing["Sale"].IsBool() && listing["Sale"].AsBool();
   const std::string price = FormatPrice(product->localPrice, product->isoCurrencyCode);
   Guard("The test store's sheet", [&] {
     auto& sheet = Instantiate<TestStoreSheet>("Prefab/TestStoreSheet");
     sheet.GetNode().KeepAcrossScenes();
-    sheet.Fill(title, price);
+    sheet.Fill(title, sale, price);
     sheet.ended.Add(this, [this, storeId](bool bought) {
       sheetOpen = false;
       Answered(storeId, {bought ? Answer::Buy : Answer::Cancel});

@@ -12,7 +12,8 @@ namespace platform {
 /// charged. It stands over everything, popups included.
 class TestStoreSheet final : public engine::Component {
  public:
-  void Fill(std::string_view title, std::string_view price);
+  /// `title` is a term of the game's texts, or the product's name as it stands.
+  void Fill(std::string_view title, bool sale, std::string_view price);
 
   /// Once, with whether the player bought.
   engine::Signal<bool> ended;
@@ -24,7 +25,7 @@ class TestStoreSheet final : public engine::Component {
   engine::Bound<engine::Label> txtPrice{this, "txtPrice"};
   engine::Handler onBuy{this, "Buy", [this] { End(true); }};
   engine::Handler onCancel{this, "Cancel", [this] { End(false); }};
-  engine::Handler onSample{this, "Sample", [this] { Fill("Pouch of Gems", "4.99 USD"); }};
+  engine::Handler onSample{this, "Sample", [this] { Fill("TestStore/gem2", false, "4.99 USD"); }};
   bool over = false;
 };
 

@@ -9,6 +9,7 @@
 #include "game/store/ShopController.h"
 #include "game/store/StorePacks.h"
 #include "game/ui/popup/UIController.h"
+#include "platform/store/TestStore.h"
 #include "tests/game/maphub/OnMap.h"
 
 namespace game {
@@ -64,6 +65,14 @@ void FirstPurchase(Game& game) {
   game.Wait(1);
 }
 
+/// Each product's name, in the sheet that asks whether to buy it.
+void EverySheet(Game& game) {
+  for (const std::string& product : platform::TestStore::Sold()) {
+    IAPControler::instance()->BuyProductID(product, [] {});
+    game.Until("TestStoreSheet").Wait(0.5f).Tap("TestStoreSheet/sheet/btnCancel").Wait(0.5f);
+  }
+}
+
 constexpr char kWelcome[] = "Prefabs/WelcomePack", kSuperWelcome[] = "Prefabs/SuperWelcomePack",
                kMega[] = "UI/Gameplay/MegaPack";
 
@@ -94,12 +103,7 @@ const StoreScreen kStoreScreens[] = {
        game.Wait(2);
      },
      {}},
-    {"the test store's sheet",
-     [](Game& game) {
-       IAPControler::instance()->BuyProductID(GameConstan::IAP_SUPER_WELCOMEPACK_SALE.Get(), [] {});
-       game.Until("TestStoreSheet").Wait(1);
-     },
-     {}},
+    {"the test store's sheet for each product", EverySheet, {}},
     {"the rewards of the largest hamper",
      [](Game& game) {
        StorePacks::GrantAndShow(StorePacks::Combo(6));

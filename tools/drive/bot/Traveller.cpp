@@ -6,6 +6,7 @@
 #include "game/core/GameConstan.h"
 #include "game/core/setting/LevelState.h"
 #include "game/core/setting/Navigation.h"
+#include "game/events/SeasonPassControl.h"
 #include "game/map/Gates.h"
 #include "game/map/ManageLevel.h"
 #include "game/map/MapSite.h"
@@ -46,9 +47,11 @@ bool IsCooking() { return !IsLevelOver() && !isOnPause; }
 /// The journey buys nothing with money, so it turns every offer down.
 bool IsSelling() {
   const Ref<FirstPurchaseController> gift = FirstPurchaseController::Instance;
-  return (gift && gift->GetNode().IsActive()) || IAPLimitedOffer::instance ||
-         ShopController::Instance || ShopAI::Instance || IAPManagerStarterPack::instance ||
-         UISpecialOfferHandle::Instance || IAPManagerMegaPack::Instance;
+  const Ref<SeasonPassControl> pass = SeasonPassControl::Instance;  // It sells the premium pass.
+  return (gift && gift->GetNode().IsActive()) || (pass && pass->GetNode().IsActive()) ||
+         IAPLimitedOffer::instance || ShopController::Instance || ShopAI::Instance ||
+         IAPManagerStarterPack::instance || UISpecialOfferHandle::Instance ||
+         IAPManagerMegaPack::Instance;
 }
 
 bool IsMapFree() {
@@ -111,7 +114,7 @@ bool Traveller::AnswerScreen() {
   } else if (IsInFront("PopupHeart/btnClose")) {
     WaitForHeart();
   } else if (IsSelling()) {
-    TapIfTappable("btnClose");
+    TapIfTappable("btnCloseHelp") || TapIfTappable("btnClose");
   } else {
     const auto tap = [&](std::string_view button) { return TapIfTappable(button); };
     const bool isOffer = std::ranges::any_of(kOffers, [&](auto o) { return driver.IsShown(o); });

@@ -69,10 +69,9 @@ void EventRound::ClearTheWay() {
     driver.Wait(kLookSeconds);
     if (IsBeingTaught()) {
       Settle();
-    } else if (driver.IsShown("LevelScreen")) {
-      driver.Tap("btnClose");
-    } else if (driver.IsShown("SeasonPassControl")) {
-      driver.Tap("btnClose");  // Opened by the map for a new tier; the player claims it later.
+    } else if (driver.IsShown("LevelScreen") || driver.IsShown("SeasonPassControl")) {
+      // The pass opens for a new tier: the player claims it later.
+      driver.Tap(driver.IsShown("btnCloseHelp") ? "btnCloseHelp" : "btnClose");
     } else if (driver.IsShown("achievementNotice")) {
       driver.Wait(3);  // It goes by itself.
     } else {

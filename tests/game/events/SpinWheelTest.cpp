@@ -1,10 +1,13 @@
 #include "game/core/Common.h"
+#include "game/core/EventDispatcher.h"
 #include "game/core/PlayerPrefKey.h"
 #include "game/core/setting/Boosts.h"
 #include "game/core/setting/DailyTasks.h"
 #include "game/core/setting/Navigation.h"
 #include "game/core/setting/Rewards.h"
+#include "game/core/setting/Tutorials.h"
 #include "game/events/SpinWheel.h"
+#include "game/ui/hud/MiniTopbar.h"
 #include "game/ui/popup/UIController.h"
 #include "tests/game/maphub/OnMap.h"
 
@@ -115,6 +118,25 @@ TEST(SpinWheel, ASpinForAllTheCoinsAndSomeGemsTurnsTheWheel) {
   EXPECT_EQ(GameConstan::GetCoin(), 0);
   EXPECT_EQ(GameConstan::GetGem(), 5);
   EXPECT_TRUE(game.IsShown("LstObjReward"));
+}
+
+TEST(SpinWheel, TheResortsStripOpensItWithTheBalancesOverIt) {
+  OnMap game{Regular(12).With([] {
+    for (const char* lesson : {TUTORIAL_DECORATE_MAP, TUTORIAL_DECORATE_BUILD, TUTORIAL_DECORATE}) {
+      GameSetting::SetTutorial(lesson);
+    }
+  })};
+  EventDispatcher::Dispatch(EventName::ClickBtnResort, ResortChoice{.flag = true, .area = 1});
+  game.Until("DecorateController").Wait(2);
+  game.Tap("btnSpinWheel").Until("SpinWheel").Wait(1);
+  EXPECT_TRUE(MiniTopbar::Instance);
+  const int minutes = Prefs::GetInt(TIME_INFINITY_HEART);
+  for (int k = 1; k <= 8; ++k) Common::SpinPack[k] = k == 8 ? 100 : 0;
+  game.Tap("btnTurn").Wait(7.5f).Tap("btnClam").Wait(1.5f);
+  EXPECT_GT(Prefs::GetInt(TIME_INFINITY_HEART), minutes);
+  game.Tap("SpinWheel/btnClose").Wait(1);
+  EXPECT_FALSE(game.IsShown("SpinWheel"));
+  EXPECT_THAT(game.TakeProblems(), testing::IsEmpty());
 }
 
 TEST(SpinWheel, RollsLandOnTheirBandsAndNeverOnASegmentNotYetOnOffer) {

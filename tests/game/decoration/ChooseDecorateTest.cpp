@@ -123,6 +123,21 @@ TEST_F(ChooseDecorateTest, TheVersionIsKeptOnlyOnceTheLakeIsUnpackedWhole) {
   EXPECT_EQ(Gets("decorate2.zip"), 1);
 }
 
+TEST_F(ChooseDecorateTest, ANewLakeOverTheOpenOneRefreshesTheChooserAndLetsThePlayerChoose) {
+  host.On("decorate2.zip", {.body = Good()});
+  Game game{WithOldLake(), OnHost()};
+  OpenChooser(game);
+  GameSetting::LoadBundleDecorate(2);
+  ASSERT_TRUE(GameSetting::IsResortBundleOpen());
+
+  game.Tap("Area2/btnDownload").Wait(3);
+  EXPECT_EQ(Scenes::ActiveIndex(), GameConstan::id_map1);
+  EXPECT_TRUE(Lake()->IsReady());
+  EXPECT_TRUE(GameSetting::IsResortBundleOpen());
+  EXPECT_FALSE(game.IsShown("blockClick"));
+  EXPECT_TRUE(game.Find("Area2/btnGo")->IsTappable());
+}
+
 TEST_F(ChooseDecorateTest, TheLakeIsOfferedAgainUnlessBothTheFileAndItsVersionAreThere) {
   const struct {
     const char* name;

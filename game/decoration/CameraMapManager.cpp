@@ -56,6 +56,10 @@ void CameraMapManager::ZoomByTouch(float increment) {
   Camera::SetHalfHeight(std::clamp(Camera::HalfHeight() - increment, MinZoom, MaxZoom));
 }
 
+// Menus take one finger at a time, but this surface is pinched.
+void Toucher::OnEnabled() { Input::SetMultiTouch(true); }
+void Toucher::OnDisabled() { Input::SetMultiTouch(false); }
+
 bool Toucher::IsHitMe(float pointer_x, float pointer_y) const {
   return Input::NodeAt({pointer_x, pointer_y}) == &GetNode();
 }

@@ -46,6 +46,9 @@ class Toucher final : public PointerTarget {
   bool isSingleTouch = false, isMultiTouch = false;
 
  private:
+  void OnEnabled() override;
+  void OnStarted() override { OnEnabled(); }
+  void OnDisabled() override;
   bool WantsDrag(Vec2) const override { return true; }
   void OnPointerDown(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;

@@ -163,5 +163,26 @@ TEST(CameraMapManager, AGlideAtATimeAndZoomBetweenFiveAndSixteen) {
   EXPECT_EQ(Camera::HalfHeight(), 16);
 }
 
+TEST(Toucher, OneFingerDragsThePictureAndTwoOnItPinchIt) {
+  Game game = Game::Sandbox();
+  game.Open("Decorate/TouchCamera");
+  const Vec2 middle = Screen::Size() / 2.0f;
+  const Vec2 before = Camera::Position();
+  game.Drag(middle, middle + Vec2{200, 0}, 0.3f);
+  EXPECT_LT(Camera::Position().x, before.x);  // The picture follows the finger.
+
+  Input::Press(1, middle - Vec2{50, 0});
+  Input::Press(2, middle + Vec2{50, 0});
+  game.Wait(0.1f);
+  Input::Move(1, middle - Vec2{300, 0});
+  Input::Move(2, middle + Vec2{300, 0});
+  game.Wait(0.1f);
+  // Spread by 500 pixels, a hundredth of a unit each.
+  EXPECT_THAT(Camera::HalfHeight(), FloatNear(CameraMapManager::MaxZoom - 5, 0.01f));
+  Input::Release(1, middle - Vec2{300, 0});
+  Input::Release(2, middle + Vec2{300, 0});
+  game.Wait(0.1f);
+}
+
 }  // namespace
 }  // namespace game

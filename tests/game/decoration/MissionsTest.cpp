@@ -1,7 +1,9 @@
+#include "engine/input/Input.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/JsonRecord.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "game/core/BoostType.h"
 #include "game/core/PlayerPrefKey.h"
 #include "game/core/setting/DailyTasks.h"
@@ -9,6 +11,7 @@
 #include "game/decoration/DecorateController.h"
 #include "game/decoration/MissionController.h"
 #include "game/decoration/SelectOptionController.h"
+#include "game/decoration/itemDecorate.h"
 #include "game/ui/rewards/ReviewRewardMSB.h"
 #include "tests/game/maphub/OnMap.h"
 
@@ -239,6 +242,29 @@ TEST(DecorationMissions, TheDaysVideosPayUntilTheirLimitAndComeBackTheNextDay) {
   EXPECT_FALSE(game.Find("btnWatchAds")->IsTappable());
   GameSetting::ResetVariableNewDay();
   EXPECT_TRUE(MissionController::CanWatchAds());
+}
+
+TEST(DecorationMissions, AFingerThatWandersPansTheResortInsteadOfHoldingTheObject) {
+  AtTheSeaside game{Player(6, [](DataDecorateSync& store) {
+    store.MissionDecorateProcess = Text(Built(1));
+    store.DecorateData =
+        Text(std::vector<DataDecorate>{{.decorate_id = 1, .option = 2, .active = true}});
+  })};
+  const Node& object = DecorateController::Instance->lstClone.at(0)->spriterenderer->GetNode();
+  const Vec2 spot = Camera::WorldToScreen(object.WorldRect().Centre());
+  const Vec2 camera = Camera::Position();
+  Input::Press(Input::kMouse, spot);
+  game.Wait(0.2f);
+  Input::Move(Input::kMouse, spot + Vec2{120, 0});
+  game.Wait(1);
+  Input::Release(Input::kMouse, spot + Vec2{120, 0});
+  game.Wait(1);
+  EXPECT_FALSE(SelectOptionController::Instance);
+  EXPECT_LT(Camera::Position().x, camera.x);
+
+  // Resting where it is, the same finger opens the object's looks.
+  game.Hold(Camera::WorldToScreen(object.WorldRect().Centre()), 1).Wait(1);
+  EXPECT_TRUE(SelectOptionController::Instance);
 }
 
 }  // namespace

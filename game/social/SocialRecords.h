@@ -108,8 +108,8 @@ struct MessageData {
               request_number, accepted_number, time_request, time_expired, accepted_users,
               msg_error, sticker_id, sticker_cate, avatar_frame)
 
- private:
-  // Each text is read once; a record that the server changes arrives as a new one.
+  // What the two times read as, once read: a record that the server changes arrives as a new one.
+  // Left public so that the record stays an aggregate.
   mutable std::optional<engine::DateTime> timeExpired, timeRequest;
 };
 

@@ -25,6 +25,21 @@ TEST(Drive, AnswersEachCommandWithOneLineOfJson) {
   for (const auto& [command, answer] : dialogue) EXPECT_EQ(Answer(game, command).Dump(), answer);
 }
 
+TEST(Drive, OpensAScreenAndTypesIntoItsField) {
+  Game game = Game::Sandbox();
+  const std::pair<const char*, const char*> dialogue[] = {
+      {"open Prefabs/UnlockTest", R"({"ok":true,"value":null})"},
+      {"wait 1", R"({"ok":true,"value":null})"},
+      {"tap txtKey", R"({"ok":true,"value":null})"},
+      {"type Wor", R"({"ok":true,"value":null})"},
+      {"key BackSpace", R"({"ok":true,"value":null})"},
+      {"type ld Map", R"({"ok":true,"value":null})"},
+      {"key Shift", R"({"ok":false,"error":"\"Shift\" is not a key"})"},
+  };
+  for (const auto& [command, answer] : dialogue) EXPECT_EQ(Answer(game, command).Dump(), answer);
+  EXPECT_EQ(game.Text("txtKey/entry"), "Wold Map");
+}
+
 TEST(Drive, TheSameSeedAndCommandsGiveTheSameTreeAndPicture) {
   const auto run = [] {
     Game game{{}, {.seed = 7, .size = {640, 360}}};

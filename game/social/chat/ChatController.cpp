@@ -36,7 +36,6 @@ namespace {
 
 constexpr float kFilterEvery = 1.5f;    // Seconds of typing between two passes of the filter.
 constexpr float kCountdownStep = 0.9f;  // Under a second, so that no second is skipped.
-constexpr float kOwnEntryOffset = 15;
 
 bool Online() {
   if (GameConstan::HasInternet()) return true;

@@ -32,6 +32,9 @@ namespace {
 
 constexpr std::string_view kFolder = "Prefabs/UI/Social/";
 constexpr int kAvatars = 2;
+constexpr float kMostExtraHeight =
+    200;                           // About eight more lines; a longer one shrinks its letters.
+constexpr float kNameHeight = 44;  // Where the name and the time sit above a one-line bubble.
 
 std::string Row(std::string_view name, bool guest) {
   return std::string{kFolder} + std::string{name} + (guest ? "_guest" : "");
@@ -98,6 +101,19 @@ void ItemChat::UpdateUi() {
   txtName->SetText(data.fullname);
   txtTime->SetText(GameUtils::TimeAgo2(data.GetExpiredTimeRequest()));
   ShowAvatar(imgAvatar);
+}
+
+void ItemChat::ResizeContent() {
+  // The template's sizes are those of a one-line row; the first use records them.
+  if (!oneLine) oneLine = Sizes{GetNode().Size(), bubble->Size(), txtMsg->GetNode().Size()};
+  const float wanted = txtMsg->PreferredSize().y;
+  const float extra = std::clamp(wanted - oneLine->text.y, 0.f, kMostExtraHeight);
+  GetNode().SetSize(oneLine->row + Vec2{0, extra});
+  bubble->SetSize(oneLine->bubble + Vec2{0, extra});
+  txtMsg->GetNode().SetSize(oneLine->text + Vec2{0, extra});
+  for (Node* top : {&txtName->GetNode(), &txtTime->GetNode()}) {
+    top->SetLocalPosition({top->LocalPosition().x, kNameHeight + extra / 2});
+  }
 }
 
 void ItemMsgSticker::UpdateUi() {

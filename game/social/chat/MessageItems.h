@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "game/core/Engine.h"
@@ -46,12 +47,19 @@ class MessageItemBase : public Component {
 class ItemChat final : public MessageItemBase {
  public:
   void UpdateUi() override;
+  /// A long line makes its bubble and its row taller, up to a point, rather than its letters tiny.
+  void ResizeContent() override;
 
  private:
+  Bound<Node> bubble{this, "bubble"};
   Bound<Label> txtMsg{this, "txtMsg"};
   Bound<Label> txtName{this, "txtName"};
   Bound<Label> txtTime{this, "txtTime"};
   Bound<Image> imgAvatar{this, "imgAvatar"};
+  struct Sizes {
+    Vec2 row, bubble, text;
+  };
+  std::optional<Sizes> oneLine;
 };
 
 class ItemMsgSticker final : public MessageItemBase {

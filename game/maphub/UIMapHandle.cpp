@@ -17,6 +17,7 @@
 #include "game/core/setting/Unlocks.h"
 #include "game/data/save/DataManager.h"
 #include "game/data/save/PointSeasonPass.h"
+#include "game/data/sync/DataLoginUtils.h"
 #include "game/data/tables/ConnectDB.h"
 #include "game/events/AchievementProgress.h"
 #include "game/events/DailyTaskDay.h"
@@ -28,6 +29,7 @@
 #include "game/maphub/entry/Visits.h"
 #include "game/rewards/BoxReward2020.h"
 #include "game/services/ads/AllAdsController.h"
+#include "game/social/mail/Mailbox.h"
 #include "game/startup/covers/LoadingNew.h"
 #include "game/startup/covers/SceneSwitch.h"
 #include "game/startup/download/DownloadBundleMap.h"
@@ -83,7 +85,7 @@ void UIMapHandle::OnCreated() {
   AddListener(EventName::SwitchScene, this, &UIMapHandle::ReLoadCanvas);
   AddListener(EventName::DestroyPopup, this, &UIMapHandle::RefrestListPopupInited);
   AddListener(EventName::ClickBtnResort, this, &UIMapHandle::EnterResort);
-  AddListener(EventName::ClickBtnMail, this, [] { UIController::InitUIMailbox(); });
+  AddListener(EventName::ClickBtnMail, this, [] { Mailbox::Open(); });
   AddListener(EventName::ClickBtnSpin, this, [] {
     AudioManage::PlayButtonClick();
     UIController::InitPopupSpinWheel();
@@ -101,6 +103,7 @@ void UIMapHandle::OnStarted() {
     UIController::InitWelcomeBack.Open<WelcomeBack>()->Fill(gift);
   }
   ReLoadCanvas();
+  if (DataLoginUtils::SyncUserId() > 0) Mailbox::Count();
   StartRoutine(Greet());
 }
 

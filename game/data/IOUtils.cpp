@@ -10,7 +10,7 @@ using namespace engine;
 
 std::filesystem::path USER_PROFILE_AVATAR() { return Files::DataFolder() / "user_datas"; }
 
-std::string AvatarFileName(std::string_view url) { return Md5(url) + ".jpg"; }
+std::string AvatarFileName(std::string_view url) { return Md5Utils::CreateMD5Hash(url) + ".jpg"; }
 
 void SaveCache(const std::filesystem::path& folder, std::string_view fileName,
                std::string_view bytes) {
@@ -28,3 +28,21 @@ SpritePtr CreateSpriteFromBytes(std::string_view bytes) {
 }
 
 }  // namespace game::IOUtils
+
+namespace game::Md5Utils {
+
+std::string CreateMD5Hash(std::string_view input) {
+  std::string plain;
+  for (size_t at = 0; at < input.size(); ++at) {
+    const auto byte = static_cast<unsigned char>(input[at]);
+    if (byte < 0x80) {
+      plain += static_cast<char>(byte);
+    } else if (byte >= 0xc0) {
+      // The lead of a character; one beyond the first plane is two units where it was counted.
+      plain += byte >= 0xf0 ? "??" : "?";
+    }
+  }
+  return engine::Md5(plain);
+}
+
+}  // namespace game::Md5Utils

@@ -1,12 +1,18 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "engine/assets/Sprite.h"
 
 /// The file cache of downloaded profile pictures.
 namespace game::IOUtils {
+
+/// Pictures of players come from addresses that other players give: only a web address is
+/// fetched, and only this much of it.
+inline constexpr uint64_t kMostPictureBytes = 1 << 20;
 
 /// The cache's folder.
 std::filesystem::path USER_PROFILE_AVATAR();
@@ -21,3 +27,11 @@ engine::SpritePtr LoadSpriteFromCache(const std::filesystem::path& file);
 engine::SpritePtr CreateSpriteFromBytes(std::string_view bytes);
 
 }  // namespace game::IOUtils
+
+namespace game::Md5Utils {
+
+/// The digest that names a cached picture, as 32 lower-case hexadecimal digits. Every character
+/// beyond ASCII counts as "?", so that an address names the same file whatever its encoding.
+std::string CreateMD5Hash(std::string_view input);
+
+}  // namespace game::Md5Utils

@@ -20,7 +20,7 @@ void AvatarCache::Load(const std::string& url, Loaded onLoaded, Ref<Image> image
 }
 
 Routine AvatarCache::IEAvatarDownloader(std::string url, Loaded onLoaded, Ref<Image> image) {
-  const Http::Request request = Http::Get(url);
+  const Http::Request request = Http::Get(url, {.mostBytes = IOUtils::kMostPictureBytes});
   co_await Until([&] { return request.IsDone(); });
   const Http::Response& reply = request.Result();
   const SpritePtr picture = reply.Ok() ? IOUtils::CreateSpriteFromBytes(reply.body) : nullptr;

@@ -11,6 +11,7 @@
 #include "game/core/setting/Navigation.h"
 #include "game/core/setting/Unlocks.h"
 #include "game/data/save/DataManager.h"
+#include "game/data/sync/DataLoginUtils.h"
 #include "game/data/tables/ConnectDB.h"
 #include "game/events/DailyTaskDay.h"
 #include "game/events/SeasonPassControl.h"
@@ -97,6 +98,7 @@ void ButtonMap::ConnectButtons() {
       {btnDailyTask, [] { OpenInstead(UI::InitDailyTask); }},
       {btnShop, [] { UIMapHandle::OnShowShop(ShopController::TAB_IAP_BUNDLES); }},
       {btnMail, [this] { ClickBtnMail(); }},
+      {btnConnectFB, [] { UIMapHandle::Instance->ClickConnectFB(); }},
       {btnResort, [this] { ClickResortOrChooser(); }},
       {btnSocial, [this] { clickBtnSocial(); }},
       {btnMission, [this] { ClickbtnMission(); }},
@@ -137,6 +139,9 @@ void ButtonMap::SetActiveButtons() {
   btnBackpack->SetActive(UI::InitBackpack.Exists());
   btnAchievement->SetActive(UI::InitPopupUIAchievements.Exists());
   btnMail->SetActive(IsOffered(UI::InitUIMailbox, LEVEL_UNLOCK_MAIL));
+  // Until the player has connected; afterwards the settings offer the login again.
+  btnConnectFB->SetActive(IsOffered(UI::InitPopupFaceBook) &&
+                          DataLoginUtils::SyncLoginType != DataLoginUtils::kLoginByFacebook);
   btnSocial->SetActive(IsOffered(UI::InitPopupUISocial));
   btnDailyTask->SetActive(IsOffered(UI::InitDailyTask));
   btnSpin->SetActive(IsOffered(UI::InitPopupSpinWheel));

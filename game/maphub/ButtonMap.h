@@ -64,6 +64,7 @@ class ButtonMap final : public Component {
   Bound<MenuButton> btnAchievement{this, "btnAchievement"};
   Bound<MenuButton> btnBackpack{this, "btnBackpack"};
   Bound<MenuButton> btnMail{this, "btnMail"};
+  Bound<MenuButton> btnConnectFB{this, "btnConnectFB"};
   Bound<MenuButton> btnFPE{this, "btnFPE"};
   Bound<MenuButton> btnStarterKit{this, "btnStarterKit"};
   Bound<MenuButton> btnHelperPack{this, "btnHelperPack"};

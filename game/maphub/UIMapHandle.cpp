@@ -13,6 +13,7 @@
 #include "game/core/setting/Progress.h"
 #include "game/core/setting/Screens.h"
 #include "game/core/setting/Services.h"
+#include "game/core/setting/Social.h"
 #include "game/core/setting/Tutorials.h"
 #include "game/core/setting/Unlocks.h"
 #include "game/data/save/DataManager.h"
@@ -244,6 +245,14 @@ void UIMapHandle::OnInitUINoInternet(bool isFPE) {
     notice->GetNode().Find("txtContent")->Require<TextStyle>().SetTerm("EventNoInternet");
   }
   if (UINaviagteButtonHandle::Instance) UINaviagteButtonHandle::Instance->DisableHand();
+}
+
+void UIMapHandle::ClickConnectFB() {
+  AudioManage::PlayButtonClick();
+  if (GameSetting::isClickShowPopupFB) return;
+  GameSetting::isClickShowPopupFB = true;
+  EventDispatcher::Dispatch(EventName::HideNavi);
+  ShowPopupFB();
 }
 
 void UIMapHandle::ShowPopupFB() {

@@ -27,6 +27,8 @@ class UIMapHandle final : public Component {
   void LoadingMap(int IDMap);
   void OnInitUINoInternet(bool isFPE);
   void ShowPopupFB();
+  /// The map's connect button: offers the login, once at a time.
+  void ClickConnectFB();
   /// Opens the screen of `NumLastLevelShow` again, if there is one.
   void ReshowLevelSceen();
   /// Starts the tutorial once no popup or other tutorial is in its way.

@@ -34,8 +34,9 @@ class APIServerManager final : public Singleton<APIServerManager> {
   /// The login of the stored kind: by social network once the player has used it, else by device.
   void DoLogin();
   void LoginByDevice();
-  /// The social-login popup's way in: signs in to the network first when needed.
-  void LoginByFacebook();
+  /// The social-login popup's way in: signs in to the network first when needed. `onNoProfile`
+  /// hears of a sign-in that failed, was given up, or gave no usable profile.
+  void LoginByFacebook(std::function<void()> onNoProfile = {});
   /// Goes on with the network's profile, which holds at least "id" and "name".
   void LoginFacebookCallBack(const engine::Json& profile);
   void SendAPILoginByFacebook();

@@ -19,6 +19,7 @@
 #include "game/online/ServerUrl.h"
 #include "game/social/SocialDataManager.h"
 #include "game/social/SocialFriends.h"
+#include "game/social/friends/UIPopupLoginFB.h"
 #include "game/startup/SaveToast.h"
 #include "game/ui/popup/UIController.h"
 #include "game/ui/settings/SettingControler.h"
@@ -117,19 +118,20 @@ void APIServerManager::ApplyLoginFlags(const APILoginResult& login) {
   }
 }
 
-void APIServerManager::LoginByFacebook() {
+void APIServerManager::LoginByFacebook(std::function<void()> onNoProfile) {
   if (Facebook().IsLoggedIn() && !Social().fbId.Get().empty()) {
     StopSyncAfterSeconds();
     Login::SyncLoginType = Login::kLoginByFacebook;
     return SendAPILoginByFacebook();
   }
-  Facebook().OnSignIn(Weak([this](const platform::LoginResult&) {
+  Facebook().OnSignIn(Weak([this, onNoProfile](const platform::LoginResult&) {
     StopSyncAfterSeconds();
-    Facebook().OnGetFBInfo(Weak([this](const Json& profile, const std::string& error) {
+    Facebook().OnGetFBInfo(Weak([this, onNoProfile](const Json& profile, const std::string& error) {
       if (error.empty() && profile.Has("id") && profile.Has("name")) {
         return LoginFacebookCallBack(profile);
       }
       DoSyncAfterSeconds();
+      if (onNoProfile) onNoProfile();
     }));
   }));
 }

@@ -9,11 +9,4 @@ class SocialFriends {
   static void RefreshData();
 };
 
-/// The popup that offers the social network's login, with its reward for the first.
-class UIPopupLoginFB {
- public:
-  /// Grants the first login's reward, if the popup is open.
-  static void RewardFB();
-};
-
 }  // namespace game

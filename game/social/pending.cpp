@@ -6,6 +6,5 @@ namespace game {
 void SocialDataManager::ChangeProfile(int, const std::string&, const std::string&) {}
 void SocialDataManager::GetTeamDataList(const std::vector<int>&) {}
 void SocialFriends::RefreshData() {}
-void UIPopupLoginFB::RewardFB() {}
 
 }  // namespace game

@@ -84,9 +84,9 @@ class TwoDevices : public testing::Test {
     Do(fmt::format("{}: until btnLike 10", game));
     Do(fmt::format("{}: wait 1", game));
     Do(fmt::format("{}: tap btnLike", game));
-    Do(fmt::format("{}: until btnClaim 10", game));
+    Do(fmt::format("{}: until btnLogin 10", game));
     Do(fmt::format("{}: wait 1", game));
-    Do(fmt::format("{}: tap btnClaim", game));
+    Do(fmt::format("{}: tap btnLogin", game));
     const Json opened = games.Answer(fmt::format("{}: until AccountChooser 10", game));
     ASSERT_TRUE(opened["ok"].AsBool()) << Do(fmt::format("{}: problems", game)).Dump();
     Do(fmt::format("{}: wait 1", game));

@@ -1,0 +1,58 @@
+#include "game/social/friends/UIPopupLoginFB.h"
+
+#include "engine/scene/Scenes.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/InputField.h"
+#include "game/core/GameConstan.h"
+#include "game/core/setting/Social.h"
+#include "game/data/save/DataManager.h"
+#include "game/data/sync/DataLoginUtils.h"
+#include "tests/game/maphub/OnMap.h"
+
+namespace game {
+namespace {
+
+namespace Login = DataLoginUtils;
+
+class LoginReward : public testing::Test {
+ protected:
+  LoginReward() {
+    EXPECT_TRUE(game.WaitFor([] { return Login::SyncUserId() > 0; }, 30));
+    game.Wait(1);
+  }
+  void SignIn(const std::string& name) {
+    game.Until("txtNone");
+    Scenes::Find("newName")->GetInChildren<InputField>()->SetText(name);
+    game.Tap("btnCreate");
+  }
+
+  OnMap game{Regular()};
+};
+
+TEST_F(LoginReward, AGivenUpSignInLeavesTheButtonWorkingAndTheFirstLoginPaysOnce) {
+  game.Tap("btnConnectFB").Until("UIPopupLoginFB").Wait(1);
+  EXPECT_EQ(game.Text("slotGem/txtGem"), "x10");
+  EXPECT_EQ(game.Text("slotHeart/txtHeart"), "x5 min");
+
+  game.Tap("btnLogin").Until("AccountChooser").Tap("AccountChooser/btnClose").Wait(1);
+  EXPECT_FALSE(GameSetting::isClickConnectFB);
+  EXPECT_TRUE(game.IsShown("UIPopupLoginFB"));
+
+  const int gems = GameConstan::GetGem();
+  game.Tap("btnLogin");
+  game.Tap("btnLogin");  // A second tap while the first login runs starts nothing.
+  SignIn("Maya Brook");
+  ASSERT_TRUE(game.WaitFor([] { return Prefs::GetString("RewardLoginFB") == "ok"; }, 30));
+  EXPECT_EQ(GameConstan::GetGem(), gems + 10);
+  EXPECT_FALSE(DataManager::GetInstance().GetDataCurrency().TimeHeartInfinity.Get().empty());
+  game.Wait(UIPopupLoginFB::kRewardSeconds + 1);
+  EXPECT_FALSE(game.IsShown("UIPopupLoginFB"));
+  EXPECT_FALSE(GameSetting::isClickShowPopupFB);
+
+  // Opened again, after the reward: a login pays nothing more.
+  UIPopupLoginFB::RewardFB();
+  EXPECT_EQ(GameConstan::GetGem(), gems + 10);
+}
+
+}  // namespace
+}  // namespace game

@@ -15,6 +15,7 @@
 #include "game/rewards/BoxReward2020.h"
 #include "game/services/analytics/MyFirebaseTracking.h"
 #include "game/services/videos/Videos.h"
+#include "game/social/SocialFriends.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/hud/MiniTopbar.h"
 #include "game/ui/popup/UIController.h"
@@ -53,6 +54,7 @@ void PopupHeart::UpdateUI() {
   txtCommentHeart->SetTerm(full ? "F14" : "PopupHeart2");
   btnOk->SetActive(full);
   btnBuy->SetActive(!full);
+  if (btnFriends) btnFriends->SetActive(!full && SocialFriends::kScreen.Exists());
   btnWatchAds->SetActive(
       !full && Videos::EndWaitIfOver(ADS_HEART_TIME, WallClock::Now(), GameSetting::AdsHeartTime));
 }
@@ -84,6 +86,12 @@ void PopupHeart::RewardAds() {
   GameConstan::AddHeart(1);
   Hide();
   BoxReward2020::Reveal({{REWARD_TYPE::Heart, 1}});
+}
+
+void PopupHeart::OpenFriends() {
+  AudioManage::PlayButtonClick();
+  Hide();
+  SocialFriends::kScreen();
 }
 
 void PopupHeart::OnclickBtnClose() {

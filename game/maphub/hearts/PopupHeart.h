@@ -26,16 +26,20 @@ class PopupHeart final : public PopupBase {
   void WatchAds();
   void RewardAds();
   void OnclickBtnClose();
+  /// Friends may send a life.
+  void OpenFriends();
 
   Bound<Node> btnWatchAds{this, "btnWatchAds"};
   Bound<Node> btnBuy{this, "btnBuy"};
   Bound<Node> btnOk{this, "btnOk"};
+  MaybeBound<Node> btnFriends{this, "btnFriends"};
   Bound<TextStyle> txtPriceHeart{this, "txtPriceHeart"};
   Bound<TextStyle> txtCommentHeart{this, "txtCommentHeart"};
   Bound<Label> txtHearts{this, "txtHearts"};
   Handler onBuy{this, "BuyHeart", &PopupHeart::BuyHeart};
   Handler onWatch{this, "WatchAds", &PopupHeart::WatchAds};
   Handler onClose{this, "OnclickBtnClose", &PopupHeart::OnclickBtnClose};
+  Handler onFriends{this, "OpenFriends", &PopupHeart::OpenFriends};
 };
 
 }  // namespace game

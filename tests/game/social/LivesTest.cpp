@@ -1,0 +1,166 @@
+#include "game/social/SocialFriends.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/net/Http.h"
+#include "engine/scene/Scenes.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/InputField.h"
+#include "game/core/GameConstan.h"
+#include "game/core/setting/Social.h"
+#include "game/data/save/DataManager.h"
+#include "game/data/sync/DataLoginUtils.h"
+#include "game/online/APIServerManager.h"
+#include "game/online/ServerUrl.h"
+#include "game/ui/popup/UIController.h"
+#include "tests/game/maphub/OnMap.h"
+
+namespace game {
+namespace {
+
+namespace Login = DataLoginUtils;
+using nlohmann::json;
+
+json PostTo(const std::string& path, const Http::Fields& fields) {
+  auto request = Http::Post(ServerUrl::Server() + path, fields);
+  Http::WaitWhileBusy();
+  Http::Pump();
+  return json::parse(request.Result().body);
+}
+
+/// A friend on the social network who plays on the same server, on a device of his own.
+struct Friend {
+  explicit Friend(const std::string& name) {
+    const json account = PostTo("/social/login", {{"device_id", name}, {"name", name}});
+    id = account["id"];
+    token = account["token"];
+    PostTo("/apix/user_login_by_cloud_username", {{"device_id", name},
+                                                  {"login_type", "1"},
+                                                  {"username", id},
+                                                  {"fullname", name},
+                                                  {"token", token},
+                                                  {"avatar_url", ""},
+                                                  {"user_id", "0"},
+                                                  {"client_info", ""}});
+  }
+  void Request(const std::string& to, const std::string& data) const {
+    PostTo("/graph/me/apprequests", {{"access_token", token},
+                                     {"to", to},
+                                     {"message", "Mellowbrook"},
+                                     {"title", "Lives"},
+                                     {"data", data}});
+  }
+  /// The types of his pending requests, and who sent them.
+  std::vector<std::pair<std::string, std::string>> Pending() const {
+    auto request = Http::Get(ServerUrl::Server() + "/graph/me/apprequests?access_token=" + token);
+    Http::WaitWhileBusy();
+    Http::Pump();
+    std::vector<std::pair<std::string, std::string>> pending;
+    const json reply = json::parse(request.Result().body);
+    for (const json& entry : reply["data"]) {
+      const std::string data = entry.value("data", "");
+      const json fields = json::parse(data, nullptr, false);
+      pending.emplace_back(fields.is_object() ? fields.value("type", "") : data,
+                           entry["from"]["id"]);
+    }
+    return pending;
+  }
+
+  std::string id, token;
+};
+
+const std::string kSend = R"({"type":"send_lives","userId":""})";
+const std::string kAsk = R"({"type":"ask_lives","userId":""})";
+
+class Lives : public testing::Test {
+ protected:
+  Lives() {
+    EXPECT_TRUE(game.WaitFor([] { return Login::SyncUserId() > 0; }, 30));
+    APIServerManager::Instance()->LoginByFacebook();
+    game.Until("txtNone");
+    Scenes::Find("newName")->GetInChildren<InputField>()->SetText("Maya");
+    game.Tap("btnCreate");
+    EXPECT_TRUE(game.WaitFor([&] { return GameSetting::lstInfoFriends.contains(bob.id); }, 30));
+    me = DataManager::GetInstance().GetDataSocial().fbId;
+    game.Wait(1);
+  }
+
+  /// As a player short of hearts finds them: through the heart popup.
+  void OpenFriends() {
+    UIController::InitPopupHeart();
+    game.Until("btnFriends").Wait(1).Tap("btnFriends").Until("SocialFriends").Wait(1);
+  }
+  int Rows(std::string_view row) {
+    int rows = 0;
+    for (const tools::Shown& shown : game.Tree()) rows += shown.node->name == row;
+    return rows;
+  }
+
+  Friend bob{"Bob"};
+  OnMap game{Regular().With([] { GameConstan::SetHeart(2); })};
+  std::string me;
+};
+
+TEST_F(Lives, TheInboxPaysOneHeartForEachLifeWhoseRequestTheNetworkDeleted) {
+  bob.Request(me, kSend);
+  bob.Request(me, "not a request of ours");  // Read past, not the end of the list.
+  for (int more = 0; more < 3; ++more) bob.Request(me, kSend);
+  OpenFriends();
+  game.Tap("btnInboxLives").Until("ItemsRequet").Wait(1);
+  ASSERT_EQ(Rows("ObjInboxItems(Clone)"), 4);
+
+  game.Tap("ObjInboxItems(Clone)/btnAccept");
+  ASSERT_TRUE(game.WaitFor([] { return GameConstan::GetHeart() == 3; }, 10));
+  game.Wait(1);
+  EXPECT_EQ(Rows("ObjInboxItems(Clone)"), 3);
+
+  // Two more fill the hearts to five: the third life stays for later.
+  game.Tap("btnAcceptAll");
+
+  ASSERT_TRUE(game.WaitFor([] { return GameConstan::GetHeart() == 5; }, 10));
+  game.Wait(1);
+  EXPECT_EQ(GameConstan::GetHeart(), 5);
+  EXPECT_EQ(Rows("ObjInboxItems(Clone)"), 1);
+  game.Tap("btnAcceptAll").Wait(1);
+  EXPECT_TRUE(game.IsShown("UIWarningFullHeart"));
+  EXPECT_EQ(GameSetting::LstInfoSend.size(), 1u);
+}
+
+TEST_F(Lives, FriendsAskForLivesAndSendThemToThoseWhoAsked) {
+  bob.Request(me, kAsk);
+  OpenFriends();
+  game.Tap("btnSendLives").Until("SocialItemSendLives").Wait(1);
+  game.Tap("objFriends(Clone)/checkItem");
+  game.Tap("btnSend");
+  ASSERT_TRUE(game.WaitFor([&] { return !bob.Pending().empty(); }, 10));
+  EXPECT_EQ(bob.Pending(), (std::vector<std::pair<std::string, std::string>>{{"send_lives", me}}));
+  game.Wait(1);
+  EXPECT_TRUE(game.IsShown("objRequestNull"));
+  game.Tap("objSend/btnBack").Wait(0.5f);
+
+  game.Tap("btnAskLives").Until("SocialItemAskLives").Wait(1);
+  game.Tap("btnSelectAll").Tap("btnAsk");
+  ASSERT_TRUE(game.WaitFor([&] { return bob.Pending().size() == 2; }, 10));
+  EXPECT_EQ(bob.Pending()[1], (std::pair<std::string, std::string>{"ask_lives", me}));
+  EXPECT_EQ(Prefs::GetString("timeask_" + bob.id), LivesRequests::Today());
+  game.Wait(1);
+  EXPECT_FALSE(game.IsShown("SocialItemAskLives"));  // Asked today: offered again tomorrow.
+}
+
+TEST(LivesRequests, ReadsOnlyTheirOwnKindAndPassesOverWhatDoesNotRead) {
+  const std::string reply = R"({"data":[
+    {"id":"1","from":{"id":"11","name":"Ann"}},
+    {"id":"2","from":{"id":"11","name":"Ann"},"data":"{\"type\":\"ask_lives\",\"userId\":\"\"}"},
+    {"id":"3","from":{"id":"12","name":"Bob"},"data":"{\"type\":\"send_lives\",\"userId\":\"\"}"},
+    {"id":"4","from":{"id":"13"},"data":"{\"type\":\"ask_lives\"}"},
+    {"id":"5","from":{"id":"14","name":"Cy"},"data":"{\"type\":\"ask_lives\"}"}]})";
+  const auto asks = LivesRequests::Read(reply, LivesRequests::kAsk);
+  ASSERT_EQ(asks.size(), 2u);
+  EXPECT_EQ(asks.at("2").title, "Ann");
+  EXPECT_EQ(asks.at("5").id, "14");
+  EXPECT_EQ(LivesRequests::Read(reply, LivesRequests::kSend).size(), 1u);
+  EXPECT_TRUE(LivesRequests::Read("<html>", LivesRequests::kAsk).empty());
+}
+
+}  // namespace
+}  // namespace game

@@ -90,6 +90,23 @@ void DeleteRequest(const std::string& requestId, std::function<void()> onDeleted
                          });
 }
 
+template <class Row>
+void CheckAll(const std::vector<Ref<Row>>& rows, bool on) {
+  for (const Ref<Row>& row : rows) {
+    if (row) row->checkItem->SetOn(on);
+  }
+}
+
+/// The heart comes with the network's word that the request is gone, so each is paid once.
+void TakeLife(const std::string& requestId) {
+  DeleteRequest(requestId, [requestId] {
+    if (!LstInfoSend.erase(requestId)) return;
+    GameConstan::AddHeart(1);
+    if (TopBarMap::Instance) TopBarMap::Instance->PlusHeart();
+    if (AcceptHeartController::Instance) AcceptHeartController::Instance->Accepted(requestId);
+  });
+}
+
 }  // namespace
 
 namespace LivesRequests {
@@ -293,11 +310,7 @@ void AskHeartController::RefreshData() {
   }
 }
 
-void AskHeartController::SelectAll(bool on) {
-  for (const Ref<SocialItemAskLives>& row : lstItemAsk) {
-    if (row) row->checkItem->SetOn(on);
-  }
-}
+void AskHeartController::SelectAll(bool on) { CheckAll(lstItemAsk, on); }
 
 void AskHeartController::OnClickBtnAsk() {
   AudioManage::PlayButtonClick();
@@ -373,11 +386,7 @@ void SendHeartController::RefreshData() {
   }
 }
 
-void SendHeartController::SelectAll(bool on) {
-  for (const Ref<SocialItemSendLives>& row : lstItemSend) {
-    if (row) row->checkItem->SetOn(on);
-  }
-}
+void SendHeartController::SelectAll(bool on) { CheckAll(lstItemSend, on); }
 
 void SendHeartController::OnClickBtnSend() {
   AudioManage::PlayButtonClick();
@@ -420,13 +429,7 @@ void ItemsRequet::GetRequets() {
     TipText::Create(&GetNode(), "your_heart_is_full");
     return;
   }
-  // The heart comes with the network's word that the request is gone, so it is paid once.
-  DeleteRequest(IDRequet, [id = IDRequet] {
-    if (!LstInfoSend.erase(id)) return;
-    GameConstan::AddHeart(1);
-    if (TopBarMap::Instance) TopBarMap::Instance->PlusHeart();
-    if (AcceptHeartController::Instance) AcceptHeartController::Instance->Accepted(id);
-  });
+  TakeLife(IDRequet);
 }
 
 REGISTER_COMPONENT(AcceptHeartController);
@@ -476,14 +479,7 @@ void AcceptHeartController::AcceptAll() {
     if (static_cast<int>(idsRequest.size()) == missing) break;
     idsRequest.push_back(requestId);
   }
-  for (const std::string& requestId : idsRequest) {
-    DeleteRequest(requestId, [requestId] {
-      if (!LstInfoSend.erase(requestId)) return;
-      GameConstan::AddHeart(1);
-      if (TopBarMap::Instance) TopBarMap::Instance->PlusHeart();
-      if (AcceptHeartController::Instance) AcceptHeartController::Instance->Accepted(requestId);
-    });
-  }
+  for (const std::string& requestId : idsRequest) TakeLife(requestId);
 }
 
 void AcceptHeartController::ShowFullHeart() {

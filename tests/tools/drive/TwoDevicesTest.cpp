@@ -118,7 +118,6 @@ TEST_F(TwoDevices, APlayerTakesTheirSaveToASecondDevice) {
   const int64_t account = Pref("ann", "SyncUserId");
   ASSERT_GT(account, 0);
   EXPECT_FALSE(Do("ann: get SyncLastTime").Text().empty());
-  const auto annBalances = Balances("ann");
 
   // The account goes to the social network, which gives a code for the other device.
   OpenSocialLogin("ann");
@@ -127,6 +126,9 @@ TEST_F(TwoDevices, APlayerTakesTheirSaveToASecondDevice) {
   Do("ann: wait 3");
   ASSERT_EQ(Pref("ann", "SyncLoginType"), 1);
   EXPECT_EQ(Pref("ann", "SyncUserId"), account);
+  // With the first login's reward, once a push has taken it to the server.
+  Do("ann: wait 4");
+  const auto annBalances = Balances("ann");
   // The chooser, which shows an account's code, opens only while the network is logged out; the
   // code is asked for here as its key button asks.
   const Json social = Json::Parse(Do("ann: get social_s").Text());

@@ -13,6 +13,7 @@
 #include "game/ui/popup/PopupBase.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/bot/Bot.h"
+#include "tools/drive/bot/Pupil.h"
 
 namespace tools {
 namespace {
@@ -122,6 +123,11 @@ void Monkey::CheckBalances() const {
 void Monkey::CheckForAWayOut() {
   if (std::exchange(choicesChanged, false)) stuckAt = Time::Deadline{kStuckSeconds, true};
   if (!stuckAt.HasPassed()) return;
+  // A lesson that wants something held offers nothing to tap, and is still a way out.
+  if (IsBeingTaught() && FollowTutorialStep(driver)) {
+    stuckAt = Time::Deadline{kStuckSeconds, true};
+    return;
+  }
   Problem("No way out of scene {}; it offers {}", Scenes::ActiveIndex(),
           lastChoices.empty() ? "nothing to tap" : *lastChoices.begin());
 }

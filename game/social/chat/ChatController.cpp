@@ -22,6 +22,7 @@
 #include "game/social/badges/TeamBadge.h"
 #include "game/social/chat/MessageItems.h"
 #include "game/social/chat/WordFilterManager.h"
+#include "game/social/mail/Mailbox.h"
 #include "game/tutorials/popups/TipText.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/text/TextStyle.h"
@@ -130,8 +131,6 @@ void ChatController::Init() {
   TeamBadge::Draw(*imgAvatar, team ? team->avatar_id : TeamBadge::kDefault);
   objSticker->SetActive(false);
   objAskBoost->SetActive(false);
-  // Mail reaches the chat once the mailbox exists.
-  btnTabMail->GetNode().SetActive(false);
   NeedBlockChatCheck();
   CheckBtnAskHeart();
   InitOrReloadScrollView(true);
@@ -147,6 +146,7 @@ void ChatController::ChangeTabChat() {
 void ChatController::ChangeTabMail() {
   tabChat->SetActive(false);
   tabMail->SetActive(true);
+  Mailbox::ListForTeam();
   btnTabChat->interactable = true;
   btnTabMail->interactable = false;
 }

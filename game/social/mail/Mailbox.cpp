@@ -16,6 +16,7 @@
 #include "game/rewards/reveal/RewardTargets.h"
 #include "game/social/mail/MailClaims.h"
 #include "game/social/mail/MailGift.h"
+#include "game/social/mail/SocialMail.h"
 #include "game/tutorials/popups/TipText.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/effects/Flights.h"
@@ -74,8 +75,17 @@ void Open() {
   Fetch([] {
     GameSetting::RemoveLoadAds();
     if (MailManage::instance) MailManage::instance->RefreshData();
+    if (SocialMail::Instance) SocialMail::Instance->RefreshData();
   });
   UIController::InitUIMailbox();
+}
+
+void ListForTeam() {
+  if (SocialMail::Instance) SocialMail::Instance->Clear();
+  Fetch([] {
+    if (MailManage::instance) MailManage::instance->RefreshData();
+    if (SocialMail::Instance) SocialMail::Instance->RefreshData();
+  });
 }
 
 void Count() {

@@ -27,6 +27,8 @@ std::optional<std::vector<EmailData>>& MailCache();
 namespace Mailbox {
 /// The mail button's way in: empties the cache, asks for the list and opens the mailbox.
 void Open();
+/// The team chat's mail tab: its heart gifts, afresh.
+void ListForTeam();
 /// Asks for the list again and shows its count on the mail button.
 void Count();
 /// Shows a count on the mail button; none below 1.

@@ -1,0 +1,36 @@
+#include <ctime>
+
+#include "engine/storage/Files.h"
+#include "game/social/mail/MailClaims.h"
+#include "server/Operator.h"
+#include "server/store/Database.h"
+#include "tests/game/social/TeamOnline.h"
+
+namespace game {
+namespace {
+
+TEST_F(TeamOnline, TheChatsMailTabPaysOneHeartForATeamGiftOnce) {
+  const auto database = server::Database::Open((Files::DataFolder() / "server").string());
+  server::Operator::SendMail(*database,
+                             {.to = me->id,
+                              .title = "Hearts",
+                              .content = "Hearts from Bob",
+                              .sentBy = "Social",
+                              .type = 1,
+                              .gift = R"([{"type":13,"quantity":3}])"},
+                             std::time(nullptr));
+  LogIn();
+  GameConstan::SetHeart(2);
+  game.Open("Prefabs/UI/Social/TeamChat");
+  game.Tap("btnTabMail").Until("itemMail(Clone)").Wait(1);
+  EXPECT_EQ(game.Text("itemMail(Clone)/txtName"), "Bob");
+  game.Tap("itemMail(Clone)/btnClaim").Tap("itemMail(Clone)/btnClaim");
+  ASSERT_TRUE(Eventually(game, [] { return MailClaims::Pending().empty(); }));
+  game.Wait(1);
+  EXPECT_EQ(GameConstan::GetHeart(), 3);
+  EXPECT_FALSE(game.IsShown("itemMail(Clone)"));
+  EXPECT_TRUE(game.IsShown("objEmpty"));
+}
+
+}  // namespace
+}  // namespace game

@@ -124,7 +124,8 @@ TEST_F(PrivateTeamChat, TheOwnerLetsInWhoAsksFromTheChat) {
   ASSERT_TRUE(Eventually(game, [&] { return game.IsShown("btnYes"); }));
   EXPECT_TRUE(ShowsText("Guest2 wants to join the team."));
   game.Tap("btnYes");
-  ASSERT_TRUE(Eventually(game, [&] { return bob->Call("team_me")["data"]["team_info"] != ""; }));
+  ASSERT_TRUE(Eventually(
+      game, [&] { return !bob->Call("team_me")["data"]["team_info"].get<std::string>().empty(); }));
   const nlohmann::json info =
       nlohmann::json::parse(bob->Call("team_me")["data"]["team_info"].get<std::string>());
   EXPECT_EQ(info["join_status"], 0);

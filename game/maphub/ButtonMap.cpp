@@ -21,8 +21,11 @@
 #include "game/maphub/UIMapHandle.h"
 #include "game/maphub/cupcake/CupcakeOven.h"
 #include "game/rewards/reveal/RewardTargets.h"
+#include "game/social/GameSocketManager.h"
+#include "game/social/SocialDataManager.h"
 #include "game/startup/covers/LoadingNew.h"
 #include "game/store/ShopController.h"
+#include "game/tutorials/popups/TipText.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/popup/UIController.h"
 
@@ -267,9 +270,25 @@ void ButtonMap::clickBtnSocial() {
     UI::InitPopupUnlockSocial();
   } else if (!GameConstan::HasInternet()) {
     UIMapHandle::Instance->OnInitUINoInternet(false);
+  } else if (HasGuestName()) {
+    // Other players would see a guest: a name and a picture come first.
+    UI::InitUIProfile();
+  } else if (const Ref<GameSocketManager> socket = GameSocketManager::Instance();
+             !socket || !socket->IsConnected()) {
+    TipText::CreateSocialError(btnSocial->GetNode(), "Social/UNEXPECTED_ERROR_MSG");
   } else {
+    DataSocial& social = DataManager::GetInstance().GetDataSocial();
+    if (social.changeProfile.Get() == 0) {
+      SocialDataManager::ChangeProfile(social.avatarId, DataLoginUtils::SyncFullName,
+                                       social.avatarUrl);
+    }
     Dispatch(EventName::clickBtnSocial);
   }
+}
+
+bool ButtonMap::HasGuestName() {
+  const std::string name = DataLoginUtils::SyncFullName;
+  return name.empty() || name == fmt::format("Guest{}", DataLoginUtils::SyncUserId());
 }
 
 void ButtonMap::ClickBtnMail() {

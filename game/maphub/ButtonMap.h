@@ -30,6 +30,8 @@ class ButtonMap final : public Component {
   void ClickbtnMission();
   void BackMap();
   void clickBtnSocial();
+  /// The name of a new account, which a player replaces before meeting others.
+  static bool HasGuestName();
   void ClickExChange();
 
   // What tutorials point at. Rewards without a counter fly to `btnMenu`.

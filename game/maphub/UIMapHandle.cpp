@@ -92,6 +92,7 @@ void UIMapHandle::OnCreated() {
     UIController::InitPopupSpinWheel();
   });
   AddListener(EventName::clickBtnSocial, this, [] {
+    if (DataLoginUtils::SyncUserId() == 0) return;  // Teams are kept by the server's user id.
     ConnectDB::LoadDataCreateTeam();
     UIController::InitPopupUISocial();
   });

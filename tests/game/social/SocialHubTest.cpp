@@ -1,0 +1,244 @@
+#include "game/social/UISocialHandle.h"
+
+#include "engine/assets/Sprite.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Image.h"
+#include "game/core/PlayerPrefKey.h"
+#include "game/core/setting/Social.h"
+#include "game/core/setting/Tutorials.h"
+#include "game/data/sync/DataLoginUtils.h"
+#include "game/social/GameSocketManager.h"
+#include "game/social/RatingController.h"
+#include "game/social/badges/TeamBadge.h"
+#include "tests/game/maphub/OnMap.h"
+#include "tests/game/social/TeamOnline.h"
+
+namespace game {
+namespace {
+
+/// On the map at a level with teams, logged in as a player with a name of their own.
+struct Ready {
+  std::string name = "Ann";
+  int userId = -1;  ///< The server's, unless given.
+  bool channel = true;
+};
+
+bool ConnectedSoon(Game& game) {
+  return Eventually(game, [] {
+    const Ref<GameSocketManager> socket = GameSocketManager::Instance();
+    return socket && socket->IsConnected();
+  });
+}
+
+/// A player of level 30 who has been shown the team button, so that no tutorial points at it.
+Save Taught() {
+  return Regular(30).With([] {
+    GameSetting::SetTutorial(PlayerPrefKey::TUTORIAL_SOCIAL, 1);
+    GameSetting::SetTutorial(PlayerPrefKey::TUTORIAL_ASKHEART, 1);
+  });
+}
+
+/// That player on the map, logged in to the game's own server, with no team.
+class SocialHub : public testing::Test {
+ protected:
+  explicit SocialHub(const Save& save = Taught()) : game{save} {
+    me.emplace(ServerUrl::Server(), DataLoginUtils::GetDeviceID());
+    DataLoginUtils::SetSyncUserId(static_cast<int>(me->id));
+    DataLoginUtils::SyncLoginType.Set(DataLoginUtils::kLoginByDevice);
+  }
+
+  void Prepare(const Ready& ready) {
+    DataLoginUtils::SyncFullName.Set(ready.name);
+    if (ready.userId >= 0) DataLoginUtils::SetSyncUserId(ready.userId);
+    if (ready.channel) {
+      GameSocketManager::Instance()->InitSocket();
+      ASSERT_TRUE(ConnectedSoon(game));
+    } else {
+      GameSocketManager::Instance()->CloseSocket();
+    }
+  }
+
+  OnMap game;
+  std::optional<test::Player> me;
+};
+
+TEST_F(SocialHub, TheTeamButtonAsksForWhatIsMissingBeforeItOpens) {
+  const struct {
+    const char* what;
+    Ready ready;
+    const char* shows;
+  } kCases[] = {
+      {"a guest's name", {.name = ""}, "UIProfile"},
+      {"the name a new account gets", {.name = "Guest{}"}, "UIProfile"},
+      {"a closed channel", {.channel = false}, "TipText"},
+      {"no user id", {.userId = 0}, "UIMapHandle"},
+      {"everything", {}, "UISocialHandle"},
+  };
+  for (const auto& each : kCases) {
+    SCOPED_TRACE(each.what);
+    Ready ready = each.ready;
+    if (ready.name.find("{}") != std::string::npos) ready.name = fmt::format("Guest{}", me->id);
+    Prepare(ready);
+    game.Tap("btnSocial").Wait(0.3f);  // A tip is gone within a second.
+    EXPECT_TRUE(game.IsShown(each.shows));
+    EXPECT_EQ(game.IsShown("UISocialHandle"), std::string_view{each.shows} == "UISocialHandle");
+    if (game.IsShown("UIProfile")) game.Tap("btnClose").Wait(1);
+    if (game.IsShown("UISocialHandle")) game.Tap("btnClose").Wait(1);
+    game.Wait(3);  // A tip fades by itself.
+    DataLoginUtils::SetSyncUserId(static_cast<int>(me->id));
+  }
+}
+
+TEST(SocialHubGate, BelowItsLevelOrOfflineTheButtonOnlyExplains) {
+  {
+    OnMap game{Regular(8)};  // No tutorial points at the button this early.
+    game.Tap("btnSocial").Wait(1.5f);
+    EXPECT_TRUE(game.IsShown("popupUnlockSocial"));
+    EXPECT_THAT(game.Text("txtContent"), testing::HasSubstr("22"));
+    EXPECT_FALSE(game.IsShown("UISocialHandle"));
+  }
+  OnMap game{Taught(), {.offline = true}};
+  game.Tap("btnSocial").Wait(1.5f);
+  EXPECT_TRUE(game.IsShown("UINoInternetHandle"));
+  EXPECT_FALSE(game.IsShown("UISocialHandle"));
+}
+
+TEST_F(SocialHub, EachTabIsReachedAndLeftByTapsAndAPlayerWithoutATeamSeesTheNoTeamTabs) {
+  Prepare({});
+  DataLoginUtils::SyncTeamId.Set(0);
+  game.Tap("btnSocial").Wait(1.5f);
+  ASSERT_TRUE(UISocialHandle::Instance);
+  const UISocialHandle& hub = *UISocialHandle::Instance;
+  EXPECT_FALSE(hub.TeamJoined());
+  EXPECT_EQ(hub.SelectedTab(), UISocialHandle::kCreate);
+  EXPECT_TRUE(game.IsShown("panelCreate"));
+  EXPECT_FALSE(game.IsShown("tab1"));
+  EXPECT_FALSE(game.IsShown("tab3"));
+
+  // Each empty tab says what to do next, and its button leads there.
+  game.Tap("panelCreate/btnGoJoin").Wait(0.5f);
+  EXPECT_EQ(hub.SelectedTab(), UISocialHandle::kJoin);
+  EXPECT_TRUE(game.IsShown("panelJoin"));
+  EXPECT_FALSE(game.IsShown("panelCreate"));
+  game.Tap("panelJoin/btnGoRankings").Wait(2);
+  EXPECT_EQ(hub.SelectedTab(), UISocialHandle::kRatings);
+  EXPECT_TRUE(game.IsShown("panelRatings"));
+
+  for (const auto& [tab, panel] : {std::pair{"tab4", "panelRatings"},
+                                   {"tab2", "panelJoin"},
+                                   {"tab0", "panelCreate"},
+                                   {"tab0", "panelCreate"}}) {
+    SCOPED_TRACE(tab);
+    game.Tap(tab).Wait(0.5f);
+    EXPECT_TRUE(game.IsShown(panel));
+    int shown = 0;
+    for (const char* each :
+         {"panelCreate", "panelChat", "panelJoin", "panelMyTeam", "panelRatings", "panelFriends"}) {
+      shown += game.IsShown(each);
+    }
+    EXPECT_EQ(shown, 1);
+  }
+
+  game.Tap("btnClose").Wait(1);
+  EXPECT_FALSE(game.IsShown("UISocialHandle"));
+  EXPECT_FALSE(UISocialHandle::Instance);
+}
+
+TEST(SocialHubBadge, ShortBadgesTakeTheLastIconColourAndNoBadgeChangesNothing) {
+  Game game = Game::Sandbox();
+  Node& popup = game.Open("Prefabs/UISocial");
+  UISocialHandle& hub = *popup.GetInChildren<UISocialHandle>();
+  Node& view = game.Open("Prefabs/UI/Social/TeamBadge");
+  ItemBadgeController& badge = *view.GetInChildren<ItemBadgeController>();
+
+  hub.ConvertAvatarTeam(123456789, badge);
+  EXPECT_EQ(hub.LastBadge(), (std::array{1, 23, 45, 67, 89}));
+  hub.ConvertAvatarTeam(1010102, badge);
+  EXPECT_EQ(hub.LastBadge(), (std::array{1, 1, 1, 2, 89}));
+  hub.ConvertAvatarTeam(999, badge);
+  EXPECT_EQ(hub.LastBadge(), (std::array{1, 1, 1, 2, 89}));
+
+  // A peer's badge beyond every list: nothing out of range is drawn, and colour 0 draws white.
+  hub.ConvertAvatarTeam(1399259900, badge);
+  EXPECT_EQ(badge.Parts().bg, 1);
+  EXPECT_EQ(badge.Parts().icon, 1);
+  hub.ConvertAvatarTeam(108010200, badge);
+  EXPECT_EQ(view.Find("imgBadgeIcon")->Require<Image>().color, kWhite);
+
+  hub.SetAvata("Bakers", 0);
+  EXPECT_FALSE(popup.Find("_avataTeam")->IsActiveSelf());
+}
+
+/// An owner of a team on the game's server, with the stars that its save says.
+int64_t TeamOf(const std::string& device, const std::string& name, int stars) {
+  test::Player owner{ServerUrl::Server(), device};
+  owner.Call(
+      "user_sync_data",
+      {{"data_sync", fmt::format(R"({{"wm":"{{\"ch\":{{\"total_stars\":{}}}}}"}})", stars)}});
+  return owner.CreateTeam(name);
+}
+
+TEST_F(SocialHub, TheRankingsListTheServersTeamsInItsOrderWithTheirStars) {
+  TeamOf("owner-a", "Crumbs", 40);
+  TeamOf("owner-b", "WWWWWWWWWWWW", 75);
+  TeamOf("owner-c", "Dough", 12);
+  TeamOf("owner-d", "Icing", 3);
+  Prepare({});
+  game.Tap("btnSocial").Wait(0.5f).Tap("tab4");
+  ASSERT_TRUE(Eventually(game, [] {
+    return RatingController::Instance && RatingController::Instance->GlobalRows() >= 4;
+  }));
+  game.Wait(0.5f);
+  EXPECT_FALSE(game.IsShown("LoadSocial"));
+  EXPECT_TRUE(game.IsShown("uiTopTeams"));
+
+  std::vector<const ItemTeamAbout*> rows;
+  game.Get("_targetGlobal").node->Visit([&](Node& node) {
+    if (const auto* row = node.Get<ItemTeamAbout>()) rows.push_back(row);
+  });
+  ASSERT_GE(rows.size(), 4U);
+  const struct {
+    const char* name;
+    int score;
+    const char* plate;
+  } kExpected[] = {{"WWWWWWWWWWWW", 75, "social/rank1"},
+                   {"Crumbs", 40, "social/rank2"},
+                   {"Dough", 12, "social/rank3"},
+                   {"Icing", 3, "social/rank4"}};
+  for (size_t place = 0; place < std::size(kExpected); ++place) {
+    SCOPED_TRACE(place + 1);
+    const Node& row = rows[place]->GetNode();
+    EXPECT_EQ(rows[place]->Team().name, kExpected[place].name);
+    // The stars column shows the team's score.
+    EXPECT_EQ(row.Find("txtStar")->Require<Label>().Text(), std::to_string(kExpected[place].score));
+    EXPECT_EQ(row.Find("txtRank")->Require<Label>().Text(), std::to_string(place + 1));
+    EXPECT_EQ(row.Find("imgRank")->Require<Image>().GetSprite()->name, kExpected[place].plate);
+    EXPECT_THAT(row.Find("txtMember")->Require<Label>().Text(), testing::StartsWith("1/"));
+  }
+
+  // The country's list, whatever the server holds for it, replaces the world's; going back
+  // fetches the world's again.
+  const auto countrys =
+      me->Call("team_top_country", {{"page", "0"}, {"country", GameSetting::COUNTRY_NAME}});
+  game.Tap("btnTopPlayers");
+  ASSERT_TRUE(Eventually(game, [&] { return game.IsShown("uiTopPlayers"); }));
+  EXPECT_EQ(RatingController::Instance->CountryRows(), std::ssize(countrys["data"]));
+  EXPECT_EQ(RatingController::Instance->GlobalRows(), 0);
+  EXPECT_FALSE(game.IsShown("uiTopTeams"));
+  game.Tap("btnTopTeams");
+  ASSERT_TRUE(Eventually(game, [] { return RatingController::Instance->GlobalRows() >= 4; }));
+  EXPECT_EQ(RatingController::Instance->CountryRows(), 0);
+  EXPECT_TRUE(game.IsShown("uiTopTeams"));
+}
+
+TEST_F(SocialHub, AnEmptyRankingSaysHowATeamGetsOnIt) {
+  Prepare({});
+  game.Tap("btnSocial").Wait(0.5f).Tap("tab4");
+  ASSERT_TRUE(
+      Eventually(game, [&] { return game.IsShown("RANK_EMPTY") || game.IsShown("objEmpty"); }));
+  EXPECT_EQ(RatingController::Instance->GlobalRows(), 0);
+  EXPECT_FALSE(game.IsShown("LoadSocial"));
+}
+
+}  // namespace
+}  // namespace game

@@ -169,6 +169,33 @@ TEST(SocialHubBadge, ShortBadgesTakeTheLastIconColourAndNoBadgeChangesNothing) {
   EXPECT_FALSE(popup.Find("_avataTeam")->IsActiveSelf());
 }
 
+TEST(SocialHubState, AMemberOpensOnTheChatWithTheTeamInTheHeader) {
+  Game game = Game::Sandbox();
+  DataLoginUtils::SyncTeamId.Set(42);
+  DataSocial& social = DataManager::GetInstance().GetDataSocial();
+  social.avatarTeamId = 307120509;
+  social.teamName = std::string{"Bakers"};
+  game.Open("Prefabs/UISocial");
+  ASSERT_TRUE(UISocialHandle::Instance);
+  EXPECT_TRUE(UISocialHandle::Instance->TeamJoined());
+  EXPECT_EQ(UISocialHandle::Instance->SelectedTab(), UISocialHandle::kChat);
+  EXPECT_TRUE(game.IsShown("panelChat"));
+  EXPECT_TRUE(game.IsShown("tab1"));
+  EXPECT_TRUE(game.IsShown("tab3"));
+  EXPECT_FALSE(game.IsShown("tab0"));
+  EXPECT_FALSE(game.IsShown("tab2"));
+  EXPECT_TRUE(game.IsShown("_avataTeam"));
+  EXPECT_FALSE(game.IsShown("objAvatarDefault"));
+  EXPECT_EQ(game.Text("txtName"), "Bakers");
+
+  // A reply that counts the player out turns the screen to the no-team tabs at once.
+  EventManager::RaiseTeamDataEvent(TeamData{.id = 42}, TeamData{});
+  game.Wait(0.1f);
+  EXPECT_FALSE(UISocialHandle::Instance->TeamJoined());
+  EXPECT_TRUE(game.IsShown("panelCreate"));
+  EXPECT_TRUE(game.IsShown("objAvatarDefault"));
+}
+
 /// An owner of a team on the game's server, with the stars that its save says.
 int64_t TeamOf(const std::string& device, const std::string& name, int stars) {
   test::Player owner{ServerUrl::Server(), device};

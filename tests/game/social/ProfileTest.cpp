@@ -1,0 +1,149 @@
+#include "game/social/profile/Profile.h"
+
+#include "engine/assets/Sprite.h"
+#include "engine/storage/Json.h"
+#include "engine/storage/JsonRecord.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "game/core/PlayerPrefKey.h"
+#include "game/core/setting/Tutorials.h"
+#include "game/data/sync/DataLoginUtils.h"
+#include "game/online/Account.h"
+#include "tests/game/maphub/OnMap.h"
+#include "tests/game/social/TeamOnline.h"
+
+namespace game {
+namespace {
+
+/// The profile that the server gives at the next login.
+std::optional<ChangeProfileParam> ServersProfile(Game& game) {
+  std::optional<ChangeProfileParam> profile;
+  Account::APILoginByDevice([&](const Account::Reply& reply) {
+    if (reply.success) profile = FromJson<ChangeProfileParam>(Json::Parse(reply.data));
+  });
+  Eventually(game, [&] { return profile.has_value(); });
+  return profile;
+}
+
+/// A player on the map, logged in to the game's own server, in the settings.
+class Profile : public testing::Test {
+ protected:
+  Profile() : game{Regular(30)} {
+    me.emplace(ServerUrl::Server(), DataLoginUtils::GetDeviceID());
+    DataLoginUtils::SetSyncUserId(static_cast<int>(me->id));
+    DataLoginUtils::SyncLoginType.Set(DataLoginUtils::kLoginByDevice);
+    DataLoginUtils::SyncFullName.Set("Ann");
+  }
+
+  void OpenEditor() {
+    if (!game.IsShown("SettingControler")) game.Tap("btnMenu").Wait(0.5f).Tap("btnSetting").Wait(1);
+    game.Tap("btnChangeProfile");
+    ASSERT_TRUE(Eventually(game, [] { return static_cast<bool>(ChangeProfile::Instance); }));
+    game.Wait(1);
+  }
+
+  /// Empties the name field and types another name.
+  void Rename(std::string_view name) {
+    game.Tap("InputField");
+    for (int key = 0; key < 16; ++key) game.PressKey("BackSpace");
+    game.Type(name);
+  }
+
+  OnMap game;
+  std::optional<test::Player> me;
+};
+
+TEST_F(Profile, ASavedProfileIsReadBackFromTheServerAndTheSettingsReturn) {
+  OpenEditor();
+  Rename("Crumbly Ann");
+  game.Tap("btnAvatar").Wait(0.3f).Tap("AvarDefaul2").Wait(0.3f);
+  game.Tap("btnOK");
+  ASSERT_TRUE(Eventually(game, [&] { return game.IsShown("SettingControler"); }));
+  EXPECT_FALSE(ChangeProfile::Instance);
+
+  const std::optional<ChangeProfileParam> saved = ServersProfile(game);
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->fullname, "Crumbly Ann");
+  EXPECT_EQ(saved->avatar_id, 2);
+  EXPECT_EQ(saved->avatar_frame, 1);
+  EXPECT_EQ(DataLoginUtils::SyncFullName.Get(), "Crumbly Ann");
+
+  // The editor shows what the server keeps.
+  OpenEditor();
+  EXPECT_EQ(game.Text("InputField/entry"), "Crumbly Ann");
+}
+
+TEST_F(Profile, SavingWithoutAKnownProfileStillClosesTheEditorAndKeepsOnlyTheNewOne) {
+  OpenEditor();
+  GameSetting::DicProfile.clear();
+  GameSetting::DicProfile[12345] = {.fullname = "Somebody else"};
+  game.Tap("btnOK");
+  ASSERT_TRUE(Eventually(game, [&] { return game.IsShown("SettingControler"); }));
+  EXPECT_FALSE(ChangeProfile::Instance);
+  const int own = DataLoginUtils::SyncUserId();
+  ASSERT_TRUE(GameSetting::DicProfile.contains(own));
+  // Nothing was chosen and nothing was known: the first frame and avatar.
+  EXPECT_EQ(GameSetting::DicProfile[own].avatar_frame, 1);
+  EXPECT_EQ(GameSetting::DicProfile[own].avatar_id, 1);
+}
+
+TEST_F(Profile, AvatarsOfBothKindsExcludeEachOtherButNotTheFrame) {
+  DataManager::GetInstance().GetDataSocial().avatarUrl = std::string{"https://example.org/a.png"};
+  OpenEditor();
+  const auto chosen = [&](std::string_view option) {
+    return game.IsShown(fmt::format("{}/imgChoose", option));
+  };
+  const bool frameChosen = chosen("DefaulFrame");
+  game.Tap("btnAvatar").Wait(0.3f);
+  game.Tap("AvarFacebook").Wait(0.2f);
+  game.Tap("AvarDefaul1").Wait(0.2f);
+  EXPECT_TRUE(chosen("AvarDefaul1"));
+  EXPECT_FALSE(chosen("AvarFacebook"));
+  game.Tap("AvarFacebook").Wait(0.2f);
+  EXPECT_FALSE(chosen("AvarDefaul1"));
+  game.Tap("btnFrame").Wait(0.3f);
+  EXPECT_EQ(chosen("DefaulFrame"), frameChosen);
+
+  // A device player who chose the network's picture sends no address.
+  game.Tap("btnOK");
+  ASSERT_TRUE(Eventually(game, [&] { return game.IsShown("SettingControler"); }));
+  EXPECT_EQ(ChangeProfile::newProfile().avatar_id, 3);
+  EXPECT_EQ(ChangeProfile::newProfile().avatar_url, "");
+}
+
+TEST(ProfileWidgets, TheRandomNameAndTheTeamPicturePicker) {
+  Game game = Game::Sandbox();
+  for (int run = 0; run < 200; ++run) {
+    Node& popup = game.Open("Prefabs/UI/Social/NamePopup");
+    const std::string name = popup.GetInChildren<RandomName>()->Name;
+    ASSERT_THAT(name, testing::StartsWith("Player"));
+    const int number = std::stoi(name.substr(6));
+    EXPECT_GE(number, 0);
+    EXPECT_LT(number, RandomName::kBound);
+    popup.Destroy();
+  }
+  for (const auto& [id, at] :
+       {std::pair{10, 1.0f}, {11, 0.75f}, {20, 0.75f}, {21, 0.6f}, {40, 0.3f}, {41, 0.0f}}) {
+    EXPECT_EQ(SelectAvata::ScrollFor(id), at) << id;
+  }
+}
+
+TEST(FirstProfile, ANameOfFewerThanThreeLettersIsRefusedAndTheButtonSaysSo) {
+  Game game = Game::Sandbox();
+  game.Open("Prefabs/UIProfile");
+  game.Tap("txtName").Type("Al").Wait(0.1f);
+  EXPECT_EQ(game.Get("imgbtnContinue").node->Require<Image>().GetSprite()->name, "ui/button-grey");
+  game.Tap("btnContinue").Wait(0.5f);
+  EXPECT_TRUE(game.IsShown("PopupError"));
+  EXPECT_TRUE(game.IsShown("UIProfile"));
+  game.Tap("btnClose").Wait(0.5f);
+  game.Tap("txtName").Type("ice").Wait(0.1f);
+  EXPECT_EQ(game.Get("imgbtnContinue").node->Require<Image>().GetSprite()->name, "ui/button-green");
+  game.Tap("avatar2").Wait(0.1f);
+  EXPECT_EQ(game.Get("UIProfile").node->Require<UIProfile>().IdAvatar(), 2);
+  EXPECT_TRUE(game.IsShown("check2"));
+  EXPECT_FALSE(game.IsShown("check1"));
+}
+
+}  // namespace
+}  // namespace game

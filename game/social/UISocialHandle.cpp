@@ -39,7 +39,8 @@ namespace {
 
 constexpr float kSpinnerSeconds = 5;
 constexpr float kTabletScale = 0.9f;
-constexpr Vec2 kSelectedTabOffset{11, -1};
+// The selected tab stands a little taller than the others, and in front of them.
+constexpr Vec2 kSelectedTabOffset{0, 6};
 constexpr std::string_view kChatScreen = "Prefabs/UI/Social/TeamChat";
 
 bool IsOnMap() { return GameSetting::STATUSGAME == STATUSGAME::SceneMap; }

@@ -29,12 +29,6 @@ constexpr float kSpinnerSeconds = 5;
 constexpr float kDetailsSeconds = 10;
 constexpr Vec2 kPodiumRankAt{0, -6};
 
-bool Online() {
-  if (GameConstan::HasInternet()) return true;
-  if (UIMapHandle::Instance) UIMapHandle::Instance->OnInitUINoInternet(false);
-  return false;
-}
-
 void Spin(Bound<Node> UISocialHandle::*parent) {
   const Ref<UISocialHandle>& hub = UISocialHandle::Instance;
   if (hub && !hub->IsLoading() && (hub.Get()->*parent))
@@ -78,46 +72,43 @@ void RatingController::ShowTopTeam() {
   AudioManage::PlayButtonClick();
   _targetGlobal->DestroyChildren();
   _targetCountry->DestroyChildren();
-  if (!Online()) return;
-  Spin(&UISocialHandle::ParentRating);
+  if (!UISocialHandle::OnlineOrSay()) return;
   APITeamTopGlobal request;
   request.AddField("page", 0);
-  APIExtensions::SendPostAPI(
-      *this, request,
-      [this](APIResultBase& reply) {
-        if (!reply.IsSucessRequest()) return;
-        Fill(*_targetGlobal, reply.data);
-        if (UISocialHandle::Instance) {
-          UISocialHandle::Instance->DestroyLoading();
-          UISocialHandle::Instance->OpenUITopTeams();
-        }
-        ShowEmpty();
-      },
-      [](int64_t, const std::string& error) { Log::Info("team_top_global failed: {}", error); });
+  Fetch(request, *_targetGlobal, &UISocialHandle::ParentRating, &UISocialHandle::OpenUITopTeams);
 }
 
 void RatingController::ShowTeamCountry() {
   AudioManage::PlayButtonClick();
   // Offline, the lists stay as they were.
-  if (!Online()) return;
+  if (!UISocialHandle::OnlineOrSay()) return;
   _targetGlobal->DestroyChildren();
   _targetCountry->DestroyChildren();
-  Spin(&UISocialHandle::ParentTopPlayer);
   APITeamTopCountry request;
   request.AddField("page", 0);
   request.AddField("country", GameSetting::COUNTRY_NAME);
+  Fetch(request, *_targetCountry, &UISocialHandle::ParentTopPlayer,
+        &UISocialHandle::OpenUITopPlayers);
+}
+
+void RatingController::Fetch(const APIBase& request, Node& target,
+                             Bound<Node> UISocialHandle::*spinnerParent,
+                             void (UISocialHandle::*showList)()) {
+  Spin(spinnerParent);
   APIExtensions::SendPostAPI(
       *this, request,
-      [this](APIResultBase& reply) {
-        if (!reply.IsSucessRequest()) return;
-        Fill(*_targetCountry, reply.data);
+      [this, target = Ref{&target}, showList](APIResultBase& reply) {
+        if (!reply.IsSucessRequest() || !target) return;
+        Fill(*target, reply.data);
         if (UISocialHandle::Instance) {
           UISocialHandle::Instance->DestroyLoading();
-          UISocialHandle::Instance->OpenUITopPlayers();
+          (UISocialHandle::Instance.Get()->*showList)();
         }
         ShowEmpty();
       },
-      [](int64_t, const std::string& error) { Log::Info("team_top_country failed: {}", error); });
+      [protocol = request.protocol()](int64_t, const std::string& error) {
+        Log::Info("{} failed: {}", protocol, error);
+      });
 }
 
 void RatingController::Fill(Node& target, std::string_view data) {
@@ -168,7 +159,7 @@ void ItemTeamAbout::ShowItemTeam(int rank, const TeamData& team) {
 
 void ItemTeamAbout::ShowAboutTeam() {
   AudioManage::PlayButtonClick();
-  if (!Online()) return;
+  if (!UISocialHandle::OnlineOrSay()) return;
   GameSetting::InitLoadAds(kDetailsSeconds);
   APITeamGetInfo request;
   request.AddField("team_id", IDTeam);
@@ -177,21 +168,9 @@ void ItemTeamAbout::ShowAboutTeam() {
       [](APIResultBase& reply) {
         if (!reply.IsSucessRequest()) return;
         GameSetting::RemoveLoadAds();
-        TeamData team;
-        std::vector<MemberData> members;
-        try {
-          const Json data = Json::Parse(reply.data);
-          const std::string info = data["team_info"].Text();
-          team = engine::FromJson<TeamData>(Json::Parse(info.empty() ? "{}" : info));
-          if (data.Has("mem")) {
-            const Json& mem = data["mem"];
-            const Json list = mem.IsString() ? Json::Parse(mem.AsString()) : mem;
-            if (list.IsArray()) members = engine::FromJson<std::vector<MemberData>>(list);
-          }
-        } catch (const engine::JsonError& error) {
-          Log::Warning("team_get_info: {}", error.what());
-          return;
-        }
+        const auto info = UISocialHandle::ReadTeamInfo(reply.data);
+        if (!info) return;
+        const auto& [team, members] = *info;
         if (!UISocialHandle::Instance) return;
         if (AboutTeam* panel = UISocialHandle::Instance->AboutOtherTeam())
           panel->ShowAboutTeam(members, team);

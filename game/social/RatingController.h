@@ -13,8 +13,10 @@ class Label;
 
 namespace game {
 
+class APIBase;
 class ItemBadgeController;
 class TextStyle;
+class UISocialHandle;
 
 /// The rankings tab of the team screen: the best teams of all, or of the player's country, as the
 /// server orders them.
@@ -34,6 +36,8 @@ class RatingController final : public Component {
  private:
   void OnEnabled() override;
   void OnDisabled() override;
+  void Fetch(const APIBase& request, Node& target, Bound<Node> UISocialHandle::*spinnerParent,
+             void (UISocialHandle::*showList)());
   void Fill(Node& target, std::string_view data);
   void ShowEmpty();
 

@@ -45,12 +45,6 @@ constexpr std::string_view kChatScreen = "Prefabs/UI/Social/TeamChat";
 
 bool IsOnMap() { return GameSetting::STATUSGAME == STATUSGAME::SceneMap; }
 
-bool Online() {
-  if (GameConstan::HasInternet()) return true;
-  if (UIMapHandle::Instance) UIMapHandle::Instance->OnInitUINoInternet(false);
-  return false;
-}
-
 }  // namespace
 
 // Opening and the two states.
@@ -185,7 +179,7 @@ void UISocialHandle::SetAvata(std::string_view teamName, int idAvata) {
 void UISocialHandle::RequestMyTeam() {
   const int teamId = DataLoginUtils::SyncTeamId.Get();
   if (teamId == 0) return;
-  if (!Online()) return;
+  if (!OnlineOrSay()) return;
   if (!obLoading && ParentMyTeam) InitLoading(kSpinnerSeconds, *ParentMyTeam);
   APITeamGetInfo request;
   request.AddField("team_id", teamId);
@@ -193,20 +187,10 @@ void UISocialHandle::RequestMyTeam() {
       *this, request,
       [this](APIResultBase& reply) {
         if (!reply.IsSucessRequest()) return;
-        std::vector<MemberData> members;
-        try {
-          const Json data = Json::Parse(reply.data);
-          const std::string info = data["team_info"].Text();
-          teamDatas = engine::FromJson<TeamData>(Json::Parse(info.empty() ? "{}" : info));
-          if (data.Has("mem")) {
-            const Json& mem = data["mem"];
-            const Json list = mem.IsString() ? Json::Parse(mem.AsString()) : mem;
-            if (list.IsArray()) members = engine::FromJson<std::vector<MemberData>>(list);
-          }
-        } catch (const engine::JsonError& error) {
-          Log::Warning("team_get_info: {}", error.what());
-          return;
-        }
+        auto info = ReadTeamInfo(reply.data);
+        if (!info) return;
+        teamDatas = info->first;
+        const std::vector<MemberData>& members = info->second;
         AudioManage::PlayButtonClick();
         if (objAboutMyteam) {
           if (AboutTeam* panel = objAboutMyteam->GetInChildren<AboutTeam>())
@@ -217,6 +201,31 @@ void UISocialHandle::RequestMyTeam() {
         if (GameSetting::popupLoadAds) GameSetting::popupLoadAds->Destroy();
       },
       [](int64_t, const std::string& error) { Log::Info("team_get_info failed: {}", error); });
+}
+
+bool UISocialHandle::OnlineOrSay() {
+  if (GameConstan::HasInternet()) return true;
+  if (UIMapHandle::Instance) UIMapHandle::Instance->OnInitUINoInternet(false);
+  return false;
+}
+
+std::optional<std::pair<TeamData, std::vector<MemberData>>> UISocialHandle::ReadTeamInfo(
+    std::string_view data) {
+  try {
+    const Json reply = Json::Parse(data);
+    const std::string info = reply["team_info"].Text();
+    std::pair<TeamData, std::vector<MemberData>> read{
+        engine::FromJson<TeamData>(Json::Parse(info.empty() ? "{}" : info)), {}};
+    if (reply.Has("mem")) {
+      const Json& mem = reply["mem"];
+      const Json list = mem.IsString() ? Json::Parse(mem.AsString()) : mem;
+      if (list.IsArray()) read.second = engine::FromJson<std::vector<MemberData>>(list);
+    }
+    return read;
+  } catch (const engine::JsonError& error) {
+    Log::Warning("team_get_info: {}", error.what());
+    return std::nullopt;
+  }
 }
 
 AboutTeam* UISocialHandle::AboutOtherTeam() const {
@@ -329,7 +338,7 @@ void UISocialHandle::CloseUIAccept() {
 
 void UISocialHandle::OpenUIAskLives() {
   AudioManage::PlayButtonClick();
-  if (!Online()) return;
+  if (!OnlineOrSay()) return;
   ShowMain(*uiAskLives, true);
 }
 

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "game/core/Engine.h"
 #include "game/social/SocialRecords.h"
@@ -75,6 +77,12 @@ class UISocialHandle final : public PopupBase {
     return {indexBG, indexIcon, indexBorderColor, indexCoreColor, indexIconColor};
   }
   AboutTeam* AboutOtherTeam() const;
+
+  /// Whether the device is online; if not, the map says so.
+  static bool OnlineOrSay();
+  /// A team and its members, as a team-info reply gives them; none if the reply cannot be read.
+  static std::optional<std::pair<TeamData, std::vector<MemberData>>> ReadTeamInfo(
+      std::string_view data);
 
   BoundList<Node> btnMenu{this, "btnMenu"};
   /// Set while the own team's edit is being saved, so that its reload keeps the tab.

@@ -158,6 +158,8 @@ void ItemTeamAbout::ShowItemTeam(int rank, const TeamData& team) {
 }
 
 void ItemTeamAbout::ShowAboutTeam() {
+  // Without the panel that shows a team's details, a row is only read.
+  if (!UISocialHandle::Instance || !UISocialHandle::Instance->AboutOtherTeam()) return;
   AudioManage::PlayButtonClick();
   if (!UISocialHandle::OnlineOrSay()) return;
   GameSetting::InitLoadAds(kDetailsSeconds);

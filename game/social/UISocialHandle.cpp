@@ -96,6 +96,8 @@ void UISocialHandle::StateUI() {
   objAvatarDefault->SetActive(!teamJoined);
   _avataTeam->SetActive(teamJoined);
   txtTeamName->GetNode().SetActive(teamJoined);
+  // The details button waits for the panel that shows them.
+  btnAboutMyTeam->SetActive(objAboutMyteam->GetInChildren<AboutTeam>() != nullptr);
   if (!teamJoined) {
     if (CreateTeam* form = objTab[kCreate]->GetInChildren<CreateTeam>()) form->ResetUI();
   }

@@ -136,6 +136,7 @@ class UISocialHandle final : public PopupBase {
   Bound<ItemBadgeController> imgAvatar{this, "imgAvatar"};
   Bound<Node> imgBlack{this, "imgBlack"};
   Bound<Node> ParentTablet{this, "ParentTablet"};
+  Bound<Node> btnAboutMyTeam{this, "btnAboutMyTeam"};
 
   Handler onMenu{this, "OnClickMenuButton", &UISocialHandle::OnClickMenuButton};
   Handler onClose{this, "OnClickCloseButton", &UISocialHandle::OnClickCloseButton};

@@ -70,6 +70,9 @@ void UISocialHandle::OnEnabled() {
 void UISocialHandle::OnStarted() {
   if (DeviceTypeChecker::GetDeviceType() == ENUM_Device_Type::Tablet && ParentTablet)
     ParentTablet->SetScale(kTabletScale);
+  // The switch shows its list at once; the rankings fetch it meanwhile.
+  btnTopTeams->clicked.Add(this, [this] { OpenUITopTeams(); });
+  btnTopPlayers->clicked.Add(this, [this] { OpenUITopPlayers(); });
   // Only players who can have friends in the game see the friends' tab.
   objFriends->SetActive(Account::IsFacebookLoggedIn() || GameSetting::OpenLoginFb == 1);
 }

@@ -248,8 +248,11 @@ TEST_F(SocialHub, TheRankingsListTheServersTeamsInItsOrderWithTheirStars) {
   const auto countrys =
       me->Call("team_top_country", {{"page", "0"}, {"country", GameSetting::COUNTRY_NAME}});
   game.Tap("btnTopPlayers");
-  ASSERT_TRUE(Eventually(game, [&] { return game.IsShown("uiTopPlayers"); }));
-  EXPECT_EQ(RatingController::Instance->CountryRows(), std::ssize(countrys["data"]));
+  EXPECT_TRUE(game.IsShown("uiTopPlayers"));
+  ASSERT_TRUE(Eventually(game, [&] {
+    return !game.IsShown("LoadSocial") &&
+           RatingController::Instance->CountryRows() == std::ssize(countrys["data"]);
+  }));
   EXPECT_EQ(RatingController::Instance->GlobalRows(), 0);
   EXPECT_FALSE(game.IsShown("uiTopTeams"));
   game.Tap("btnTopTeams");

@@ -196,6 +196,38 @@ TEST(SocialHubState, AMemberOpensOnTheChatWithTheTeamInTheHeader) {
   EXPECT_TRUE(game.IsShown("objAvatarDefault"));
 }
 
+TEST(SocialHubScreens, TheScreensOverTheMainPanelAndTheSpinner) {
+  Game game = Game::Sandbox();
+  game.Open("Prefabs/UISocial");
+  UISocialHandle& hub = *UISocialHandle::Instance;
+
+  // A team's details opened from the search go back to the search, not to the tabs.
+  hub.OpenUIFindTeam();
+  hub.OpenUIAboutTeam();
+  hub.CloseUIAboutTeam();
+  EXPECT_FALSE(game.IsShown("uiMain"));
+  EXPECT_TRUE(game.IsShown("uiFindTeam"));
+  hub.CloseUIFindTeam();
+  EXPECT_TRUE(game.IsShown("uiMain"));
+
+  // The badge designer that the team editor opened leaves the editor up when it closes.
+  hub.OpenUIEditTeam();
+  hub.CloseUITeamBadge();
+  EXPECT_FALSE(game.IsShown("uiMain"));
+  hub.CloseUIEditTeam();
+  EXPECT_TRUE(game.IsShown("uiMain"));
+
+  // A spinner under a hidden panel goes at once; a shown one after its time.
+  hub.InitLoading(5, *hub.ParentMyTeam);
+  game.Wait(0.1f);
+  EXPECT_FALSE(hub.IsLoading());
+  hub.InitLoading(5, *hub.ParentMyTeam->Parent()->Parent());
+  game.Wait(4.5f);
+  EXPECT_TRUE(hub.IsLoading());
+  game.Wait(1);
+  EXPECT_FALSE(hub.IsLoading());
+}
+
 /// An owner of a team on the game's server, with the stars that its save says.
 int64_t TeamOf(const std::string& device, const std::string& name, int stars) {
   test::Player owner{ServerUrl::Server(), device};

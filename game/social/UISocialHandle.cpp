@@ -41,7 +41,6 @@ constexpr float kSpinnerSeconds = 5;
 constexpr float kTabletScale = 0.9f;
 // The selected tab stands a little taller than the others, and in front of them.
 constexpr Vec2 kSelectedTabOffset{0, 6};
-constexpr std::string_view kChatScreen = "Prefabs/UI/Social/TeamChat";
 
 bool IsOnMap() { return GameSetting::STATUSGAME == STATUSGAME::SceneMap; }
 
@@ -237,8 +236,8 @@ AboutTeam* UISocialHandle::AboutOtherTeam() const {
   return uiAboutTeam ? uiAboutTeam->GetInChildren<AboutTeam>() : nullptr;
 }
 
-void UISocialHandle::OpenTeamChat() {
-  if (HasTemplate(kChatScreen)) Instantiate(kChatScreen, UIController::PopupParent());
+void UISocialHandle::OpenScreen(std::string_view path) {
+  if (HasTemplate(path)) Instantiate(path, UIController::PopupParent());
 }
 
 // The spinner.

@@ -145,8 +145,12 @@ class UISocialHandle final : public PopupBase {
   Handler onAboutMyTeam{this, "ShowAboutTeam", &UISocialHandle::ShowAboutTeam};
   Handler onCloseAboutMyTeam{this, "CloseUIAboutMyteam", &UISocialHandle::CloseUIAboutMyteam};
   Handler onCloseAboutTeam{this, "CloseUIAboutTeam", &UISocialHandle::CloseUIAboutTeam};
-  Handler onOpenChat{this, "OpenTeamChat", [] { OpenTeamChat(); }};
-  static void OpenTeamChat();
+  Handler onOpenChat{this, "OpenTeamChat", [] { OpenScreen(kChatScreen); }};
+  Handler onOpenFriends{this, "OpenFriends", [] { OpenScreen(kFriendsScreen); }};
+  static constexpr std::string_view kChatScreen = "Prefabs/UI/Social/TeamChat";
+  static constexpr std::string_view kFriendsScreen = "Prefabs/UI/Social/Friends";
+  /// The team chat and the friends' list are screens of their own, over this one.
+  static void OpenScreen(std::string_view path);
 
   bool teamJoined = false;
   int idUI = 0;

@@ -4,6 +4,7 @@
 #include "game/core/GameData.h"
 #include "game/core/setting/Navigation.h"
 #include "game/data/save/DataManager.h"
+#include "game/data/tables/ConnectDB.h"
 #include "game/map/Gates.h"
 #include "tools/drive/StageSetup.h"
 
@@ -28,8 +29,21 @@ std::optional<StageId> StageToReplay(StageId due) {
 
 StageId DueStage() { return NextStageOf(GameSetting::IDWorldMap, Gates::CurrentLevel()); }
 
-Errand NextErrand() {
+std::optional<StageId> StageForCard(StageId due) {
+  for (int level = due.level - 1; level >= 1; --level) {
+    const int won = DataManager::GetInstance().GetLevelStage(due.world, level);
+    if (won >= 1 && won < ConnectDB::GetCardLevel(level, due.world))
+      return NextStageOf(due.world, level);
+  }
+  return std::nullopt;
+}
+
+Errand NextErrand(bool wantsCards) {
   const StageId due = DueStage();
+  if (const std::optional<StageId> card = wantsCards ? StageForCard(due) : std::nullopt) {
+    const std::optional<UpgradeOffer> needed = NeededUpgrade(*card);
+    if (!needed || CanAfford(*needed)) return {*card, false, true};
+  }
   const std::optional<UpgradeOffer> needed = NeededUpgrade(due);
   if (!needed || CanAfford(*needed)) return {due};
   const std::optional<StageId> replay = StageToReplay(due);

@@ -134,7 +134,7 @@ void Traveller::LeaveResult(std::string_view button, bool won) {
 }
 
 void Traveller::ConsiderLevel() {
-  errand = NextErrand();
+  errand = NextErrand(WantsCards());
   const std::optional<UpgradeOffer> needed = NeededUpgrade(errand.stage);
   if (Num_Levels != errand.stage.level) {
     TapIfTappable("btnClose");
@@ -160,6 +160,8 @@ void Traveller::WaitForHeart() {
   driver.SetBackground(false);
 }
 
+bool Traveller::WantsCards() const { return wantsCards && wantsCards(); }
+
 void Traveller::WalkTheMap() {
   if (IDWorldMap == GameConstan::id_map1 && Gates::IsWorldComplete(IDWorldMap)) {
     TapIfTappable("btnWorlds");
@@ -168,7 +170,7 @@ void Traveller::WalkTheMap() {
   const ObjectMap& map = *ObjectMap::Instance;
   if (Gates::CanOpen()) return TapOnMap(*map.GetLevelOnMap(*Gates::Next()));
 
-  const StageId stage = NextErrand().stage;
+  const StageId stage = NextErrand(WantsCards()).stage;
   const int restaurant = RestaurantOfLevel(stage.world, stage.level);
   const bool isMissing =
       restaurant >= GameConstan::IDRes5 && !Archive::Restaurant(restaurant).IsCurrent();

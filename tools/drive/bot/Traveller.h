@@ -26,11 +26,16 @@ class Traveller {
   /// Each stage that it has played, oldest first.
   const std::vector<Attempt>& Diary() const { return diary; }
 
+  /// Asked before each level: while it answers true, the levels that still hold a card come
+  /// first, as for a player saving up for the resort.
+  std::function<bool()> wantsCards;
+
   /// Told of each tap but those of cooking, just before it.
   std::function<void(const Node& target)> beforeTap;
 
  private:
   void Learn();
+  bool WantsCards() const;
   bool IsInFront(std::string_view button) const;
   bool TapIfTappable(std::string_view button);
   bool AnswerScreen();

@@ -9,6 +9,7 @@
 #include "game/core/setting/Tables.h"
 #include "game/data/save/DataManager.h"
 #include "game/decoration/DecorateController.h"
+#include "game/decoration/DecorationArea.h"
 #include "game/decoration/DecorationProgress.h"
 #include "game/decoration/itemDecorate.h"
 #include "game/map/ManageLevel.h"
@@ -21,6 +22,7 @@ namespace game {
 namespace {
 
 constexpr float kWholeJourney = 4 * 60 * 60;
+constexpr int kLakeObjectsBuilt = 6;
 
 DataCurrency& Currency() { return DataManager::GetInstance().GetDataCurrency(); }
 
@@ -39,16 +41,17 @@ bool IsMapFree(Game& game) {
          tools::IsResortButtonFree(game);
 }
 
-/// Plays levels, and builds in the area whenever the cards allow, until the area is complete.
+/// Plays levels, and builds in the area whenever the cards allow, until `isDone`.
 void PlayAndBuild(Game& game, tools::Decorator& decorator, int area,
-                  std::vector<int>& levelsAtBuilds) {
+                  const std::function<bool()>& isDone, std::vector<int>& levelsAtBuilds) {
   tools::Traveller traveller{game};
   traveller.wantsCards = [area] { return tools::WantsCards(area); };
   const Time::Deadline limit{kWholeJourney, true};
-  while (!tools::IsResortComplete(area)) {
+  while (!isDone()) {
     ASSERT_FALSE(limit.HasPassed()) << "stuck at level " << GameData::OnGetLevel() << " with "
                                     << Currency().TotalCard << " cards";
-    traveller.PlayUntil([&] { return tools::CanBuild(area) && IsMapFree(game); });
+    traveller.PlayUntil([&] { return isDone() || (tools::CanBuild(area) && IsMapFree(game)); });
+    if (isDone()) return;
     const int built = decorator.Visit(area);
     levelsAtBuilds.insert(levelsAtBuilds.end(), built, GameData::OnGetLevel());
   }
@@ -58,12 +61,13 @@ std::string Picture(int id) {
   return DecorateController::Instance->lstClone.at(id - 1)->spriterenderer->GetSprite()->name;
 }
 
-TEST(ResortJourney, TheSeasideIsBuiltWithTheLevelsCardsAndKeepsEveryLookChosen) {
+TEST(ResortJourney, FromANewSaveTheLevelsCardsFinishTheSeasideAndBeginTheLake) {
   Game game;
   tools::Decorator decorator{game};
   decorator.lookOf = LookOf;
   std::vector<int> levelsAtBuilds;
-  PlayAndBuild(game, decorator, 1, levelsAtBuilds);
+  PlayAndBuild(
+      game, decorator, 1, [] { return tools::IsResortComplete(1); }, levelsAtBuilds);
   if (HasFatalFailure()) return;
   // Most of the first world is before the seaside is finished.
   EXPECT_GT(levelsAtBuilds.back(), 30);
@@ -111,8 +115,32 @@ TEST(ResortJourney, TheSeasideIsBuiltWithTheLevelsCardsAndKeepsEveryLookChosen) 
     EXPECT_EQ(object.option, chosen.contains(id) ? chosen[id]
                              : id == 1           ? objects[0].option
                                                  : LookOf(id));
-    EXPECT_EQ(Picture(id), fmt::format("decorate/area1/{}_Decorate_{}", id, object.option));
+    EXPECT_EQ(Picture(id), AreaOf(1).Picture(id, object.option));
   }
+  decorator.Leave();
+
+  // On into the second world: the lake is fetched from the content host, and half of its first
+  // phase built.
+  PlayAndBuild(
+      game, decorator, 2, [] { return tools::BuiltCount(2) >= kLakeObjectsBuilt; }, levelsAtBuilds);
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(decorator.downloads, 1);
+  decorator.Open(2);
+  const auto lake = Saved<DataDecorate>("Decorate2Data");
+  ASSERT_EQ(lake.size(), 35u);
+  decorator.Leave();
+  decorator.Open(2);
+  EXPECT_EQ(DecorateController::Instance->IDDecorate, 2);
+  int built = 0;
+  for (const DataDecorate& object : lake) {
+    const int id = object.decorate_id;
+    const bool isBuilt = Saved<ProcessMission>("MissionDecorate2Process").at(id - 1).Builted;
+    built += isBuilt;
+    EXPECT_EQ(object.option, isBuilt ? LookOf(id) : 0) << "object " << id;
+    EXPECT_EQ(Picture(id), AreaOf(2).Picture(id, object.option));
+  }
+  EXPECT_GE(built, kLakeObjectsBuilt);
+  EXPECT_LT(built, 35);
 }
 
 }  // namespace

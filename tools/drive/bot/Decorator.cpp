@@ -80,6 +80,17 @@ bool IsResortComplete(int area) {
   return DecorationProgress::IsAreaComplete(Progress(AreaOf(area)));
 }
 
+int BuiltCount(int area) {
+  return static_cast<int>(
+      std::ranges::count(Progress(AreaOf(area)), true, &ProcessMission::Builted));
+}
+
+bool IsResortOpen(int area) {
+  if (area != 2) return KnowsTheResort();
+  return KnowsTheResort() &&
+         !DataManager::GetInstance().GetDataWorld(GameConstan::id_map2).FIRSTPLAYMAP2.empty();
+}
+
 bool IsResortButtonFree(const Driver& driver) {
   const std::optional<Shown> button = driver.Find("btnResort");
   return button && button->IsTappable() && UIMapHandle::LstpopupInited().empty();
@@ -87,10 +98,10 @@ bool IsResortButtonFree(const Driver& driver) {
 
 bool CanBuild(int area) {
   const int cost = NextBuildCost(area);
-  return KnowsTheResort() && cost > 0 && cost <= Cards();
+  return IsResortOpen(area) && cost > 0 && cost <= Cards();
 }
 
-bool WantsCards(int area) { return KnowsTheResort() && NextBuildCost(area) > Cards(); }
+bool WantsCards(int area) { return IsResortOpen(area) && NextBuildCost(area) > Cards(); }
 
 int Decorator::Visit(int area) {
   Open(area);
@@ -101,7 +112,11 @@ int Decorator::Visit(int area) {
 
 void Decorator::Leave() {
   driver.Tap("btnBackMap");
-  if (!driver.WaitFor([] { return Scenes::ActiveIndex() == GameConstan::id_map1; }, 30)) {
+  const auto isOnMap = [] {
+    const int scene = Scenes::ActiveIndex();
+    return scene == GameConstan::id_map1 || scene == GameConstan::id_map2;
+  };
+  if (!driver.WaitFor(isOnMap, 30)) {
     throw std::runtime_error{"the resort never led back to the map"};
   }
   driver.Wait(2);
@@ -119,7 +134,9 @@ void Decorator::Open(int area) {
   // Once the second world is known the button offers both areas; the lake may need fetching.
   if (driver.IsShown("Area1/btnGo")) {
     const std::string download = fmt::format("Area{}/btnDownload", area);
-    driver.Tap(driver.IsShown(download) ? download : fmt::format("Area{}/btnGo", area));
+    const bool isMissing = driver.IsShown(download);
+    downloads += isMissing;
+    driver.Tap(isMissing ? download : fmt::format("Area{}/btnGo", area));
   }
   const auto isIn = [area] {
     return DecorateController::Instance && DecorateController::Instance->IDDecorate == area &&

@@ -11,6 +11,10 @@ namespace tools {
 /// The cards that the cheapest open mission of an area asks, or 0 once the area is complete.
 int NextBuildCost(int area);
 bool IsResortComplete(int area);
+int BuiltCount(int area);
+/// Area 1 once its lessons are learnt (they build its first object), area 2 once the second world
+/// has been reached.
+bool IsResortOpen(int area);
 /// Whether the cards in hand pay for the area's next object.
 bool CanBuild(int area);
 /// Whether the player, who knows the resort, lacks cards for the area's next object.
@@ -39,6 +43,8 @@ class Decorator {
   /// may cost a video or gems. Gives what the price label said: "Free" for a video, or the gems.
   std::string ChangeLook(int object, int look);
 
+  /// How often an area was fetched from the chooser.
+  int downloads = 0;
   /// How often the area's congratulations were closed.
   int congratulations = 0;
 

@@ -10,6 +10,7 @@
 #include "game/maphub/UIMapHandle.h"
 #include "tools/campaign/Tables.h"
 #include "tools/drive/StageSetup.h"
+#include "tools/drive/bot/Decorator.h"
 #include "tools/drive/bot/EventRound.h"
 #include "tools/drive/bot/Traveller.h"
 
@@ -25,6 +26,16 @@ constexpr int kMostStagesInPlace = 12;
 constexpr std::string_view kDailyRound[] = {"LevelScreen", "GameWin", "MapScroll", "AdClip",
                                             "UIUpgrade"};
 
+/// When a resort was finished: the level that was due then, and the days played by then.
+struct ResortDone {
+  int area = 0;
+  int world = 0;
+  int level = 0;
+  int stages = 0;
+  int days = 0;
+  JSON_FIELDS(area, world, level, stages, days)
+};
+
 struct Verdict {
   bool ok = false;
   int eventDays = 0;
@@ -36,8 +47,9 @@ struct Verdict {
   int most_replays_for_coins = 0;  ///< Before any one level.
   int minutes = 0;
   std::vector<std::string> problems;
+  std::vector<ResortDone> resorts;
   JSON_FIELDS(ok, finished, stages, lost, replays_for_coins, most_replays_for_coins, minutes,
-              problems, eventDays, events)
+              problems, eventDays, events, resorts)
 };
 
 /// Reads the traveller's diary as it grows, shows the progress and keeps the verdict.
@@ -51,7 +63,7 @@ class Judge {
 
  private:
   void Note(const Traveller::Attempt& attempt) {
-    const auto& [stage, isForCoins] = attempt.errand;
+    const auto& [stage, isForCoins, isForCards] = attempt.errand;
     std::cerr << fmt::format("{} {}{}, {} coins\n", NameOf(stage), attempt.won ? "won" : "lost",
                              isForCoins ? " for coins" : "", GameConstan::GetCoin());
     verdict.lost += !attempt.won;
@@ -154,6 +166,41 @@ class Calendar {
   Purse levels;
 };
 
+/// Spends the cards in the resorts as soon as they pay for an object, area 1 first, and area 2
+/// once the second world has been reached.
+class Builder {
+ public:
+  Builder(Driver& driver, const JourneyPlan& plan)
+      : driver{driver}, plan{plan}, decorator{driver} {}
+
+  bool IsDue() const {
+    const int area = Area();
+    return area != 0 && CanBuild(area) && IsResortButtonFree(driver) && driver.IsShown("MapScroll");
+  }
+
+  void Build(size_t stages, Verdict& verdict) {
+    const int area = Area();
+    decorator.Visit(area);
+    if (!IsResortComplete(area)) return;
+    const StageId due = DueStage();
+    const int played = static_cast<int>(stages);
+    verdict.resorts.push_back({area, due.world, due.level, played, played / plan.stagesADay});
+    std::cerr << fmt::format("area {} complete at {}, after {} stages\n", area, NameOf(due),
+                             played);
+  }
+
+  /// The area being built, or 0 while none is open or all are complete.
+  static int Area() {
+    if (!IsResortComplete(1)) return IsResortOpen(1) ? 1 : 0;
+    return IsResortOpen(2) && !IsResortComplete(2) ? 2 : 0;
+  }
+
+ private:
+  Driver& driver;
+  const JourneyPlan& plan;
+  Decorator decorator;
+};
+
 }  // namespace
 
 Json Journey(const JourneyPlan& plan) {
@@ -163,6 +210,11 @@ Json Journey(const JourneyPlan& plan) {
   Album album{driver, plan.shots};
   Traveller traveller{driver, plan.skill};
   Calendar calendar{driver, plan};
+  Builder builder{driver, plan};
+  traveller.wantsCards = [] {
+    const int area = Builder::Area();
+    return area != 0 && WantsCards(area);
+  };
   traveller.beforeTap = [&](const Node& button) {
     album.ShootIfRare(button);
     calendar.Notice(button);
@@ -179,9 +231,10 @@ Json Journey(const JourneyPlan& plan) {
     while (!hasArrived()) {
       traveller.PlayUntil([&] {
         judge.Follow(traveller.Diary());
-        return hasArrived() || calendar.IsDue(traveller.Diary().size());
+        return hasArrived() || calendar.IsDue(traveller.Diary().size()) || builder.IsDue();
       });
       if (calendar.IsDue(traveller.Diary().size())) calendar.Attend(traveller.Diary().size());
+      if (builder.IsDue()) builder.Build(traveller.Diary().size(), verdict);
     }
     verdict.finished = true;
   } catch (const std::exception& error) {

@@ -38,6 +38,10 @@ constexpr float kHoldSeconds = 0.8f;
 constexpr float kVideoSeconds = 20;
 constexpr int kMostDrags = 8;
 constexpr int kMostPopups = 10;
+/// The lake's download and the scene's loading.
+constexpr float kArrivalSeconds = 120;
+constexpr float kChooserSeconds = 10;
+constexpr int kMostDownloads = 3;
 
 // The resort's lessons take the player there and build the first object themselves.
 bool KnowsTheResort() { return GameSetting::HasTutorial(PlayerPrefKey::TUTORIAL_DECORATE); }
@@ -130,20 +134,28 @@ void Decorator::Open(int area) {
     if (close && close->IsTappable()) driver.Tap("btnClose");
     driver.Wait(kLookSeconds);
   }
-  driver.Tap("btnResort").Wait(kLookSeconds);
-  // Once the second world is known the button offers both areas; the lake may need fetching.
-  if (driver.IsShown("Area1/btnGo")) {
-    const std::string download = fmt::format("Area{}/btnDownload", area);
-    const bool isMissing = driver.IsShown(download);
-    downloads += isMissing;
-    driver.Tap(isMissing ? download : fmt::format("Area{}/btnGo", area));
-  }
+  driver.Tap("btnResort");
+  driver.WaitFor([&] { return driver.IsShown("Area1/btnGo") || DecorateController::Instance; },
+                 kChooserSeconds);
+  driver.Wait(kLookSeconds);
   const auto isIn = [area] {
     return DecorateController::Instance && DecorateController::Instance->IDDecorate == area &&
            Scenes::ActiveIndex() == AreaOf(area).scene;
   };
-  if (!driver.WaitFor(isIn, 120))
+  // Once the second world is known the button offers both areas; the lake may need fetching, and a
+  // failed download offers itself again.
+  const std::string download = fmt::format("Area{}/btnDownload", area);
+  for (int attempt = 0; driver.IsShown("Area1/btnGo") && !isIn(); ++attempt) {
+    if (attempt == kMostDownloads) break;
+    const std::optional<Shown> fetch = driver.Find(download);
+    const bool isMissing = fetch && fetch->IsTappable();
+    downloads += isMissing;
+    driver.Tap(isMissing ? download : fmt::format("Area{}/btnGo", area)).Wait(kLookSeconds);
+    driver.WaitFor([&] { return isIn() || driver.IsShown(download); }, kArrivalSeconds);
+  }
+  if (!driver.WaitFor(isIn, kArrivalSeconds)) {
     throw std::runtime_error{fmt::format("area {} never opened", area)};
+  }
   driver.Until("btnMission", 30).Wait(2);
 }
 

@@ -156,9 +156,9 @@ TEST(EventJourney, FortyDaysOfEventsPayWhatTheyShould) {
                    "builds), {} chests on {} days (at 2, 4 and 8 tasks: {}, {}, {}), {} awards, "
                    "{} season rewards{}\n",
                    round.wheelSpins, round.gemSpins, round.videos, round.gifts, round.tasks,
-                   round.swaps, round.builds,
-                   round.chests, chestDays, round.chestsAt[0], round.chestsAt[1], round.chestsAt[2],
-                   round.awards, seasonClaims, lastGift ? " and its last gift" : "");
+                   round.swaps, round.builds, round.chests, chestDays, round.chestsAt[0],
+                   round.chestsAt[1], round.chestsAt[2], round.awards, seasonClaims,
+                   lastGift ? " and its last gift" : "");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "tools/drive/bot/EventRound.h"
 
+#include "engine/scene/Camera.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Button.h"
 #include "game/core/Common.h"
 #include "game/core/GameConstan.h"
 #include "game/core/PlayerPrefKey.h"
@@ -9,16 +11,14 @@
 #include "game/core/setting/Tables.h"
 #include "game/data/save/DataManager.h"
 #include "game/data/tables/ConnectDB.h"
+#include "game/decoration/MissionController.h"
+#include "game/decoration/SelectOptionController.h"
 #include "game/events/DailyBonusController.h"
 #include "game/events/DailyTaskController.h"
 #include "game/events/DailyTaskDay.h"
 #include "game/events/SpinWheel.h"
-#include "game/decoration/MissionController.h"
-#include "game/decoration/SelectOptionController.h"
 #include "game/level/boosts/BoostRow.h"
 #include "game/level/boosts/LevelBoosts.h"
-#include "engine/scene/Camera.h"
-#include "engine/ui/Button.h"
 #include "game/map/ManageLevel.h"
 #include "game/maphub/UIMapHandle.h"
 #include "game/rewards/BoxReward2020.h"
@@ -35,8 +35,8 @@ constexpr float kVideoSeconds = 6;
 constexpr int kMostTaps = 40;  ///< Within one screen, before the round gives it up.
 constexpr int kGemsKept = 20;  ///< A keen player swaps tasks for gems only above these.
 
-/// The tasks that a day of three stages or so, with boosts chosen for a level, a spin bought with
-/// gems and a decoration built, comes to. The others are swapped for these where the group has one.
+/// The tasks that a day of three stages or so, with a spin bought with gems and a decoration
+/// built, comes to; and that of two boosts in one level, if two are unlocked. The others are swapped for these where the group has one.
 constexpr int kTasksTheDayBrings[] = {7, 20, 11, 13, 14, 8, 19, 21, 26, 18, 29, 30};
 constexpr int kTwoBoostsTask = 1, kDoubleCoinsTask = 3;
 /// The boosts that a level's screen offers, which a keen player takes into the level.
@@ -45,12 +45,11 @@ constexpr int kLevelBoosts[] = {LevelBoosts::kNoBurn, LevelBoosts::kFastCook};
 constexpr int kMostSwaps = 5;
 
 bool IsBroughtByTheDay(int task) {
-  // Double coins asks for the boost before a level: the player keeps it for the levels that pay.
+  // The player takes no double coins into a level, so its task is swapped for another.
   if (task == kDoubleCoinsTask) return false;
   if (task == kTwoBoostsTask) return std::ranges::count_if(kLevelBoosts, BoostRow::IsUnlocked) >= 2;
   return std::ranges::find(kTasksTheDayBrings, task) != std::end(kTasksTheDayBrings);
 }
-
 
 }  // namespace
 
@@ -132,12 +131,11 @@ void EventRound::Morning(const EventHabits& habits) {
 
 bool EventRound::WantsBoosts() {
   return std::ranges::any_of(GameSetting::LstDailyObj, [](const DailyTaskObj& task) {
-    return task.idTask == kTwoBoostsTask &&
-           GameSetting::GetScoreDailyTask(task.idTask) < task.Goal;
+    return task.idTask == kTwoBoostsTask && GameSetting::GetScoreDailyTask(task.idTask) < task.Goal;
   });
 }
 
-// The two boosts together count for using two in one level, and double coins for its own task.
+// The two together count for the task of using two different boosts in one level.
 void EventRound::ChooseBoosts() {
   for (const int boost : kLevelBoosts) {
     if (!BoostRow::IsUnlocked(boost) || LevelBoosts::Owned(boost) < 1 || BoostRow::Chosen(boost)) {
@@ -273,8 +271,8 @@ void EventRound::SwapTasks() {
       for (int tries = 0; tries < kMostSwaps; ++tries) {
         const DailyTaskObj& task = GameSetting::LstDailyObj[row];
         if (IsBroughtByTheDay(task.idTask) || DailyTaskDay::IsTaskClaimed(task.idTask)) break;
-        const bool byVideo = engine::Prefs::GetInt(PlayerPrefKey::DAILYTASK_NUM_WATCHED_F5) <
-                             price.NumAds;
+        const bool byVideo =
+            engine::Prefs::GetInt(PlayerPrefKey::DAILYTASK_NUM_WATCHED_F5) < price.NumAds;
         if (!byVideo && GameConstan::GetGem() < price.Numprice + kGemsKept) return;
         const std::string refresh = fmt::format("task{}/btnRefesh", task.idTask);
         if (!driver.IsShown(refresh) || !ScrollToReach(refresh)) break;
@@ -325,14 +323,13 @@ void EventRound::Build() {
       }
       driver.Tap(Camera::WorldToScreen(
           list->lstItemmissionClone.front()->btnDoit->GetNode().WorldRect().Centre()));
-      if (!driver.WaitFor([] { return static_cast<bool>(SelectOptionController::Instance); },
-                          3)) {
+      if (!driver.WaitFor([] { return static_cast<bool>(SelectOptionController::Instance); }, 3)) {
         if (driver.IsShown("btnClose")) driver.Tap("btnClose").Wait(1);
         break;
       }
       driver.Wait(1);
-      driver.Tap(Camera::WorldToScreen(
-          SelectOptionController::Instance->btnChoose->WorldRect().Centre()));
+      driver.Tap(
+          Camera::WorldToScreen(SelectOptionController::Instance->btnChoose->WorldRect().Centre()));
       driver.Wait(2.5f);
       if (DataManager::GetInstance().GetDataCurrency().TotalCard >= cards) break;
       ++builds;

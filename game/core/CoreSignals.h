@@ -50,6 +50,9 @@ struct CoreSignals {
   // For the map and the popups.
   Signal<> balancesChanged;  ///< The currency bars show the new balances.
   Signal<> rewardPaid;       ///< The map's top bar counts up to them.
+  /// Before a daily task counts: a day of tasks that ended while the player stayed in the game
+  /// rolls over first, so that the morning counts for the morning's tasks.
+  Signal<> dailyTaskScoring;
   Signal<> dailyTaskScored;  ///< The side menu checks its notice.
   Signal<> noInternetPopupDue;
 

@@ -82,6 +82,13 @@ void DailyTaskController::OnDestroyed() {
   if (RewardTargets::Get().medal == Medal.Get()) RewardTargets::Get().medal = nullptr;
 }
 
+void DailyTaskController::RollOverBeforeScoring() {
+  if (!DailyTaskDay::IsOver()) return;
+  if (const Ref<DailyTaskController> popup = Instance) return popup->ResetData();
+  DailyTaskDay::RollOverIfDue();
+  if (ButtonMap::Instance) ButtonMap::Instance->CheckShowNoticeDailyTask();
+}
+
 std::vector<Ref<DailyTaskItem>> DailyTaskController::Rows() const {
   std::vector<Ref<DailyTaskItem>> rows;
   for (Node* child : gridView->Children()) {

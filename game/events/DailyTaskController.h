@@ -28,6 +28,9 @@ class DailyTaskController final : public PopupBase {
 
   NamePopups GetNamePopup() const override { return NamePopups::DailyTask; }
 
+  /// Rolls an ended day over before anything counts for its tasks: in the popup if it is
+  /// showing, so that its rows and chests follow.
+  static void RollOverBeforeScoring();
   /// Recounts the claimed tasks; the bar fills up to them, slowly if `runAnim`.
   void AnimProcess(bool runAnim);
   /// Opens a chest that its tasks have earned. The tutorial presses the first one.

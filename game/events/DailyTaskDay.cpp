@@ -42,11 +42,15 @@ void DropDay() {
 
 }  // namespace
 
-void RollOverIfDue() {
-  if (ConnectDB::_tableDailyTask.empty()) ConnectDB::LoadDataDailyTask();
+bool IsOver() {
   const auto end = DateTime::Parse(Prefs::GetString(COUNT_TIME_DAILYTASK));
   // An end that cannot be read would never come.
-  if (end ? *end <= WallClock::Now() : Prefs::HasKey(RANDOM_DAILY)) DropDay();
+  return end ? *end <= WallClock::Now() : Prefs::HasKey(RANDOM_DAILY);
+}
+
+void RollOverIfDue() {
+  if (ConnectDB::_tableDailyTask.empty()) ConnectDB::LoadDataDailyTask();
+  if (IsOver()) DropDay();
   CheckRandomDaily();
   GameSetting::OnSetdataDailyTask();
 }

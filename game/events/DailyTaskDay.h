@@ -8,6 +8,8 @@ namespace game::DailyTaskDay {
 /// The gift reason of every daily-task reward.
 inline constexpr char kReason[] = "Reward_DailyTask";
 
+/// Whether the day of the tasks picked has ended.
+bool IsOver();
 /// Once the day is over, drops its tasks, chests and daily allowances. Then picks if need be.
 void RollOverIfDue();
 /// Drops the day whatever the time, and picks the next.

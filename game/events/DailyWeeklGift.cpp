@@ -75,13 +75,16 @@ void Grant(Reward reward) {
 // never "00m".
 std::string DailyWeeklGift::CountdownText(TypeGift type, TimeSpan left) {
   const int days = left.Days(), hours = left.Hours(), minutes = left.Minutes();
-  if (type == TypeGift::Daily) {
-    const int allHours = days * 24 + hours;
-    return allHours >= 1 ? fmt::format("{:02}h {:02}m", allHours, minutes)
-                         : fmt::format("{:02}m", minutes);
+  const auto two = [](int number) { return fmt::format("{:02}", number); };
+  const int allHours = days * 24 + hours;
+  if (type == TypeGift::Weekly && days >= 1) {
+    return Localisation::Translate("Weekly Gift/DaysHours", {{"D", two(days)}, {"H", two(hours)}});
   }
-  return days >= 1 ? fmt::format("{:02}d {:02}h", days, hours)
-                   : fmt::format("{:02}h {:02}m", hours, minutes);
+  if (allHours >= 1) {
+    return Localisation::Translate("Weekly Gift/HoursMinutes",
+                                   {{"H", two(allHours)}, {"M", two(minutes)}});
+  }
+  return Localisation::Translate("Weekly Gift/Minutes", {{"M", two(minutes)}});
 }
 
 void DailyWeeklGift::Describe(Attributes& attributes) { attributes.Add("weekly", weekly); }

@@ -1,7 +1,9 @@
 #include "game/ui/Managers.h"
 
 #include "engine/storage/Prefs.h"
+#include "game/core/CoreSignals.h"
 #include "game/core/PrefValue.h"
+#include "game/events/DailyTaskController.h"
 #include "platform/Device.h"
 
 namespace game {
@@ -23,6 +25,7 @@ REGISTER_COMPONENT(Managers);
 void Managers::OnCreated() {
   SingletonPersistent::OnCreated();
   StampVersion();
+  Signals().dailyTaskScoring.Add(this, [] { DailyTaskController::RollOverBeforeScoring(); });
 }
 
 }  // namespace game

@@ -25,6 +25,8 @@ constexpr int kDays = 40;
 constexpr int kMissedDay = 10;    ///< The player stays away the day before it.
 constexpr int kGemSpinEvery = 5;  ///< One spin for gems every so many days.
 constexpr int kLevelsADay = 3;
+constexpr int kKeenEvery = 3;  ///< Every so many days the player goes for all eight tasks.
+constexpr int kKeenGemSpins = 2;
 
 /// Noon on the day after `now`, or on the day after that, and a few minutes later each day: a
 /// gift opened yesterday is free again only a whole day after it was opened.
@@ -51,10 +53,18 @@ TEST(EventJourney, FortyDaysOfEventsPayWhatTheyShould) {
   game.Until("UIMapHandle", 30);
   tools::Traveller traveller{game};
   tools::EventRound round{game};
+  bool keen = false;
+  // On a keen day the player takes the boosts that the tasks ask for into a level.
+  traveller.beforeTap = [&](const Node& target) {
+    if (keen && target.name == "btnPlay" && game.IsShown("LevelScreen") &&
+        tools::EventRound::WantsBoosts()) {
+      round.ChooseBoosts();
+    }
+  };
   ConnectDB::LoadDailyBonus();
   ConnectDB::LoadSpinWheelReward();
 
-  int streak = 0, calendarClaims = 0, chestDays = 0, seasonClaims = 0;
+  int streak = 0, calendarClaims = 0, chestDays = 0, seasonClaims = 0, gemSpins = 0;
   bool lastGift = false;
   Purse levels;
   for (int day = 0; day < kDays; ++day) {
@@ -70,7 +80,10 @@ TEST(EventJourney, FortyDaysOfEventsPayWhatTheyShould) {
     const int before = round.earned["calendar"].coins + round.earned["calendar"].gems;
     if (day == 0) round.Calendar();  // The map opens it at the start.
     round.ClearTheWay();
-    round.Morning({.watchVideos = true, .gemSpins = day % kGemSpinEvery == 0 ? 1 : 0});
+    keen = day % kKeenEvery == 1;
+    const int spins = keen ? kKeenGemSpins : day % kGemSpinEvery == 0 ? 1 : 0;
+    gemSpins += spins;
+    round.Morning({.watchVideos = true, .gemSpins = spins, .keen = keen});
 
     // The day's levels. The map opens the calendar on the way back from one of them, the first
     // unless a tutorial comes before it: the round takes it, not the traveller.
@@ -117,13 +130,14 @@ TEST(EventJourney, FortyDaysOfEventsPayWhatTheyShould) {
 
   EXPECT_EQ(calendarClaims, kDays);
   // A free spin and a video's a day, and one for gems every few days.
-  EXPECT_EQ(round.wheelSpins, 2 * kDays + kDays / kGemSpinEvery);
-  EXPECT_EQ(round.gemSpins, kDays / kGemSpinEvery);
+  EXPECT_EQ(round.wheelSpins, 2 * kDays + gemSpins);
+  EXPECT_EQ(round.gemSpins, gemSpins);
   EXPECT_GE(round.gifts, kDays);
   EXPECT_GT(round.tasks, kDays);
   EXPECT_GT(chestDays, 0);
   EXPECT_GT(round.chestsAt[0], 0);
   EXPECT_GT(round.chestsAt[1], 0);
+  EXPECT_GT(round.chestsAt[2], 0) << "a keen day opens the chest of all eight tasks";
   EXPECT_GT(round.awards, 0);
   EXPECT_GT(seasonClaims, 0);
   EXPECT_EQ(platform::TestStore::Charged().size(), 1U) << "the premium pass, once";
@@ -138,12 +152,13 @@ TEST(EventJourney, FortyDaysOfEventsPayWhatTheyShould) {
   ledger += Line("events", events);
   std::cout << ledger
             << fmt::format(
-                   "{} spins ({} for gems), {} videos, {} gifts, {} tasks, {} "
-                   "chests on {} days (at 2, 4 and 8 tasks: {}, {}, {}), {} awards, {} season "
-                   "rewards{}\n",
+                   "{} spins ({} for gems), {} videos, {} gifts, {} tasks ({} swapped, {} "
+                   "builds), {} chests on {} days (at 2, 4 and 8 tasks: {}, {}, {}), {} awards, "
+                   "{} season rewards{}\n",
                    round.wheelSpins, round.gemSpins, round.videos, round.gifts, round.tasks,
-                   round.chests, chestDays, round.chestsAt[0], round.chestsAt[1], round.chestsAt[2],
-                   round.awards, seasonClaims, lastGift ? " and its last gift" : "");
+                   round.swaps, round.builds, round.chests, chestDays, round.chestsAt[0],
+                   round.chestsAt[1], round.chestsAt[2], round.awards, seasonClaims,
+                   lastGift ? " and its last gift" : "");
 }
 
 }  // namespace

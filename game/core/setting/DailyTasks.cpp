@@ -51,6 +51,7 @@ DailyTaskObj WithProgress(const TableDailyTask& row) {
 int GetScoreDailyTask(int idTask) { return Prefs::GetInt(Key(SCORE_TASK, idTask)); }
 
 void AddScoreDailyTask(int idTask, int number) {
+  Signals().dailyTaskScoring();
   Prefs::SetInt(Key(SCORE_TASK, idTask), GetScoreDailyTask(idTask) + number);
   OnSetdataDailyTask();
   Signals().dailyTaskScored();  // Last, because the notice goes by the list.

@@ -191,6 +191,27 @@ TEST(DailyTasks, RollOverInTheOpenPopupAndLeaveNoChestToOpenForNothing) {
   for (const auto& row : GameSetting::LstDailyObj) EXPECT_NE(row.perDone, -1.0f);
 }
 
+// A player who stays on the map past midnight: the morning's spin counts for the morning, and
+// yesterday's progress is gone before it, not after.
+TEST(DailyTasks, WhatThePlayerDoesAfterMidnightCountsForTheNewDay) {
+  Save save = Today({{3, 3}});  // Group 3 shows task 11, a spin of the wheel.
+  OnMap game{Finish(save, {{5, 300}}), {.now = "2030/01/10 23:50:00"}};
+  game.Skip(15);  // 00:05, and nothing has opened the map or the tasks since.
+  ASSERT_EQ(GameSetting::GetScoreDailyTask(5), 300) << "only what counts rolls the day over";
+
+  game.Tap("btnSpin").Until("SpinWheel").Wait(1);
+  game.Tap("btnTurn").Wait(7.5f).Tap("btnClam").Wait(1.5f);
+  EXPECT_EQ(Prefs::GetString(COUNT_TIME_DAILYTASK), "2030/01/11 23:59:59");
+  EXPECT_EQ(GameSetting::GetScoreDailyTask(11), 1);
+  EXPECT_EQ(GameSetting::GetScoreDailyTask(5), 0);
+
+  game.Tap("SpinWheel/btnClose").Wait(1).Tap("btnDailyTask").Wait(1.5f);
+  ASSERT_TRUE(game.IsShown("DailyTaskController"));
+  EXPECT_EQ(GameSetting::GetScoreDailyTask(11), 1) << "opening the tasks keeps the morning";
+  EXPECT_EQ(game.Text("TxtTime").substr(0, 2), "23");
+  EXPECT_THAT(game.TakeProblems(), testing::IsEmpty());
+}
+
 TEST(DailyTasks, RefreshesGoByVideoThenByGemsThroughTheGroupInTurn) {
   // Group 1 holds 1, 2, 3 and 4; start on 2.
   Save save = Today({{1, 2}}).With([] {

@@ -45,6 +45,19 @@ TEST(GiftCards, CountDownInTheLargerUnitFromItsBoundaryOn) {
   }
 }
 
+TEST(GiftCards, CountDownInTheUnitsOfThePlayersLanguage) {
+  using enum TypeGift;
+  OnGiftCards game{25, "2030/01/09 13:00:00"};
+  Localisation::SetLanguage("Japanese");
+  game.Wait(61);  // The card's next tick.
+  EXPECT_EQ(DailyWeeklGift::CountdownText(Weekly, TimeSpan::FromMinutes(24 * 60 + 90)),
+            "01日01時間");
+  EXPECT_EQ(DailyWeeklGift::CountdownText(Daily, TimeSpan::FromMinutes(90)), "01時間30分");
+  EXPECT_EQ(DailyWeeklGift::CountdownText(Daily, TimeSpan::FromMinutes(5)), "05分");
+  EXPECT_THAT(game.Text("WeeklyGift/Content"), testing::HasSubstr("06日00時間"));
+  Localisation::SetLanguage(Localisation::kFallbackLanguage);
+}
+
 TEST(GiftCards, WaitForLevelTwentyFiveOfTheFirstWorld) {
   EXPECT_FALSE(OnGiftCards{24}.IsShown("DailyGift"));
   OnGiftCards game{25};

@@ -1,6 +1,8 @@
 #include "tools/drive/bot/EventRound.h"
 
+#include "engine/scene/Camera.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Button.h"
 #include "game/core/Common.h"
 #include "game/core/GameConstan.h"
 #include "game/core/PlayerPrefKey.h"
@@ -8,10 +10,15 @@
 #include "game/core/setting/Rewards.h"
 #include "game/core/setting/Tables.h"
 #include "game/data/save/DataManager.h"
+#include "game/data/tables/ConnectDB.h"
+#include "game/decoration/MissionController.h"
+#include "game/decoration/SelectOptionController.h"
 #include "game/events/DailyBonusController.h"
 #include "game/events/DailyTaskController.h"
 #include "game/events/DailyTaskDay.h"
 #include "game/events/SpinWheel.h"
+#include "game/level/boosts/BoostRow.h"
+#include "game/level/boosts/LevelBoosts.h"
 #include "game/map/ManageLevel.h"
 #include "game/maphub/UIMapHandle.h"
 #include "game/rewards/BoxReward2020.h"
@@ -26,6 +33,23 @@ constexpr float kLookSeconds = 1.5f;
 constexpr float kTurnSeconds = 7.5f;
 constexpr float kVideoSeconds = 6;
 constexpr int kMostTaps = 40;  ///< Within one screen, before the round gives it up.
+constexpr int kGemsKept = 20;  ///< A keen player swaps tasks for gems only above these.
+
+/// The tasks that a day of three stages or so, with a spin bought with gems and a decoration
+/// built, comes to; and that of two boosts in one level, if two are unlocked. The others are swapped for these where the group has one.
+constexpr int kTasksTheDayBrings[] = {7, 20, 11, 13, 14, 8, 19, 21, 26, 18, 29, 30};
+constexpr int kTwoBoostsTask = 1, kDoubleCoinsTask = 3;
+/// The boosts that a level's screen offers, which a keen player takes into the level.
+constexpr int kLevelBoosts[] = {LevelBoosts::kNoBurn, LevelBoosts::kFastCook};
+/// Each task's group holds four or five: a swap goes round them all in that many.
+constexpr int kMostSwaps = 5;
+
+bool IsBroughtByTheDay(int task) {
+  // The player takes no double coins into a level, so its task is swapped for another.
+  if (task == kDoubleCoinsTask) return false;
+  if (task == kTwoBoostsTask) return std::ranges::count_if(kLevelBoosts, BoostRow::IsUnlocked) >= 2;
+  return std::ranges::find(kTasksTheDayBrings, task) != std::end(kTasksTheDayBrings);
+}
 
 }  // namespace
 
@@ -100,7 +124,26 @@ void EventRound::Calendar() {
 void EventRound::Morning(const EventHabits& habits) {
   Gifts(habits);
   Tasks();  // Today's tasks are drawn before anything counts for them.
+  if (habits.keen) SwapTasks();
   Wheel(habits);
+  if (habits.keen) Build();
+}
+
+bool EventRound::WantsBoosts() {
+  return std::ranges::any_of(GameSetting::LstDailyObj, [](const DailyTaskObj& task) {
+    return task.idTask == kTwoBoostsTask && GameSetting::GetScoreDailyTask(task.idTask) < task.Goal;
+  });
+}
+
+// The two together count for the task of using two different boosts in one level.
+void EventRound::ChooseBoosts() {
+  for (const int boost : kLevelBoosts) {
+    if (!BoostRow::IsUnlocked(boost) || LevelBoosts::Owned(boost) < 1 || BoostRow::Chosen(boost)) {
+      continue;
+    }
+    const std::string slot = fmt::format("btnBoost{}", boost);
+    if (driver.IsShown(slot)) driver.Tap(slot).Wait(0.3f);
+  }
 }
 
 void EventRound::Evening() {
@@ -109,6 +152,11 @@ void EventRound::Evening() {
 }
 
 void EventRound::Wheel(const EventHabits& habits) {
+  // A notice may stand over the side menu, and back from the resort the menu may be folded away.
+  if (const auto spin = driver.Find("btnSpin"); spin && !spin->IsTappable()) ClearTheWay();
+  if (const auto spin = driver.Find("btnSpin"); spin && !spin->IsTappable()) {
+    driver.Tap("btnMenu").Wait(0.5f);
+  }
   driver.Tap("btnSpin");
   if (!driver.WaitFor([&] { return driver.IsShown("SpinWheel"); }, 3)) return;
   Book("wheel", [&] {
@@ -124,11 +172,11 @@ void EventRound::Wheel(const EventHabits& habits) {
           WatchVideo();
           continue;
         }
-        if (!Spin()) break;
+        if (!Spin()) return;
         continue;
       }
       if (paid >= habits.gemSpins || GameConstan::GetGem() < Common::SpinWheelGems) break;
-      if (!Spin()) break;
+      if (!Spin()) return;
       ++paid;
       ++gemSpins;
     }
@@ -211,6 +259,87 @@ void EventRound::Tasks() {
     }
   });
   Close("DailyTaskController", "DailyTask");
+}
+
+void EventRound::SwapTasks() {
+  driver.Tap("btnDailyTask");
+  if (!driver.WaitFor([&] { return driver.IsShown("DailyTaskController"); }, 3)) return;
+  Settle();
+  Book("swaps", [&] {
+    const DailyTaskRefresh& price = ConnectDB::DailyTaskRefresh;
+    for (int row = 0; row < std::ssize(GameSetting::LstDailyObj); ++row) {
+      for (int tries = 0; tries < kMostSwaps; ++tries) {
+        const DailyTaskObj& task = GameSetting::LstDailyObj[row];
+        if (IsBroughtByTheDay(task.idTask) || DailyTaskDay::IsTaskClaimed(task.idTask)) break;
+        const bool byVideo =
+            engine::Prefs::GetInt(PlayerPrefKey::DAILYTASK_NUM_WATCHED_F5) < price.NumAds;
+        if (!byVideo && GameConstan::GetGem() < price.Numprice + kGemsKept) return;
+        const std::string refresh = fmt::format("task{}/btnRefesh", task.idTask);
+        if (!driver.IsShown(refresh) || !ScrollToReach(refresh)) break;
+        driver.Tap(refresh).Wait(0.5f);
+        if (byVideo) WatchVideo();
+        ++swaps;
+      }
+    }
+  });
+  Close("DailyTaskController", "DailyTask");
+}
+
+// The list holds three rows or so at a time: drag it gently until the button is in it.
+bool EventRound::ScrollToReach(const std::string& button) {
+  const Rect list = driver.Get("scrollDaily").rect;
+  for (int drags = 0; drags < 12; ++drags) {
+    const Shown shown = driver.Get(button);
+    if (shown.IsTappable()) return true;
+    const float away = shown.rect.Centre().y - list.Centre().y;
+    const float step = std::clamp(away / 2, -list.Size().y / 3, list.Size().y / 3);
+    const Vec2 by{0, step / 2};
+    driver.Drag(list.Centre() + by, list.Centre() - by, 0.8f).Wait(1);
+  }
+  return false;
+}
+
+// A card's worth of building from the resort's missions, if a task asks for it and the cards are
+// there; then back to the map.
+void EventRound::Build() {
+  const bool asks = std::ranges::any_of(GameSetting::LstDailyObj, [](const DailyTaskObj& task) {
+    return (task.idTask == 29 || task.idTask == 30) &&
+           GameSetting::GetScoreDailyTask(task.idTask) < task.Goal;
+  });
+  if (!asks || !driver.IsShown("btnResort")) return;
+  driver.Tap("btnResort");
+  if (!driver.WaitFor([&] { return driver.IsShown("DecorateController"); }, 10)) return;
+  Settle();
+  Book("builds", [&] {
+    for (int taps = 0; taps < 2 && driver.IsShown("btnMission"); ++taps) {
+      driver.Tap("btnMission").Wait(1);
+      const Ref<MissionController> list = MissionController::Instance;
+      if (!list || list->lstItemmissionClone.empty()) break;
+      const int cards = DataManager::GetInstance().GetDataCurrency().TotalCard;
+      // Too few cards would only bring the offer of levels to win them.
+      if (list->lstItemmissionClone.front()->numberCard > cards) {
+        Close("MissionController", "Mission");
+        break;
+      }
+      driver.Tap(Camera::WorldToScreen(
+          list->lstItemmissionClone.front()->btnDoit->GetNode().WorldRect().Centre()));
+      if (!driver.WaitFor([] { return static_cast<bool>(SelectOptionController::Instance); }, 3)) {
+        if (driver.IsShown("btnClose")) driver.Tap("btnClose").Wait(1);
+        break;
+      }
+      driver.Wait(1);
+      driver.Tap(
+          Camera::WorldToScreen(SelectOptionController::Instance->btnChoose->WorldRect().Centre()));
+      driver.Wait(2.5f);
+      if (DataManager::GetInstance().GetDataCurrency().TotalCard >= cards) break;
+      ++builds;
+    }
+  });
+  if (driver.IsShown("btnBackMap")) driver.Tap("btnBackMap");
+  driver.WaitFor([&] { return driver.IsShown("MapScroll"); }, 15);
+  // The map greets the player back with what it has to show.
+  ClearTheWay();
+  Close("DecorateController", "Decorate");
 }
 
 void EventRound::Awards() {

@@ -24,6 +24,9 @@ struct Purse {
 struct EventHabits {
   bool watchVideos = true;  ///< For the wheel's spins and the free gifts.
   int gemSpins = 0;         ///< Wheel spins a day bought with gems, when they can be afforded.
+  /// Goes for every task of the day: in the morning swaps those that the day will not bring for
+  /// ones that it will, by video and then for gems, and builds in the resort if a task asks.
+  bool keen = false;
 };
 
 /// A player's daily round of the live events, by taps, from a map with nothing in the way: the
@@ -42,10 +45,15 @@ class EventRound {
   void Morning(const EventHabits& habits);
   /// The tasks, their chests and the awards: what the day's levels have earned.
   void Evening();
+  /// Whether a keen player chooses boosts for the level about to start, as a task asks.
+  static bool WantsBoosts();
+  /// On the level's screen, chooses the boosts that today's tasks ask for.
+  void ChooseBoosts();
 
   /// By event, what it has paid in all.
   std::map<std::string, Purse> earned;
-  int wheelSpins = 0, gemSpins = 0, videos = 0, chests = 0, tasks = 0, awards = 0, gifts = 0;
+  int wheelSpins = 0, gemSpins = 0, videos = 0, chests = 0, tasks = 0, awards = 0, gifts = 0,
+      swaps = 0, builds = 0;
   std::array<int, 3> chestsAt{};  ///< Chests opened, by the one of the day's three.
 
  private:
@@ -54,6 +62,9 @@ class EventRound {
   void Wheel(const EventHabits& habits);
   void Gifts(const EventHabits& habits);
   void Tasks();
+  void SwapTasks();
+  bool ScrollToReach(const std::string& button);
+  void Build();
   void Awards();
   bool Spin();
   void WatchVideo();

@@ -7,7 +7,6 @@ namespace game {
 
 void AboutTeam::ShowAboutMyTeam(const TeamData&, const std::vector<MemberData>&) {}
 void AboutTeam::ShowAboutTeam(const std::vector<MemberData>&, const TeamData&) {}
-void CreateTeam::ResetUI() {}
 void EditTeamInfo::SetIDAavata(int) {}
 
 void SocialDataManager::ChangeProfile(int, const std::string&, const std::string&) {}

@@ -28,7 +28,6 @@ REGISTER_COMPONENT(ItemTeamJoin);
 REGISTER_COMPONENT(JoinTeam);
 REGISTER_COMPONENT(FindTeamController);
 
-
 namespace {
 
 bool OnlineOrSay() {

@@ -1,18 +1,80 @@
 #pragma once
 
+#include <string>
+
 #include "game/core/Engine.h"
 #include "game/core/RunValue.h"
 
+namespace engine {
+class Button;
+class Image;
+class InputField;
+class Label;
+}  // namespace engine
+
 namespace game {
 
-/// The form that founds a team.
+class ItemBadgeController;
+class TextStyle;
+
+/// The form that founds a team: its name and words, whether anyone may join, the stars a player
+/// needs to, and its badge. The server takes the team first; the gems go only once the player is
+/// seen to own it.
 class CreateTeam final : public Component {
  public:
-  /// The team picture chosen for the new team.
-  static inline int& idAvata = RunValue(0);
+  /// The fewest letters of a team's name, and the most.
+  static constexpr int kShortestName = 3, kLongestName = 12;
+
+  /// The last form made, if it is still there.
+  static inline Ref<CreateTeam> instance;
+  /// The badge chosen for the new team.
+  static inline int& idAvata = RunValue(1010102);
 
   /// Empties the form for a new team.
   void ResetUI();
+  void ChangeAvata();
+  void NextTeamType();
+  void PrevTeamType();
+  void NextLevel();
+  void PrevLevel();
+  void OnCreateTeam();
+  /// Greys the create button while the name is too short.
+  void CheckInputTeamName();
+  void SetUiBadge(int typeBg, int typeIcon, int typeBorderColor, int typeCoreColor,
+                  int typeIconColor);
+
+  int TeamType() const { return _idTeamType; }
+  int RequiredStars() const { return _levelIndex; }
+
+ private:
+  void OnCreated() override;
+  void OnEnabled() override;
+  void ShowType();
+  void OnCreateReply(const std::string& status);
+
+  Bound<InputField> _txtTeamName{this, "_txtTeamName"};
+  Bound<InputField> _txtDes{this, "_txtDes"};
+  Bound<Button> btnNextType{this, "btnNextType"};
+  Bound<Button> btnPrevType{this, "btnPrevType"};
+  Bound<Button> btnNextLevel{this, "btnNextLevel"};
+  Bound<Button> btnPrevLevel{this, "btnPrevLevel"};
+  Bound<Button> btnCreate{this, "btnCreate"};
+  Bound<Label> txtTeamType{this, "txtTeamType"};
+  Bound<Label> txtLevelTeam{this, "txtLevelTeam"};
+  Bound<ItemBadgeController> itemBadge{this, "itemBadge"};
+  Bound<Image> imgBtnCreate{this, "imgBtnCreate"};
+  Bound<TextStyle> txtCreat{this, "txtCreat"};
+  Bound<TextStyle> txtNumGem{this, "txtNumGem"};
+
+  Handler onNextType{this, "NextTeamType", &CreateTeam::NextTeamType};
+  Handler onPrevType{this, "PrevTeamType", &CreateTeam::PrevTeamType};
+  Handler onNextLevel{this, "NextLevel", &CreateTeam::NextLevel};
+  Handler onPrevLevel{this, "PrevLevel", &CreateTeam::PrevLevel};
+  Handler onCreate{this, "OnCreateTeam", &CreateTeam::OnCreateTeam};
+
+  int _idTeamType = 0;
+  int _levelIndex = 1;
+  bool creating = false;  ///< A creation is with the server.
 };
 
 }  // namespace game

@@ -1,14 +1,10 @@
 #include "game/social/AboutTeam.h"
-#include "game/social/CreateTeam.h"
-#include "game/social/EditTeamInfo.h"
 #include "game/social/SocialDataManager.h"
 
 namespace game {
 
 void AboutTeam::ShowAboutMyTeam(const TeamData&, const std::vector<MemberData>&) {}
 void AboutTeam::ShowAboutTeam(const std::vector<MemberData>&, const TeamData&) {}
-void CreateTeam::ResetUI() {}
-void EditTeamInfo::SetIDAavata(int) {}
 
 void SocialDataManager::ChangeProfile(int, const std::string&, const std::string&) {}
 void SocialDataManager::GetTeamDataList(const std::vector<int>&) {}

@@ -1,7 +1,9 @@
 #include "tools/drive/Protocol.h"
 
+#include <chrono>
 #include <cstdio>
 #include <span>
+#include <thread>
 
 #include "engine/base/PerRun.h"
 #include "engine/input/Input.h"
@@ -10,6 +12,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/time/WallClock.h"
 #include "game/online/ServerUrl.h"
+#include "game/social/GameSocketManager.h"
 #include "platform/store/TestStore.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Monkey.h"
@@ -206,6 +209,20 @@ Json Socket(Driver&, const Arguments& a) {
   return Json{};
 }
 
+/// The game's own team channel, once the server has taken the player's identity on it or the
+/// seconds, of real time, have gone by: the server answers at its own pace, not the game's.
+Json Channel(Driver& driver, const Arguments& a) {
+  const float seconds = a.words.empty() ? 0 : a.At<float>(0);
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<float>{seconds};
+  const auto channel = [] { return game::GameSocketManager::Instance(); };
+  while (!(channel() && channel()->IsIdentified()) && std::chrono::steady_clock::now() < end) {
+    driver.Frame();
+    std::this_thread::sleep_for(std::chrono::milliseconds{10});
+  }
+  return Json::Object{{"connected", channel() && channel()->IsConnected()},
+                      {"identified", channel() && channel()->IsIdentified()}};
+}
+
 void Level(Driver& driver, const Arguments& a) {
   GoToStage(driver, {a.At<int>(0), a.At<int>(1), a.At<int>(2)});
 }
@@ -276,6 +293,7 @@ constexpr Verb kVerbs[] = {
     {"network off|on|lose-reply|state", Network, "lose-reply [PATH] [COUNT]"},
     {"api NAME", CallApi, "[FIELD=VALUE...]"},
     {"socket open|emit|hear|connected|close", Socket, "open [URL] | emit EVENT JSON | hear EVENT [SECONDS]"},
+    {"channel", Channel, "[SECONDS]"},
     {"level WORLD LEVEL STAGE", kSilent<Level>},
     {"cook", CookLevel, "[TAPS REACTION]"},
     {"follow", [](Driver& d, const Arguments& a) { return Json{FollowTutorials(d, a.words.empty() ? INT_MAX : a.At<int>(0))}; }, "[TAPS]"},

@@ -1,0 +1,144 @@
+#include "game/social/EditTeamInfo.h"
+
+#include "engine/base/Unicode.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "game/core/GameConstan.h"
+#include "game/data/save/DataManager.h"
+#include "game/maphub/UIMapHandle.h"
+#include "game/online/APIServerManager.h"
+#include "game/online/Protocols.h"
+#include "game/social/CreateTeam.h"
+#include "game/social/SocialDataManager.h"
+#include "game/social/UISocialHandle.h"
+#include "game/social/badges/TeamBadge.h"
+#include "game/tutorials/popups/TipText.h"
+#include "game/ui/audio/AudioManage.h"
+
+namespace game {
+
+REGISTER_COMPONENT(EditTeamInfo);
+
+namespace {
+
+int Letters(std::string_view text) {
+  return static_cast<int>(engine::Unicode::Decode(text).size());
+}
+
+int OwnStars() { return DataManager::GetInstance().GetDataCurrency().TotalStars.Get(); }
+
+}  // namespace
+
+void EditTeamInfo::OnEnabled() {
+  Instance = this;
+  inputTeamName->characterLimit = CreateTeam::kLongestName;
+  ShowType();
+}
+
+void EditTeamInfo::OnDisabled() {
+  if (Instance.Get() == this) Instance = nullptr;
+}
+
+void EditTeamInfo::ShowInfoTeam(const TeamData& teamData) {
+  _currentTeam = teamData;
+  _idAvatar = teamData.avatar_id;
+  _levelIndex = teamData.require_star;
+  _idTeamType = teamData.type;
+  inputTeamName->SetText(teamData.name);
+  inputTeamDes->SetText(teamData.description);
+  txtStar->SetText(std::to_string(teamData.require_star));
+  ShowType();
+  TeamBadge::Draw(*imgAvatar, _idAvatar);
+}
+
+void EditTeamInfo::ShowType() {
+  txtType->SetTerm(_idTeamType != 0 ? "TEAM_TYPE_PRIVATE" : "TEAM_TYPE_PUBLIC");
+}
+
+void EditTeamInfo::SetIDAavata(int id) {
+  _idAvatar = id;
+  TeamBadge::Draw(*imgAvatar, _idAvatar);
+}
+
+void EditTeamInfo::ChangeAvata() {
+  AudioManage::PlayButtonNormalClick();
+  if (UISocialHandle::Instance) UISocialHandle::Instance->OpenUITeamBadge();
+}
+
+void EditTeamInfo::NextTeamType() {
+  AudioManage::PlayButtonNormalClick();
+  _idTeamType = _idTeamType == 0 ? 1 : 0;
+  ShowType();
+}
+
+void EditTeamInfo::PrevTeamType() { NextTeamType(); }
+
+void EditTeamInfo::NextLevel() {
+  AudioManage::PlayButtonNormalClick();
+  btnPrevLevel->interactable = true;
+  if (_levelIndex < OwnStars()) {
+    ++_levelIndex;
+    if (_levelIndex >= OwnStars()) btnNextLevel->interactable = false;
+  } else {
+    btnNextLevel->interactable = false;
+  }
+  txtStar->SetText(std::to_string(_levelIndex));
+}
+
+void EditTeamInfo::PrevLevel() {
+  AudioManage::PlayButtonNormalClick();
+  btnNextLevel->interactable = true;
+  if (_levelIndex < 2) {
+    btnPrevLevel->interactable = false;
+  } else {
+    --_levelIndex;
+    if (_levelIndex < 2) btnPrevLevel->interactable = false;
+  }
+  txtStar->SetText(std::to_string(_levelIndex));
+}
+
+void EditTeamInfo::ClickEditTeam() {
+  AudioManage::PlayButtonNormalClick();
+  const std::string name = inputTeamName->Text();
+  if (name.empty()) return TipText::Create(nullptr, "Social/TipText_team_create_name_empty");
+  const int letters = Letters(name);
+  if (letters < CreateTeam::kShortestName || letters > CreateTeam::kLongestName)
+    return TipText::Create(nullptr, "Social/TipText_team_create_name_invalid");
+  if (_levelIndex < 1) return TipText::Create(nullptr, "Social/TipText_requiment_level");
+  if (!GameConstan::HasInternet()) {
+    if (UIMapHandle::Instance) UIMapHandle::Instance->OnInitUINoInternet(false);
+    return;
+  }
+  APITeamEdit request;
+  request.AddField("team_name", name);
+  request.AddField("team_avatar_id", _idAvatar);
+  request.AddField("team_avatar_url", "");
+  request.AddField("team_type", _idTeamType);
+  request.AddField("team_description", inputTeamDes->Text());
+  request.AddField("require_star", _levelIndex);
+  request.AddField("team_id", _currentTeam.id);
+  APIServerManager::SendPostAPI(
+      request,
+      [self = Ref{this}, name, avatar = _idAvatar](APIResultBase& reply) {
+        if (!reply.IsSucessRequest()) return;
+        const Ref<UISocialHandle> hub = UISocialHandle::Instance;
+        if (hub) hub->isEditTeam = true;  // The reload keeps the tab the owner is on.
+        if (const Ref<SocialDataManager> social = SocialDataManager::Instance())
+          social->LoadTeamDatas({}, false);
+        if (self) self->Close();
+        if (hub) hub->SetAvata(name, avatar);
+      },
+      [](int64_t, const std::string& error) { Log::Info("fail {}", error); });
+}
+
+void EditTeamInfo::Close() {
+  AudioManage::PlayButtonNormalClick();
+  if (UISocialHandle::Instance) {
+    UISocialHandle::Instance->CloseUIEditTeam();
+  } else {
+    GetNode().SetActive(false);
+  }
+}
+
+}  // namespace game

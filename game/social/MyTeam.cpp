@@ -1,0 +1,151 @@
+#include "game/social/MyTeam.h"
+
+#include <algorithm>
+
+#include "engine/scene/Template.h"
+#include "engine/skeleton/Skeleton.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Image.h"
+#include "game/core/GameConstan.h"
+#include "game/core/setting/Config.h"
+#include "game/data/sync/DataLoginUtils.h"
+#include "game/data/tables/ConnectDB.h"
+#include "game/maphub/UIMapHandle.h"
+#include "game/online/APIServerManager.h"
+#include "game/online/Protocols.h"
+#include "game/social/AboutTeam.h"
+#include "game/social/SocialResouces.h"
+#include "game/social/UISocialHandle.h"
+#include "game/social/badges/TeamBadge.h"
+#include "game/ui/audio/AudioManage.h"
+#include "game/ui/text/TextStyle.h"
+
+namespace game {
+
+REGISTER_COMPONENT(ItemMember);
+REGISTER_COMPONENT(MyTeam);
+
+namespace {
+
+constexpr float kSpinnerSeconds = 5;
+constexpr Vec2 kPodiumRankAt{0, -6};
+
+}  // namespace
+
+void ItemMember::ShowMemberTeam(int rank, const MemberData& memberData) {
+  const int plate = std::clamp(rank, 1, 4) - 1;
+  if (plate < lstSpriteRank.Size()) {
+    imgRank->SetSprite(lstSpriteRank[plate]->GetSprite());
+    imgRank->SetNativeSize();
+  }
+  if (rank >= 1 && rank <= 3) {
+    constexpr engine::Color kPodium[] = {TextStyle::colorRank1, TextStyle::colorRank2,
+                                         TextStyle::colorRank3};
+    txtRank->GetNode().SetLocalPosition(kPodiumRankAt);
+    txtRank->ChangeStyleTextCustomize(kPodium[rank - 1], TYPE_OUTLINE_SHADOW::None);
+  } else {
+    txtRank->GetNode().SetLocalPosition({0, 0});
+    txtRank->ChangeStyleText(TYPE_TEXT::ContentNumber);
+  }
+  idMember = memberData.id;
+  idAvatar = memberData.avatar_id;
+  txtRank->ChangeContent(rank);
+  if (const Ref<SocialResouces> pictures = SocialResouces::Instance()) {
+    pictures->GetMemberAvatar(
+        memberData.avatar_id, memberData.avatar_url,
+        [image = Ref<Image>{&*imgAvatar}](SpritePtr sprite) {
+          if (image && sprite) image->SetSprite(sprite);
+        },
+        Ref<Skeleton>{&*AnimAvar}, Ref<Image>{&*imgAvatar});
+    pictures->GetMemberFrame(memberData.avatar_frame, Ref<Image>{&*imgFrame},
+                             Ref<Skeleton>{&*AnimFrame});
+  }
+  txtTeamName->literal = true;
+  txtTeamName->SetText(memberData.name);
+  txtAssists->SetText(std::to_string(memberData.boost_point + memberData.heart_point));
+  txtStars->SetText(std::to_string(memberData.score));
+}
+
+AboutTeam* MyTeam::AboutPanel() {
+  const Ref<UISocialHandle> hub = UISocialHandle::Instance;
+  Node* panel = hub ? hub->GetNode().Find("objAboutMyteam") : nullptr;
+  return panel ? panel->GetInChildren<AboutTeam>() : nullptr;
+}
+
+void MyTeam::OnEnabled() {
+  _itemMember->SetActive(false);
+  // The details button waits for the panel that shows them.
+  btnAboutTeam->SetActive(AboutPanel() != nullptr);
+  if (shownTeam != DataLoginUtils::SyncTeamId.Get()) {
+    txtTeamName->SetText("");
+    txtMember->SetText("");
+    _avataTeam->SetActive(false);
+  }
+  RequestMyTeam();
+}
+
+void MyTeam::ClearMemeber() { _target->DestroyChildren(); }
+
+void MyTeam::ClearMyTeam() {
+  shownTeam = 0;
+  ClearMemeber();
+}
+
+void MyTeam::UpdateInfoTeam(const std::string&, int) { isEditTeam = true; }
+
+void MyTeam::RequestMyTeam() {
+  ClearMemeber();
+  const int team = DataLoginUtils::SyncTeamId.Get();
+  if (team == 0) return;
+  if (!GameConstan::HasInternet()) {
+    if (UIMapHandle::Instance) UIMapHandle::Instance->OnInitUINoInternet(false);
+    return;
+  }
+  const Ref<UISocialHandle> hub = UISocialHandle::Instance;
+  if (hub && !hub->IsLoading() && hub->ParentMyTeam)
+    hub->InitLoading(kSpinnerSeconds, *hub->ParentMyTeam);
+  APITeamGetInfo request;
+  request.AddField("team_id", team);
+  APIServerManager::SendPostAPI(
+      request,
+      [self = Ref{this}](APIResultBase& reply) {
+        if (!self || !reply.IsSucessRequest()) return;
+        auto info = UISocialHandle::ReadTeamInfo(reply.data);
+        if (!info) return;
+        self->teamDatas = std::move(info->first);
+        self->memberDatas = std::move(info->second);
+        self->ShowMyTeam();
+        if (UISocialHandle::Instance) UISocialHandle::Instance->DestroyLoading();
+      },
+      [](int64_t, const std::string&) { Log::Info("fail"); });
+}
+
+void MyTeam::ShowMyTeam() {
+  if (!teamDatas) return;
+  if (GameSetting::_maxMember == 0) ConnectDB::LoadDataCreateTeam();
+  shownTeam = teamDatas->id;
+  _avataTeam->SetActive(true);
+  // The team's picture is its badge, drawn from its parts.
+  TeamBadge::Draw(*_avataTeam, teamDatas->avatar_id);
+  txtTeamName->literal = true;
+  txtTeamName->SetText(teamDatas->name);
+  txtMember->SetText(fmt::format("{}/{}", teamDatas->member, GameSetting::_maxMember));
+  ClearMemeber();
+  for (size_t position = 0; position < memberDatas.size(); ++position) {
+    Node& row = Instantiate(*_itemMember, &*_target);
+    row.SetActive(true);
+    if (ItemMember* item = row.GetInChildren<ItemMember>())
+      item->ShowMemberTeam(static_cast<int>(position) + 1, memberDatas[position]);
+  }
+}
+
+void MyTeam::ShowAboutTeam() {
+  AudioManage::PlayButtonNormalClick();
+  const Ref<UISocialHandle> hub = UISocialHandle::Instance;
+  if (!hub) return;
+  hub->OpenUIAboutMyteam();
+  if (AboutTeam* about = AboutPanel(); about && teamDatas)
+    about->ShowAboutMyTeam(*teamDatas, memberDatas);
+}
+
+}  // namespace game

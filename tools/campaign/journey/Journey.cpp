@@ -211,9 +211,11 @@ Json Journey(const JourneyPlan& plan) {
   Traveller traveller{driver, plan.skill};
   Calendar calendar{driver, plan};
   Builder builder{driver, plan};
+  // Cards are for the resorts: while one is unfinished, each level's card is worth its stage, even
+  // before the lake has opened.
   traveller.wantsCards = [] {
     const int area = Builder::Area();
-    return area != 0 && WantsCards(area);
+    return area != 0 ? WantsCards(area) : IsResortOpen(1) && !IsResortComplete(2);
   };
   traveller.beforeTap = [&](const Node& button) {
     album.ShootIfRare(button);

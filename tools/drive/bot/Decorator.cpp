@@ -20,6 +20,7 @@
 #include "game/decoration/itemDecorate.h"
 #include "game/maphub/UIMapHandle.h"
 #include "game/rewards/BoxReward2020.h"
+#include "game/startup/download/DownloadHandle.h"
 
 namespace tools {
 namespace {
@@ -41,7 +42,8 @@ constexpr int kMostPopups = 10;
 /// The lake's download and the scene's loading.
 constexpr float kArrivalSeconds = 120;
 constexpr float kChooserSeconds = 10;
-constexpr int kMostDownloads = 3;
+/// Tries at the chooser's buttons, a second or a whole download apart.
+constexpr int kMostDownloads = 30;
 
 // The resort's lessons take the player there and build the first object themselves.
 bool KnowsTheResort() { return GameSetting::HasTutorial(PlayerPrefKey::TUTORIAL_DECORATE); }
@@ -97,7 +99,9 @@ bool IsResortOpen(int area) {
 
 bool IsResortButtonFree(const Driver& driver) {
   const std::optional<Shown> button = driver.Find("btnResort");
-  return button && button->IsTappable() && UIMapHandle::LstpopupInited().empty();
+  // A restaurant being fetched would hold up the lake's download and open over the chooser.
+  return button && button->IsTappable() && UIMapHandle::LstpopupInited().empty() &&
+         DownloadHandle::CheckStateDownload();
 }
 
 bool CanBuild(int area) {
@@ -147,10 +151,15 @@ void Decorator::Open(int area) {
   const std::string download = fmt::format("Area{}/btnDownload", area);
   for (int attempt = 0; driver.IsShown("Area1/btnGo") && !isIn(); ++attempt) {
     if (attempt == kMostDownloads) break;
-    const std::optional<Shown> fetch = driver.Find(download);
+    const std::string go = fmt::format("Area{}/btnGo", area);
+    const std::optional<Shown> fetch = driver.Find(download), enter = driver.Find(go);
     const bool isMissing = fetch && fetch->IsTappable();
+    if (!isMissing && !(enter && enter->IsTappable())) {
+      driver.Wait(kLookSeconds);  // Something has opened over the chooser.
+      continue;
+    }
     downloads += isMissing;
-    driver.Tap(isMissing ? download : fmt::format("Area{}/btnGo", area)).Wait(kLookSeconds);
+    driver.Tap(isMissing ? download : go).Wait(kLookSeconds);
     driver.WaitFor([&] { return isIn() || driver.IsShown(download); }, kArrivalSeconds);
   }
   if (!driver.WaitFor(isIn, kArrivalSeconds)) {

@@ -155,7 +155,11 @@ void Decorator::Open(int area) {
     const std::optional<Shown> fetch = driver.Find(download), enter = driver.Find(go);
     const bool isMissing = fetch && fetch->IsTappable();
     if (!isMissing && !(enter && enter->IsTappable())) {
-      driver.Wait(kLookSeconds);  // Something has opened over the chooser.
+      // Something has opened over the chooser, such as a restaurant's opening gift.
+      const std::optional<Shown> claim = driver.Find("btnClaim");
+      if (claim && claim->IsTappable()) driver.Tap("btnClaim");
+      driver.Wait(kLookSeconds);
+      TakeGifts();
       continue;
     }
     downloads += isMissing;

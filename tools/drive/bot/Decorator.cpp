@@ -155,9 +155,15 @@ void Decorator::Open(int area) {
     const std::optional<Shown> fetch = driver.Find(download), enter = driver.Find(go);
     const bool isMissing = fetch && fetch->IsTappable();
     if (!isMissing && !(enter && enter->IsTappable())) {
-      // Something has opened over the chooser, such as a restaurant's opening gift.
-      const std::optional<Shown> claim = driver.Find("btnClaim");
-      if (claim && claim->IsTappable()) driver.Tap("btnClaim");
+      // Something has opened over the chooser, such as a restaurant's opening gift or the news
+      // of a new restaurant: a player takes it and goes on.
+      for (const char* button : {"btnClaim", "btnOK"}) {
+        const std::optional<Shown> take = driver.Find(button);
+        if (take && take->IsTappable()) {
+          driver.Tap(button);
+          break;
+        }
+      }
       driver.Wait(kLookSeconds);
       TakeGifts();
       continue;
@@ -167,7 +173,12 @@ void Decorator::Open(int area) {
     driver.WaitFor([&] { return isIn() || driver.IsShown(download); }, kArrivalSeconds);
   }
   if (!driver.WaitFor(isIn, kArrivalSeconds)) {
-    throw std::runtime_error{fmt::format("area {} never opened", area)};
+    std::string over;  // What stood in the way, for whoever reads the failure.
+    for (const Shown& shown : driver.Tree()) {
+      const std::string path = shown.node ? shown.node->Path() : "";
+      if (shown.IsTappable() && path.starts_with("Canvas/Popups/")) over += " " + path;
+    }
+    throw std::runtime_error{fmt::format("area {} never opened; tappable:{}", area, over)};
   }
   driver.Until("btnMission", 30).Wait(2);
 }

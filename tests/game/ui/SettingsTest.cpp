@@ -101,6 +101,20 @@ TEST(Settings, TheProfileShowsOnceTheServerKnowsThePlayer) {
   EXPECT_EQ(game.Text("txtUserName"), "Guest12");
 }
 
+TEST(Settings, OfflineTheProfileEditorSaysItNeedsTheInternet) {
+  struct Network : Object, Connectivity {
+    bool HasInternet() const override { return false; }
+  } network;
+  Game game = Game::Sandbox();
+  Signals().connectivity = {&network, network.Lifetime()};
+  DataLoginUtils::SetSyncUserId(12);
+  OpenSettings(game).Tap("btnChangeProfile").Wait(0.5f);
+  EXPECT_THAT(game.TakeProblems(), IsEmpty());
+  ASSERT_TRUE(game.IsShown("UINoInternetCreateTeam(Clone)"));
+  game.Tap("UINoInternetCreateTeam(Clone)/btnOK").Wait(0.5f);
+  EXPECT_FALSE(game.IsShown("UINoInternetCreateTeam(Clone)"));
+}
+
 TEST(Settings, AProfileWithUnknownPicturesShowsTheFirstOnes) {
   Game game = Game::Sandbox();
   DataLoginUtils::SetSyncUserId(7);

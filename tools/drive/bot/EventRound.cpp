@@ -36,7 +36,8 @@ constexpr int kMostTaps = 40;  ///< Within one screen, before the round gives it
 constexpr int kGemsKept = 20;  ///< A keen player swaps tasks for gems only above these.
 
 /// The tasks that a day of three stages or so, with a spin bought with gems and a decoration
-/// built, comes to; and that of two boosts in one level, if two are unlocked. The others are swapped for these where the group has one.
+/// built, comes to; and that of two boosts in one level, if two are unlocked. The others are
+/// swapped for these where the group has one.
 constexpr int kTasksTheDayBrings[] = {7, 20, 11, 13, 14, 8, 19, 21, 26, 18, 29, 30};
 constexpr int kTwoBoostsTask = 1, kDoubleCoinsTask = 3;
 /// The boosts that a level's screen offers, which a keen player takes into the level.

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/base/Digest.h"
-#include "server/HostLayout.h"
+#include "game/startup/download/HostLayout.h"
 #include "tools/bake/Bundles.h"
 #include "tools/bake/Pdf.h"
 
@@ -11,7 +11,7 @@ namespace tools {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace server::HostLayout;
+using namespace game::HostLayout;
 using engine::Zip::Entries;
 
 struct HostedArchive {

@@ -1,31 +1,16 @@
 #include "game/startup/download/ListUrl.h"
 
-#include <optional>
+#include <fmt/format.h>
 
-#include "engine/base/Log.h"
-#include "engine/base/PerRun.h"
 #include "engine/storage/Settings.h"
-#include "server/ContentHost.h"
-#include "server/HostLayout.h"
+#include "game/startup/download/HostLayout.h"
+#include "platform/Hosts.h"
 
 namespace game::ListUrl {
 namespace {
 
 using namespace engine;
-using namespace server::HostLayout;
-
-struct BuiltInHost {
-  BuiltInHost() {
-    try {
-      url = host.emplace(server::ContentHost::BuiltInFolder()).Url();
-    } catch (const std::exception& error) {
-      Log::Error("Cannot start the built-in content host: {}", error.what());
-    }
-  }
-
-  std::optional<server::ContentHost> host;
-  std::string url;
-};
+using namespace HostLayout;
 
 std::string Folder() { return Host().append(kContentFolder); }
 
@@ -34,7 +19,7 @@ std::string Folder() { return Host().append(kContentFolder); }
 std::string Host() {
   std::string host = Settings::Get("ContentHost");
   if (host.ends_with('/')) host.pop_back();
-  return host.empty() ? PerRun<BuiltInHost>().url : host;
+  return host.empty() ? platform::Hosts::Content() : host;
 }
 
 // Hosts expect the empty query on these two.

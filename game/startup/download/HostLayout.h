@@ -3,7 +3,7 @@
 #include <string_view>
 
 /// Where things lie on a content host. The bake writes them there and the game asks for them.
-namespace server::HostLayout {
+namespace game::HostLayout {
 
 inline constexpr std::string_view kPrivacyPolicy = "/Privacy_Policy.pdf";
 inline constexpr std::string_view kContentFolder = "/zn/mellowbrook/Android/ver3.0.2/";
@@ -15,4 +15,4 @@ inline constexpr std::string_view kMaps = "bundle/map/";
 inline constexpr std::string_view kRestaurants = "bundle/restaurant/";
 inline constexpr std::string_view kDecorations = "bundle/decorate/";
 
-}  // namespace server::HostLayout
+}  // namespace game::HostLayout

@@ -1,13 +1,13 @@
 #include "game/core/setting/BundleCheck.h"
 
 #include <set>
+#include <vector>
 
 #include "engine/assets/Atlas.h"
 #include "engine/assets/Bundle.h"
 #include "engine/scene/Template.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "game/core/Engine.h"
-#include "game/map/town/Town.h"
 
 namespace game {
 namespace {
@@ -15,12 +15,22 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kTemplates = "templates/";
-constexpr std::string_view kTowns = "towns/";
 constexpr std::string_view kSkeletons = "skeletons/";
 
 /// Without the extension and the first folder: "res5/Restaurant5".
 std::string NameIn(std::string_view path, std::string_view folder) {
   return fs::path{path.substr(folder.size())}.replace_extension();
+}
+
+struct FolderCheck {
+  std::string folder;  ///< With its "/".
+  std::function<void(const std::string&)> check;
+};
+
+/// Filled before `main` by the areas' `BundleFolderCheck`s, and never changed after.
+std::vector<FolderCheck>& FolderChecks() {
+  static std::vector<FolderCheck> checks;
+  return checks;
 }
 
 Atlas::PageReader ReadMounted(const std::string& path) {
@@ -38,8 +48,10 @@ void CheckFile(const std::string& path) {
     Parse(NameIn(path, kSkeletons), skeleton);
   } else if (path.starts_with(kTemplates)) {
     InstantiateInactive(NameIn(path, kTemplates)).Destroy();
-  } else if (path.starts_with(kTowns)) {
-    BuildTown(NameIn(path, kTowns));
+  } else {
+    for (const auto& [folder, check] : FolderChecks()) {
+      if (path.starts_with(folder)) check(NameIn(path, folder));
+    }
   }
 }
 
@@ -63,6 +75,11 @@ void SetAside(const fs::path& file) {
 }
 
 }  // namespace
+
+BundleFolderCheck::BundleFolderCheck(std::string_view folder,
+                                     std::function<void(const std::string& name)> check) {
+  FolderChecks().push_back({fmt::format("{}/", folder), std::move(check)});
+}
 
 void CheckBundle(const Bundle& bundle) {
   for (const std::string& path : bundle.Paths()) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -11,9 +13,16 @@ class Bundle;
 namespace game {
 
 /// Loads, while it is open, all that the game can load of a downloaded bundle: every atlas with its
-/// pages, skeleton, template and town. A bundle that passes cannot crash or freeze the game later.
-/// Throws with the first fault.
+/// pages, skeleton and template, and whatever a `BundleFolderCheck` reads. A bundle that passes
+/// cannot crash or freeze the game later. Throws with the first fault.
 void CheckBundle(const engine::Bundle& bundle);
+
+/// Teaches `CheckBundle` a kind of XML file of the area that reads it, such as the towns of the
+/// map, as a file-scope object there: `check` gets the name without "FOLDER/" and ".xml", and
+/// throws on a fault.
+struct BundleFolderCheck {
+  BundleFolderCheck(std::string_view folder, std::function<void(const std::string& name)> check);
+};
 
 /// Where a bundle that failed is kept until a good one replaces it.
 inline constexpr std::string_view kRefusedEnding = ".refused";

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Resources.h"
 #include "game/core/GameData.h"
+#include "game/core/setting/BundleCheck.h"
 #include "game/map/town/Land.h"
 #include "game/map/town/Shapes.h"
 #include "game/map/town/Town.h"
@@ -351,5 +352,8 @@ Town BuildTown(std::string_view name) {
   const XmlElement root = ExpandXml(Resources::ReadXml(fmt::format("towns/{}.xml", name)));
   return TownBuilder{root}.Build();
 }
+
+// A downloaded map's towns are built once as it arrives, so that a faulty one is refused then.
+const BundleFolderCheck kTownsCheck{"towns", [](const std::string& name) { BuildTown(name); }};
 
 }  // namespace game

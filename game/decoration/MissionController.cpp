@@ -14,6 +14,7 @@
 #include "game/core/setting/Config.h"
 #include "game/core/setting/DailyTasks.h"
 #include "game/core/setting/Navigation.h"
+#include "game/core/setting/Services.h"
 #include "game/core/setting/Tables.h"
 #include "game/data/save/DataManager.h"
 #include "game/data/tables/TableFile.h"
@@ -271,7 +272,6 @@ void MissionController::ClaimMSB() {
       RewardMSB(static_cast<REWARD_TYPE>(type), number, true);
     entry.Rewarded = true;
     scene->ParseOBjectProcessMSBToJson(scene->lstProcessMSB);
-    UserClaimMSB = true;
     StartRoutine(CreateDataBoxReward(std::exchange(Rewards, {}), true));
   } else {
     for (const auto& [type, number] : rewards)
@@ -310,7 +310,13 @@ bool MissionController::RewardMSB(REWARD_TYPE type, int number, bool isReward) {
 
 Routine MissionController::CreateDataBoxReward(RewardList rewards, bool isReward) {
   if (isReward) {
-    BoxReward2020::Reveal(rewards);
+    if (const Ref<BoxReward2020> box = BoxReward2020::Reveal(rewards)) {
+      // The interstitial waits until the player has seen what the big mission paid.
+      box->closed.Add(box.Get(), [] {
+        if (GameSetting::STATUSGAME == STATUSGAME::SceneDecorate)
+          GameSetting::showAdsMisionBigDecorate("Decorate MissionBig");
+      });
+    }
     co_await NextFrame();
     Hide();
     co_return;

@@ -26,8 +26,6 @@ class MissionController final : public PopupBase {
  public:
   /// Absent unless it is showing.
   static inline Ref<MissionController> Instance;
-  /// A big mission's reward is being revealed, and an interstitial is due after it.
-  static inline bool& UserClaimMSB = RunValue(false);
   /// The open area's mission progress, one entry per object in id order. The objects change it in
   /// place and store it.
   static inline auto& processMissions = RunValue<std::vector<ProcessMission>>();

@@ -76,6 +76,7 @@ void TopBarMap::ConnectRewards() {
     updateHeart();
     UpdateCard();
   });
+  targets.holding.Add(this, [this](int coins, int gems) { SetCurrentCoinGemBoost(coins, gems); });
   Signals().rewardPaid.Add(this, [this] { UpdateCoinsGemEffect(); });
   AddListener(EventName::PlusHeart, this, &TopBarMap::PlusHeart);
   AddListener(EventName::AnimCoinTopbar, this, [this] { IconBounce::Of(*imgCoins).Bounce(); });

@@ -5,10 +5,7 @@
 #include "engine/ui/Button.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/GameConstan.h"
-#include "game/core/setting/Navigation.h"
-#include "game/core/setting/Services.h"
-#include "game/decoration/MissionController.h"
-#include "game/maphub/TopBarMap.h"
+#include "game/rewards/reveal/RewardTargets.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/hud/MiniTopbar.h"
 #include "game/ui/popup/UIController.h"
@@ -49,7 +46,7 @@ void BoxReward2020::CreateOneItems(Reward reward) {
   const int gems = std::max(GameConstan::GetGem() - gemsInside, 0);
   const int hearts = GameConstan::GetHeart();
   if (MiniTopbar::Instance) MiniTopbar::Instance->SetCurrentCoinGemBoost(coins, gems, 0, hearts);
-  if (TopBarMap::Instance) TopBarMap::Instance->SetCurrentCoinGemBoost(coins, gems);
+  RewardTargets::Get().holding(coins, gems);
 }
 
 Routine BoxReward2020::PlayAnimBox() {
@@ -91,10 +88,7 @@ void BoxReward2020::AllStepSpawItem() {
 
 void BoxReward2020::OnClosing() {
   if (const Ref<MiniTopbar> bar = MiniTopbar::Instance) bar->onHide(true);
-  if (GameSetting::STATUSGAME == STATUSGAME::SceneDecorate &&
-      std::exchange(MissionController::UserClaimMSB, false)) {
-    GameSetting::showAdsMisionBigDecorate("Decorate MissionBig");
-  }
+  closed();
 }
 
 void WelcomeBack::OnCreated() {

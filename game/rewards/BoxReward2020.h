@@ -19,6 +19,9 @@ class BoxReward2020 : public RewardReveal {
 
   BoxReward2020() : RewardReveal{{.iconScale = 0.7f, .closeAfter = 0.6f}} {}
 
+  /// Once, as this box closes after its items have flown.
+  Signal<> closed;
+
   void CreateOneItems(Reward reward) override;
   NamePopups GetNamePopup() const override { return NamePopups::BoxReward2020; }
   int GetPriority() const override { return Priority; }

@@ -18,6 +18,8 @@ struct RewardTargets {
   Ref<Node> medal;                ///< On the daily-task screen.
   /// The map's top bar counts up to the balances.
   Signal<REWARD_TYPE> landed;
+  /// The coins and gems to show while a reveal holds some that have not landed yet.
+  Signal<int, int> holding;
 };
 
 /// Coins, gems and hearts, which the currency bars show.

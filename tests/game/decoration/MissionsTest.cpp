@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/core/BoostType.h"
+#include "game/core/CoreSignals.h"
 #include "game/core/PlayerPrefKey.h"
 #include "game/core/setting/DailyTasks.h"
 #include "game/core/setting/Tutorials.h"
@@ -201,8 +202,15 @@ TEST(DecorationMissions, AFullBigMissionPaysItsThreeRewardsOnceAndClosesTheList)
   const auto saved = Saved<ProcessMissionBig>("Processmsb");
   EXPECT_TRUE(saved.at(0).Rewarded);
   EXPECT_EQ(saved.size(), 4u);
+  // The interstitial comes once, and only after the box has shown what it paid.
+  std::vector<std::string> interstitials;
+  const Object listener;
+  Signals().interstitialDue.Add(&listener,
+                                [&](std::string_view place) { interstitials.emplace_back(place); });
+  game.Wait(1);
+  EXPECT_TRUE(interstitials.empty());
   game.TakeReward();
-  EXPECT_FALSE(MissionController::UserClaimMSB);
+  EXPECT_EQ(interstitials, std::vector<std::string>{"Decorate MissionBig"});
 }
 
 TEST(DecorationMissions, BigMissionsGrantNothingOfTheKindsThatTheyNeverPaid) {

@@ -7,10 +7,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/core/GameConstan.h"
+#include "game/core/setting/LevelState.h"
 #include "game/core/setting/Navigation.h"
 #include "game/core/setting/Progress.h"
 #include "game/data/save/DataManager.h"
 #include "game/maphub/UIMapHandle.h"
+#include "game/startup/covers/ProcessLoading.h"
 #include "game/startup/download/Archive.h"
 #include "game/startup/download/DownloadBundleMap.h"
 #include "game/tutorials/TutorialManage.h"
@@ -24,6 +26,7 @@ namespace game {
 REGISTER_COMPONENT(ChooseStorageDataItem);
 REGISTER_COMPONENT(ChooseDataController);
 REGISTER_COMPONENT(NoticeErrorChooseData);
+REGISTER_COMPONENT(WarningSynData);
 
 namespace {
 
@@ -197,6 +200,18 @@ Routine NoticeErrorChooseData::Fetch() {
   DownloadBundleMap::Instance->StartDownloadMap2("NoticeErrorChooseData", true);
   LoadWorld2();
   Hide();
+}
+
+void WarningSynData::btnOKClick() {
+  AudioManage::PlayButtonClick();
+  if (std::exchange(going, true)) return;  // One trip: a second tap would load the map twice.
+  GameSetting::isOnPause = false;
+  if (loading) {
+    loading->GetNode().SetActive(true);
+    return loading->StartLoading(GameConstan::id_map2);
+  }
+  // The world's cover opens the second world's archive before its map loads.
+  UIController::LoadingMap(GameConstan::id_map2);
 }
 
 }  // namespace game

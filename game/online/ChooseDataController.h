@@ -13,6 +13,8 @@ class Label;
 
 namespace game {
 
+class ProcessLoading;
+
 /// One side of the save choice: what that save holds, in brief, and the button that takes it.
 class ChooseStorageDataItem final : public Component {
  public:
@@ -77,6 +79,18 @@ class NoticeErrorChooseData final : public PopupBase {
 
   Handler onReload{this, "ClickbtnReload", &NoticeErrorChooseData::ClickbtnReload};
   bool fetching = false;
+};
+
+/// Tells a player whose save came from the server that it goes on in the second world, and takes
+/// them to its map. A cover, when the scene gives it one, hides the switch.
+class WarningSynData final : public PopupBase {
+ public:
+  void btnOKClick();
+
+ private:
+  MaybeBound<ProcessLoading> loading{this, "loading"};
+  Handler onOK{this, "btnOKClick", &WarningSynData::btnOKClick};
+  bool going = false;
 };
 
 }  // namespace game

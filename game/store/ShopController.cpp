@@ -15,6 +15,7 @@
 #include "game/core/setting/TimeText.h"
 #include "game/core/setting/Tutorials.h"
 #include "game/core/util/UIUtils.h"
+#include "game/events/DailyBonus.h"
 #include "game/events/DailyTaskController.h"
 #include "game/level/UIGameplayManager.h"
 #include "game/level/boosts/UIBoostInfo.h"
@@ -169,6 +170,8 @@ bool ShopController::IsAnotherPopupOfTheMapOpen() {
 }
 
 void ShopController::Close() {
+  // The bonus panel is paying through the shop's bar; closing now would take the bar from under it.
+  if (DailyBonus::Instance && DailyBonus::Instance->collect) return;
   AudioManage::PlayButtonClose();
   HideShop();
   HandBack();

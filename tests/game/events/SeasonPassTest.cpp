@@ -162,6 +162,22 @@ TEST(SeasonPassTiers, TheTripleFlagShowsForAFirstTryWinFromItsTier) {
   }
 }
 
+TEST(SeasonPassLanes, ThePremiumBadgeSellsThePassUntilBoughtAndTheFreeOneExplainsPoints) {
+  for (const bool bought : {false, true}) {
+    SCOPED_TRACE(bought);
+    OnPass game{Holder(9, bought)};
+    ASSERT_TRUE(game.Get("btn10").IsTappable());
+    game.Tap("btn10").Wait(2);
+    EXPECT_EQ(game.IsShown("IAPSeasonPass/btnBuy"), !bought);
+    EXPECT_EQ(game.IsShown("TutSeasonpoint"), bought);
+    EXPECT_TRUE(TestStore::Charged().empty()) << "the sale only opens";
+  }
+  OnPass game{Holder(9)};
+  game.Tap("btnSeasonPassFreeB11").Wait(1);
+  EXPECT_TRUE(game.IsShown("TutSeasonpoint"));
+  EXPECT_FALSE(game.IsShown("IAPSeasonPass/btnBuy"));
+}
+
 TEST(SeasonPassClaims, FreeRewardsPayOnceAndPremiumOnesWaitForThePass) {
   OnPass game{Holder(9)};
   const int coins = Coins();

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "game/core/GameConstan.h"
 #include "game/core/setting/Bundles.h"
+#include "game/core/setting/LevelState.h"
 #include "game/startup/covers/LoadingController.h"
 #include "game/startup/covers/LoadingNew.h"
 #include "game/startup/download/DownloadBundleMap.h"
@@ -70,6 +71,22 @@ TEST_F(Download, ASecondWorldPlayerGetsTheMapFromTheBuiltInHost) {
     ASSERT_TRUE(Reaches(game, map));
     EXPECT_EQ(GameSetting::IsMap2BundleOpen(), map == id_map2);
   }
+}
+
+TEST_F(Download, TheSyncWarningUnpausesAndTakesThePlayerToTheSecondWorld) {
+  Game game{Returning().Pref("WorldMap", 2).Pref("ZN_BundleMap2_300", "old")};
+  ASSERT_TRUE(Reaches(game, id_map2));
+  LoadingNew::Instance->LoadingData(id_map1);
+  ASSERT_TRUE(Reaches(game, id_map1));
+  game.Wait(3);  // Until the map has come out from under its cover.
+  GameSetting::isOnPause = true;
+  Instantiate("Prefabs/WarningSynData", UIController::PopupParent());
+  game.Wait(1);
+  game.Tap("WarningSynData(Clone)/btnOK").Tap("WarningSynData(Clone)/btnOK");
+  EXPECT_FALSE(GameSetting::isOnPause);
+  EXPECT_TRUE(Reaches(game, id_map2));
+  EXPECT_TRUE(GameSetting::IsMap2BundleOpen());
+  EXPECT_THAT(game.TakeProblems(), testing::IsEmpty());
 }
 
 TEST_F(Download, TheStartScreenAsksForAConnectionAndGoesOnWithOne) {

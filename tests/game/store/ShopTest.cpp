@@ -6,6 +6,7 @@
 #include "game/core/setting/Packs.h"
 #include "game/core/setting/Services.h"
 #include "game/data/save/DataManager.h"
+#include "game/events/DailyBonus.h"
 #include "game/rewards/RewardIAP2020.h"
 #include "game/services/videos/IAPAds.h"
 #include "game/store/IAPItem.h"
@@ -93,6 +94,21 @@ TEST(Shop, ItCanBeClosedEvenOverABarThatIsAlreadyShowing) {
   game.Tap("btnGems").Wait(1.5f);
   EXPECT_TRUE(game.Get("btnClose").IsTappable());
   game.Tap("btnClose").Wait(1);
+  EXPECT_FALSE(ShopController::Instance);
+}
+
+TEST(Shop, ItStaysOpenWhileTheBonusPanelIsPayingAndClosesOnceItHasPaid) {
+  Shopper game;
+  Instantiate("Prefabs/DailyBonusPanel", UIController::PopupParent());
+  game.Wait(0.5f);
+  ASSERT_TRUE(DailyBonus::Instance);
+  DailyBonus::Instance->collect = true;
+  UIController::InitPopupShop(ShopController::TAB_IAP_GEM, true);
+  game.Wait(1.5f);
+  game.Tap("Shop(Clone)/btnClose").Wait(1);
+  EXPECT_TRUE(ShopController::Instance);
+  DailyBonus::Instance->collect = false;
+  game.Tap("Shop(Clone)/btnClose").Wait(1);
   EXPECT_FALSE(ShopController::Instance);
 }
 

@@ -71,6 +71,7 @@ class CreateTeam final : public Component {
   Handler onNextLevel{this, "NextLevel", &CreateTeam::NextLevel};
   Handler onPrevLevel{this, "PrevLevel", &CreateTeam::PrevLevel};
   Handler onCreate{this, "OnCreateTeam", &CreateTeam::OnCreateTeam};
+  Handler onChangeAvata{this, "ChangeAvata", &CreateTeam::ChangeAvata};
 
   int _idTeamType = 0;
   int _levelIndex = 1;

@@ -48,6 +48,7 @@ class EditTeamInfo final : public Component {
   Handler onPrevLevel{this, "PrevLevel", &EditTeamInfo::PrevLevel};
   Handler onSave{this, "ClickEditTeam", &EditTeamInfo::ClickEditTeam};
   Handler onClose{this, "Close", &EditTeamInfo::Close};
+  Handler onChangeAvata{this, "ChangeAvata", &EditTeamInfo::ChangeAvata};
 
   TeamData _currentTeam;
   int _idTeamType = 0;

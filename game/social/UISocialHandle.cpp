@@ -22,6 +22,7 @@
 #include "game/online/Protocols.h"
 #include "game/social/AboutTeam.h"
 #include "game/social/CreateTeam.h"
+#include "game/social/badges/DesignBadge.h"
 #include "game/social/badges/TeamBadge.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/hud/MiniTopbar.h"
@@ -288,8 +289,9 @@ void UISocialHandle::ShowMain(Node& screen, bool show) {
 
 void UISocialHandle::OpenUITeamBadge() {
   uiMain->SetActive(false);
-  Node& designer = Instantiate(*uiTeamBadge, &GetNode());
-  designer.SetActive(true);
+  uiTeamBadge->SetActive(true);
+  // Made afresh each time, so that it starts from the badge of the form that asks.
+  if (!DesignBadgeController::instance) Instantiate(kBadgeDesigner, uiTeamBadge.Get());
 }
 
 void UISocialHandle::CloseUITeamBadge() {

@@ -149,6 +149,7 @@ class UISocialHandle final : public PopupBase {
   Handler onOpenFriends{this, "OpenFriends", [] { OpenScreen(kFriendsScreen); }};
   static constexpr std::string_view kChatScreen = "Prefabs/UI/Social/TeamChat";
   static constexpr std::string_view kFriendsScreen = "Prefabs/UI/Social/Friends";
+  static constexpr std::string_view kBadgeDesigner = "Prefabs/UI/Social/DesignBadge";
   /// The team chat and the friends' list are screens of their own, over this one.
   static void OpenScreen(std::string_view path);
 

@@ -137,7 +137,7 @@ std::optional<TeamFields> ReadFields(const Form& form, int64_t& refusal) {
   const auto avatar = form.Int("team_avatar_id"), type = form.Int("team_type"),
              star = form.Int("require_star");
   if (!avatar || *avatar < 0 || *avatar > kMostBadge || !type || !star || *star < 0 ||
-      !Text::IsPlain(fields.description, 0, kMostDescription) ||
+      !Text::IsWritten(fields.description, 0, kMostDescription) ||
       !form.Get("team_avatar_url").empty()) {
     return {};
   }

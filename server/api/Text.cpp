@@ -97,17 +97,21 @@ std::optional<int64_t> ToInt(std::string_view text) {
   return value;
 }
 
-bool IsPlain(std::string_view text, size_t least, size_t most, bool units) {
+bool IsWritten(std::string_view text, size_t least, size_t most, bool units) {
   size_t count = 0;
   for (size_t at = 0; at < text.size();) {
     const auto point = Decode(text, at);
-    if (!point || *point < 0x20 || (*point >= 0x7F && *point < 0xA0) || *point == '<' ||
-        *point == '>' || *point == 0x2028 || *point == 0x2029) {
+    if (!point || *point < 0x20 || (*point >= 0x7F && *point < 0xA0) || *point == 0x2028 ||
+        *point == 0x2029) {
       return false;
     }
     count += units && *point >= 0x10000 ? 2 : 1;
   }
   return count >= least && count <= most;
+}
+
+bool IsPlain(std::string_view text, size_t least, size_t most, bool units) {
+  return text.find_first_of("<>") == std::string_view::npos && IsWritten(text, least, most, units);
 }
 
 std::string FormatTime(int64_t unixSeconds) {

@@ -27,8 +27,16 @@ class Form {
 
 std::optional<int64_t> ToInt(std::string_view text);
 
-/// Valid UTF-8 without control characters or the "<" and ">" of markup, of `least` to `most`
-/// characters. `units` counts UTF-16 units, as the game's text fields do, instead of characters.
+/// What players write to each other, a chat line or a team's description: valid UTF-8 without
+/// control characters, of `least` to `most` characters. `units` counts UTF-16 units, as the
+/// game's text fields do, instead of characters. The game draws such text as it stands, never as
+/// markup, so a "<3" or an "a > b" is as welcome as any other letter.
+bool IsWritten(std::string_view text, size_t least, size_t most, bool units = false);
+
+/// Written text without the "<" and ">" of markup: for names, ids and titles. A name stands
+/// inside the game's own sentences ("Ann joined the team"), whose tags the game reads, and a name
+/// that held a tag could restyle the sentence or pass for someone else's name; brackets are no
+/// loss in a name of a few letters.
 bool IsPlain(std::string_view text, size_t least, size_t most, bool units = false);
 
 /// "yyyy/MM/dd HH:mm:ss" in UTC, the form of every time on the wire.

@@ -234,7 +234,7 @@ struct TeamChannel::State {
     const bool sticker = stickerId != 0 || stickerCate != 0;
     const bool fits = sticker ? stickerId > 0 && stickerId <= kMostSticker && stickerCate > 0 &&
                                     stickerCate <= kMostStickerCategory
-                              : Text::IsPlain(msg, 1, kMostLineUnits, true);
+                              : Text::IsWritten(msg, 1, kMostLineUnits, true);
     if (!fits) return Reply(socket, "team_chat_send_message_result", 1, {}, "bad_line");
     const int64_t now = settings.clock();
     {

@@ -56,18 +56,20 @@ TEST_P(TeamChannelTest, ALineReachesEveryMemberWithTheAuthorFromTheConnection) {
                                        {"request_type", -1},
                                        {"user_id", bob->id},
                                        {"fullname", "Bob"},
-                                       {"msg", "Hello <b>there</b>"}});
+                                       {"msg", "Hello\x01there"}});
   EXPECT_EQ((*ann->Await("team_chat_send_message_result"))["msg"], "bad_line");
+  // The game draws lines as they were written, so brackets are letters like any other.
+  const std::string written = "Hello, café ☕ <3 <b>a > b</b>";
   ann->Emit("team_chat_send_message", {{"team_id", team},
                                        {"request_type", -1},
                                        {"user_id", bob->id},
                                        {"fullname", "Bob"},
-                                       {"msg", "Hello, café ☕"}});
+                                       {"msg", written}});
   for (Player* player : {&*ann, &*bob}) {
     const auto line = player->Await("team_chat_send_message_result");
     ASSERT_TRUE(line) << player->device;
     EXPECT_EQ((*line)["status"], 0);
-    EXPECT_EQ((*line)["data"]["msg"], "Hello, café ☕");
+    EXPECT_EQ((*line)["data"]["msg"], written);
     EXPECT_EQ((*line)["data"]["user_id"], ann->id);
     EXPECT_EQ((*line)["data"]["fullname"], "Guest" + std::to_string(ann->id));
     EXPECT_EQ((*line)["data"]["request_type"], -1);
@@ -76,7 +78,7 @@ TEST_P(TeamChannelTest, ALineReachesEveryMemberWithTheAuthorFromTheConnection) {
   const auto history = bob->Await("team_get_current_message_result");
   ASSERT_TRUE(history);
   ASSERT_TRUE((*history)["data"].is_array());
-  EXPECT_EQ((*history)["data"].back()["msg"], "Hello, café ☕");
+  EXPECT_EQ((*history)["data"].back()["msg"], written);
 }
 
 TEST_P(TeamChannelTest, AHeartRequestIsHelpedThreeTimesAtMostAndOnceByEachHelper) {

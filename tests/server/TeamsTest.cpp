@@ -85,7 +85,7 @@ TEST_P(TeamsTest, NamesAreCheckedAndUniqueWhateverTheirCase) {
   EXPECT_GT(quoted, 0);
 }
 
-TEST_P(TeamsTest, MarkupControlCharactersAndBrokenTextAreRefusedInNamesAndDescriptions) {
+TEST_P(TeamsTest, MarkupIsRefusedInNamesAndBrokenTextInNamesAndDescriptions) {
   const Player ann = Make("ann"), bob = Make("bob");
   const int64_t team = Create(ann, "Bakers");
   const auto profile = [&](const Player& player, const std::string& name) {
@@ -97,19 +97,27 @@ TEST_P(TeamsTest, MarkupControlCharactersAndBrokenTextAreRefusedInNamesAndDescri
     return Call("user_data_get_list_id",
                 "device_id=x&user_ids=" + Escape("[" + id + "]"))["data"][id]["fullname"];
   };
+  const auto describe = [&](const std::string& description) {
+    std::string edit = TeamForm("Bakers");
+    edit.replace(edit.find("Friendly"), std::string_view{"Friendly%20cooks"}.size(),
+                 Escape(description));
+    return Call("team_edit", As(ann) + edit + Team(team));
+  };
   for (const std::string hostile : {"<i>Ann</i>", "An\x01n", "Ann\xff\xfe", "An\u0085n"}) {
     EXPECT_NE(profile(ann, hostile)["status"], 0) << hostile;
     const std::string rest =
         "&team_name=" + Escape(hostile) +
         "&team_avatar_id=3&team_avatar_url=&team_type=0&team_description=" + "&require_star=1";
     EXPECT_EQ(Call("team_create", As(bob) + rest)["status"], 2) << hostile;
-    std::string edit = TeamForm("Bakers");
-    edit.replace(edit.find("Friendly"), std::string_view{"Friendly%20cooks"}.size(),
-                 Escape(hostile));
-    EXPECT_NE(Call("team_edit", As(ann) + edit + Team(team))["status"], 0) << hostile;
+    if (hostile.front() != '<') {
+      EXPECT_NE(describe(hostile)["status"], 0) << hostile;
+    }
   }
   EXPECT_EQ(nameOf(ann), "Guest" + std::to_string(ann.id));
   EXPECT_EQ(Me(ann)["team"]["description"], "Friendly cooks");
+  // A description is written like a chat line, and the game shows it as it stands.
+  ASSERT_EQ(describe("We <3 bread > cake")["status"], 0);
+  EXPECT_EQ(Me(ann)["team"]["description"], "We <3 bread > cake");
   EXPECT_EQ(Me(bob)["team"], Json::object());
   // SQL is a name like any other, kept as it was written.
   ASSERT_EQ(profile(ann, "x');DROP--")["status"], 0);

@@ -11,6 +11,8 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RecyclingList.h"
 #include "game/core/GameConstan.h"
+#include "game/core/PlayerPrefKey.h"
+#include "game/core/setting/Tutorials.h"
 #include "game/core/util/GameUtils.h"
 #include "game/data/TimeUtils.h"
 #include "game/data/sync/DataLoginUtils.h"
@@ -23,6 +25,7 @@
 #include "game/social/chat/MessageItems.h"
 #include "game/social/chat/WordFilterManager.h"
 #include "game/social/mail/Mailbox.h"
+#include "game/tutorials/MoreTutorialBase.h"
 #include "game/tutorials/popups/TipText.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/text/TextStyle.h"
@@ -113,6 +116,11 @@ void ChatController::OnEnabled() {
   Init();
   WordFilterManager::Init();
   Instance = this;
+  // The first time a player sees the chat, the guide shows them where to ask the team for hearts.
+  if (!GameSetting::HasTutorial(PlayerPrefKey::TUTORIAL_ASKHEART) && UIMapHandle::Instance) {
+    UIMapHandle::Instance->StartRoutine(
+        UIMapHandle::Instance->ShowTut(TypeMoreTutorial::TutorialAskHeartSocial));
+  }
   ChangeTabChat();
 }
 

@@ -161,9 +161,29 @@ void ItemMsgBoost::AcceptBoost() {
   GameSocketManager::AcceptRequestBoost(data.request_id);
 }
 
+std::string ItemMsgNotice::NoticeText(const MessageData& entry) {
+  struct Notice {
+    int type;
+    std::string_view term;
+  };
+  constexpr Notice kNotices[] = {
+      {MessageData::kJoined, "Social/NOTICE_JOINED"},
+      {MessageData::kJoinedByRequest, "Social/NOTICE_JOINED_BY_REQUEST"},
+      {MessageData::kLeft, "Social/NOTICE_LEFT"},
+      {MessageData::kRemoved, "Social/NOTICE_REMOVED"},
+  };
+  const auto* notice = std::ranges::find(kNotices, entry.request_type, &Notice::type);
+  // The server's words, in English, stand in for a member it gave no name.
+  if (notice == std::end(kNotices) || entry.fullname.empty() ||
+      !Localisation::HasTerm(notice->term)) {
+    return entry.msg;
+  }
+  return Localisation::Translate(notice->term, {{"NAME", entry.fullname}});
+}
+
 void ItemMsgNotice::UpdateUi() {
-  txtMsg->literal = true;  // The server writes the members' names into it.
-  txtMsg->SetText(data.msg);
+  txtMsg->literal = true;  // It holds a member's name.
+  txtMsg->SetText(NoticeText(data));
 }
 
 void ItemMsgAcceptTeam::UpdateUi() {

@@ -114,10 +114,12 @@ class ItemMsgBoost final : public MessageItemBase {
   Handler onHelp{this, "AcceptBoost", &ItemMsgBoost::AcceptBoost};
 };
 
-/// A notice that someone joined (green) or left (red): the server's words.
+/// A notice that someone joined (green) or left (red), in the player's language.
 class ItemMsgNotice final : public MessageItemBase {
  public:
   void UpdateUi() override;
+  /// The words for the notice's kind around the member's name; the server's when it names nobody.
+  static std::string NoticeText(const MessageData& entry);
 
  private:
   Bound<Label> txtMsg{this, "txtMsg"};

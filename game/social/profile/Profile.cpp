@@ -29,6 +29,7 @@
 #include "game/social/CreateTeam.h"
 #include "game/social/EditTeamInfo.h"
 #include "game/social/SocialDataManager.h"
+#include "game/social/badges/DesignBadge.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/popup/UIController.h"
 #include "game/ui/text/TextStyle.h"
@@ -490,6 +491,7 @@ void SelectAvata::ChoiceAvata() {
   if (IDAvatar < 1) IDAvatar = 1;
   CreateTeam::idAvata = IDAvatar;
   if (EditTeamInfo::Instance) EditTeamInfo::Instance->SetIDAavata(IDAvatar);
+  if (DesignBadgeController::instance) DesignBadgeController::instance->Hide();
 }
 
 void SelectAvata::Close() {

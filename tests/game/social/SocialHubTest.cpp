@@ -12,6 +12,7 @@
 #include "game/social/badges/TeamBadge.h"
 #include "tests/game/maphub/OnMap.h"
 #include "tests/game/social/TeamOnline.h"
+#include "tools/drive/bot/Pupil.h"
 
 namespace game {
 namespace {
@@ -300,6 +301,25 @@ TEST_F(SocialHub, AnEmptyRankingSaysHowATeamGetsOnIt) {
       Eventually(game, [&] { return game.IsShown("RANK_EMPTY") || game.IsShown("objEmpty"); }));
   EXPECT_EQ(RatingController::Instance->GlobalRows(), 0);
   EXPECT_FALSE(game.IsShown("LoadSocial"));
+}
+
+TEST(SocialHubChat, TheFirstChatShowsWhereToAskForHeartsOnce) {
+  OnMap game{Regular(30).With([] { GameSetting::SetTutorial(PlayerPrefKey::TUTORIAL_SOCIAL, 1); })};
+  DataLoginUtils::SyncTeamId.Set(42);
+  game.Open("Prefabs/UISocial");
+  game.Tap("btnOpenChat");
+  ASSERT_TRUE(game.WaitFor(tools::IsBeingTaught, 5));
+  ASSERT_TRUE(game.WaitFor([] { return tools::AskedSpot().has_value(); }, 5));
+  EXPECT_TRUE(game.Get("btnAskHeart").rect.Contains(*tools::AskedSpot()));
+  for (int steps = 0; tools::IsBeingTaught() && steps < 3; ++steps) {
+    tools::FollowTutorialStep(game);
+    game.Wait(0.5f);
+  }
+  EXPECT_FALSE(tools::IsBeingTaught());
+  EXPECT_TRUE(GameSetting::HasTutorial(PlayerPrefKey::TUTORIAL_ASKHEART));
+
+  game.Open("Prefabs/UI/Social/TeamChat");
+  EXPECT_FALSE(game.WaitFor(tools::IsBeingTaught, 3));
 }
 
 }  // namespace

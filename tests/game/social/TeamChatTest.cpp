@@ -71,6 +71,46 @@ TEST_F(TeamChat, AnEntryIsDrawnAsPlainTextWhateverItHolds) {
   EXPECT_TRUE(ShowsText("<u>Bob</u>"));
 }
 
+TEST_F(TeamChat, BracketsThatAPlayerTypesReachTheTeamAsTheyWereTyped) {
+  OpenChat();
+  game.Tap("inputChat").Type("I <3 bread, and bread > cake").PressKey("Return");
+  const auto heard = AtBob("team_chat_send_message_result");
+  ASSERT_TRUE(heard);
+  EXPECT_EQ((*heard)["status"], 0);
+  EXPECT_EQ((*heard)["data"]["msg"], "I <3 bread, and bread > cake");
+  EXPECT_TRUE(Eventually(game, [&] { return ShowsText("I <3 bread, and bread > cake"); }));
+}
+
+TEST_F(TeamChat, ComingsAndGoingsAreToldInThePlayersLanguage) {
+  game.ChooseLanguage("German");
+  OpenChat();
+  test::Player cat{ServerUrl::Server(), "cat"};
+  ASSERT_TRUE(cat.Join(team));
+  const std::string name = "Guest" + std::to_string(cat.id);
+  EXPECT_TRUE(Eventually(game, [&] { return ShowsText(name + " ist dem Team beigetreten."); }));
+  cat.Call("team_leave", {{"team_id", std::to_string(team)}});
+  EXPECT_TRUE(Eventually(game, [&] { return ShowsText(name + " hat das Team verlassen."); }));
+
+  const struct {
+    int type;
+    std::string fullname, shows;
+  } kCases[] = {
+      {MessageData::kJoinedByRequest, "Dora", "Dora wurde ins Team aufgenommen."},
+      {MessageData::kRemoved, "Emil", "Emil ist nicht mehr im Team."},
+      {MessageData::kJoined, "", "Fritz joined the team"},  // Nobody named: the server's words.
+  };
+  int requestId = 900;
+  for (const auto& each : kCases) {
+    MessageData entry;
+    entry.request_type = each.type;
+    entry.fullname = each.fullname;
+    entry.msg = "Fritz joined the team";
+    entry.request_id = ++requestId;
+    EventManager::RaiseNewMsgRecieveEvent(entry);
+    EXPECT_TRUE(Eventually(game, [&] { return ShowsText(each.shows); })) << each.shows;
+  }
+}
+
 TEST_F(TeamChat, AnEmptyOrOverlongLineIsRefusedAndNothingIsSent) {
   OpenChat();
   auto& chat = *Scenes::FindFirst<ChatController>();

@@ -116,6 +116,9 @@ class TeamChatTogether : public testing::Test {
     ASSERT_EQ(Do(fmt::format("{}: channel 10", game))["identified"], Json{true});
     Do(fmt::format("{}: open Prefabs/UI/Social/TeamChat", game));
     Do(fmt::format("{}: until inputChat 10", game));
+    // The first chat shows where to ask for hearts; the player taps through it.
+    Do(fmt::format("{}: wait 2", game));
+    Do(fmt::format("{}: follow", game));
     for (int tries = 0; tries < 50 && Texts(game, "scrollMsg").empty(); ++tries) {
       Do(fmt::format("{}: wait 0.2", game));
       std::this_thread::sleep_for(std::chrono::milliseconds{200});

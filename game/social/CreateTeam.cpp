@@ -1,18 +1,17 @@
 #include "game/social/CreateTeam.h"
 
-#include "engine/base/Unicode.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "game/core/GameConstan.h"
 #include "game/core/setting/Config.h"
-#include "game/data/save/DataManager.h"
 #include "game/data/tables/ConnectDB.h"
 #include "game/maphub/UIMapHandle.h"
 #include "game/online/APIServerManager.h"
 #include "game/online/Protocols.h"
 #include "game/social/SocialDataManager.h"
+#include "game/social/TeamRules.h"
 #include "game/social/UISocialHandle.h"
 #include "game/social/badges/TeamBadge.h"
 #include "game/tutorials/popups/TipText.h"
@@ -24,18 +23,7 @@ namespace game {
 
 REGISTER_COMPONENT(CreateTeam);
 
-namespace {
-
-/// Letters as the player sees them, whatever their bytes.
-int Letters(std::string_view text) {
-  return static_cast<int>(engine::Unicode::Decode(text).size());
-}
-
-int OwnStars() { return DataManager::GetInstance().GetDataCurrency().TotalStars.Get(); }
-
-std::string_view TypeTerm(int type) { return type != 0 ? "TEAM_TYPE_PRIVATE" : "TEAM_TYPE_PUBLIC"; }
-
-}  // namespace
+using TeamRules::Letters;
 
 void CreateTeam::OnCreated() {
   instance = this;
@@ -53,19 +41,23 @@ void CreateTeam::OnEnabled() {
 void CreateTeam::ResetUI() {
   idAvata = TeamBadge::kDefault;
   TeamBadge::Draw(itemBadge->GetNode(), idAvata);
-  _txtTeamName->characterLimit = kLongestName;
+  _txtTeamName->characterLimit = TeamRules::kLongestName;
   _txtTeamName->SetText("");
   _txtDes->SetText("");
   _idTeamType = 0;
   _levelIndex = 1;
   btnPrevLevel->interactable = false;
-  btnNextLevel->interactable = OwnStars() > 1;
+  btnNextLevel->interactable = TeamRules::OwnStars() > 1;
   txtLevelTeam->SetText("1");
   ShowType();
   CheckInputTeamName();
 }
 
-void CreateTeam::ShowType() { txtTeamType->SetTerm(TypeTerm(_idTeamType)); }
+void CreateTeam::ShowType() { txtTeamType->SetTerm(TeamRules::TypeTerm(_idTeamType)); }
+
+TeamRules::StarsStepper CreateTeam::Stars() {
+  return {*btnPrevLevel, *btnNextLevel, *txtLevelTeam, _levelIndex};
+}
 
 void CreateTeam::ChangeAvata() {
   AudioManage::PlayButtonNormalClick();
@@ -79,42 +71,24 @@ void CreateTeam::SetUiBadge(int typeBg, int typeIcon, int typeBorderColor, int t
 
 void CreateTeam::NextTeamType() {
   AudioManage::PlayButtonNormalClick();
-  _idTeamType = (_idTeamType + 1) % 2;
+  _idTeamType = TeamRules::OtherType(_idTeamType);
   ShowType();
 }
 
-void CreateTeam::PrevTeamType() {
-  AudioManage::PlayButtonNormalClick();
-  _idTeamType = (_idTeamType + 1) % 2;
-  ShowType();
-}
+void CreateTeam::PrevTeamType() { NextTeamType(); }
 
 void CreateTeam::NextLevel() {
   AudioManage::PlayButtonNormalClick();
-  btnPrevLevel->interactable = true;
-  if (_levelIndex < OwnStars()) {
-    ++_levelIndex;
-    if (_levelIndex >= OwnStars()) btnNextLevel->interactable = false;
-  } else {
-    btnNextLevel->interactable = false;
-  }
-  txtLevelTeam->SetText(std::to_string(_levelIndex));
+  Stars().Next();
 }
 
 void CreateTeam::PrevLevel() {
   AudioManage::PlayButtonNormalClick();
-  btnNextLevel->interactable = true;
-  if (_levelIndex < 2) {
-    btnPrevLevel->interactable = false;
-  } else {
-    --_levelIndex;
-    if (_levelIndex < 2) btnPrevLevel->interactable = false;
-  }
-  txtLevelTeam->SetText(std::to_string(_levelIndex));
+  Stars().Prev();
 }
 
 void CreateTeam::CheckInputTeamName() {
-  const bool ready = Letters(_txtTeamName->Text()) >= kShortestName;
+  const bool ready = Letters(_txtTeamName->Text()) >= TeamRules::kShortestName;
   imgBtnCreate->SetSprite(ready ? "ui/button-green" : "ui/button-grey");
   txtCreat->ChangeStyleText(ready ? TYPE_TEXT::ButtonGreen : TYPE_TEXT::ButtonGrey);
   txtNumGem->ChangeStyleText(ready ? TYPE_TEXT::ButtonGreen : TYPE_TEXT::ButtonGrey);
@@ -123,7 +97,7 @@ void CreateTeam::CheckInputTeamName() {
 void CreateTeam::OnCreateTeam() {
   AudioManage::PlayButtonNormalClick();
   const std::string name = _txtTeamName->Text();
-  if (Letters(name) < kShortestName) {
+  if (Letters(name) < TeamRules::kShortestName) {
     UIController::InitPopupError();
     return;
   }

@@ -4,6 +4,7 @@
 
 #include "game/core/Engine.h"
 #include "game/core/RunValue.h"
+#include "game/social/TeamRules.h"
 
 namespace engine {
 class Button;
@@ -22,9 +23,6 @@ class TextStyle;
 /// seen to own it.
 class CreateTeam final : public Component {
  public:
-  /// The fewest letters of a team's name, and the most.
-  static constexpr int kShortestName = 3, kLongestName = 12;
-
   /// The last form made, if it is still there.
   static inline Ref<CreateTeam> instance;
   /// The badge chosen for the new team.
@@ -50,6 +48,7 @@ class CreateTeam final : public Component {
   void OnCreated() override;
   void OnEnabled() override;
   void ShowType();
+  TeamRules::StarsStepper Stars();
   void OnCreateReply(const std::string& status);
 
   Bound<InputField> _txtTeamName{this, "_txtTeamName"};

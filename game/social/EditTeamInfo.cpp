@@ -1,16 +1,14 @@
 #include "game/social/EditTeamInfo.h"
 
-#include "engine/base/Unicode.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "game/core/GameConstan.h"
-#include "game/data/save/DataManager.h"
 #include "game/maphub/UIMapHandle.h"
 #include "game/online/APIServerManager.h"
 #include "game/online/Protocols.h"
-#include "game/social/CreateTeam.h"
 #include "game/social/SocialDataManager.h"
+#include "game/social/TeamRules.h"
 #include "game/social/UISocialHandle.h"
 #include "game/social/badges/TeamBadge.h"
 #include "game/tutorials/popups/TipText.h"
@@ -20,19 +18,9 @@ namespace game {
 
 REGISTER_COMPONENT(EditTeamInfo);
 
-namespace {
-
-int Letters(std::string_view text) {
-  return static_cast<int>(engine::Unicode::Decode(text).size());
-}
-
-int OwnStars() { return DataManager::GetInstance().GetDataCurrency().TotalStars.Get(); }
-
-}  // namespace
-
 void EditTeamInfo::OnEnabled() {
   Instance = this;
-  inputTeamName->characterLimit = CreateTeam::kLongestName;
+  inputTeamName->characterLimit = TeamRules::kLongestName;
   ShowType();
 }
 
@@ -52,8 +40,10 @@ void EditTeamInfo::ShowInfoTeam(const TeamData& teamData) {
   TeamBadge::Draw(*imgAvatar, _idAvatar);
 }
 
-void EditTeamInfo::ShowType() {
-  txtType->SetTerm(_idTeamType != 0 ? "TEAM_TYPE_PRIVATE" : "TEAM_TYPE_PUBLIC");
+void EditTeamInfo::ShowType() { txtType->SetTerm(TeamRules::TypeTerm(_idTeamType)); }
+
+TeamRules::StarsStepper EditTeamInfo::Stars() {
+  return {*btnPrevLevel, *btnNextLevel, *txtStar, _levelIndex};
 }
 
 void EditTeamInfo::SetIDAavata(int id) {
@@ -68,7 +58,7 @@ void EditTeamInfo::ChangeAvata() {
 
 void EditTeamInfo::NextTeamType() {
   AudioManage::PlayButtonNormalClick();
-  _idTeamType = _idTeamType == 0 ? 1 : 0;
+  _idTeamType = TeamRules::OtherType(_idTeamType);
   ShowType();
 }
 
@@ -76,34 +66,20 @@ void EditTeamInfo::PrevTeamType() { NextTeamType(); }
 
 void EditTeamInfo::NextLevel() {
   AudioManage::PlayButtonNormalClick();
-  btnPrevLevel->interactable = true;
-  if (_levelIndex < OwnStars()) {
-    ++_levelIndex;
-    if (_levelIndex >= OwnStars()) btnNextLevel->interactable = false;
-  } else {
-    btnNextLevel->interactable = false;
-  }
-  txtStar->SetText(std::to_string(_levelIndex));
+  Stars().Next();
 }
 
 void EditTeamInfo::PrevLevel() {
   AudioManage::PlayButtonNormalClick();
-  btnNextLevel->interactable = true;
-  if (_levelIndex < 2) {
-    btnPrevLevel->interactable = false;
-  } else {
-    --_levelIndex;
-    if (_levelIndex < 2) btnPrevLevel->interactable = false;
-  }
-  txtStar->SetText(std::to_string(_levelIndex));
+  Stars().Prev();
 }
 
 void EditTeamInfo::ClickEditTeam() {
   AudioManage::PlayButtonNormalClick();
   const std::string name = inputTeamName->Text();
   if (name.empty()) return TipText::Create(nullptr, "Social/TipText_team_create_name_empty");
-  const int letters = Letters(name);
-  if (letters < CreateTeam::kShortestName || letters > CreateTeam::kLongestName)
+  const int letters = TeamRules::Letters(name);
+  if (letters < TeamRules::kShortestName || letters > TeamRules::kLongestName)
     return TipText::Create(nullptr, "Social/TipText_team_create_name_invalid");
   if (_levelIndex < 1) return TipText::Create(nullptr, "Social/TipText_requiment_level");
   if (!GameConstan::HasInternet()) {

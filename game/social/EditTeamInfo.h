@@ -2,6 +2,7 @@
 
 #include "game/core/Engine.h"
 #include "game/social/SocialRecords.h"
+#include "game/social/TeamRules.h"
 
 namespace engine {
 class Button;
@@ -31,6 +32,7 @@ class EditTeamInfo final : public Component {
   void OnEnabled() override;
   void OnDisabled() override;
   void ShowType();
+  TeamRules::StarsStepper Stars();
 
   Bound<InputField> inputTeamName{this, "inputTeamName"};
   Bound<InputField> inputTeamDes{this, "inputTeamDes"};

@@ -121,6 +121,10 @@ void JoinTeam::LoadTeam() {
       });
 }
 
+void JoinTeam::OpenSearch() {
+  if (UISocialHandle::Instance) UISocialHandle::Instance->OpenUIFindTeam();
+}
+
 void FindTeamController::OnCreated() {
   _txtTeamName->changed.Add(this, [this](const std::string&) { CheckInputTeamName(); });
   _txtTeamName->submitted.Add(this, [this](const std::string&) { OnSearchClick(); });

@@ -47,9 +47,12 @@ class JoinTeam final : public Component {
 
  private:
   void OnEnabled() override;
+  /// The search opens over the team screen, which this tab lives in.
+  void OpenSearch();
 
   Bound<Node> _target{this, "_target"};
   Bound<Node> objItemTeam{this, "objItemTeam"};
+  Handler onSearch{this, "OpenSearch", &JoinTeam::OpenSearch};
   Bound<Node> objEmpty{this, "objEmpty"};
 
   std::vector<TeamData> teamDatas;

@@ -66,16 +66,8 @@ void ItemMember::ShowMemberTeam(int rank, const MemberData& memberData) {
   txtStars->SetText(std::to_string(memberData.score));
 }
 
-AboutTeam* MyTeam::AboutPanel() {
-  const Ref<UISocialHandle> hub = UISocialHandle::Instance;
-  Node* panel = hub ? hub->GetNode().Find("objAboutMyteam") : nullptr;
-  return panel ? panel->GetInChildren<AboutTeam>() : nullptr;
-}
-
 void MyTeam::OnEnabled() {
   _itemMember->SetActive(false);
-  // The details button waits for the panel that shows them.
-  btnAboutTeam->SetActive(AboutPanel() != nullptr);
   if (shownTeam != DataLoginUtils::SyncTeamId.Get()) {
     txtTeamName->SetText("");
     txtMember->SetText("");
@@ -144,8 +136,8 @@ void MyTeam::ShowAboutTeam() {
   const Ref<UISocialHandle> hub = UISocialHandle::Instance;
   if (!hub) return;
   hub->OpenUIAboutMyteam();
-  if (AboutTeam* about = AboutPanel(); about && teamDatas)
-    about->ShowAboutMyTeam(*teamDatas, memberDatas);
+  if (AboutTeam* about = hub->AboutOwnTeam(); about && teamDatas)
+    about->ShowAboutMyTeam(*teamDatas);
 }
 
 }  // namespace game

@@ -54,15 +54,12 @@ class MyTeam final : public Component {
 
  private:
   void OnEnabled() override;
-  /// The own team's details panel, when the team screen has one.
-  static AboutTeam* AboutPanel();
 
   Bound<Node> _avataTeam{this, "_avataTeam"};
   Bound<Label> txtTeamName{this, "txtTeamName"};
   Bound<Label> txtMember{this, "txtMember"};
   Bound<Node> _itemMember{this, "_itemMember"};
   Bound<Node> _target{this, "_target"};
-  Bound<Node> btnAboutTeam{this, "btnAboutTeam"};
 
   Handler onAbout{this, "ShowAboutTeam", &MyTeam::ShowAboutTeam};
 

@@ -2,13 +2,20 @@
 
 #include "engine/storage/Json.h"
 #include "engine/storage/JsonRecord.h"
+#include "game/core/NotificationCenter.h"
 #include "game/data/save/DataManager.h"
 #include "game/data/sync/DataLoginUtils.h"
+#include "game/maphub/ButtonMap.h"
 #include "game/online/APIServerManager.h"
 #include "game/online/EventManager.h"
 #include "game/online/Protocols.h"
+#include "game/online/Replies.h"
 #include "game/services/OneSignalManager.h"
 #include "game/services/analytics/MyFirebase.h"
+#include "game/social/AboutTeam.h"
+#include "game/social/UISocialHandle.h"
+#include "game/social/profile/Profile.h"
+#include "game/ui/audio/AudioManage.h"
 
 namespace game {
 
@@ -48,6 +55,7 @@ void SocialDataManager::OnCreated() {
   events.onAcceptOrRejectEvent.Add(this, &SocialDataManager::OnAcceptOrReject);
   events.onTeamEditEvent.Add(this, &SocialDataManager::OnTeamEdit);
   events.onLogoutEvent.Add(this, &SocialDataManager::OnLogout);
+  events.onUserChangeProfile.Add(this, &SocialDataManager::OnProfileChanged);
 }
 
 void SocialDataManager::OnDestroyed() {
@@ -58,10 +66,13 @@ void SocialDataManager::OnDestroyed() {
   events.onAcceptOrRejectEvent.Remove(this, &SocialDataManager::OnAcceptOrReject);
   events.onTeamEditEvent.Remove(this, &SocialDataManager::OnTeamEdit);
   events.onLogoutEvent.Remove(this, &SocialDataManager::OnLogout);
+  events.onUserChangeProfile.Remove(this, &SocialDataManager::OnProfileChanged);
 }
 
 void SocialDataManager::OnAfterLogin(bool result, bool) {
-  if (result) LoadTeamDatas();
+  if (!result) return;
+  LoadTeamDatas();
+  ReloadMyProfileData();
 }
 
 void SocialDataManager::OnTeamEdit() {
@@ -126,6 +137,8 @@ void SocialDataManager::OnTeamReply(bool success, std::string_view data, bool ra
     // The server counts the player out: a stored id would open the hub on a member's tabs.
     ForgetStoredTeam();
     if (raiseEvent) EventManager::RaiseTeamDataEvent({}, {});
+    if (team->join_status == TeamData::kNone && AboutTeam::Instance)
+      AboutTeam::Instance->StateButton();
     return;
   }
   if (raiseEvent) EventManager::RaiseTeamDataEvent(prevTeam, team);
@@ -133,6 +146,143 @@ void SocialDataManager::OnTeamReply(bool success, std::string_view data, bool ra
   DataSocial& social = DataManager::GetInstance().GetDataSocial();
   social.avatarTeamId = team->avatar_id;
   social.teamName = team->name;
+  ShowMembership();
+}
+
+void SocialDataManager::ShowMembership() {
+  const Ref<UISocialHandle> hub = UISocialHandle::Instance;
+  if (!hub) return;
+  // An edit's own reload leaves the owner on the tab they are on; a screen that shows the member
+  // tabs already keeps its tab too.
+  if (!hub->isEditTeam && !hub->TeamJoined()) hub->SetTeamJoined(true);
+  // Only another team's details give way: the own team's stay where the player opened them.
+  if (AboutTeam::Instance && AboutTeam::Instance.Get() == hub->AboutOtherTeam())
+    hub->CloseUIAboutTeam();
+  hub->isEditTeam = false;
+}
+
+// The caches.
+
+namespace {
+
+/// The ids of `ids` that `cache` does not hold, in their order, repeats kept.
+template <class Record>
+void DropCached(std::vector<int>& ids, const std::map<int, Record>& cache) {
+  std::erase_if(ids, [&](int id) { return cache.contains(id); });
+}
+
+std::string CompactList(const std::vector<int>& ids) {
+  Json::Array list;
+  for (const int id : ids) list.emplace_back(id);
+  return Json{std::move(list)}.Dump();
+}
+
+}  // namespace
+
+void SocialDataManager::GetTeamDataList(std::vector<int>& teamIds) {
+  DropCached(teamIds, dictTeamDatas());
+  if (teamIds.empty()) return;
+  // The server answers with what it has, whatever it says of the rest.
+  APIServerManager::SendPostAPI(
+      APITeamInfoGetList{CompactList(teamIds)},
+      [](APIResultBase& reply) {
+        const auto* list = dynamic_cast<const APITeamInfoGetListResult*>(&reply);
+        if (!list || !list->dataResponse) return;
+        for (const auto& [id, record] : list->teamDatas)
+          dictTeamDatas().insert_or_assign(id, record);
+        NotificationCenter2::PostNotification(NotificationCenterEvent::TEAM_DATA_LOAD);
+      },
+      {});
+}
+
+void SocialDataManager::CheckTeamDataExits(const std::vector<MemberData>& data) {
+  std::vector<int> missing;
+  for (const MemberData& member : data) {
+    if (!dictTeamDatas().contains(member.team_id)) missing.push_back(member.team_id);
+  }
+  if (missing.empty()) {
+    NotificationCenter2::PostNotification(NotificationCenterEvent::TEAM_DATA_LOAD);
+    return;
+  }
+  GetTeamDataList(missing);
+}
+
+void SocialDataManager::GetTeamData(int teamId,
+                                    const std::function<void(const TeamData&)>& callBack) {
+  const auto found = dictTeamDatas().find(teamId);
+  if (found != dictTeamDatas().end() && callBack) callBack(found->second);
+}
+
+void SocialDataManager::GetMemberDataList(std::vector<int>& ids) {
+  DropCached(ids, dictMemberDatas());
+  if (ids.empty()) return;
+  APIUserInfoGetList request;
+  request.AddField("user_ids", CompactList(ids));
+  APIServerManager::SendPostAPI(
+      request,
+      [](APIResultBase& reply) {
+        const auto* list = dynamic_cast<const APIUserInfoGetListResult*>(&reply);
+        if (!list || !list->dataResponse) return;
+        for (const auto& [id, record] : list->memberData)
+          dictMemberDatas().insert_or_assign(id, record);
+        NotificationCenter2::PostNotification(NotificationCenterEvent::MEMBER_DATA_LOAD);
+      },
+      {});
+}
+
+void SocialDataManager::CheckMemberDataExits(const std::vector<MemberData>& data) {
+  std::vector<int> missing;
+  for (const MemberData& member : data) {
+    if (!dictMemberDatas().contains(member.id)) missing.push_back(member.id);
+  }
+  if (missing.empty()) {
+    NotificationCenter2::PostNotification(NotificationCenterEvent::MEMBER_DATA_LOAD);
+    return;
+  }
+  GetMemberDataList(missing);
+}
+
+void SocialDataManager::GetUserData(int userId,
+                                    const std::function<void(const MemberData&)>& callBack) {
+  const auto found = dictMemberDatas().find(userId);
+  if (found != dictMemberDatas().end() && callBack) callBack(found->second);
+}
+
+void SocialDataManager::ReloadMyProfileData() {
+  const auto own = dictMemberDatas().find(DataLoginUtils::SyncUserId());
+  if (own == dictMemberDatas().end()) return;
+  const DataSocial& social = DataManager::GetInstance().GetDataSocial();
+  own->second.avatar_id = social.avatarId.Get();
+  own->second.name = DataLoginUtils::SyncFullName.Get();
+  own->second.avatar_url = social.avatarUrl.Get();
+}
+
+// The profile.
+
+void SocialDataManager::ChangeProfile(int avatarId, const std::string& fullName,
+                                      const std::string& avatarUrl) {
+  AudioManage::PlayButtonNormalClick();
+  APIUserChangeProfile request;
+  request.AddField(
+      "new_profile",
+      Json{Json::Object{{"avatar_id", avatarId}, {"avatar_url", avatarUrl}, {"fullname", fullName}}}
+          .Dump());
+  APIServerManager::SendPostAPI(
+      request,
+      [avatarId, fullName, avatarUrl](APIResultBase& reply) {
+        if (!reply.IsSucessRequest()) return;
+        DataSocial& social = DataManager::GetInstance().GetDataSocial();
+        social.avatarId = avatarId;
+        social.avatarUrl = avatarUrl;
+        DataLoginUtils::SyncFullName.Set(fullName);
+        social.changeProfile = 1;
+        // The first profile was asked for on the way into the team screen, which now opens.
+        if (UIProfile::Instance) {
+          UIProfile::Instance->GetNode().Destroy();
+          if (ButtonMap::Instance) ButtonMap::Instance->clickBtnSocial();
+        }
+      },
+      [](int64_t, const std::string& error) { Log::Info("fail {}", error); });
 }
 
 void SocialDataManager::ForgetStoredTeam() {

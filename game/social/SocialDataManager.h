@@ -33,16 +33,35 @@ class SocialDataManager final : public SingletonPersistent<SocialDataManager> {
   /// Absent before the first answer.
   static const TeamData* GetMyTeamData();
 
-  /// Sends the player's profile to the server and keeps it once the server took it.
+  /// Sends the player's profile to the server and keeps it once the server took it; the first
+  /// profile's popup then closes and the team screen opens.
   static void ChangeProfile(int avatarId, const std::string& fullName,
                             const std::string& avatarUrl);
-  /// Loads these teams into the cache.
-  static void GetTeamDataList(const std::vector<int>& teamIds);
+
+  // The caches. A record is fetched once and kept until logout, so callers see the server's
+  // changes only after the next login; nothing is fetched that is held already.
+
+  /// Fetches the teams not cached, and posts "TEAM_DATA_LOAD" when they come. Drops the cached
+  /// ids from the caller's list.
+  static void GetTeamDataList(std::vector<int>& teamIds);
+  /// Fetches the teams of these members that are not cached; posts at once when none is missing.
+  static void CheckTeamDataExits(const std::vector<MemberData>& data);
+  /// Calls back at once with a cached team, and never for one that is not.
+  static void GetTeamData(int teamId, const std::function<void(const TeamData&)>& callBack);
+  /// As the teams, for players by user id, posting "MEMBER_DATA_LOAD".
+  static void GetMemberDataList(std::vector<int>& ids);
+  static void CheckMemberDataExits(const std::vector<MemberData>& data);
+  static void GetUserData(int userId, const std::function<void(const MemberData&)>& callBack);
+  /// The one change the cache makes itself: the player's own record takes the stored profile.
+  static void ReloadMyProfileData();
 
  private:
   void OnCreated() override;
   void OnDestroyed() override;
   void OnAfterLogin(bool result, bool loginCloud);
+  void OnProfileChanged() { ReloadMyProfileData(); }
+  /// Brings the team screen and the details panel to the player's membership.
+  static void ShowMembership();
   void Reload() { LoadTeamDatas(); }
   void OnAcceptOrReject(bool) { LoadTeamDatas(); }
   void OnTeamEdit();

@@ -1,5 +1,7 @@
 #include "game/social/UISocialHandle.h"
 
+#include <algorithm>
+
 #include "engine/storage/Json.h"
 #include "engine/storage/JsonRecord.h"
 #include "engine/text/Label.h"
@@ -22,6 +24,7 @@
 #include "game/online/Protocols.h"
 #include "game/social/AboutTeam.h"
 #include "game/social/CreateTeam.h"
+#include "game/social/SocialDataManager.h"
 #include "game/social/badges/DesignBadge.h"
 #include "game/social/badges/TeamBadge.h"
 #include "game/ui/audio/AudioManage.h"
@@ -85,10 +88,14 @@ void UISocialHandle::OnDestroyed() {
 void UISocialHandle::OnTeamData(std::optional<TeamData>&, std::optional<TeamData>& now) {
   const bool member = now && now->id != 0 && now->join_status == TeamData::kMember;
   if (isEditTeam && member) return;  // The edit's own reload keeps the tab the owner is on.
-  if (member == teamJoined) return;
-  teamJoined = member;
+  if (member != teamJoined) SetTeamJoined(member);
+}
+
+void UISocialHandle::SetTeamJoined(bool joined) {
+  teamJoined = joined;
   StateUI();
-  if (member) SetAvata(now->name, now->avatar_id);
+  const TeamData* team = SocialDataManager::GetMyTeamData();
+  if (joined && team && team->id != 0) SetAvata(team->name, team->avatar_id);
 }
 
 void UISocialHandle::StateUI() {
@@ -99,9 +106,8 @@ void UISocialHandle::StateUI() {
   objAvatarDefault->SetActive(!teamJoined);
   _avataTeam->SetActive(teamJoined);
   txtTeamName->GetNode().SetActive(teamJoined);
-  // The details button waits for the panel that shows them.
-  btnAboutMyTeam->SetActive(objAboutMyteam->GetInChildren<AboutTeam>() != nullptr);
   if (!teamJoined) {
+    txtName->SetTerm("Social/NO_TEAM");
     if (CreateTeam* form = objTab[kCreate]->GetInChildren<CreateTeam>()) form->ResetUI();
   }
   const int first = teamJoined ? kChat : kCreate;
@@ -195,12 +201,8 @@ void UISocialHandle::RequestMyTeam() {
         auto info = ReadTeamInfo(reply.data);
         if (!info) return;
         teamDatas = info->first;
-        const std::vector<MemberData>& members = info->second;
         AudioManage::PlayButtonClick();
-        if (objAboutMyteam) {
-          if (AboutTeam* panel = objAboutMyteam->GetInChildren<AboutTeam>())
-            panel->ShowAboutMyTeam(*teamDatas, members);
-        }
+        if (AboutTeam* panel = AboutOwnTeam()) panel->ShowAboutMyTeam(*teamDatas);
         OpenUIAboutMyteam();
         DestroyLoading();
         if (GameSetting::popupLoadAds) GameSetting::popupLoadAds->Destroy();
@@ -235,6 +237,10 @@ std::optional<std::pair<TeamData, std::vector<MemberData>>> UISocialHandle::Read
 
 AboutTeam* UISocialHandle::AboutOtherTeam() const {
   return uiAboutTeam ? uiAboutTeam->GetInChildren<AboutTeam>() : nullptr;
+}
+
+AboutTeam* UISocialHandle::AboutOwnTeam() const {
+  return objAboutMyteam ? objAboutMyteam->GetInChildren<AboutTeam>() : nullptr;
 }
 
 void UISocialHandle::OpenScreen(std::string_view path) {
@@ -316,7 +322,27 @@ void UISocialHandle::CloseUIEditTeam() {
   objEditTeam->SetActive(false);
 }
 
-void UISocialHandle::OpenUIWarning() { objWarning->SetActive(true); }
+namespace {
+
+int GemsShortForTeam() { return std::max(0, GameSetting::_gemCreateTeam - GameConstan::GetGem()); }
+
+}  // namespace
+
+void UISocialHandle::OpenUIWarning() {
+  txtGemsShort->SetTerm("Social/GEMS_SHORT", {{"GEMS", std::to_string(GemsShortForTeam())}});
+  objWarning->SetActive(true);
+}
+
+void UISocialHandle::CloseUIWarning() {
+  AudioManage::PlayButtonClick();
+  objWarning->SetActive(false);
+}
+
+void UISocialHandle::BuyGemsForTeam() {
+  AudioManage::PlayButtonClick();
+  objWarning->SetActive(false);
+  UIController::InitShopAI(GemsShortForTeam());
+}
 
 void UISocialHandle::OpenUIFindTeam() {
   AudioManage::PlayButtonClick();

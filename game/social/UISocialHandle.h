@@ -38,6 +38,8 @@ class UISocialHandle final : public PopupBase {
   /// An id below 1 hides the header badge and leaves the name.
   void SetAvata(std::string_view teamName, int idAvata);
   void StateUI();
+  /// Turns the screen to a member's tabs or to those of a player without a team.
+  void SetTeamJoined(bool joined);
   void UpdateUI(int id);
   void OnClickMenuButton(int idButton);
   /// A spinner under `parent` that goes by itself after `timeDestroy` seconds.
@@ -55,6 +57,9 @@ class UISocialHandle final : public PopupBase {
   void OpenUIEditTeam();
   void CloseUIEditTeam();
   void OpenUIWarning();
+  void CloseUIWarning();
+  /// The shop, for the gems that founding a team still needs.
+  void BuyGemsForTeam();
   void OpenUIFindTeam();
   void CloseUIFindTeam();
   void OpenUISendLives();
@@ -77,6 +82,7 @@ class UISocialHandle final : public PopupBase {
     return {indexBG, indexIcon, indexBorderColor, indexCoreColor, indexIconColor};
   }
   AboutTeam* AboutOtherTeam() const;
+  AboutTeam* AboutOwnTeam() const;
 
   /// Whether the device is online; if not, the map says so.
   static bool OnlineOrSay();
@@ -105,6 +111,7 @@ class UISocialHandle final : public PopupBase {
   void SwitchLook(Button& on, Button& off);
 
   Bound<Node> objWarning{this, "objWarning"};
+  Bound<Label> txtGemsShort{this, "txtGemsShort"};
   Bound<Node> objCreate{this, "objCreate"};
   Bound<Node> objChat{this, "objChat"};
   Bound<Node> objJoin{this, "objJoin"};
@@ -136,7 +143,6 @@ class UISocialHandle final : public PopupBase {
   Bound<ItemBadgeController> imgAvatar{this, "imgAvatar"};
   Bound<Node> imgBlack{this, "imgBlack"};
   Bound<Node> ParentTablet{this, "ParentTablet"};
-  Bound<Node> btnAboutMyTeam{this, "btnAboutMyTeam"};
 
   Handler onMenu{this, "OnClickMenuButton", &UISocialHandle::OnClickMenuButton};
   Handler onClose{this, "OnClickCloseButton", &UISocialHandle::OnClickCloseButton};
@@ -145,6 +151,10 @@ class UISocialHandle final : public PopupBase {
   Handler onAboutMyTeam{this, "ShowAboutTeam", &UISocialHandle::ShowAboutTeam};
   Handler onCloseAboutMyTeam{this, "CloseUIAboutMyteam", &UISocialHandle::CloseUIAboutMyteam};
   Handler onCloseAboutTeam{this, "CloseUIAboutTeam", &UISocialHandle::CloseUIAboutTeam};
+  Handler onCloseWarning{this, "CloseUIWarning", &UISocialHandle::CloseUIWarning};
+  Handler onBuyGems{this, "BuyGemsForTeam", &UISocialHandle::BuyGemsForTeam};
+  Handler onOpenFind{this, "OpenUIFindTeam", &UISocialHandle::OpenUIFindTeam};
+  Handler onCloseFind{this, "CloseUIFindTeam", &UISocialHandle::CloseUIFindTeam};
   Handler onOpenChat{this, "OpenTeamChat", [] { OpenScreen(kChatScreen); }};
   Handler onOpenFriends{this, "OpenFriends", [] { OpenScreen(kFriendsScreen); }};
   static constexpr std::string_view kChatScreen = "Prefabs/UI/Social/TeamChat";

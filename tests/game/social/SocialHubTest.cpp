@@ -4,9 +4,11 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Image.h"
 #include "game/core/PlayerPrefKey.h"
+#include "game/core/setting/Config.h"
 #include "game/core/setting/Social.h"
 #include "game/core/setting/Tutorials.h"
 #include "game/data/sync/DataLoginUtils.h"
+#include "game/social/AboutTeam.h"
 #include "game/social/GameSocketManager.h"
 #include "game/social/RatingController.h"
 #include "game/social/badges/TeamBadge.h"
@@ -112,18 +114,23 @@ TEST_F(SocialHub, EachTabIsReachedAndLeftByTapsAndAPlayerWithoutATeamSeesTheNoTe
   const UISocialHandle& hub = *UISocialHandle::Instance;
   EXPECT_FALSE(hub.TeamJoined());
   EXPECT_EQ(hub.SelectedTab(), UISocialHandle::kCreate);
-  EXPECT_TRUE(game.IsShown("panelCreate"));
+  // The first tab is the form that founds a team.
+  EXPECT_TRUE(game.IsShown("panelCreate/CreateTeam/fields/btnCreate"));
   EXPECT_FALSE(game.IsShown("tab1"));
   EXPECT_FALSE(game.IsShown("tab3"));
 
-  // Each empty tab says what to do next, and its button leads there.
-  game.Tap("panelCreate/btnGoJoin").Wait(0.5f);
+  // The join tab lists the server's suggestions, which say what to do when there are none, and
+  // leads to the search, which leads back.
+  game.Tap("tab2");
   EXPECT_EQ(hub.SelectedTab(), UISocialHandle::kJoin);
+  ASSERT_TRUE(Eventually(game, [&] { return game.IsShown("panelJoin/JoinTeam/objEmpty"); }));
+  EXPECT_EQ(game.Text("panelJoin/JoinTeam/objEmpty"),
+            "No team to suggest right now. Search by name, or start your own!");
+  game.Tap("btnOpenSearch").Wait(0.3f);
+  EXPECT_TRUE(game.IsShown("uiFindTeam/FindTeam/_txtTeamName"));
+  EXPECT_FALSE(game.IsShown("uiMain"));
+  game.Tap("btnBackFind").Wait(0.3f);
   EXPECT_TRUE(game.IsShown("panelJoin"));
-  EXPECT_FALSE(game.IsShown("panelCreate"));
-  game.Tap("panelJoin/btnGoRankings").Wait(2);
-  EXPECT_EQ(hub.SelectedTab(), UISocialHandle::kRatings);
-  EXPECT_TRUE(game.IsShown("panelRatings"));
 
   for (const auto& [tab, panel] : {std::pair{"tab4", "panelRatings"},
                                    {"tab2", "panelJoin"},
@@ -143,6 +150,187 @@ TEST_F(SocialHub, EachTabIsReachedAndLeftByTapsAndAPlayerWithoutATeamSeesTheNoTe
   game.Tap("btnClose").Wait(1);
   EXPECT_FALSE(game.IsShown("UISocialHandle"));
   EXPECT_FALSE(UISocialHandle::Instance);
+}
+
+/// The team the server says this player is in; 0 for none.
+int64_t TeamOnServer(test::Player& player) {
+  const auto info = player.Call("team_me")["data"]["team_info"];
+  if (!info.is_string()) return 0;
+  const auto team = nlohmann::json::parse(info.get<std::string>(), nullptr, false);
+  return team.is_object() && team.value("join_status", -1) == 0 ? team.value("id", 0) : 0;
+}
+
+/// A team founded on the server by another player.
+int64_t FoundedBy(const std::string& device, const std::string& name, bool isPrivate) {
+  test::Player owner{ServerUrl::Server(), device};
+  return owner.Call("team_create", {{"team_name", name},
+                                    {"team_avatar_id", "307120509"},
+                                    {"team_avatar_url", ""},
+                                    {"team_type", isPrivate ? "1" : "0"},
+                                    {"team_description", "Bread at noon"},
+                                    {"require_star", "0"}})["data"]["team_id"];
+}
+
+TEST_F(SocialHub, AFounderMakesATeamByTapsSeesItAndLeavesIt) {
+  Prepare({});
+  DataLoginUtils::SyncTeamId.Set(0);
+  OnMap::Currency().Gems = 50;
+  game.Tap("btnSocial").Wait(1.5f);
+  game.Tap("_txtTeamName").Type("Crumbs").Tap("btnCreate");
+  ASSERT_TRUE(Eventually(game, [] { return DataLoginUtils::SyncTeamId.Get() != 0; }));
+  game.Wait(0.3f);
+  const UISocialHandle& hub = *UISocialHandle::Instance;
+  EXPECT_TRUE(hub.TeamJoined());
+  EXPECT_EQ(hub.SelectedTab(), UISocialHandle::kChat);
+  EXPECT_EQ(game.Text("txtName"), "Crumbs");
+  EXPECT_EQ(OnMap::Currency().Gems.Get(), 30);
+  EXPECT_EQ(TeamOnServer(*me), DataLoginUtils::SyncTeamId.Get());
+
+  // The own team's tab lists its one member; its details offer the owner the editor.
+  game.Tap("tab3");
+  ASSERT_TRUE(Eventually(game, [&] { return game.IsShown("ItemMember"); }));
+  EXPECT_EQ(game.Text("panelMyTeam/MyTeam/txtMember"), "1/30");
+  game.Tap("btnAboutTeam");
+  ASSERT_TRUE(Eventually(game, [&] { return game.IsShown("objAboutMyteam/AboutTeam/btnLeave"); }));
+  EXPECT_TRUE(game.IsShown("objAboutMyteam/AboutTeam/btnEdit"));
+  EXPECT_FALSE(game.IsShown("objAboutMyteam/AboutTeam/btnJoin"));
+  EXPECT_EQ(game.Text("objAboutMyteam/AboutTeam/header/txtTeamName"), "Crumbs");
+
+  // Leaving asks once more, and a player who stays keeps the team.
+  game.Tap("btnLeave").Wait(0.2f).Tap("btnStay").Wait(0.2f);
+  EXPECT_NE(TeamOnServer(*me), 0);
+  game.Tap("btnLeave").Wait(0.2f).Tap("btnLeaveYes");
+  ASSERT_TRUE(Eventually(game, [&] { return !hub.TeamJoined(); }));
+  game.Wait(0.3f);
+  EXPECT_EQ(hub.SelectedTab(), UISocialHandle::kCreate);
+  EXPECT_TRUE(game.IsShown("panelCreate"));
+  EXPECT_FALSE(game.IsShown("objAboutMyteam"));
+  EXPECT_EQ(game.Text("txtName"), "No team yet");
+  EXPECT_EQ(DataLoginUtils::SyncTeamId.Get(), 0);
+  EXPECT_EQ(std::string{DataManager::GetInstance().GetDataSocial().teamName}, "");
+  EXPECT_EQ(TeamOnServer(*me), 0);
+}
+
+TEST_F(SocialHub, ASearchFindsAPublicTeamToJoinAndAPrivateOneTakesARequestThatCanBeTakenBack) {
+  FoundedBy("carol", "Cooks", true);
+  const int64_t bakers = FoundedBy("bob", "Bakers", false);
+  Prepare({});
+  DataLoginUtils::SyncTeamId.Set(0);
+  game.Tap("btnSocial").Wait(1.5f).Tap("tab2").Wait(0.5f).Tap("btnOpenSearch");
+  const auto search = [&](std::string_view name) {
+    game.Tap("_txtTeamName").Type(name).Tap("btnSearch");
+    ASSERT_TRUE(Eventually(game, [&] { return game.IsShown("ItemTeamJoin"); }));
+    game.Tap("ItemTeamJoin");
+    ASSERT_TRUE(Eventually(game, [&] { return game.IsShown("uiAboutTeam/AboutTeam/btnJoin"); }));
+  };
+
+  // A private team: the tap asks, the panel offers to take the request back, and doing so
+  // offers to ask again.
+  search("Cook");
+  EXPECT_EQ(game.Text("uiAboutTeam/AboutTeam/txtTeamType"), "By request only");
+  EXPECT_THAT(game.Text("uiAboutTeam/objItemMember/txtTeamName"), testing::StartsWith("Guest"));
+  game.Tap("btnJoin");
+  ASSERT_TRUE(Eventually(game, [&] { return game.IsShown("btnCanceTeam"); }));
+  EXPECT_FALSE(game.IsShown("uiAboutTeam/AboutTeam/btnJoin"));
+  EXPECT_FALSE(UISocialHandle::Instance->TeamJoined());
+  EXPECT_EQ(SocialDataManager::GetMyTeamData()->join_status, TeamData::kPending);
+  game.Tap("btnCanceTeam");
+  ASSERT_TRUE(Eventually(game, [&] { return game.IsShown("uiAboutTeam/AboutTeam/btnJoin"); }));
+  EXPECT_EQ(SocialDataManager::GetMyTeamData(), nullptr);
+
+  // A public one: the tap makes a member, and the screen turns to the member's tabs.
+  game.Tap("btnBack").Wait(0.3f);
+  EXPECT_TRUE(game.IsShown("uiFindTeam"));  // Back to the search it came from.
+  game.Tap("_txtTeamName");
+  for (int letter = 0; letter < 4; ++letter) game.PressKey("BackSpace");
+  search("Bake");
+  game.Tap("btnJoin");
+  ASSERT_TRUE(Eventually(game, [] { return UISocialHandle::Instance->TeamJoined(); }));
+  game.Wait(0.3f);
+  EXPECT_EQ(UISocialHandle::Instance->SelectedTab(), UISocialHandle::kChat);
+  EXPECT_FALSE(game.IsShown("uiAboutTeam"));
+  EXPECT_EQ(game.Text("txtName"), "Bakers");
+  EXPECT_EQ(DataLoginUtils::SyncTeamId.Get(), bakers);
+  EXPECT_EQ(TeamOnServer(*me), bakers);
+}
+
+TEST_F(SocialHub, AJoinIsRefusedOnTheSpotForTooFewStarsOrAFullTeamAndAMemberSwitchesTeams) {
+  const int64_t cooks = FoundedBy("carol", "Cooks", false);
+  FoundedBy("bob", "Bakers", false);
+  me->Join(cooks);
+  Prepare({});
+  DataLoginUtils::SyncTeamId.Set(static_cast<int>(cooks));
+  OnMap::Currency().TotalStars = 40;
+  SocialDataManager::Instance()->LoadTeamDatas();
+  game.Tap("btnSocial").Wait(1.5f);
+  ASSERT_TRUE(UISocialHandle::Instance->TeamJoined());
+  ASSERT_TRUE(Eventually(game, [] {
+    const TeamData* own = SocialDataManager::GetMyTeamData();
+    return own && own->join_status == TeamData::kMember;
+  }));
+
+  // The rankings lead to another team's details too.
+  game.Tap("tab4");
+  ASSERT_TRUE(Eventually(game, [&] {
+    return RatingController::Instance && RatingController::Instance->GlobalRows() >= 2;
+  }));
+  game.Wait(0.3f);
+  std::string bakersRow;
+  for (const tools::Shown& shown : game.Tree()) {
+    if (const auto* row = shown.node->Get<ItemTeamAbout>(); row && row->Team().name == "Bakers")
+      bakersRow = shown.node->Path();
+  }
+  ASSERT_FALSE(bakersRow.empty());
+  AboutTeam* about = UISocialHandle::Instance->AboutOtherTeam();
+  const struct {
+    const char* what;
+    int required, most;
+    const char* tip;  ///< None: the team can be joined.
+  } kCases[] = {
+      {"exactly the stars owned", 40, 30, nullptr},
+      {"one star more", 41, 30, "You need more stars to join this team."},
+      {"a full team", 0, 1, "This team is full."},
+  };
+  for (const auto& each : kCases) {
+    SCOPED_TRACE(each.what);
+    game.Tap(bakersRow);
+    ASSERT_TRUE(Eventually(game, [&] { return game.IsShown("uiAboutTeam/AboutTeam/btnJoin"); }));
+    game.Wait(1);  // The cover over the question lingers a moment.
+    TeamData team = about->CurrentTeam();
+    team.require_star = each.required;
+    about->ShowAboutTeam({}, team);
+    GameSetting::_maxMember = each.most;
+    game.Tap("uiAboutTeam/AboutTeam/btnJoin").Wait(0.2f);
+    if (each.tip) {
+      ASSERT_TRUE(game.IsShown("TipText"));
+      EXPECT_EQ(game.Text("txtMsg"), each.tip);
+      EXPECT_FALSE(game.IsShown("_noticeJoinTeam"));
+    } else {
+      // A member of another team is asked to leave it first.
+      EXPECT_TRUE(game.IsShown("_noticeJoinTeam"))
+          << (game.IsShown("TipText") ? game.Text("txtMsg") : "no tip");
+      game.Tap("btnKeep").Wait(0.2f);
+      EXPECT_FALSE(game.IsShown("_noticeJoinTeam"));
+    }
+    GameSetting::_maxMember = 30;
+    game.Tap("uiAboutTeam/AboutTeam/buttons/btnBack").Wait(2);
+  }
+  EXPECT_EQ(TeamOnServer(*me), cooks);
+
+  game.Tap(bakersRow);
+  ASSERT_TRUE(Eventually(game, [&] { return game.IsShown("uiAboutTeam/AboutTeam/btnJoin"); }));
+  game.Wait(1);
+  game.Tap("uiAboutTeam/AboutTeam/btnJoin").Wait(0.2f).Tap("btnSwitch");
+  ASSERT_TRUE(Eventually(game, [&] {
+    const TeamData* own = SocialDataManager::GetMyTeamData();
+    return own && own->name == "Bakers" && own->join_status == TeamData::kMember &&
+           UISocialHandle::Instance->TeamJoined();
+  }));
+  game.Wait(0.5f);
+  EXPECT_NE(TeamOnServer(*me), cooks);
+  EXPECT_EQ(TeamOnServer(*me), DataLoginUtils::SyncTeamId.Get());
+  EXPECT_EQ(game.Text("txtName"), "Bakers");
+  game.Wait(5);  // The overlay of the switch goes by itself.
 }
 
 TEST(SocialHubBadge, ShortBadgesTakeTheLastIconColourAndNoBadgeChangesNothing) {

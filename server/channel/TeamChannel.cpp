@@ -22,6 +22,7 @@ constexpr int64_t kBoostsThatGrant[] = {1, 3, 4, 5, 6, 7, 8, 9, 10, 11};
 /// follows "from ".
 constexpr std::string_view kHeartLine = "A teammate sent you a life";
 static_assert(kHeartLine.size() == 26);
+constexpr std::string_view kBoostLine = "A teammate sent you a boost";
 
 struct Binding {
   int64_t user = 0;
@@ -369,8 +370,8 @@ struct TeamChannel::State {
         "INSERT INTO mail (owner_id, title, content, sent_by, email_type, gift, created) "
         "VALUES ($1, $2, $3, $4, 1, $5, $6)",
         {entry.Int(2), type == kHeart ? "A life from your team" : "A boost from your team",
-         std::string{kHeartLine} + " from " + name->Text(0), type == kHeart ? "Social" : "Team",
-         gift.dump(), now});
+         std::string{type == kHeart ? kHeartLine : kBoostLine} + " from " + name->Text(0),
+         type == kHeart ? "Social" : "Team", gift.dump(), now});
   }
 
   Database& database;

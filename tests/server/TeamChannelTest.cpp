@@ -117,6 +117,23 @@ TEST_P(TeamChannelTest, AHeartRequestIsHelpedThreeTimesAtMostAndOnceByEachHelper
   EXPECT_EQ(Json::parse(me["team_info"].get<std::string>())["total_help_heart"], 1);
 }
 
+TEST_P(TeamChannelTest, ABoostHelpReachesTheAskerAsTheTeamsMailOfThatBoost) {
+  TwoMembers();
+  bob->Emit("team_send_request_boost", {{"team_id", team}, {"boost_id", 5}});
+  ASSERT_EQ((*bob->Await("team_send_request_boost_result"))["status"], 0);
+  const auto asked = ann->Await("team_has_request_change_result");
+  ASSERT_TRUE(asked);
+  ann->Emit("team_accept_request_boost",
+            {{"team_id", team}, {"request_id", (*asked)["data"]["request_id"]}});
+  ASSERT_EQ((*ann->Await("team_accept_request_boost_result"))["status"], 0);
+  const Json mail = bob->Call("email_user_get")["data"];
+  ASSERT_EQ(mail.size(), 1u);
+  EXPECT_EQ(mail[0]["sent_by"], "Team");
+  EXPECT_EQ(mail[0]["gift"], R"([{"type":5,"quantity":1,"map_id":0}])");
+  // Its text says what came, as the mailbox shows it beside the gift.
+  EXPECT_EQ(mail[0]["content"], "A teammate sent you a boost from Guest" + std::to_string(ann->id));
+}
+
 TEST_P(TeamChannelTest, ASocketIsBoundOnlyToTheAccountItsDeviceHolds) {
   ann.emplace(host->Url(), "ann");
   bob.emplace(host->Url(), "bob");

@@ -74,6 +74,14 @@ bool IsOwner() {
   return social && social->IsOwner();
 }
 
+/// The open tab stands out, as the hub's tabs do, and cannot be tapped again.
+void ShowTab(Button& tab, bool open) {
+  tab.interactable = !open;
+  if (Node* face = tab.GetNode().Find("face")) {
+    if (Image* image = face->Get<Image>()) image->SetSprite(open ? "ui/tab-on" : "ui/tab-off");
+  }
+}
+
 void SetButton(Button& button, TextStyle& label, bool enabled, std::string_view colour,
                TYPE_TEXT look) {
   button.interactable = enabled;
@@ -147,16 +155,16 @@ void ChatController::Init() {
 void ChatController::ChangeTabChat() {
   tabChat->SetActive(true);
   tabMail->SetActive(false);
-  btnTabChat->interactable = false;
-  btnTabMail->interactable = true;
+  ShowTab(*btnTabChat, true);
+  ShowTab(*btnTabMail, false);
 }
 
 void ChatController::ChangeTabMail() {
   tabChat->SetActive(false);
   tabMail->SetActive(true);
   Mailbox::ListForTeam();
-  btnTabChat->interactable = true;
-  btnTabMail->interactable = false;
+  ShowTab(*btnTabChat, false);
+  ShowTab(*btnTabMail, true);
 }
 
 void ChatController::Update() {

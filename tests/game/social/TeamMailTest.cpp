@@ -23,6 +23,9 @@ TEST_F(TeamOnline, TheChatsMailTabPaysOneHeartForATeamGiftOnce) {
   GameConstan::SetHeart(2);
   game.Open("Prefabs/UI/Social/TeamChat");
   game.Tap("btnTabMail").Until("itemMail(Clone)").Wait(1);
+  // The open tab is the one that stands out.
+  EXPECT_EQ(game.Get("btnTabMail/face").Inspect().sprite, "ui/tab-on");
+  EXPECT_EQ(game.Get("btnTabChat/face").Inspect().sprite, "ui/tab-off");
   EXPECT_EQ(game.Text("itemMail(Clone)/txtName"), "Bob");
   game.Tap("itemMail(Clone)/btnClaim").Tap("itemMail(Clone)/btnClaim");
   ASSERT_TRUE(Eventually(game, [] { return MailClaims::Pending().empty(); }));
@@ -30,6 +33,9 @@ TEST_F(TeamOnline, TheChatsMailTabPaysOneHeartForATeamGiftOnce) {
   EXPECT_EQ(GameConstan::GetHeart(), 3);
   EXPECT_FALSE(game.IsShown("itemMail(Clone)"));
   EXPECT_TRUE(game.IsShown("objEmpty"));
+  game.Tap("btnTabChat").Wait(0.5f);
+  EXPECT_EQ(game.Get("btnTabChat/face").Inspect().sprite, "ui/tab-on");
+  EXPECT_EQ(game.Get("btnTabMail/face").Inspect().sprite, "ui/tab-off");
 }
 
 }  // namespace

@@ -1,11 +1,8 @@
-#include "tools/drive/online/Together.h"
-
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include "engine/base/ChildProcess.h"
 #include "engine/base/Parse.h"
-#include "engine/storage/Files.h"
+#include "tests/support/drive/Players.h"
 
 namespace tools {
 namespace {
@@ -16,21 +13,17 @@ using engine::Json;
 /// do as a script tells them.
 class TogetherTest : public testing::Test {
  protected:
-  Json Do(std::string_view line) {
-    const Json answer = games.Answer(line);
-    EXPECT_TRUE(answer["ok"].AsBool()) << line << ": " << answer.Dump();
-    return answer["value"];
-  }
+  Json Do(std::string_view line) { return players.Do(line); }
 
   /// The reply to one of the game's requests, with the device's own identity in front.
   Json Call(std::string_view game, int64_t user, std::string_view path, std::string more = "") {
-    const std::string device = DeviceIdOf(game == "ann" ? 0 : 1);
+    const std::string device = players.DeviceOf(game);
     return Do(fmt::format("{}: api {} device_id={} user_id={} username= login_type=0 {}", game,
                           path, device, user, more));
   }
 
   int64_t LogIn(std::string_view game) {
-    const std::string device = DeviceIdOf(game == "ann" ? 0 : 1);
+    const std::string device = players.DeviceOf(game);
     const Json login =
         Do(fmt::format("{}: api user_login_by_device_id device_id={} username={} "
                        "user_id=0",
@@ -40,7 +33,7 @@ class TogetherTest : public testing::Test {
 
   /// Identifies on the channel and joins the team's topic, as the game does on every connect.
   void JoinTopic(std::string_view game, int64_t user, int64_t team) {
-    const std::string device = DeviceIdOf(game == "ann" ? 0 : 1);
+    const std::string device = players.DeviceOf(game);
     Do(fmt::format("{}: socket hear connect 10", game));
     Do(fmt::format(R"({}: socket emit user_connect_socket {{"login_type":0,"username":"{}",)"
                    R"("user_id":{},"device_id":"{}","client_type":"Linux","client_version":"1"}})",
@@ -64,16 +57,13 @@ class TogetherTest : public testing::Test {
 
   /// Mail from the operator, sent as an operator sends it, while the server runs.
   int64_t SendGift(int64_t to, const std::string& gift) {
-    engine::ChildProcess mail{engine::ChildProcess::Built("mellowbrook-server"),
-                              {"mail", "--to", std::to_string(to), "--title", "Gift", "--type", "1",
-                               "--gift", gift, "--data", (folder / "server").string()}};
-    const std::string line = mail.Line().value_or("");
+    const std::string line = players.Operator(
+        {"mail", "--to", std::to_string(to), "--title", "Gift", "--type", "1", "--gift", gift});
     EXPECT_THAT(line, testing::StartsWith("Sent mail "));
     return engine::ToInt(line.substr(line.rfind(' ') + 1)).value_or(0);
   }
 
-  engine::Files::TemporaryFolder folder;
-  Together games{{.names = {"ann", "bob"}, .data = folder.Path()}};
+  Players players{{"ann", "bob"}};
 };
 
 TEST_F(TogetherTest, TwoGamesChatThroughOneServerAndAgainOnceItIsKilledAndStarted) {
@@ -127,9 +117,9 @@ TEST_F(TogetherTest, ACutLineFailsOneGameAloneAndALostReplyStillReachesTheServer
   const Json mine = Call("ann", ann, "team_me");
   EXPECT_THAT(mine["reply"]["data"]["team_info"].AsString(), testing::HasSubstr("\"Cooks\""));
 
-  EXPECT_FALSE(games.Answer("carol: scene")["ok"].AsBool());
+  EXPECT_FALSE(players.Answer("carol: scene")["ok"].AsBool());
   Do("kill bob");
-  EXPECT_FALSE(games.Answer("bob: scene")["ok"].AsBool());
+  EXPECT_FALSE(players.Answer("bob: scene")["ok"].AsBool());
   Do("start bob");
   EXPECT_EQ(Call("bob", bob, "team_me")["status"], Json{200});
 }

@@ -1,0 +1,159 @@
+#include "tests/support/drive/Players.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <thread>
+
+#include "engine/base/ChildProcess.h"
+
+namespace tools {
+
+using engine::Json;
+using namespace std::chrono_literals;
+
+namespace {
+
+/// Offers, notices and the next level's screen open one after another as the map settles.
+constexpr int kMostPopups = 12;
+constexpr int kQuietRoundsToTrust = 2;
+constexpr int kMostSecondsToTheMap = 60;
+
+}  // namespace
+
+Players::Players(std::vector<std::string> gameNames)
+    : names{gameNames}, games{{.names = std::move(gameNames), .data = folder.Path()}} {}
+
+Json Players::Do(std::string_view line) {
+  const Json answer = games.Answer(line);
+  EXPECT_TRUE(answer["ok"].AsBool()) << line << ": " << answer.Dump();
+  return answer["value"];
+}
+
+Json Players::Tell(std::string_view game, std::string_view command) {
+  return Do(fmt::format("{}: {}", game, command));
+}
+
+Json Players::Tree(std::string_view game) { return Tell(game, "tree"); }
+
+std::string Players::Find(std::string_view game, std::string_view end, std::string_view within) {
+  const Json tree = Tree(game);
+  for (size_t i = 0; i < tree.Size(); ++i) {
+    const std::string path = tree[i]["path"].Text();
+    if (tree[i]["tappable"].IsBool() && path.ends_with(end) &&
+        path.find(within) != std::string::npos)
+      return path;
+  }
+  return {};
+}
+
+std::string Players::Text(std::string_view game, std::string_view end) {
+  const Json tree = Tree(game);
+  for (size_t i = 0; i < tree.Size(); ++i) {
+    if (tree[i]["path"].Text().ends_with(end)) return tree[i]["text"].Text();
+  }
+  return {};
+}
+
+std::vector<std::string> Players::Texts(std::string_view game, std::string_view within) {
+  std::vector<std::string> texts;
+  const Json tree = Tree(game);
+  for (size_t i = 0; i < tree.Size(); ++i) {
+    if (!tree[i]["text"].Text().empty() && tree[i]["path"].Text().find(within) != std::string::npos)
+      texts.push_back(tree[i]["text"].Text());
+  }
+  return texts;
+}
+
+int Players::Count(std::string_view game, std::string_view end) {
+  const Json tree = Tree(game);
+  int count = 0;
+  for (size_t i = 0; i < tree.Size(); ++i) count += tree[i]["path"].Text().ends_with(end);
+  return count;
+}
+
+void Players::Tap(std::string_view game, std::string_view what) {
+  Tell(game, fmt::format("tap {}", what));
+}
+
+void Players::ClearPopups(std::string_view game) {
+  for (int popups = 0, quiet = 0; popups < kMostPopups && quiet < kQuietRoundsToTrust; ++popups) {
+    const std::string close = Find(game, "/btnClose", "Canvas/Popups/");
+    quiet = close.empty() ? quiet + 1 : 0;
+    if (!close.empty()) Tap(game, close);
+    Tell(game, "wait 2");
+  }
+}
+
+void Players::WinAndReturn(std::string_view game, int level) {
+  Tell(game, fmt::format("level 1 {} 3", level));
+  EXPECT_TRUE(Tell(game, "cook")["won"].AsBool());
+  Tell(game, "until btnTaptpContinue 30");
+  Tell(game, "wait 4");
+  Tap(game, "btnTaptpContinue");
+  for (int waited = 0; waited < kMostSecondsToTheMap && Tell(game, "scene") != Json{1};
+       waited += 2) {
+    ClearPopups(game);
+    Tell(game, "wait 2");
+  }
+  Tell(game, "wait 3");
+  ClearPopups(game);
+  EXPECT_EQ(Tell(game, "scene"), Json{1});
+}
+
+int64_t Players::ReachMap(std::string_view game, int level) {
+  WinAndReturn(game, level);
+  for (int tries = 0; tries < 20 && Pref(game, "SyncUserId") == 0; ++tries) Tell(game, "wait 1");
+  return Pref(game, "SyncUserId");
+}
+
+void Players::Restart(std::string_view game) {
+  Do(fmt::format("stop {}", game));
+  Do(fmt::format("start {}", game));
+  for (int waited = 0; waited < kMostSecondsToTheMap && Tell(game, "scene") != Json{1}; ++waited)
+    Tell(game, "wait 1");
+  Tell(game, "wait 3");
+  ClearPopups(game);
+}
+
+bool Players::Eventually(std::string_view game, const std::function<bool()>& condition,
+                         std::chrono::milliseconds patience) {
+  const auto until = std::chrono::steady_clock::now() + patience;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    Tell(game, "wait 0.2");
+    std::this_thread::sleep_for(100ms);
+  }
+  return true;
+}
+
+int64_t Players::Pref(std::string_view game, std::string_view key) {
+  const Json value = Tell(game, fmt::format("get {}", key));
+  return value.IsNull() ? 0 : value.AsInt64();
+}
+
+Json Players::Stored(std::string_view game, std::string_view key) {
+  const Json value = Tell(game, fmt::format("get {}", key));
+  return value.IsNull() ? Json::Object{} : Json::Parse(value.Text());
+}
+
+Json Players::Call(std::string_view game, std::string_view path, std::string_view more) {
+  return Tell(game, fmt::format("api {} device_id={} user_id={} username= login_type=0 {}", path,
+                                DeviceOf(game), Pref(game, "SyncUserId"), more))["reply"];
+}
+
+std::string Players::Operator(std::vector<std::string> command) {
+  command.insert(command.end(), {"--data", ServerFolder().string()});
+  engine::ChildProcess run{engine::ChildProcess::Built("mellowbrook-server"), command};
+  return run.Line().value_or("");
+}
+
+std::string Players::DeviceOf(std::string_view game) const {
+  const auto at = std::ranges::find(names, game);
+  if (at == names.end()) throw std::invalid_argument{fmt::format("No game is named {}", game)};
+  return DeviceIdOf(static_cast<int>(at - names.begin()));
+}
+
+}  // namespace tools

@@ -1,0 +1,160 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "engine/storage/Json.h"
+#include "server/store/Database.h"
+#include "tests/support/drive/Players.h"
+
+namespace tools {
+namespace {
+
+using engine::Json;
+
+constexpr char kAskRow[] = "objAsk/Image/ScrollView/target/objFriends(Clone)";
+constexpr char kSendRow[] = "objSend/Image/ScrollView/target/objFriends(Clone)";
+constexpr char kInboxRow[] = "LstInboxItems/ObjInboxItems(Clone)";
+/// Past the minutes of endless hearts that the first login to the network gives.
+constexpr int kPastTheLoginReward = 400;
+
+/// Two players on one server who are friends on its social network, each in a game of their own,
+/// who ask each other for lives and send them by taps.
+class FriendsLives : public testing::Test {
+ protected:
+  /// Through the side menu's connect button and the network's account chooser, as a new account.
+  void LogInToTheNetwork(std::string_view game, std::string_view name) {
+    players.Tap(game, "btnConnectFB");
+    players.Tell(game, "until btnLogin 10");
+    players.Tell(game, "wait 1");
+    players.Tap(game, "btnLogin");
+    players.Tell(game, "until AccountChooser 10");
+    players.Tell(game, "wait 1");
+    players.Tap(game, "newName");
+    players.Tell(game, fmt::format("type {}", name));
+    players.Tap(game, "btnCreate");
+    players.Tell(game, "wait 4");
+    ASSERT_EQ(players.Pref(game, "SyncLoginType"), 1);
+  }
+
+  /// Starts the next level from the map and quits it, which costs a heart.
+  void LoseAHeart(std::string_view game) {
+    players.ClearPopups(game);
+    if (players.Find(game, "btnPlay").empty()) {
+      players.Tap(game, "Level23");
+      players.Tell(game, "until btnPlay 5");
+    }
+    players.Tap(game, "btnPlay");
+    players.Tell(game, "until ButtonPause 20");
+    players.Tell(game, "wait 5");  // Past the goal's banner.
+    for (const char* step : {"ButtonPause", "btnQuit", "btnYes"}) {
+      players.Tell(game, fmt::format("until {} 5", step));
+      players.Tell(game, "wait 0.5");
+      players.Tap(game, step);
+    }
+    players.Tell(game, "until LevelMap 20");
+    players.Tell(game, "wait 3");
+    players.ClearPopups(game);
+  }
+
+  int Hearts(std::string_view game) {
+    const Json hearts = players.Tell(game, "get PlayerHeart");
+    return hearts.IsNull() ? kFullHearts : hearts.AsInt();
+  }
+
+  /// The friends screen, from the team button's friends tab.
+  void OpenFriends(std::string_view game) {
+    players.Tap(game, "btnSocial");
+    players.Tell(game, "until tab5 10");
+    players.Tell(game, "wait 1");
+    players.Tap(game, "tab5");
+    players.Tell(game, "until btnOpenFriends 5");
+    players.Tap(game, "btnOpenFriends");
+    players.Tell(game, "until btnAskLives 10");
+    players.Tell(game, "wait 1");
+  }
+
+  /// The requests of that kind that the network holds for a player.
+  int Pending(std::string_view game, std::string_view type) {
+    const std::string to = players.Stored(game, "social_s")["fbId"].Text();
+    const auto database = server::Database::Open(players.ServerFolder().string());
+    return database->Read<int>([&](server::Session& session) {
+      int count = 0;
+      for (const server::Row& row :
+           session.Query("SELECT data FROM app_requests WHERE to_fb = $1", {to}))
+        count += row.Text(0).find(fmt::format(R"("type":"{}")", type)) != std::string::npos;
+      return count;
+    });
+  }
+
+  static constexpr int kFullHearts = 5;
+  Players players{{"ann", "bob"}};
+};
+
+TEST_F(FriendsLives, ALifeAskedForIsSentAndPaysOneHeartOnceItsRequestIsDeleted) {
+  ASSERT_GT(players.ReachMap("ann", 22), 0);
+  ASSERT_GT(players.ReachMap("bob", 22), 0);
+  LogInToTheNetwork("ann", "Annie");
+  LogInToTheNetwork("bob", "Bobby");
+  // Ann's friends came with her login, before Bob had an account: the next game brings him.
+  players.Restart("ann");
+  players.Tell("bob", fmt::format("skip {}", kPastTheLoginReward));
+  LoseAHeart("bob");
+  LoseAHeart("bob");
+  ASSERT_EQ(Hearts("bob"), 3);
+
+  OpenFriends("bob");
+  players.Tap("bob", "btnAskLives");
+  players.Tell("bob", fmt::format("until {}/checkItem 10", kAskRow));
+  EXPECT_EQ(players.Count("bob", fmt::format("{}/checkItem", kAskRow)), 1);
+  players.Tap("bob", fmt::format("{}/checkItem", kAskRow));
+  players.Tap("bob", "btnAsk");
+  ASSERT_TRUE(players.Eventually("bob", [&] { return Pending("ann", "ask_lives") == 1; }));
+  players.Tell("bob", "wait 1");
+  EXPECT_EQ(players.Count("bob", fmt::format("{}/checkItem", kAskRow)), 0);  // Asked today.
+
+  OpenFriends("ann");
+  players.Tap("ann", "btnSendLives");
+  players.Tell("ann", fmt::format("until {}/checkItem 10", kSendRow));
+  EXPECT_EQ(players.Text("ann", fmt::format("{}/txtUsername", kSendRow)), "Bobby");
+  players.Tap("ann", fmt::format("{}/checkItem", kSendRow));
+  players.Tap("ann", "btnSend");
+  ASSERT_TRUE(players.Eventually("ann", [&] { return Pending("bob", "send_lives") == 1; }));
+  players.Tell("ann", "wait 1");
+  EXPECT_EQ(Pending("ann", "ask_lives"), 0);  // Answered, so gone from the network.
+  EXPECT_EQ(players.Count("ann", "objRequestNull"), 1);
+
+  players.Tap("bob", "objAsk/btnBack");
+  players.Tell("bob", "wait 1");
+  players.Tap("bob", "btnInboxLives");
+  players.Tell("bob", fmt::format("until {}/btnAccept 10", kInboxRow));
+  EXPECT_EQ(players.Text("bob", fmt::format("{}/txtName", kInboxRow)), "Annie");
+  // The line dies under the accept: the network never deletes the request, so no heart comes.
+  players.Tell("bob", "network off");
+  players.Tap("bob", fmt::format("{}/btnAccept", kInboxRow));
+  players.Tell("bob", "wait 4");
+  players.Tell("bob", "network on");
+  EXPECT_EQ(Hearts("bob"), 3);
+  EXPECT_EQ(Pending("bob", "send_lives"), 1);
+  EXPECT_EQ(players.Count("bob", kInboxRow), 1);
+
+  players.Tap("bob", fmt::format("{}/btnAccept", kInboxRow));
+  ASSERT_TRUE(players.Eventually("bob", [&] { return Hearts("bob") == 4; }));
+  players.Tell("bob", "wait 2");
+  EXPECT_EQ(Hearts("bob"), 4);
+  EXPECT_EQ(Pending("bob", "send_lives"), 0);
+  EXPECT_EQ(players.Count("bob", kInboxRow), 0);
+  EXPECT_EQ(players.Count("bob", "objAcceptNull"), 1);
+
+  // Nothing pays twice: the inbox fetched again is empty.
+  players.Tap("bob", "objInbox/btnBack");
+  players.Tell("bob", "wait 1");
+  players.Tap("bob", "btnInboxLives");
+  players.Tell("bob", "until objAcceptNull 10");
+  players.Tap("bob", "btnAcceptAll");
+  players.Tell("bob", "wait 2");
+  EXPECT_EQ(Hearts("bob"), 4);
+  EXPECT_EQ(players.Tell("ann", "problems"), Json{Json::Array{}});
+  EXPECT_EQ(players.Tell("bob", "problems"), Json{Json::Array{}});
+}
+
+}  // namespace
+}  // namespace tools

@@ -45,6 +45,12 @@ int DeletePrefs::GateLevel(int level) {
   return (level / kLevelsToAGate + 1) * kLevelsToAGate;
 }
 
+bool DeletePrefs::MapOnDevice(int world) {
+  const auto rules = std::ranges::find(kWorlds, world, &WorldRules::id);
+  return rules != std::end(kWorlds) &&
+         (!rules->archiveKey || engine::Prefs::HasKey(rules->archiveKey));
+}
+
 void DeletePrefs::DeleteKey() {
   const std::optional<int> level = ReadInt(txtLevel->Text()), rank = ReadInt(txtRank->Text());
   if (level && rank && *rank > 0) {
@@ -59,10 +65,9 @@ void DeletePrefs::DeleteKey() {
 void DeletePrefs::Unlock() {
   const std::optional<int> level = ReadInt(txtLevel->Text()), worldId = ReadInt(txtRank->Text());
   if (!level || !worldId || *level < 1) return;
-  const auto rules = std::ranges::find(kWorlds, *worldId, &WorldRules::id);
   // Nothing is written for a world the game has no map of here: it would open on no map at all.
-  if (rules == std::end(kWorlds)) return;
-  if (rules->archiveKey && !engine::Prefs::HasKey(rules->archiveKey)) return;
+  if (!MapOnDevice(*worldId)) return;
+  const auto rules = std::ranges::find(kWorlds, *worldId, &WorldRules::id);
 
   GameSetting::IDWorldMap = rules->id;
   engine::Prefs::SetInt("WorldMap", rules->id);

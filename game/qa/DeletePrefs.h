@@ -20,6 +20,8 @@ class DeletePrefs final : public Component {
   /// The key gate after unlocking up to `level`: a level ending in 0 is a gate, one ending in 1
   /// follows one, and any other waits for the next.
   static int GateLevel(int level);
+  /// Whether the map of `world` is on this device, so that the game can go there.
+  static bool MapOnDevice(int world);
 
  private:
   void Close() { GetNode().Destroy(); }

@@ -1,6 +1,8 @@
 #include "game/store/ShopAI.h"
 
 #include "game/core/EventDispatcher.h"
+#include "game/core/GameConstan.h"
+#include "game/core/setting/Config.h"
 #include "game/core/setting/Navigation.h"
 #include "game/core/setting/Packs.h"
 #include "game/events/DailyTaskController.h"
@@ -17,6 +19,7 @@
 namespace game {
 
 REGISTER_COMPONENT(ShopAI);
+REGISTER_COMPONENT(WarningBuyGem);
 
 namespace {
 
@@ -104,6 +107,27 @@ void ShopAI::Hide() {
 Routine ShopAI::HideFake() {
   co_await Until([] { return static_cast<bool>(ShopController::Instance); });
   PopupBase::Hide();
+}
+
+void WarningBuyGem::OnEnabled() {
+  if (txtContent) {
+    txtContent->SetTerm("ShopAI/teamText",
+                        {{"COUNT", std::to_string(GameSetting::_gemCreateTeam)}});
+  }
+}
+
+void WarningBuyGem::Close() {
+  AudioManage::PlayButtonNormalClick();
+  GetNode().SetActive(false);
+}
+
+void WarningBuyGem::ClickOK() {
+  AudioManage::PlayButtonNormalClick();
+  ShowShop();
+}
+
+void WarningBuyGem::ShowShop() {
+  UIController::InitShopAI(GameSetting::_gemCreateTeam - GameConstan::GetGem());
 }
 
 }  // namespace game

@@ -44,4 +44,21 @@ class ShopAI final : public PopupBase {
   bool holdsBar = false;  ///< It asked the balances to show, and owes them a hide.
 };
 
+/// The team screen's word that founding a team costs more gems than the player has, with a way to
+/// the packs that would cover it. The team screen shows and hides it in place.
+class WarningBuyGem final : public Component {
+ public:
+  void Close();
+  void ClickOK();
+  /// Suggests packs for what founding a team still lacks.
+  static void ShowShop();
+
+ private:
+  void OnEnabled() override;
+
+  MaybeBound<TextStyle> txtContent{this, "txtContent"};
+  Handler onClose{this, "Close", &WarningBuyGem::Close};
+  Handler onOK{this, "ClickOK", &WarningBuyGem::ClickOK};
+};
+
 }  // namespace game

@@ -95,6 +95,8 @@ void AudioManage::SetMusicVolume(float volume) {
   if (IsInstanced()) Instance()->Music->volume = volume;
 }
 
+float AudioManage::MusicVolume() { return IsInstanced() ? Instance()->Music->volume : 0; }
+
 void AudioManage::PauseMusic() {
   if (IsInstanced()) Instance()->Music->Pause();
 }

@@ -104,6 +104,7 @@ class AudioManage final : public SingletonPersistent<AudioManage> {
   /// For testers: loops an entry of `musictest`.
   static void PlaySoundTest(int index);
   static void SetMusicVolume(float volume);
+  static float MusicVolume();
   static void PauseMusic();
   static void UnPauseMusic();
   static void StopMusic();

@@ -2,8 +2,11 @@
 
 #include "engine/storage/Prefs.h"
 #include "engine/ui/InputField.h"
+#include "game/core/setting/Navigation.h"
 #include "game/data/save/DataManager.h"
+#include "game/data/save/PointSeasonPass.h"
 #include "game/qa/DeletePrefs.h"
+#include "game/ui/audio/AudioManage.h"
 #include "tests/game/maphub/OnMap.h"
 
 namespace game {
@@ -23,6 +26,60 @@ TEST(CheatForQA, ATestersDeviceGetsTheWindowAndItsHeaderStepsThroughThePages) {
   const int gems = DataManager::GetInstance().GetDataCurrency().Gems;
   game.Tap("header").Tap("btnCheat4");  // "Add Gems".
   EXPECT_EQ(DataManager::GetInstance().GetDataCurrency().Gems, gems + 100);
+}
+
+/// Steps the header on to a page of the window.
+void ToPage(Game& game, int page) {
+  for (int taps = 0; taps < 7 && CheatForQA::Instance()->Page() != page; ++taps) {
+    game.Tap("header").Wait(0.1f);
+  }
+  ASSERT_EQ(CheatForQA::Instance()->Page(), page);
+}
+
+TEST(CheatForQA, TheShortcutsOnTheMapChangeTheSaveAndDoNothingWhereTheirTargetIsMissing) {
+  CheatForQA::isDebugAndroid = true;
+  OnMap game{Regular().With([] { GameConstan::SetHeart(0); })};
+  ToPage(game, 0);
+  game.Tap("btnCheat5").Wait(0.5f);  // "Add Heart".
+  EXPECT_EQ(GameConstan::GetHeart(), 5);
+
+  ToPage(game, 1);
+  EXPECT_EQ(game.Text("btnCheat2"), "World 2");
+  game.Tap("btnCheat2").Tap("btnCheat3").Wait(1);  // No second or third world on this device.
+  EXPECT_EQ(GameSetting::IDWorldMap, 1);
+  EXPECT_FALSE(Prefs::HasKey("WorldMap") && Prefs::GetInt("WorldMap") != 1);
+
+  ToPage(game, 4);
+  const int points = PointSeasonPass::Point();
+  game.Tap("btnCheat1").Tap("btnCheat2");  // "Up Level Max SSP", "PlusPOINSSP".
+  EXPECT_EQ(PointSeasonPass::Point(), points + 604);
+
+  ToPage(game, 5);
+  AudioManage::SetMusicVolume(0.5f);
+  game.Tap("btnCheat1").Tap("btnCheat1").Tap("btnCheat2");
+  EXPECT_NEAR(AudioManage::MusicVolume(), 0.55f, 1e-4f);
+  EXPECT_THAT(game.TakeProblems(), testing::IsEmpty());
+}
+
+TEST(CheatForQA, FullStarFinishesTheCurrentRestaurantInItsOwnWorld) {
+  const struct {
+    int restaurant, world, last, unlock;
+  } kCases[] = {{1, 1, 10, 11}, {4, 1, 90, 90}, {5, 2, 30, 31}};
+  for (const auto& each : kCases) {
+    SCOPED_TRACE(each.restaurant);
+    CheatForQA::isDebugAndroid = true;
+    OnMap game{Regular()};
+    GameSetting::IDRestaurant = each.restaurant;
+    ToPage(game, 3);
+    game.Tap("btnCheat1").Wait(0.1f);  // "FULL STAR".
+    DataManager& data = DataManager::GetInstance();
+    EXPECT_EQ(data.GetLevelStage(each.world, each.last - 1), 3);
+    EXPECT_EQ(data.GetLevelStage(each.world, each.last), 2);
+    EXPECT_EQ(data.GetDataWorld(each.world).UnlockState, each.unlock);
+    if (each.world == 2) {
+      EXPECT_EQ(data.GetLevelStage(1, each.last), 0) << "not the first world's";
+    }
+  }
 }
 
 /// Unlocks through the popup's own fields and button.

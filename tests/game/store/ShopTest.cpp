@@ -2,6 +2,7 @@
 #include "game/core/GameConstan.h"
 #include "game/core/ProductIds.h"
 #include "game/core/setting/Ads.h"
+#include "game/core/setting/Config.h"
 #include "game/core/setting/LevelState.h"
 #include "game/core/setting/Packs.h"
 #include "game/core/setting/Services.h"
@@ -110,6 +111,27 @@ TEST(Shop, ItStaysOpenWhileTheBonusPanelIsPayingAndClosesOnceItHasPaid) {
   DailyBonus::Instance->collect = false;
   game.Tap("Shop(Clone)/btnClose").Wait(1);
   EXPECT_FALSE(ShopController::Instance);
+}
+
+TEST(Shop, TooFewGemsToFoundATeamSaysSoOverTheTeamScreenAndSuggestsWhatCovers) {
+  Game game = Game::Sandbox();
+  GameSetting::_gemCreateTeam = 20;
+  Wallet().Gems = 5;
+  game.Open("Prefabs/UISocial");
+  Node& form = game.Open("Prefabs/UI/Social/CreateTeam");
+  game.Tap("_txtTeamName").Type("Bakers").Tap("btnCreate").Wait(0.5f);
+  form.Destroy();
+  game.Wait(0.5f);
+  ASSERT_TRUE(game.IsShown("objWarning"));
+  EXPECT_EQ(game.Text("objWarning/txtContent"),
+            "Founding a team takes 20 gems. Get a few more, and the team is yours!");
+  game.Tap("objWarning/btnOK").Wait(1);
+  ASSERT_TRUE(ShopAI::Instance);
+  EXPECT_EQ(game.Text("txtNeed"), "You need 15 more gems.");
+  game.Tap("ShopAI(Clone)/btnClose").Wait(1);
+  game.Tap("objWarning/btnClose").Wait(0.5f);
+  EXPECT_FALSE(game.IsShown("objWarning"));
+  EXPECT_EQ(Wallet().Gems.Get(), 5);
 }
 
 TEST(Shop, ClosingOffersGemVideosWhileThereAreSomeLeft) {

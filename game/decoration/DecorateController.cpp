@@ -226,12 +226,6 @@ void DecorateController::UpdateItemDecorate() {
   }
 }
 
-void DecorateController::ReSetSelecting() {
-  for (const Ref<game::itemDecorate>& item : lstClone) {
-    if (item) item->Selecting = false;
-  }
-}
-
 void DecorateController::LoadBackground() {
   if (IDDecorate != 2 || loadBGDecorate2) return;
   GameSetting::LoadBundleDecorate(2);

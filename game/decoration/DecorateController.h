@@ -46,7 +46,6 @@ class DecorateController final : public Component {
   void InitItemDecorate();
   /// Gives every object its saved look and shown state again, as after the picker closes.
   void UpdateItemDecorate();
-  void ReSetSelecting();
   void LoadBackground();
 
   void Describe(Attributes& attributes) override;

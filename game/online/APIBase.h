@@ -35,8 +35,6 @@ class APIBase {
  protected:
   /// Adds "device_id", so that it is always the first field. Record classes call it first.
   virtual void InitPostData();
-  /// Nothing: the records that carry the user-info fields add them in `InitPostData`.
-  virtual void AddUserInfoParams() {}
   /// "user_id", "username" and "login_type", in this order.
   void AddUserInfo(std::string_view userName);
   void AddUserInfo();

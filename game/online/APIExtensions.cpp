@@ -45,13 +45,6 @@ Routine Post(std::string protocol, PostData data, OnApiSuccess onSuccess, OnApiF
   Deliver(flight.request.Result(), protocol, onSuccess, onFailed);
 }
 
-Routine Get(std::string protocol, OnApiSuccess onSuccess, OnApiFailed onFailed) {
-  InFlight flight{Http::Get(
-      Address(protocol), {.timeout = kTimeout, .headers = {{"Content-Type", "application/json"}}})};
-  co_await Until([&] { return flight.request.IsDone(); });
-  Deliver(flight.request.Result(), protocol, onSuccess, onFailed);
-}
-
 }  // namespace
 
 std::string Address(const std::string& protocol) { return ServerUrl::Api() + protocol; }
@@ -65,11 +58,6 @@ void SendPostAPI(Component& runner, const APIBase& apiBase, OnApiSuccess onSucce
                  OnApiFailed onFailed) {
   SendPostAPI(runner, apiBase.protocol(), apiBase.GetPostData(), std::move(onSuccess),
               std::move(onFailed));
-}
-
-void SendGetAPI(Component& runner, const std::string& protocol, const PostData&,
-                OnApiSuccess onSuccess, OnApiFailed onFailed) {
-  runner.StartRoutine(Get(protocol, std::move(onSuccess), std::move(onFailed)));
 }
 
 }  // namespace game::APIExtensions

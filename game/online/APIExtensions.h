@@ -25,9 +25,6 @@ void SendPostAPI(engine::Component& runner, const std::string& protocol, const P
                  OnApiSuccess onSuccess, OnApiFailed onFailed);
 void SendPostAPI(engine::Component& runner, const APIBase& apiBase, OnApiSuccess onSuccess,
                  OnApiFailed onFailed);
-/// A GET of the protocol's address, without the form.
-void SendGetAPI(engine::Component& runner, const std::string& protocol, const PostData& data,
-                OnApiSuccess onSuccess, OnApiFailed onFailed);
 
 /// The protocol's address: the API address followed by the name, or the API address alone.
 std::string Address(const std::string& protocol);

@@ -71,13 +71,11 @@ class APIServerManager final : public Singleton<APIServerManager> {
                     std::function<void()> callBack, int userId);
   void SetChooseDataVariable() { IsChooseData = true; }
   void ResetChooseDataVariable() { IsChooseData = false; }
-  void InvokeDoChooseData();
 
   int loginRetryTimes = 0;
   int pushDataRetryTimes = 0;
   bool isRetryPushData = false;
   bool IsChooseData = false;
-  std::function<void()> doChooseDataCb;
 
   /// Marks the next push as a full one, or a forced one, so that only a later push of that kind
   /// can take the mark away again.
@@ -110,8 +108,6 @@ class APIHandler final : public Singleton<APIHandler> {
   static void SendPost(const std::string& protocol, const PostData& data, OnApiSuccess onSuccess,
                        OnApiFailed onFailed);
   static void SendPost(const APIBase& apiBase, OnApiSuccess onSuccess, OnApiFailed onFailed);
-  /// Nothing: no flow reads the server by GET.
-  static void SendGetAPI(const std::string&, const PostData&, OnApiSuccess, OnApiFailed) {}
 };
 
 }  // namespace game

@@ -166,8 +166,4 @@ void APIServerManager::ChooseServer(const std::string& allDatas,
   EventManager::RaiseAfterChooseDataEvent();
 }
 
-void APIServerManager::InvokeDoChooseData() {
-  if (doChooseDataCb) std::exchange(doChooseDataCb, {})();
-}
-
 }  // namespace game

@@ -5,20 +5,12 @@
 #include <cmath>
 #include <sstream>
 
-#include "engine/base/Parse.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/GameConstan.h"
 #include "game/core/ProductIds.h"
-#include "game/core/setting/Config.h"
-#include "game/core/setting/Navigation.h"
-#include "game/core/setting/Packs.h"
-#include "game/core/setting/Progress.h"
 #include "game/core/setting/Services.h"
-#include "game/data/save/DataManager.h"
-#include "game/data/sync/DataLoginUtils.h"
 #include "game/data/tables/ConnectDB.h"
 #include "game/level/UIGameplayManager.h"
-#include "game/level/hud/BoostGameplay.h"
 #include "game/maphub/UIMapHandle.h"
 #include "game/rewards/RewardIAP2020.h"
 #include "game/services/SkeletonIRVExample.h"
@@ -70,103 +62,6 @@ const ProductId* const kCatalogue[] = {
     &IAP_SeasonPassSale,
 };
 
-struct Symbol {
-  std::string_view codes;  ///< Blank-separated.
-  std::string_view symbol;
-};
-
-// What a player sees in front of a price. A code that is not here is shown as itself.
-constexpr Symbol kSymbols[] = {
-    {"ARS AUD BND CAD CLP COP MXN NZD SGD USD", "$"},
-    {"CNY JPY", "¥"},
-    {"EEK NOK SEK", "kr"},
-    {"DKK ISK", "kr."},
-    {"BYR RUB", "р."},
-    {"CSD RSD", "Din."},
-    {"INR NPR", "\u0930\u0941"},
-    {"DZD", "DZD"},
-    {"ETB", "ETB"},
-    {"MOP", "MOP"},
-    {"RWF", "RWF"},
-    {"XOF", "XOF"},
-    {"ALL", "Lek"},
-    {"AMD", "դր."},
-    {"AZN", "man."},
-    {"BAM", "KM"},
-    {"BDT", "৳"},
-    {"BGN", "лв."},
-    {"BOB", "$b"},
-    {"BRL", "R$"},
-    {"BZD", "BZ$"},
-    {"CHF", "fr."},
-    {"CRC", "₡"},
-    {"CZK", "Kč"},
-    {"DOP", "RD$"},
-    {"EUR", "€"},
-    {"GBP", "£"},
-    {"GEL", "Lari"},
-    {"GTQ", "Q"},
-    {"HKD", "HK$"},
-    {"HNL", "L."},
-    {"HRK", "kn"},
-    {"HUF", "Ft"},
-    {"IDR", "Rp"},
-    {"ILS", "₪"},
-    {"JMD", "J$"},
-    {"KES", "S"},
-    {"KGS", "сом"},
-    {"KHR", "៛"},
-    {"KRW", "₩"},
-    {"KZT", "Т"},
-    {"LAK", "₭"},
-    {"LKR", "\u0dbb\u0dd4."},
-    {"LTL", "Lt"},
-    {"LVL", "Ls"},
-    {"MKD", "ден."},
-    {"MNT", "₮"},
-    {"MVR", "\u0783."},
-    {"MYR", "RM"},
-    {"NIO", "N"},
-    {"PAB", "B/."},
-    {"PEN", "S/."},
-    {"PHP", "PhP"},
-    {"PKR", "Rs"},
-    {"PLN", "zł"},
-    {"PYG", "Gs"},
-    {"RON", "lei"},
-    {"THB", "฿"},
-    {"TJS", "т.р."},
-    {"TMT", "m."},
-    {"TRY", "TL"},
-    {"TTD", "TT$"},
-    {"TWD", "NT$"},
-    {"UAH", "₴"},
-    {"UYU", "$U"},
-    {"UZS", "so'm"},
-    {"VEF", "Bs. F."},
-    {"VND", "₫"},
-    {"ZAR", "R"},
-    {"ZWL", "Z$"},
-    // Two Arabic letters, each with a full stop, then a right-to-left mark and a blank.
-    {"AED", "\u062f.\u0625.\u200f"},
-    {"BHD", "\u062f.\u0628.\u200f "},
-    {"EGP", "\u062c.\u0645.\u200f "},
-    {"IQD", "\u062f.\u0639.\u200f "},
-    {"JOD", "\u062f.\u0627.\u200f "},
-    {"KWD", "\u062f.\u0643.\u200f "},
-    {"LBP", "\u0644.\u0644.\u200f "},
-    {"LYD", "\u062f.\u0644.\u200f "},
-    {"MAD", "\u062f.\u0645.\u200f "},
-    {"OMR", "\u0631.\u0639.\u200f "},
-    {"QAR", "\u0631.\u0642.\u200f "},
-    {"SAR", "\u0631.\u0633.\u200f "},
-    {"SYP", "\u0644.\u0633.\u200f "},
-    {"TND", "\u062f.\u062a.\u200f "},
-    {"YER", "\u0631.\u064a.\u200f "},
-    {"AFN", "\u060b "},
-    {"IRR", "\u0631\u064a\u0627\u0644 "},
-};
-
 /// The transaction ids granted lately, so that a payment delivered again grants nothing. The store
 /// stops delivering one once it is confirmed, so the last few suffice.
 constexpr PrefValue<std::string> kGrantedTransactions{"IAP_TRANSACTIONS"};
@@ -191,24 +86,6 @@ void RecordGranted(const std::string& transactionId) {
   if (ids.size() > kTransactionsKept) ids.erase(ids.begin(), ids.end() - kTransactionsKept);
   kGrantedTransactions = fmt::format("{}", fmt::join(ids, ","));
 }
-
-}  // namespace
-
-/// "{0:#,##0.00}" for a price with cents, "{0:0,0}" for a whole one: 5 reads "05".
-std::string IAPControler::FormatPrice(double price) {
-  const double whole = std::trunc(price);
-  const bool hasCents = whole != price;
-  std::string digits = hasCents ? fmt::format("{:.2f}", price) : fmt::format("{:02.0f}", whole);
-  const size_t point = hasCents ? digits.size() - 3 : digits.size();
-  const size_t first = digits.starts_with('-') ? 1 : 0;
-  for (size_t at = point; at > first + 3; at -= 3) digits.insert(at - 3, ",");
-  return digits;
-}
-
-namespace {
-
-/// The spend as the player's tier writes it: "4.99", "12.98", "10".
-std::string FormatSpend(float spend) { return fmt::format("{}", spend); }
 
 }  // namespace
 
@@ -281,15 +158,6 @@ void IAPControler::InitializePurchasing() {
 
 void IAPControler::DoReInit() {
   if (!IsInitialized()) InitializePurchasing();
-}
-
-std::string IAPControler::GetCurrencySymbol(const std::string& code) {
-  for (const Symbol& entry : kSymbols) {
-    for (size_t at = 0; at < entry.codes.size(); at += 4) {
-      if (entry.codes.substr(at, 3) == code) return std::string{entry.symbol};
-    }
-  }
-  return code;
 }
 
 void IAPControler::OnInitialized(const std::vector<platform::StoreProduct>& products) {
@@ -391,96 +259,6 @@ void IAPControler::OnPurchaseFailed(const std::string& storeId, platform::Purcha
   }
   Log::Info("OnPurchaseFailed: FAIL. Product: '{}', PurchaseFailureReason: {}", storeId, reason);
   UIController::InitUiPurchaseFail();
-}
-
-void IAPControler::SyncPriceIAP(float price) {
-  DataCurrency& wallet = DataManager::GetInstance().GetDataCurrency();
-  wallet.TotalPurchases = wallet.TotalPurchases + price;
-  wallet.CountPurchase = wallet.CountPurchase + 1;
-  SetMoney();
-  GameSetting::OnLogEvent("Custom_Purchase", static_cast<int>(price));
-}
-
-void IAPControler::SetMoney() {
-  DataCurrency& wallet = DataManager::GetInstance().GetDataCurrency();
-  const float spend = wallet.TotalPurchases;
-  constexpr float kVipSpend = 10;
-  if (spend > kVipSpend) {
-    wallet.TypeUser = "VIPC" + FormatSpend(spend);
-  } else if (spend > 0) {
-    wallet.TypeUser = "PUR_" + FormatSpend(spend);
-  }
-  MyFirebaseTracking::SetUserProperties("VipUser", std::string{wallet.TypeUser});
-}
-
-void IAPControler::AddInfinityHeartReward(int value) {
-  if (value <= 0) return;
-  GameConstan::AddInfinityHeart(value);
-  LstItemReward.push_back({REWARD_TYPE::HeartIntiny, value});
-}
-
-void IAPControler::SetReward(const std::vector<int>& boosts, int quantity, int CoinPack,
-                             int GemPack, std::string_view PackName) {
-  DataCurrency& wallet = DataManager::GetInstance().GetDataCurrency();
-  const int before = wallet.TotalBoost();
-  for (const int number : {1, 3, 4, 5, 6, 7, 8, 9, 10, 11}) {
-    if (std::ranges::find(boosts, number) == boosts.end()) continue;
-    wallet.AddBooster(BoostOfNumber(number), quantity);
-    LstItemReward.push_back({static_cast<REWARD_TYPE>(number), quantity});
-  }
-  if (UIGameplayManager::Instance && BoostGameplay::Instance)
-    BoostGameplay::Instance->ResetNumBoost();
-  Tracking(CoinPack, GemPack, before, PackName);
-}
-
-void IAPControler::SetBoostHelperPack() {
-  // Kind 4 is boost 5: the helper pack sells patience, not the boost that serves everyone.
-  constexpr BOOST_TYPE kKinds[] = {BOOST_TYPE::BOOST1, BOOST_TYPE::BOOST2, BOOST_TYPE::BOOST3,
-                                   BOOST_TYPE::BOOST5};
-  const int kind = GameSetting::HP_TypeBoost;
-  if (kind >= 1 && kind <= 4) {
-    const BOOST_TYPE boost = kKinds[kind - 1];
-    const int quantity = GameSetting::QuatityBoostHelperPack;
-    DataManager::GetInstance().GetDataCurrency().AddBooster(boost, quantity);
-    LstItemReward.push_back({static_cast<REWARD_TYPE>(BoostNumber(boost)), quantity});
-  }
-  if (UIGameplayManager::Instance && BoostGameplay::Instance)
-    BoostGameplay::Instance->ResetNumBoost();
-}
-
-void IAPControler::Tracking(int coins, int gems, int boostsBefore, std::string_view packName) {
-  const int coinsAfter = GameConstan::GetCoin(), gemsAfter = GameConstan::GetGem();
-  const int boostsAfter = DataManager::GetInstance().GetDataCurrency().TotalBoost();
-  GameSetting::SetLevelStartEndGroup(GameSetting::Num_LevelsTmp);
-  MyFirebaseTracking::TrackBuyIAPRes(
-      GameSetting::IDResTracking, GameSetting::LevelStartGroup, GameSetting::LevelEndGroup,
-      {coinsAfter - coins, coins, coinsAfter}, {gemsAfter - gems, gems, gemsAfter},
-      {boostsBefore, boostsAfter - boostsBefore, boostsAfter}, packName);
-}
-
-void IAPControler::ShowRewards() {
-  constexpr int kStartScene = 0;
-  if (Scenes::ActiveIndex() != kStartScene) {
-    SetRewardView();
-    UIController::InitRewardIAP2020Popup();
-    return;
-  }
-  // Granted as the game starts: shown once the map is there.
-  unshown.insert(unshown.end(), LstItemReward.begin(), LstItemReward.end());
-  LstItemReward.clear();
-}
-
-void IAPControler::SetRewardView() {
-  rewardView.Stop();
-  rewardView = StartRoutine(SetDataRewardPopup());
-}
-
-Routine IAPControler::SetDataRewardPopup() {
-  co_await Until([] { return static_cast<bool>(RewardIAP2020::Instance); });
-  for (const Reward& reward : LstItemReward) {
-    if (reward.amount > 0) RewardIAP2020::Instance->CreateOneItems(reward);
-  }
-  LstItemReward.clear();
 }
 
 }  // namespace game

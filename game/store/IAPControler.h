@@ -49,7 +49,6 @@ class IAPControler final : public SingletonPersistent<IAPControler> {
   void SetBoostHelperPack();
   /// Fills the purchase reward popup from the queue once it exists, then empties the queue.
   void SetRewardView();
-  void ClearListRewardView() { LstItemReward.clear(); }
   /// Opens the purchase reward popup on the queue, or, while the game is still starting, keeps the
   /// queue for the map.
   void ShowRewards();

@@ -8,8 +8,6 @@
 /// Versions and switches, from the tables, the content version file and remote configuration.
 namespace game::GameSetting {
 
-/// The game server's address, ending in "/apix/". It is a setting.
-std::string SERVER_API_BASE_URL();
 inline auto& DB_URL = RunValue<std::string>();
 inline auto& AB_Test = RunValue<std::string>();
 inline int& OpenLoginFb = RunValue(1);

@@ -1,7 +1,6 @@
 #include "game/core/setting/Services.h"
 
 #include "engine/scene/Scenes.h"
-#include "engine/storage/Settings.h"
 #include "engine/text/Label.h"
 #include "game/core/CoreSignals.h"
 #include "game/core/GameConstan.h"
@@ -41,8 +40,6 @@ void GiveIfAbsent(const PrefValue<int>& preference, int value) {
 }
 
 }  // namespace
-
-std::string SERVER_API_BASE_URL() { return Settings::Get("ApiUrl", "http://127.0.0.1:8080/apix/"); }
 
 void showAdsGameWin(std::string_view adplace) {
   if (IDWorldMap == 1 && GameData::OnGetLevel(1) < LEVEL_UNLOCK_ADS_INTERTISAL) return;

@@ -17,6 +17,8 @@ class Toggle;
 
 namespace game {
 
+class TextStyle;
+
 /// One pending app request from a friend.
 struct RequetsInfo {
   std::string id;  ///< The sender's network id.
@@ -47,19 +49,27 @@ std::string AskStampKey(const std::string& networkId);
 std::string Today();
 }  // namespace LivesRequests
 
-/// A friend of the social network who plays.
+/// A friend of the social network who plays: their place, picture, name, team and stars.
 class SocialItemFriends : public Component {
  public:
   void SetData(int _rank, const std::string& fbID, const std::string& avatarUrl, int avatarId,
-               const std::string& _fullName, int _stars);
+               int teamId, const std::string& _fullName, int _stars);
 
   std::string fbID;
 
  protected:
+  void ShowRank(int rank);
+  /// The friend's team badge and name; nothing for a friend in no team.
+  void ShowTeam(int teamId);
+  void ShowTeam(const std::string& name, int badge);
+
   Bound<Image> imgAvatar{this, "imgAvatar"};
   Bound<Label> txtUsername{this, "txtUsername"};
   Bound<Label> txtStars{this, "txtStars"};
-  MaybeBound<Label> txtRank{this, "txtRank"};
+  MaybeBound<Image> imgRank{this, "imgRank"};
+  MaybeBound<TextStyle> txtRank{this, "txtRank"};
+  MaybeBound<Node> imgAvatarTeam{this, "imgAvatarTeam"};
+  MaybeBound<Label> txtTeamName{this, "txtTeamName"};
 };
 
 /// The friends and what they can do for each other's hearts.

@@ -34,14 +34,30 @@ struct Friend {
     const json account = PostTo("/social/login", {{"device_id", name}, {"name", name}});
     id = account["id"];
     token = account["token"];
-    PostTo("/apix/user_login_by_cloud_username", {{"device_id", name},
-                                                  {"login_type", "1"},
-                                                  {"username", id},
-                                                  {"fullname", name},
-                                                  {"token", token},
-                                                  {"avatar_url", ""},
-                                                  {"user_id", "0"},
-                                                  {"client_info", ""}});
+    const json login = PostTo("/apix/user_login_by_cloud_username", {{"device_id", name},
+                                                                     {"login_type", "1"},
+                                                                     {"username", id},
+                                                                     {"fullname", name},
+                                                                     {"token", token},
+                                                                     {"avatar_url", ""},
+                                                                     {"user_id", "0"},
+                                                                     {"client_info", ""}});
+    userId = login["data"]["user_id"];
+    device = name;
+  }
+  /// Founds a team on the server, before the player logs in and learns of his friends.
+  void Found(const std::string& team, int badge) const {
+    const json made = PostTo("/apix/team_create", {{"device_id", device},
+                                                   {"user_id", std::to_string(userId)},
+                                                   {"username", id},
+                                                   {"login_type", "1"},
+                                                   {"team_name", team},
+                                                   {"team_avatar_id", std::to_string(badge)},
+                                                   {"team_avatar_url", ""},
+                                                   {"team_type", "0"},
+                                                   {"team_description", ""},
+                                                   {"require_star", "0"}});
+    EXPECT_EQ(made["status"], 0) << made;
   }
   void Request(const std::string& to, const std::string& data) const {
     PostTo("/graph/me/apprequests", {{"access_token", token},
@@ -66,7 +82,8 @@ struct Friend {
     return pending;
   }
 
-  std::string id, token;
+  std::string id, token, device;
+  int64_t userId = 0;
 };
 
 const std::string kSend = R"({"type":"send_lives","userId":""})";
@@ -97,6 +114,7 @@ class Lives : public testing::Test {
   }
 
   Friend bob{"Bob"};
+  bool bobsTeam = (bob.Found("Bread Heads", 307120509), true);
   OnMap game{Regular().With([] { GameConstan::SetHeart(2); })};
   std::string me;
 };
@@ -145,6 +163,18 @@ TEST_F(Lives, FriendsAskForLivesAndSendThemToThoseWhoAsked) {
   EXPECT_EQ(Prefs::GetString("timeask_" + bob.id), LivesRequests::Today());
   game.Wait(1);
   EXPECT_FALSE(game.IsShown("SocialItemAskLives"));  // Asked today: offered again tomorrow.
+}
+
+TEST_F(Lives, AFriendsRowShowsTheirPlaceAndTheTeamTheyAreIn) {
+  OpenFriends();
+  ASSERT_TRUE(game.WaitFor([&] { return game.IsShown("objFriends(Clone)/txtTeamName"); }, 10));
+  EXPECT_EQ(game.Text("objFriends(Clone)/txtTeamName"), "Bread Heads");
+  EXPECT_EQ(game.Get("imgAvatarTeam/imgBadgeBorder").Inspect().sprite, "social/badge-border3");
+  EXPECT_EQ(game.Get("objFriends(Clone)/imgRank").Inspect().sprite, "social/rank1");
+
+  // Asking him for a life names his team too.
+  game.Tap("btnAskLives").Until("SocialItemAskLives").Wait(1);
+  EXPECT_EQ(game.Text("objAsk/objFriends(Clone)/txtTeamName"), "Bread Heads");
 }
 
 TEST(LivesRequests, ReadsOnlyTheirOwnKindAndPassesOverWhatDoesNotRead) {

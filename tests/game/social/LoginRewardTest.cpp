@@ -54,5 +54,14 @@ TEST_F(LoginReward, AGivenUpSignInLeavesTheButtonWorkingAndTheFirstLoginPaysOnce
   EXPECT_EQ(GameConstan::GetGem(), gems + 10);
 }
 
+TEST_F(LoginReward, TheMapsPanelTellsWhatTheFirstLoginBringsAndHidesElsewhere) {
+  EXPECT_EQ(game.Text("PanelFB/txtGem"), "Log in for 10 gems!");
+  EXPECT_EQ(game.Text("PanelFB/txtHeart"), "and 5 minutes of endless hearts!");
+
+  Game level = Game::Sandbox();
+  level.Open("Map/SideMenu");
+  EXPECT_FALSE(level.IsShown("PanelFB/content"));
+}
+
 }  // namespace
 }  // namespace game

@@ -81,13 +81,13 @@ void DesignBadgeController::OnEnabled() {
 
 void DesignBadgeController::TakeFormsBadge() {
   strAvatarID.clear();
-  // The owner's editor shows the team's badge; a new team's form its own, and it wins when both
-  // are there, as it is the one that hands its badge on.
-  if (EditTeamInfo::Instance) {
+  // The owner's editor shows the team's badge, a new team's form its own. The team screen keeps
+  // the form on its first tab while the editor is up, so the one on screen is the one that asked.
+  const bool editing = EditTeamInfo::Instance && EditTeamInfo::Instance->GetNode().IsActive();
+  if (editing) {
     if (auto* shown = EditTeamInfo::Instance->GetNode().GetInChildren<ItemBadgeController>())
       itemBadge->SetUiBadge(shown->Parts());
-  }
-  if (CreateTeam::instance) {
+  } else if (CreateTeam::instance) {
     if (auto* shown = CreateTeam::instance->GetNode().GetInChildren<ItemBadgeController>())
       itemBadge->SetUiBadge(shown->Parts());
     strAvatarID = std::to_string(CreateTeam::idAvata);

@@ -322,27 +322,7 @@ void UISocialHandle::CloseUIEditTeam() {
   objEditTeam->SetActive(false);
 }
 
-namespace {
-
-int GemsShortForTeam() { return std::max(0, GameSetting::_gemCreateTeam - GameConstan::GetGem()); }
-
-}  // namespace
-
-void UISocialHandle::OpenUIWarning() {
-  txtGemsShort->SetTerm("Social/GEMS_SHORT", {{"GEMS", std::to_string(GemsShortForTeam())}});
-  objWarning->SetActive(true);
-}
-
-void UISocialHandle::CloseUIWarning() {
-  AudioManage::PlayButtonClick();
-  objWarning->SetActive(false);
-}
-
-void UISocialHandle::BuyGemsForTeam() {
-  AudioManage::PlayButtonClick();
-  objWarning->SetActive(false);
-  UIController::InitShopAI(GemsShortForTeam());
-}
+void UISocialHandle::OpenUIWarning() { objWarning->SetActive(true); }
 
 void UISocialHandle::OpenUIFindTeam() {
   AudioManage::PlayButtonClick();

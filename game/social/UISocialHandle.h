@@ -57,9 +57,6 @@ class UISocialHandle final : public PopupBase {
   void OpenUIEditTeam();
   void CloseUIEditTeam();
   void OpenUIWarning();
-  void CloseUIWarning();
-  /// The shop, for the gems that founding a team still needs.
-  void BuyGemsForTeam();
   void OpenUIFindTeam();
   void CloseUIFindTeam();
   void OpenUISendLives();
@@ -111,7 +108,6 @@ class UISocialHandle final : public PopupBase {
   void SwitchLook(Button& on, Button& off);
 
   Bound<Node> objWarning{this, "objWarning"};
-  Bound<Label> txtGemsShort{this, "txtGemsShort"};
   Bound<Node> objCreate{this, "objCreate"};
   Bound<Node> objChat{this, "objChat"};
   Bound<Node> objJoin{this, "objJoin"};
@@ -151,8 +147,6 @@ class UISocialHandle final : public PopupBase {
   Handler onAboutMyTeam{this, "ShowAboutTeam", &UISocialHandle::ShowAboutTeam};
   Handler onCloseAboutMyTeam{this, "CloseUIAboutMyteam", &UISocialHandle::CloseUIAboutMyteam};
   Handler onCloseAboutTeam{this, "CloseUIAboutTeam", &UISocialHandle::CloseUIAboutTeam};
-  Handler onCloseWarning{this, "CloseUIWarning", &UISocialHandle::CloseUIWarning};
-  Handler onBuyGems{this, "BuyGemsForTeam", &UISocialHandle::BuyGemsForTeam};
   Handler onOpenFind{this, "OpenUIFindTeam", &UISocialHandle::OpenUIFindTeam};
   Handler onCloseFind{this, "CloseUIFindTeam", &UISocialHandle::CloseUIFindTeam};
   Handler onOpenChat{this, "OpenTeamChat", [] { OpenScreen(kChatScreen); }};

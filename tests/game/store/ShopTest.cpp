@@ -117,11 +117,8 @@ TEST(Shop, TooFewGemsToFoundATeamSaysSoOverTheTeamScreenAndSuggestsWhatCovers) {
   Game game = Game::Sandbox();
   GameSetting::_gemCreateTeam = 20;
   Wallet().Gems = 5;
-  game.Open("Prefabs/UISocial");
-  Node& form = game.Open("Prefabs/UI/Social/CreateTeam");
-  game.Tap("_txtTeamName").Type("Bakers").Tap("btnCreate").Wait(0.5f);
-  form.Destroy();
-  game.Wait(0.5f);
+  game.Open("Prefabs/UISocial");  // A player with no team lands on the form that founds one.
+  game.Tap("_txtTeamName").Type("Bakers").Tap("btnCreate").Wait(1);
   ASSERT_TRUE(game.IsShown("objWarning"));
   EXPECT_EQ(game.Text("objWarning/txtContent"),
             "Founding a team takes 20 gems. Get a few more, and the team is yours!");

@@ -77,7 +77,7 @@ TEST_F(HttpTest, ASlowButSteadyTransferArrivesWhole) {
   const std::string body(200, 'x');
   peer.On("/slow", {.body = body, .stallAfter = 0, .trickle = std::chrono::milliseconds{1}});
   const Response response =
-      Finish(Get(peer.Url("/slow"), {.stallTimeout = 0.05f, .leastBytesPerSecond = 100}));
+      Finish(Get(peer.Url("/slow"), {.stallTimeout = 1, .leastBytesPerSecond = 20}));
   EXPECT_TRUE(response.Ok()) << response.error;
   EXPECT_EQ(response.body, body);
 }

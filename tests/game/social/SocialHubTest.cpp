@@ -11,6 +11,7 @@
 #include "game/social/AboutTeam.h"
 #include "game/social/GameSocketManager.h"
 #include "game/social/RatingController.h"
+#include "game/social/badges/DesignBadge.h"
 #include "game/social/badges/TeamBadge.h"
 #include "tests/game/maphub/OnMap.h"
 #include "tests/game/social/TeamOnline.h"
@@ -209,6 +210,39 @@ TEST_F(SocialHub, AFounderMakesATeamByTapsSeesItAndLeavesIt) {
   EXPECT_EQ(DataLoginUtils::SyncTeamId.Get(), 0);
   EXPECT_EQ(std::string{DataManager::GetInstance().GetDataSocial().teamName}, "");
   EXPECT_EQ(TeamOnServer(*me), 0);
+}
+
+TEST_F(SocialHub, AnOwnerEditsTheTeamFromItsDetailsStartingFromItsOwnBadge) {
+  const int64_t team = me->Call("team_create", {{"team_name", "Bakers"},
+                                                {"team_avatar_id", "307120509"},
+                                                {"team_avatar_url", ""},
+                                                {"team_type", "0"},
+                                                {"team_description", ""},
+                                                {"require_star", "1"}})["data"]["team_id"];
+  Prepare({});
+  DataLoginUtils::SyncTeamId.Set(static_cast<int>(team));
+  SocialDataManager::Instance()->LoadTeamDatas();
+  game.Tap("btnSocial").Wait(1.5f).Tap("tab3");
+  ASSERT_TRUE(Eventually(game, [&] { return game.IsShown("ItemMember"); }));
+  game.Tap("btnAboutTeam");
+  ASSERT_TRUE(Eventually(game, [&] { return game.IsShown("objAboutMyteam/btnEdit"); }));
+  game.Tap("objAboutMyteam/btnEdit").Wait(0.3f);
+  EXPECT_EQ(game.Text("inputTeamName/entry"), "Bakers");
+
+  // The screen's own create form, hidden under the editor, has nothing to say of this badge.
+  game.Tap("objEditTeam/btnBadge").Wait(0.3f);
+  ASSERT_TRUE(DesignBadgeController::instance);
+  EXPECT_EQ(DesignBadgeController::instance->Preview(), (BadgeParts{3, 7, 12, 5, 9}));
+  game.Tap("DesignBadge/btnClose").Wait(0.3f);
+
+  game.Tap("inputTeamName").PressKey("End");
+  for (int letter = 0; letter < 6; ++letter) game.PressKey("BackSpace");
+  game.Type("Cooks").Tap("btnSave");
+  ASSERT_TRUE(Eventually(game, [&] { return game.Text("txtName") == "Cooks"; }));
+  const auto info = me->Call("team_get_info", {{"team_id", std::to_string(team)}});
+  EXPECT_THAT(info.dump(), testing::HasSubstr("Cooks"));
+  EXPECT_TRUE(UISocialHandle::Instance->TeamJoined());
+  EXPECT_TRUE(game.IsShown("panelMyTeam"));
 }
 
 TEST_F(SocialHub, ASearchFindsAPublicTeamToJoinAndAPrivateOneTakesARequestThatCanBeTakenBack) {

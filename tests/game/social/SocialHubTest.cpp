@@ -283,6 +283,8 @@ TEST_F(SocialHub, ASearchFindsAPublicTeamToJoinAndAPrivateOneTakesARequestThatCa
   game.Wait(0.3f);
   EXPECT_EQ(UISocialHandle::Instance->SelectedTab(), UISocialHandle::kChat);
   EXPECT_FALSE(game.IsShown("uiAboutTeam"));
+  EXPECT_FALSE(game.IsShown("uiFindTeam"));  // The search has done its work.
+  EXPECT_TRUE(game.IsShown("panelChat"));
   EXPECT_EQ(game.Text("txtName"), "Bakers");
   EXPECT_EQ(DataLoginUtils::SyncTeamId.Get(), bakers);
   EXPECT_EQ(TeamOnServer(*me), bakers);

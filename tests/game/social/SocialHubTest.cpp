@@ -2,6 +2,7 @@
 
 #include "engine/assets/Sprite.h"
 #include "engine/text/Label.h"
+#include "engine/text/Localisation.h"
 #include "engine/ui/Image.h"
 #include "game/core/PlayerPrefKey.h"
 #include "game/core/setting/Config.h"
@@ -367,6 +368,70 @@ TEST_F(SocialHub, AJoinIsRefusedOnTheSpotForTooFewStarsOrAFullTeamAndAMemberSwit
   EXPECT_EQ(TeamOnServer(*me), DataLoginUtils::SyncTeamId.Get());
   EXPECT_EQ(game.Text("txtName"), "Bakers");
   game.Wait(5);  // The overlay of the switch goes by itself.
+}
+
+TEST(SocialHubLook, EachTeamScreenFitsInEveryLanguageAtEachWindowShape) {
+  const TeamData team{.id = 7,
+                      .name = "WWWWWWWWWWWW",
+                      .avatar_id = 307120509,
+                      .type = 1,
+                      .description = "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW",
+                      .member = 30,
+                      .score = 999999,
+                      .total_help_boost = 9999,
+                      .total_help_heart = 9999,
+                      .require_star = 9999};
+  const std::vector<MemberData> members(4, MemberData{.name = "WWWWWWWWWWWW", .score = 9999});
+  for (const Vec2 window : kWindowShapes) {
+    SCOPED_TRACE(window.x);
+    Game game{Save{}, {.size = window, .scene = kSandboxScene}};
+    game.Open("Prefabs/UISocial");
+    UISocialHandle& hub = *UISocialHandle::Instance;
+    AboutTeam& other = *hub.AboutOtherTeam();
+    AboutTeam& own = *hub.AboutOwnTeam();
+    const auto notice = [&](AboutTeam& panel, const char* name) {
+      panel.GetNode().Find(name)->SetActive(true);
+    };
+    const struct {
+      const char* what;
+      std::function<void()> show;
+    } kScreens[] = {
+        {"the create form", [&] { hub.UpdateUI(UISocialHandle::kCreate); }},
+        {"the gem warning", [&] { hub.OpenUIWarning(); }},
+        {"the suggestions", [&] { hub.UpdateUI(UISocialHandle::kJoin); }},
+        {"the search", [&] { hub.OpenUIFindTeam(); }},
+        {"another team", [&] { other.ShowAboutTeam(members, team); }},
+        {"leaving for it", [&] { notice(other, "_noticeJoinTeam"); }},
+        {"a request",
+         [&] {
+           SocialDataManager::Instance()->SetTeamData(
+               TeamData{.id = 7, .join_status = TeamData::kPending});
+           other.ShowAboutTeam(members, team);
+         }},
+        {"the own team",
+         [&] {
+           DataLoginUtils::SetSyncUserId(team.owner_id);
+           own.ShowAboutMyTeam(team);
+           hub.OpenUIAboutMyteam();
+         }},
+        {"leaving it", [&] { notice(own, "warningLeave"); }},
+    };
+    for (const Language& language : Localisation::Languages()) {
+      SCOPED_TRACE(language.name);
+      Localisation::SetLanguage(language.name);
+      for (const auto& screen : kScreens) {
+        SCOPED_TRACE(screen.what);
+        screen.show();
+        game.Wait(0.1f);
+        EXPECT_THAT(game.TakeProblems(), testing::IsEmpty());
+      }
+      hub.SetTeamJoined(false);
+      hub.CloseUIFindTeam();
+      hub.CloseUIAboutTeam();
+      hub.CloseUIWarning();
+    }
+    Localisation::SetLanguage(Localisation::kFallbackLanguage);
+  }
 }
 
 TEST(SocialHubBadge, ShortBadgesTakeTheLastIconColourAndNoBadgeChangesNothing) {

@@ -223,7 +223,15 @@ TEST_F(SocialHub, AnOwnerEditsTheTeamFromItsDetailsStartingFromItsOwnBadge) {
   Prepare({});
   DataLoginUtils::SyncTeamId.Set(static_cast<int>(team));
   SocialDataManager::Instance()->LoadTeamDatas();
-  game.Tap("btnSocial").Wait(1.5f).Tap("tab3");
+  game.Tap("btnSocial").Wait(1.5f);
+  // The badge in the header leads to the team's details as well as its tab does.
+  game.Tap("_avataTeam");
+  ASSERT_TRUE(Eventually(game, [&] { return game.IsShown("objAboutMyteam/btnEdit"); }));
+  EXPECT_EQ(game.Text("objAboutMyteam/header/txtTeamName"), "Bakers");
+  game.Tap("objAboutMyteam/btnBackOwn").Wait(0.3f);
+  EXPECT_FALSE(game.IsShown("objAboutMyteam"));
+  EXPECT_TRUE(game.IsShown("uiMain"));
+  game.Tap("tab3");
   ASSERT_TRUE(Eventually(game, [&] { return game.IsShown("ItemMember"); }));
   game.Tap("btnAboutTeam");
   ASSERT_TRUE(Eventually(game, [&] { return game.IsShown("objAboutMyteam/btnEdit"); }));

@@ -79,6 +79,7 @@ void AboutTeam::ShowAboutTeam(const std::vector<MemberData>& memberDatas,
   btnBack->SetActive(true);
   btnBackOwn->SetActive(false);
   objMembers->SetActive(true);
+  objOwn->SetActive(false);
   Fill(teamData);
   _target->DestroyChildren();
   objItemMember->SetActive(false);
@@ -98,6 +99,7 @@ void AboutTeam::ShowAboutMyTeam(const TeamData& teamData) {
   btnBack->SetActive(false);
   btnBackOwn->SetActive(true);
   objMembers->SetActive(false);
+  objOwn->SetActive(true);
   Fill(teamData);
   btnEdit->GetNode().SetActive(DataLoginUtils::SyncUserId() == teamData.owner_id);
 }

@@ -66,6 +66,7 @@ class AboutTeam final : public Component {
   Bound<Node> objItemMember{this, "objItemMember"};
   Bound<Node> _target{this, "_target"};
   Bound<Node> objMembers{this, "objMembers"};
+  Bound<Node> objOwn{this, "objOwn"};
   Bound<Node> warningLeave{this, "warningLeave"};
   Bound<Node> _noticeJoinTeam{this, "_noticeJoinTeam"};
   Bound<ItemBadgeController> imgAvatar{this, "imgAvatar"};

@@ -26,16 +26,21 @@ REGISTER_COMPONENT(CreateTeam);
 using TeamRules::Letters;
 
 void CreateTeam::OnCreated() {
-  instance = this;
   _txtTeamName->changed.Add(this, [this](const std::string&) { CheckInputTeamName(); });
   ResetUI();
 }
 
 void CreateTeam::OnEnabled() {
+  instance = this;
+  choosingBadge = false;
   // The price is the table's, which may have changed since the form was made.
   ConnectDB::LoadDataCreateTeam();
   txtNumGem->GetNode().Get<Label>()->SetText(std::to_string(GameSetting::_gemCreateTeam));
   CheckInputTeamName();
+}
+
+void CreateTeam::OnDisabled() {
+  if (instance.Get() == this && !choosingBadge) instance = nullptr;
 }
 
 void CreateTeam::ResetUI() {
@@ -61,6 +66,7 @@ TeamRules::StarsStepper CreateTeam::Stars() {
 
 void CreateTeam::ChangeAvata() {
   AudioManage::PlayButtonNormalClick();
+  choosingBadge = true;
   if (UISocialHandle::Instance) UISocialHandle::Instance->OpenUITeamBadge();
 }
 

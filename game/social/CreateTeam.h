@@ -23,7 +23,8 @@ class TextStyle;
 /// seen to own it.
 class CreateTeam final : public Component {
  public:
-  /// The last form made, if it is still there.
+  /// The form on show, or the one whose badge is being chosen. The team screen keeps its form
+  /// while an owner edits the team; hidden, it must not hand the badge designer its own badge.
   static inline Ref<CreateTeam> instance;
   /// The badge chosen for the new team.
   static inline int& idAvata = RunValue(1010102);
@@ -47,6 +48,7 @@ class CreateTeam final : public Component {
  private:
   void OnCreated() override;
   void OnEnabled() override;
+  void OnDisabled() override;
   void ShowType();
   TeamRules::StarsStepper Stars();
   void OnCreateReply(const std::string& status);
@@ -74,7 +76,8 @@ class CreateTeam final : public Component {
 
   int _idTeamType = 0;
   int _levelIndex = 1;
-  bool creating = false;  ///< A creation is with the server.
+  bool creating = false;       ///< A creation is with the server.
+  bool choosingBadge = false;  ///< Hidden under the badge designer it opened.
 };
 
 }  // namespace game

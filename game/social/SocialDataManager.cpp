@@ -9,7 +9,6 @@
 #include "game/online/APIServerManager.h"
 #include "game/online/EventManager.h"
 #include "game/online/Protocols.h"
-#include "game/online/Replies.h"
 #include "game/services/OneSignalManager.h"
 #include "game/services/analytics/MyFirebase.h"
 #include "game/social/AboutTeam.h"
@@ -171,6 +170,25 @@ void DropCached(std::vector<int>& ids, const std::map<int, Record>& cache) {
   std::erase_if(ids, [&](int id) { return cache.contains(id); });
 }
 
+/// The records of a reply's map from id to a record or its JSON text; none if it has no map or a
+/// record cannot be read.
+template <class Record>
+std::optional<std::map<int, Record>> ReadRecords(const APIResultBase& reply) {
+  if (!reply.dataResponse || !reply.dataResponse->IsObject()) return std::nullopt;
+  try {
+    std::map<int, Record> records;
+    for (const auto& [key, text] : reply.dataResponse->AsObject()) {
+      const Json record = text.IsString() ? Json::Parse(text.AsString()) : text;
+      if (record.IsObject())
+        records.insert_or_assign(std::stoi(key), engine::FromJson<Record>(record));
+    }
+    return records;
+  } catch (const std::exception& error) {
+    Log::Warning("cache: {}", error.what());
+    return std::nullopt;
+  }
+}
+
 std::string CompactList(const std::vector<int>& ids) {
   Json::Array list;
   for (const int id : ids) list.emplace_back(id);
@@ -186,10 +204,9 @@ void SocialDataManager::GetTeamDataList(std::vector<int>& teamIds) {
   APIServerManager::SendPostAPI(
       APITeamInfoGetList{CompactList(teamIds)},
       [](APIResultBase& reply) {
-        const auto* list = dynamic_cast<const APITeamInfoGetListResult*>(&reply);
-        if (!list || !list->dataResponse) return;
-        for (const auto& [id, record] : list->teamDatas)
-          dictTeamDatas().insert_or_assign(id, record);
+        const auto teams = ReadRecords<TeamData>(reply);
+        if (!teams) return;
+        for (const auto& [id, record] : *teams) dictTeamDatas().insert_or_assign(id, record);
         NotificationCenter2::PostNotification(NotificationCenterEvent::TEAM_DATA_LOAD);
       },
       {});
@@ -221,10 +238,9 @@ void SocialDataManager::GetMemberDataList(std::vector<int>& ids) {
   APIServerManager::SendPostAPI(
       request,
       [](APIResultBase& reply) {
-        const auto* list = dynamic_cast<const APIUserInfoGetListResult*>(&reply);
-        if (!list || !list->dataResponse) return;
-        for (const auto& [id, record] : list->memberData)
-          dictMemberDatas().insert_or_assign(id, record);
+        const auto members = ReadRecords<MemberData>(reply);
+        if (!members) return;
+        for (const auto& [id, record] : *members) dictMemberDatas().insert_or_assign(id, record);
         NotificationCenter2::PostNotification(NotificationCenterEvent::MEMBER_DATA_LOAD);
       },
       {});

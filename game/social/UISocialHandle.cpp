@@ -93,6 +93,15 @@ void UISocialHandle::OnTeamData(std::optional<TeamData>&, std::optional<TeamData
 
 void UISocialHandle::SetTeamJoined(bool joined) {
   teamJoined = joined;
+  // The screens that led here have done their work: the search and another team's details for a
+  // new member, the own team's for one who left.
+  if (joined) {
+    uiFindTeam->SetActive(false);
+    uiAboutTeam->SetActive(false);
+  } else {
+    objAboutMyteam->SetActive(false);
+    objEditTeam->SetActive(false);
+  }
   StateUI();
   const TeamData* team = SocialDataManager::GetMyTeamData();
   if (joined && team && team->id != 0) SetAvata(team->name, team->avatar_id);

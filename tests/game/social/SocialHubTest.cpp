@@ -2,6 +2,7 @@
 
 #include "engine/assets/Sprite.h"
 #include "engine/text/Label.h"
+#include "engine/text/Localisation.h"
 #include "engine/ui/Image.h"
 #include "game/core/PlayerPrefKey.h"
 #include "game/core/setting/Config.h"
@@ -11,6 +12,7 @@
 #include "game/social/AboutTeam.h"
 #include "game/social/GameSocketManager.h"
 #include "game/social/RatingController.h"
+#include "game/social/badges/DesignBadge.h"
 #include "game/social/badges/TeamBadge.h"
 #include "tests/game/maphub/OnMap.h"
 #include "tests/game/social/TeamOnline.h"
@@ -211,6 +213,47 @@ TEST_F(SocialHub, AFounderMakesATeamByTapsSeesItAndLeavesIt) {
   EXPECT_EQ(TeamOnServer(*me), 0);
 }
 
+TEST_F(SocialHub, AnOwnerEditsTheTeamFromItsDetailsStartingFromItsOwnBadge) {
+  const int64_t team = me->Call("team_create", {{"team_name", "Bakers"},
+                                                {"team_avatar_id", "307120509"},
+                                                {"team_avatar_url", ""},
+                                                {"team_type", "0"},
+                                                {"team_description", ""},
+                                                {"require_star", "1"}})["data"]["team_id"];
+  Prepare({});
+  DataLoginUtils::SyncTeamId.Set(static_cast<int>(team));
+  SocialDataManager::Instance()->LoadTeamDatas();
+  game.Tap("btnSocial").Wait(1.5f);
+  // The badge in the header leads to the team's details as well as its tab does.
+  game.Tap("_avataTeam");
+  ASSERT_TRUE(Eventually(game, [&] { return game.IsShown("objAboutMyteam/btnEdit"); }));
+  EXPECT_EQ(game.Text("objAboutMyteam/header/txtTeamName"), "Bakers");
+  game.Tap("objAboutMyteam/btnBackOwn").Wait(0.3f);
+  EXPECT_FALSE(game.IsShown("objAboutMyteam"));
+  EXPECT_TRUE(game.IsShown("uiMain"));
+  game.Tap("tab3");
+  ASSERT_TRUE(Eventually(game, [&] { return game.IsShown("ItemMember"); }));
+  game.Tap("btnAboutTeam");
+  ASSERT_TRUE(Eventually(game, [&] { return game.IsShown("objAboutMyteam/btnEdit"); }));
+  game.Tap("objAboutMyteam/btnEdit").Wait(0.3f);
+  EXPECT_EQ(game.Text("inputTeamName/entry"), "Bakers");
+
+  // The screen's own create form, hidden under the editor, has nothing to say of this badge.
+  game.Tap("objEditTeam/btnBadge").Wait(0.3f);
+  ASSERT_TRUE(DesignBadgeController::instance);
+  EXPECT_EQ(DesignBadgeController::instance->Preview(), (BadgeParts{3, 7, 12, 5, 9}));
+  game.Tap("DesignBadge/btnClose").Wait(0.3f);
+
+  game.Tap("inputTeamName").PressKey("End");
+  for (int letter = 0; letter < 6; ++letter) game.PressKey("BackSpace");
+  game.Type("Cooks").Tap("btnSave");
+  ASSERT_TRUE(Eventually(game, [&] { return game.Text("txtName") == "Cooks"; }));
+  const auto info = me->Call("team_get_info", {{"team_id", std::to_string(team)}});
+  EXPECT_THAT(info.dump(), testing::HasSubstr("Cooks"));
+  EXPECT_TRUE(UISocialHandle::Instance->TeamJoined());
+  EXPECT_TRUE(game.IsShown("panelMyTeam"));
+}
+
 TEST_F(SocialHub, ASearchFindsAPublicTeamToJoinAndAPrivateOneTakesARequestThatCanBeTakenBack) {
   FoundedBy("carol", "Cooks", true);
   const int64_t bakers = FoundedBy("bob", "Bakers", false);
@@ -249,6 +292,8 @@ TEST_F(SocialHub, ASearchFindsAPublicTeamToJoinAndAPrivateOneTakesARequestThatCa
   game.Wait(0.3f);
   EXPECT_EQ(UISocialHandle::Instance->SelectedTab(), UISocialHandle::kChat);
   EXPECT_FALSE(game.IsShown("uiAboutTeam"));
+  EXPECT_FALSE(game.IsShown("uiFindTeam"));  // The search has done its work.
+  EXPECT_TRUE(game.IsShown("panelChat"));
   EXPECT_EQ(game.Text("txtName"), "Bakers");
   EXPECT_EQ(DataLoginUtils::SyncTeamId.Get(), bakers);
   EXPECT_EQ(TeamOnServer(*me), bakers);
@@ -331,6 +376,70 @@ TEST_F(SocialHub, AJoinIsRefusedOnTheSpotForTooFewStarsOrAFullTeamAndAMemberSwit
   EXPECT_EQ(TeamOnServer(*me), DataLoginUtils::SyncTeamId.Get());
   EXPECT_EQ(game.Text("txtName"), "Bakers");
   game.Wait(5);  // The overlay of the switch goes by itself.
+}
+
+TEST(SocialHubLook, EachTeamScreenFitsInEveryLanguageAtEachWindowShape) {
+  const TeamData team{.id = 7,
+                      .name = "WWWWWWWWWWWW",
+                      .avatar_id = 307120509,
+                      .type = 1,
+                      .description = "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW",
+                      .member = 30,
+                      .score = 999999,
+                      .total_help_boost = 9999,
+                      .total_help_heart = 9999,
+                      .require_star = 9999};
+  const std::vector<MemberData> members(4, MemberData{.name = "WWWWWWWWWWWW", .score = 9999});
+  for (const Vec2 window : kWindowShapes) {
+    SCOPED_TRACE(window.x);
+    Game game{Save{}, {.size = window, .scene = kSandboxScene}};
+    game.Open("Prefabs/UISocial");
+    UISocialHandle& hub = *UISocialHandle::Instance;
+    AboutTeam& other = *hub.AboutOtherTeam();
+    AboutTeam& own = *hub.AboutOwnTeam();
+    const auto notice = [&](AboutTeam& panel, const char* name) {
+      panel.GetNode().Find(name)->SetActive(true);
+    };
+    const struct {
+      const char* what;
+      std::function<void()> show;
+    } kScreens[] = {
+        {"the create form", [&] { hub.UpdateUI(UISocialHandle::kCreate); }},
+        {"the gem warning", [&] { hub.OpenUIWarning(); }},
+        {"the suggestions", [&] { hub.UpdateUI(UISocialHandle::kJoin); }},
+        {"the search", [&] { hub.OpenUIFindTeam(); }},
+        {"another team", [&] { other.ShowAboutTeam(members, team); }},
+        {"leaving for it", [&] { notice(other, "_noticeJoinTeam"); }},
+        {"a request",
+         [&] {
+           SocialDataManager::Instance()->SetTeamData(
+               TeamData{.id = 7, .join_status = TeamData::kPending});
+           other.ShowAboutTeam(members, team);
+         }},
+        {"the own team",
+         [&] {
+           DataLoginUtils::SetSyncUserId(team.owner_id);
+           own.ShowAboutMyTeam(team);
+           hub.OpenUIAboutMyteam();
+         }},
+        {"leaving it", [&] { notice(own, "warningLeave"); }},
+    };
+    for (const Language& language : Localisation::Languages()) {
+      SCOPED_TRACE(language.name);
+      Localisation::SetLanguage(language.name);
+      for (const auto& screen : kScreens) {
+        SCOPED_TRACE(screen.what);
+        screen.show();
+        game.Wait(0.1f);
+        EXPECT_THAT(game.TakeProblems(), testing::IsEmpty());
+      }
+      hub.SetTeamJoined(false);
+      hub.CloseUIFindTeam();
+      hub.CloseUIAboutTeam();
+      hub.CloseUIWarning();
+    }
+    Localisation::SetLanguage(Localisation::kFallbackLanguage);
+  }
 }
 
 TEST(SocialHubBadge, ShortBadgesTakeTheLastIconColourAndNoBadgeChangesNothing) {

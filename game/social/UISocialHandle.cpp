@@ -307,9 +307,20 @@ void UISocialHandle::OpenUITeamBadge() {
   uiTeamBadge->SetActive(true);
   // Made afresh each time, so that it starts from the badge of the form that asks.
   if (!DesignBadgeController::instance) Instantiate(kBadgeDesigner, uiTeamBadge.Get());
+  ShowCloseButton(false);  // The designer's own closes it; this one would close everything.
+}
+
+void UISocialHandle::ShowCloseButton(bool shown) {
+  Node* panel = GetNode().Find("panel");
+  if (!panel) return;
+  // The panel's own, not one of the screens' below it.
+  for (Node* child : panel->Children()) {
+    if (child->name == "btnClose") child->SetActive(shown);
+  }
 }
 
 void UISocialHandle::CloseUITeamBadge() {
+  ShowCloseButton(true);
   if (objEditTeam && objEditTeam->IsActiveSelf()) return;
   uiMain->SetActive(true);
   objCreate->SetActive(true);

@@ -106,6 +106,7 @@ class UISocialHandle final : public PopupBase {
   void SelectButton(int index, bool selected);
   void ShowMain(Node& screen, bool show);
   void SwitchLook(Button& on, Button& off);
+  void ShowCloseButton(bool shown);
 
   Bound<Node> objWarning{this, "objWarning"};
   Bound<Node> objCreate{this, "objCreate"};

@@ -47,6 +47,15 @@ class BadgeDesigner : public testing::Test {
     return ticked;
   }
 
+  /// What each shown close button closes, by the node it sits on.
+  std::vector<std::string> Closes() const {
+    std::vector<std::string> closes;
+    for (const tools::Shown& shown : game.Tree()) {
+      if (shown.node->name == "btnClose") closes.push_back(shown.node->Parent()->name);
+    }
+    return closes;
+  }
+
   Game game;
 };
 
@@ -93,7 +102,11 @@ TEST_F(BadgeDesigner, AWhiteIconHasNoColourToPickAndKeepsNone) {
 TEST_F(BadgeDesigner, ClosingHandsNothingBack) {
   OpenEditor();
   CreateTeam::idAvata = TeamBadge::kDefault;
-  game.Tap("btnBadge").Tap("shape5").Tap("colour3").Tap("DesignBadge/btnClose").Wait(0.1f);
+  game.Tap("btnBadge").Tap("shape5").Tap("colour3");
+  // One red button: the designer's, not the one that would close the whole screen.
+  EXPECT_EQ(Closes(), (std::vector<std::string>{"DesignBadge(Clone)"}));
+  game.Tap("DesignBadge/btnClose").Wait(0.1f);
+  EXPECT_EQ(Closes(), (std::vector<std::string>{"panel"}));
   EXPECT_FALSE(DesignBadgeController::instance);
   EXPECT_EQ(CreateTeam::idAvata, TeamBadge::kDefault);
   EXPECT_EQ(Shown(*EditTeamInfo::Instance), (BadgeParts{3, 7, 12, 5, 9}));

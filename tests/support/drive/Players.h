@@ -49,6 +49,11 @@ class Players {
   /// Ends the game as a player does and starts it again, back on a quiet map.
   void Restart(std::string_view game);
 
+  /// Starts the next level from the map and quits it, which costs a heart.
+  void LoseAHeart(std::string_view game);
+  /// The hearts as the save holds them.
+  int Hearts(std::string_view game);
+
   /// Plays on until `condition` holds, in the game's time and in real time: the other games and
   /// the server keep their own pace. False if it never does.
   bool Eventually(std::string_view game, const std::function<bool()>& condition,

@@ -80,6 +80,12 @@ void Players::Tap(std::string_view game, std::string_view what) {
   Tell(game, fmt::format("tap {}", what));
 }
 
+void Players::TapUntil(std::string_view game, std::string_view what, std::string_view shown) {
+  Tap(game, what);
+  Tell(game, fmt::format("until {} 10", shown));
+  Tell(game, "wait 1");
+}
+
 void Players::ClearPopups(std::string_view game) {
   for (int popups = 0, quiet = 0; popups < kMostPopups && quiet < kQuietRoundsToTrust; ++popups) {
     const std::string close = Find(game, "/btnClose", "Canvas/Popups/");

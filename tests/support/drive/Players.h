@@ -38,6 +38,8 @@ class Players {
   /// How many nodes shown have a path that ends so.
   int Count(std::string_view game, std::string_view end);
   void Tap(std::string_view game, std::string_view what);
+  /// Taps `what`, plays on until `shown` shows, and a second more for its entrance.
+  void TapUntil(std::string_view game, std::string_view what, std::string_view shown);
 
   /// Closes the offers and notices that the map opens by itself, as a player would.
   void ClearPopups(std::string_view game);

@@ -22,12 +22,8 @@ class FriendsLives : public testing::Test {
  protected:
   /// Through the side menu's connect button and the network's account chooser, as a new account.
   void LogInToTheNetwork(std::string_view game, std::string_view name) {
-    players.Tap(game, "btnConnectFB");
-    players.Tell(game, "until btnLogin 10");
-    players.Tell(game, "wait 1");
-    players.Tap(game, "btnLogin");
-    players.Tell(game, "until AccountChooser 10");
-    players.Tell(game, "wait 1");
+    players.TapUntil(game, "btnConnectFB", "btnLogin");
+    players.TapUntil(game, "btnLogin", "AccountChooser");
     players.Tap(game, "newName");
     players.Tell(game, fmt::format("type {}", name));
     players.Tap(game, "btnCreate");
@@ -37,14 +33,9 @@ class FriendsLives : public testing::Test {
 
   /// The friends screen, from the team button's friends tab.
   void OpenFriends(std::string_view game) {
-    players.Tap(game, "btnSocial");
-    players.Tell(game, "until tab5 10");
-    players.Tell(game, "wait 1");
-    players.Tap(game, "tab5");
-    players.Tell(game, "until btnOpenFriends 5");
-    players.Tap(game, "btnOpenFriends");
-    players.Tell(game, "until btnAskLives 10");
-    players.Tell(game, "wait 1");
+    players.TapUntil(game, "btnSocial", "tab5");
+    players.TapUntil(game, "tab5", "btnOpenFriends");
+    players.TapUntil(game, "btnOpenFriends", "btnAskLives");
   }
 
   /// The requests of that kind that the network holds for a player.
@@ -121,8 +112,7 @@ TEST_F(FriendsLives, ALifeAskedForIsSentAndPaysOneHeartOnceItsRequestIsDeleted) 
   // Nothing pays twice: the inbox fetched again is empty.
   players.Tap("bob", "objInbox/btnBack");
   players.Tell("bob", "wait 1");
-  players.Tap("bob", "btnInboxLives");
-  players.Tell("bob", "until objAcceptNull 10");
+  players.TapUntil("bob", "btnInboxLives", "objAcceptNull");
   players.Tap("bob", "btnAcceptAll");
   players.Tell("bob", "wait 2");
   EXPECT_EQ(players.Hearts("bob"), 4);

@@ -27,23 +27,15 @@ class TeamTogether : public testing::Test {
 
   /// The team button asks a guest for a name and a picture first, and then opens the hub.
   void MakeProfile(std::string_view game, std::string_view name) {
-    players.Tap(game, "btnSocial");
-    players.Tell(game, "until UIProfile 10");
-    players.Tell(game, "wait 1");
+    players.TapUntil(game, "btnSocial", "UIProfile");
     players.Tap(game, "UIProfile(Clone)/FitWidth/panel/txtName");
     players.Tell(game, fmt::format("type {}", name));
     players.Tap(game, "avatar1");
     players.Tell(game, "wait 0.5");
-    players.Tap(game, "btnContinue");
-    players.Tell(game, "until tab4 10");
-    players.Tell(game, "wait 1");
+    players.TapUntil(game, "btnContinue", "tab4");
   }
 
-  void OpenHub(std::string_view game) {
-    players.Tap(game, "btnSocial");
-    players.Tell(game, "until tab4 10");
-    players.Tell(game, "wait 1");
-  }
+  void OpenHub(std::string_view game) { players.TapUntil(game, "btnSocial", "tab4"); }
 
   void Close(std::string_view game, std::string_view panel) {
     players.Tap(game, In(panel, "btnClose"));
@@ -52,14 +44,10 @@ class TeamTogether : public testing::Test {
 
   /// The operator's gift, claimed in the mailbox of the map's tray.
   void ClaimTheMail(std::string_view game) {
-    if (players.Find(game, "tray/btnMail").empty()) players.Tap(game, "btnMenu");
-    players.Tell(game, "until tray/btnMail 5");
-    players.Tell(game, "wait 1");  // The tray slides in.
-    players.Tap(game, "tray/btnMail");
-    players.Tell(game, "until ItemMail(Clone) 10");
-    players.Tell(game, "wait 1");
-    players.Tap(game, "ItemMail(Clone)");
-    players.Tell(game, "until mailDetail/btnClaim 5");
+    if (players.Find(game, "tray/btnMail").empty())
+      players.TapUntil(game, "btnMenu", "tray/btnMail");
+    players.TapUntil(game, "tray/btnMail", "ItemMail(Clone)");
+    players.TapUntil(game, "ItemMail(Clone)", "mailDetail/btnClaim");
     players.Tap(game, "mailDetail/btnClaim");
     players.Tell(game, "wait 2");
     Close(game, "UIMailbox(Clone)/FitWidth/panel");
@@ -67,32 +55,26 @@ class TeamTogether : public testing::Test {
 
   /// The join tab's search, and the team's details from what it finds.
   void Search(std::string_view game, std::string_view search) {
-    players.Tap(game, "tab2");
-    players.Tell(game, "until btnOpenSearch 5");
-    players.Tap(game, "btnOpenSearch");
-    players.Tell(game, "until uiFindTeam/FindTeam/_txtTeamName 5");
+    players.TapUntil(game, "tab2", "btnOpenSearch");
+    players.TapUntil(game, "btnOpenSearch", "uiFindTeam/FindTeam/_txtTeamName");
     players.Tap(game, "uiFindTeam/FindTeam/_txtTeamName");
     players.Tell(game, fmt::format("type {}", search));
-    players.Tap(game, "btnSearch");
-    players.Tell(game, "until objItem(Clone) 10");
+    players.TapUntil(game, "btnSearch", "objItem(Clone)");
     EXPECT_EQ(players.Text(game, "objItem(Clone)/txtTeamName"), "Bakers");
-    players.Tap(game, "objItem(Clone)");
-    players.Tell(game, "until uiAboutTeam/AboutTeam/buttons/btnJoin 10");
+    players.TapUntil(game, "objItem(Clone)", "uiAboutTeam/AboutTeam/buttons/btnJoin");
     EXPECT_EQ(players.Text(game, "uiAboutTeam/AboutTeam/header/txtTeamType"), "By request only");
   }
 
   void AskToJoin(std::string_view game, std::string_view search) {
     Search(game, search);
-    players.Tap(game, "uiAboutTeam/AboutTeam/buttons/btnJoin");
-    players.Tell(game, "until uiAboutTeam/AboutTeam/buttons/btnCanceTeam 5");
+    players.TapUntil(game, "uiAboutTeam/AboutTeam/buttons/btnJoin",
+                     "uiAboutTeam/AboutTeam/buttons/btnCanceTeam");
   }
 
   /// The team's chat from the hub, past the hint that a first chat shows, with its history.
   void OpenChat(std::string_view game) {
-    players.Tap(game, "tab1");
-    players.Tell(game, "until btnOpenChat 5");
-    players.Tap(game, "btnOpenChat");
-    players.Tell(game, "until inputChat 10");
+    players.TapUntil(game, "tab1", "btnOpenChat");
+    players.TapUntil(game, "btnOpenChat", "inputChat");
     players.Tell(game, "wait 2");
     players.Tell(game, "follow");
     ASSERT_TRUE(players.Eventually(game, [&] { return !players.Texts(game, "scrollMsg").empty(); }))
@@ -126,11 +108,8 @@ class TeamTogether : public testing::Test {
 
   /// The team's details from the hub's own team tab.
   void OpenDetails(std::string_view game) {
-    players.Tap(game, "tab3");
-    players.Tell(game, "until btnAboutTeam 10");
-    players.Tap(game, "btnAboutTeam");
-    players.Tell(game, "until objAboutMyteam/AboutTeam/buttons/btnBackOwn 10");
-    players.Tell(game, "wait 1");
+    players.TapUntil(game, "tab3", "btnAboutTeam");
+    players.TapUntil(game, "btnAboutTeam", "objAboutMyteam/AboutTeam/buttons/btnBackOwn");
   }
 
   Players players{{"ann", "bob", "cat"}};
@@ -189,8 +168,7 @@ TEST_F(TeamTogether, APrivateTeamIsFoundedJoinedHelpedEditedLeftAndFound) {
   players.Tell("ann", "key Return");
   for (const char* game : {"ann", "bob", "cat"})
     EXPECT_TRUE(ChatShows(game, "Fresh bread at noon"));
-  players.Tap("bob", "btnSticker");
-  players.Tell("bob", "until sticker1-3 5");
+  players.TapUntil("bob", "btnSticker", "sticker1-3");
   players.Tap("bob", "sticker1-3");
   for (const char* game : {"ann", "cat"}) {
     EXPECT_TRUE(players.Eventually(
@@ -218,14 +196,12 @@ TEST_F(TeamTogether, APrivateTeamIsFoundedJoinedHelpedEditedLeftAndFound) {
   EXPECT_EQ(players.Call("cat", "email_user_get")["data"], Json{Json::Array{}});
   players.Tap("cat", "btnTabChat");
   players.Tell("cat", "wait 1");
-  players.Tap("cat", "btnTabMail");
-  players.Tell("cat", "until tabMail/Image/contentInbox/objEmpty 10");
+  players.TapUntil("cat", "btnTabMail", "tabMail/Image/contentInbox/objEmpty");
   EXPECT_EQ(players.Hearts("cat"), 5);
 
   // Bob asks for a boost of his choosing, Ann gives it, and it reaches his mailbox.
   const int boosts = players.Stored("bob", "cr_i")["boost5"].IntOr(0);
-  players.Tap("bob", "btnAskBoost");
-  players.Tell("bob", "until objAskBoost/FitWidth/panel/Grid/btnBoost5 5");
+  players.TapUntil("bob", "btnAskBoost", "objAskBoost/FitWidth/panel/Grid/btnBoost5");
   players.Tap("bob", "objAskBoost/FitWidth/panel/Grid/btnBoost5");
   players.Tap("bob", "objAskBoost/FitWidth/panel/btnAsk");
   TapInEntry("ann", "msg_request_boost", "btnHelp");
@@ -239,8 +215,7 @@ TEST_F(TeamTogether, APrivateTeamIsFoundedJoinedHelpedEditedLeftAndFound) {
   // The owner edits the team, and a member sees it.
   Close("ann", kChat);
   OpenDetails("ann");
-  players.Tap("ann", "btnEdit");
-  players.Tell("ann", "until objEditTeam/EditTeam/fields/inputTeamDes 5");
+  players.TapUntil("ann", "btnEdit", "objEditTeam/EditTeam/fields/inputTeamDes");
   players.Tap("ann", "objEditTeam/EditTeam/fields/inputTeamDes");
   players.Tell("ann", "key End");
   for (size_t letter = 0; letter < std::string_view{"Fresh bread daily"}.size(); ++letter)
@@ -261,14 +236,12 @@ TEST_F(TeamTogether, APrivateTeamIsFoundedJoinedHelpedEditedLeftAndFound) {
   // Bob leaves, and finds the team again where any player would: the rankings and the search.
   OpenHub("bob");
   OpenDetails("bob");
-  players.Tap("bob", "objAboutMyteam/AboutTeam/buttons/btnLeave");
-  players.Tell("bob", "until btnLeaveYes 5");
+  players.TapUntil("bob", "objAboutMyteam/AboutTeam/buttons/btnLeave", "btnLeaveYes");
   players.Tap("bob", "btnLeaveYes");
   EXPECT_TRUE(players.Eventually("bob", [&] { return players.Pref("bob", "SyncTeamId") == 0; }));
   EXPECT_TRUE(players.Eventually("ann", [&] { return TeamRecord()["member"] == Json{2}; }));
   players.Tell("bob", "until tab0 10");
-  players.Tap("bob", "tab4");
-  players.Tell("bob", "until objTeam(Clone) 10");
+  players.TapUntil("bob", "tab4", "objTeam(Clone)");
   EXPECT_EQ(players.Text("bob", "objTeam(Clone)/txtTeamName"), "Bakers");
   EXPECT_EQ(players.Text("bob", "objTeam(Clone)/txtMember"), "2/30");
   Search("bob", "Bakers");

@@ -20,6 +20,8 @@ namespace {
 constexpr int kMostPopups = 12;
 constexpr int kQuietRoundsToTrust = 2;
 constexpr int kMostSecondsToTheMap = 60;
+/// What a save that never lost one holds.
+constexpr int kFullHearts = 5;
 
 }  // namespace
 
@@ -78,6 +80,12 @@ void Players::Tap(std::string_view game, std::string_view what) {
   Tell(game, fmt::format("tap {}", what));
 }
 
+void Players::TapUntil(std::string_view game, std::string_view what, std::string_view shown) {
+  Tap(game, what);
+  Tell(game, fmt::format("until {} 10", shown));
+  Tell(game, "wait 1");
+}
+
 void Players::ClearPopups(std::string_view game) {
   for (int popups = 0, quiet = 0; popups < kMostPopups && quiet < kQuietRoundsToTrust; ++popups) {
     const std::string close = Find(game, "/btnClose", "Canvas/Popups/");
@@ -116,6 +124,30 @@ void Players::Restart(std::string_view game) {
     Tell(game, "wait 1");
   Tell(game, "wait 3");
   ClearPopups(game);
+}
+
+void Players::LoseAHeart(std::string_view game) {
+  ClearPopups(game);
+  if (Find(game, "btnPlay").empty()) {
+    Tap(game, "Level23");
+    Tell(game, "until btnPlay 5");
+  }
+  Tap(game, "btnPlay");
+  Tell(game, "until ButtonPause 20");
+  Tell(game, "wait 5");  // Past the goal's banner.
+  for (const char* step : {"ButtonPause", "btnQuit", "btnYes"}) {
+    Tell(game, fmt::format("until {} 5", step));
+    Tell(game, "wait 0.5");
+    Tap(game, step);
+  }
+  Tell(game, "until LevelMap 20");
+  Tell(game, "wait 3");
+  ClearPopups(game);
+}
+
+int Players::Hearts(std::string_view game) {
+  const Json hearts = Tell(game, "get PlayerHeart");
+  return hearts.IsNull() ? kFullHearts : hearts.AsInt();
 }
 
 bool Players::Eventually(std::string_view game, const std::function<bool()>& condition,

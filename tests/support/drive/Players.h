@@ -38,6 +38,8 @@ class Players {
   /// How many nodes shown have a path that ends so.
   int Count(std::string_view game, std::string_view end);
   void Tap(std::string_view game, std::string_view what);
+  /// Taps `what`, plays on until `shown` shows, and a second more for its entrance.
+  void TapUntil(std::string_view game, std::string_view what, std::string_view shown);
 
   /// Closes the offers and notices that the map opens by itself, as a player would.
   void ClearPopups(std::string_view game);
@@ -48,6 +50,11 @@ class Players {
   int64_t ReachMap(std::string_view game, int level);
   /// Ends the game as a player does and starts it again, back on a quiet map.
   void Restart(std::string_view game);
+
+  /// Starts the next level from the map and quits it, which costs a heart.
+  void LoseAHeart(std::string_view game);
+  /// The hearts as the save holds them.
+  int Hearts(std::string_view game);
 
   /// Plays on until `condition` holds, in the game's time and in real time: the other games and
   /// the server keep their own pace. False if it never does.

@@ -22,12 +22,8 @@ class FriendsLives : public testing::Test {
  protected:
   /// Through the side menu's connect button and the network's account chooser, as a new account.
   void LogInToTheNetwork(std::string_view game, std::string_view name) {
-    players.Tap(game, "btnConnectFB");
-    players.Tell(game, "until btnLogin 10");
-    players.Tell(game, "wait 1");
-    players.Tap(game, "btnLogin");
-    players.Tell(game, "until AccountChooser 10");
-    players.Tell(game, "wait 1");
+    players.TapUntil(game, "btnConnectFB", "btnLogin");
+    players.TapUntil(game, "btnLogin", "AccountChooser");
     players.Tap(game, "newName");
     players.Tell(game, fmt::format("type {}", name));
     players.Tap(game, "btnCreate");
@@ -35,41 +31,11 @@ class FriendsLives : public testing::Test {
     ASSERT_EQ(players.Pref(game, "SyncLoginType"), 1);
   }
 
-  /// Starts the next level from the map and quits it, which costs a heart.
-  void LoseAHeart(std::string_view game) {
-    players.ClearPopups(game);
-    if (players.Find(game, "btnPlay").empty()) {
-      players.Tap(game, "Level23");
-      players.Tell(game, "until btnPlay 5");
-    }
-    players.Tap(game, "btnPlay");
-    players.Tell(game, "until ButtonPause 20");
-    players.Tell(game, "wait 5");  // Past the goal's banner.
-    for (const char* step : {"ButtonPause", "btnQuit", "btnYes"}) {
-      players.Tell(game, fmt::format("until {} 5", step));
-      players.Tell(game, "wait 0.5");
-      players.Tap(game, step);
-    }
-    players.Tell(game, "until LevelMap 20");
-    players.Tell(game, "wait 3");
-    players.ClearPopups(game);
-  }
-
-  int Hearts(std::string_view game) {
-    const Json hearts = players.Tell(game, "get PlayerHeart");
-    return hearts.IsNull() ? kFullHearts : hearts.AsInt();
-  }
-
   /// The friends screen, from the team button's friends tab.
   void OpenFriends(std::string_view game) {
-    players.Tap(game, "btnSocial");
-    players.Tell(game, "until tab5 10");
-    players.Tell(game, "wait 1");
-    players.Tap(game, "tab5");
-    players.Tell(game, "until btnOpenFriends 5");
-    players.Tap(game, "btnOpenFriends");
-    players.Tell(game, "until btnAskLives 10");
-    players.Tell(game, "wait 1");
+    players.TapUntil(game, "btnSocial", "tab5");
+    players.TapUntil(game, "tab5", "btnOpenFriends");
+    players.TapUntil(game, "btnOpenFriends", "btnAskLives");
   }
 
   /// The requests of that kind that the network holds for a player.
@@ -85,7 +51,6 @@ class FriendsLives : public testing::Test {
     });
   }
 
-  static constexpr int kFullHearts = 5;
   Players players{{"ann", "bob"}};
 };
 
@@ -97,9 +62,9 @@ TEST_F(FriendsLives, ALifeAskedForIsSentAndPaysOneHeartOnceItsRequestIsDeleted) 
   // Ann's friends came with her login, before Bob had an account: the next game brings him.
   players.Restart("ann");
   players.Tell("bob", fmt::format("skip {}", kPastTheLoginReward));
-  LoseAHeart("bob");
-  LoseAHeart("bob");
-  ASSERT_EQ(Hearts("bob"), 3);
+  players.LoseAHeart("bob");
+  players.LoseAHeart("bob");
+  ASSERT_EQ(players.Hearts("bob"), 3);
 
   OpenFriends("bob");
   players.Tap("bob", "btnAskLives");
@@ -132,14 +97,14 @@ TEST_F(FriendsLives, ALifeAskedForIsSentAndPaysOneHeartOnceItsRequestIsDeleted) 
   players.Tap("bob", fmt::format("{}/btnAccept", kInboxRow));
   players.Tell("bob", "wait 4");
   players.Tell("bob", "network on");
-  EXPECT_EQ(Hearts("bob"), 3);
+  EXPECT_EQ(players.Hearts("bob"), 3);
   EXPECT_EQ(Pending("bob", "send_lives"), 1);
   EXPECT_EQ(players.Count("bob", kInboxRow), 1);
 
   players.Tap("bob", fmt::format("{}/btnAccept", kInboxRow));
-  ASSERT_TRUE(players.Eventually("bob", [&] { return Hearts("bob") == 4; }));
+  ASSERT_TRUE(players.Eventually("bob", [&] { return players.Hearts("bob") == 4; }));
   players.Tell("bob", "wait 2");
-  EXPECT_EQ(Hearts("bob"), 4);
+  EXPECT_EQ(players.Hearts("bob"), 4);
   EXPECT_EQ(Pending("bob", "send_lives"), 0);
   EXPECT_EQ(players.Count("bob", kInboxRow), 0);
   EXPECT_EQ(players.Count("bob", "objAcceptNull"), 1);
@@ -147,11 +112,10 @@ TEST_F(FriendsLives, ALifeAskedForIsSentAndPaysOneHeartOnceItsRequestIsDeleted) 
   // Nothing pays twice: the inbox fetched again is empty.
   players.Tap("bob", "objInbox/btnBack");
   players.Tell("bob", "wait 1");
-  players.Tap("bob", "btnInboxLives");
-  players.Tell("bob", "until objAcceptNull 10");
+  players.TapUntil("bob", "btnInboxLives", "objAcceptNull");
   players.Tap("bob", "btnAcceptAll");
   players.Tell("bob", "wait 2");
-  EXPECT_EQ(Hearts("bob"), 4);
+  EXPECT_EQ(players.Hearts("bob"), 4);
   EXPECT_EQ(players.Tell("ann", "problems"), Json{Json::Array{}});
   EXPECT_EQ(players.Tell("bob", "problems"), Json{Json::Array{}});
 }

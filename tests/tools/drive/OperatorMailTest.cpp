@@ -47,9 +47,7 @@ TEST_F(OperatorMail, AGiftLightsTheBadgeIsClaimedOnceByTapsAndPaysNothingAgain) 
   EXPECT_EQ(players.Text("ann", kMailBadge), "1");
   const auto [gems, coins] = Balances();
 
-  players.Tap("ann", "tray/btnMail");
-  players.Tell("ann", "until ItemMail(Clone) 10");
-  players.Tell("ann", "wait 1");
+  players.TapUntil("ann", "tray/btnMail", "ItemMail(Clone)");
   EXPECT_EQ(players.Text("ann", "ItemMail(Clone)/txtMsg"), "Sorry for the wait");
   players.Tap("ann", "ItemMail(Clone)");
   players.Tell("ann", "wait 1");
@@ -76,8 +74,7 @@ TEST_F(OperatorMail, AGiftLightsTheBadgeIsClaimedOnceByTapsAndPaysNothingAgain) 
   players.Restart("ann");
   OpenTray();
   EXPECT_EQ(players.Count("ann", kMailBadge), 0);
-  players.Tap("ann", "tray/btnMail");
-  players.Tell("ann", "until objEmpty 10");
+  players.TapUntil("ann", "tray/btnMail", "objEmpty");
   EXPECT_EQ(Balances(), std::make_pair(gems + 20, coins + 300));
   EXPECT_EQ(players.Tell("ann", "problems"), Json{Json::Array{}});
 }

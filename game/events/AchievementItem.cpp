@@ -94,7 +94,8 @@ void AchievementItem::SetUI(int score, const char* numeral) {
   txtNameNomal->SetTerm(name, {{"0", numeral}});
   txtContentNomal->ChangeContent(content[levelDone]);
   process->GetNode().SetActive(true);
-  txtProcessNomal->ChangeContent(fmt::format("{}/{}", scoreCurrent, score));
+  // The counter goes on past the goal; "30/3" would read as a mistake.
+  txtProcessNomal->ChangeContent(fmt::format("{}/{}", std::min(scoreCurrent, score), score));
   process->SetValue(static_cast<float>(scoreCurrent) / std::max(score, 1));
   textCompletedNomal->SetActive(false);
   btnClaim->SetActive(true);

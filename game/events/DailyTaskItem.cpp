@@ -139,7 +139,8 @@ void DailyTaskItem::onShowLock() {
 void DailyTaskItem::onShowUnLock() {
   process->GetNode().SetActive(true);
   process->SetValue(1);
-  txtProcess->ChangeContent(fmt::format("{}/{}", scoreCurrent, Goal));
+  // A task keeps counting after it is done; "11/2" would read as a mistake.
+  txtProcess->ChangeContent(fmt::format("{}/{}", std::min(scoreCurrent, Goal), Goal));
   txtProcess->ChangeStyleText(TYPE_TEXT::ButtonGreen);
   btnClaim->SetActive(true);
   btnBlue->SetActive(false);

@@ -13,8 +13,7 @@ void MenuButton::SetNoticeText(std::string_view text) { txtNotice->ChangeContent
 
 void MenuButton::ShowTimeLeft(TimeSpan left) {
   const bool counting = left > TimeSpan{};
-  caption->SetActive(!counting);
-  countdown->SetActive(counting);
+  timer->SetActive(counting);
   if (left.Days() >= 1) {
     countdown->SetTerm("Menu/days", {{"DAYS", std::to_string(left.Days())}});
   } else if (counting) {

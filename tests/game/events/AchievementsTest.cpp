@@ -40,7 +40,7 @@ TEST(Achievements, OpenFromTheMenuWithWhatCanBeClaimedFirst) {
   ASSERT_TRUE(game.IsShown("AchievementControl"));
   EXPECT_EQ(ConnectDB::ListAchivementObj.front().archivnetType, 2);
   EXPECT_EQ(game.Text("achievement2/txtNameNomal"), "Crowd Pleaser I");
-  EXPECT_EQ(game.Text("achievement2/txtProcessNomal"), "250/25");
+  EXPECT_EQ(game.Text("achievement2/txtProcessNomal"), "25/25") << "no more than the goal is shown";
   EXPECT_TRUE(game.Get("achievement2/btnClaim").IsTappable());
   EXPECT_FALSE(game.Get("achievement1/btnClaim").IsTappable());
   EXPECT_EQ(game.Text("achievement1/txtContentNomal"), "Come back on 3 days");
@@ -59,7 +59,7 @@ TEST(Achievements, TiersAreClaimedOneAtATimeEachForItsOwnGems) {
   EXPECT_EQ(GameConstan::GetGem(), gems + ConnectDB::_tableAchievement.at(2).Reward1);
   EXPECT_EQ(Awards().GetLevelDoneAchiment(2), 1);
   EXPECT_EQ(game.Text("achievement2/txtNameNomal"), "Crowd Pleaser II");
-  EXPECT_EQ(game.Text("achievement2/txtProcessNomal"), "120/100");
+  EXPECT_EQ(game.Text("achievement2/txtProcessNomal"), "100/100");
 
   game.Claim(2);
   EXPECT_EQ(GameConstan::GetGem(), gems + ConnectDB::_tableAchievement.at(2).Reward1 +

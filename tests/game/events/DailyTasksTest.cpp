@@ -100,8 +100,9 @@ TEST(DailyTasks, OpenFromTheSideMenuWithTheDaysTasksAndTheirTimeLeft) {
 
 TEST(DailyTasks, AClaimPaysOnceAndSendsTheRowToTheBottomWithItsTick) {
   Save save = Today();
-  OnTasks game{Finish(save, {{1, 2}})};  // Three gems.
+  OnTasks game{Finish(save, {{1, 11}})};  // Three gems, for twice at the top of the combo.
   EXPECT_EQ(game.Text("task1/txtClaim"), "Claim");
+  EXPECT_EQ(game.Text("task1/txtProcess"), "2/2") << "what was done past the goal is not shown";
   EXPECT_FALSE(game.IsShown("task1/btnRefesh"));
   const int gems = GameConstan::GetGem();
 

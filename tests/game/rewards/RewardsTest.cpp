@@ -44,7 +44,10 @@ TEST(RewardBox, ShowsEveryKindWithItsPictureAndAmountAndGrantsNothing) {
   UIController::InitMiniTopbar(true, true, false, true);
   BoxReward2020::Reveal(rewards);
   const std::string save = Prefs::GetString("cr_i");
-  game.Wait(1.5f).Tap("btnBox").Until("btnTaptocontinue");
+  game.Wait(1.5f);
+  // The chest waits shut until tapped, so it has to say so.
+  EXPECT_TRUE(game.IsShown("lstEffect")) << "its rays and the words that ask for a tap";
+  game.Tap("btnBox").Until("btnTaptocontinue");
   EXPECT_EQ(game.Text("txtGem"), "24") << "the bar waits for the 16 in the box";
 
   const auto items = Scenes::FindAll<ItemRewardIAP2020>();

@@ -49,6 +49,14 @@ void WarmUp(App& app, glm::ivec2 size) {
   for (const DrawList::Batch& batch : app.Draw().Batches()) batch.texture->AwaitPixels({});
 }
 
+/// For the benchmark, which times the first picture from the moment that it started the program.
+void TellFirstPicture() {
+  if (!SDL_getenv("MELLOWBROOK_TELL_FIRST_PICTURE")) return;
+  const auto now = std::chrono::steady_clock::now().time_since_epoch();
+  fmt::print("First picture at {}\n", std::chrono::nanoseconds{now}.count());
+  std::fflush(stdout);
+}
+
 void SetHints() {
   // A touch must never also count as a click, nor the other way round.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -158,6 +166,8 @@ void Window::Step(float realSeconds) {
   if (hold.Keeps(list, realSeconds)) return;
   renderer->Draw(list);
   renderer->Present();
+  if (!presented) TellFirstPicture();
+  presented = true;
 }
 
 void Window::Handle(const SDL_Event& event) {

@@ -51,6 +51,7 @@ class Window {
   Vec2 windowedSize{0};
   PictureHold hold;
   int framesToPlace = 0;
+  bool presented = false;
   float secondsSinceResize = -1;  ///< Negative when the size is remembered.
 };
 

@@ -38,6 +38,11 @@ SpritePtr SpriteOf(const XmlElement& entry, const fs::path& folder,
   const Vec2 page{texture->width, texture->height};
   const Vec2 corner = entry.Get<Vec2>("at");
   const Rect bounds{entry.Get<Vec2>("min"), entry.Get<Vec2>("max")};
+  // Its part without a clear pixel, which is drawn without mixing.
+  if (const auto solid = entry.Get("solid", std::vector<float>{}); solid.size() == 4) {
+    const Vec2 from = corner + Vec2{solid[0], solid[1]};
+    texture->solid.push_back({from / page, (from + Vec2{solid[2], solid[3]}) / page});
+  }
   auto slice = entry.Get("slice", std::vector<float>{});
   slice.resize(4);
   return std::make_shared<const Sprite>(

@@ -1,5 +1,8 @@
 #include "engine/render/DrawList.h"
 
+#include <algorithm>
+
+#include "engine/render/Texture.h"
 #include "engine/scene/Camera.h"
 #include "engine/ui/Graphic.h"
 
@@ -7,6 +10,48 @@ namespace engine {
 namespace {
 
 constexpr int kGridColumns = 64;
+constexpr uint8_t kOpaque = 255;
+/// Of the window. A smaller run of solid quads saves little by not mixing, and would cost a draw
+/// call of its own.
+constexpr float kSmallestSolidRun = 0.1f;
+
+/// Where the quad lets nothing through, mixing it with what is below would change nothing.
+bool IsSolid(const Texture& texture, Blend blend, const Quad& quad) {
+  if (blend == Blend::Additive) return false;
+  Rect uv{quad[0].uv, quad[0].uv};
+  for (const Vertex& vertex : quad) {
+    if (vertex.color[3] != kOpaque) return false;
+    uv = uv.Union({vertex.uv, vertex.uv});
+  }
+  return texture.IsSolid(uv);
+}
+
+float PixelsOf(const Quad& quad) {
+  float twice = 0;
+  for (size_t i = 0; i < quad.size(); ++i) {
+    const Vec2 a = quad[i].position, b = quad[(i + 1) % quad.size()].position;
+    twice += a.x * b.y - b.x * a.y;
+  }
+  return std::abs(twice) / 2;
+}
+
+/// Whether the quad, which may be turned, covers the whole of `area`.
+bool Covers(const Quad& quad, const Rect& area) {
+  const auto sideOf = [&](size_t edge, Vec2 point) {
+    const Vec2 from = quad[edge].position, to = quad[(edge + 1) % quad.size()].position;
+    return (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
+  };
+  for (const Vec2 corner :
+       {area.min, area.max, Vec2{area.min.x, area.max.y}, Vec2{area.max.x, area.min.y}}) {
+    float least = 0, most = 0;
+    for (size_t edge = 0; edge < quad.size(); ++edge) {
+      least = std::min(least, sideOf(edge, corner));
+      most = std::max(most, sideOf(edge, corner));
+    }
+    if (least < 0 && most > 0) return false;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -25,6 +70,7 @@ void DrawList::Record(const Node* only) {
       Guard("Drawing", [&] { graphic->Draw(painter); });
     }
   }
+  SeparateSolidRuns();
 }
 
 void DrawList::Add(Texture& texture, Blend blend, const Quad& quad) {
@@ -32,9 +78,17 @@ void DrawList::Add(Texture& texture, Blend blend, const Quad& quad) {
   for (const Vertex& vertex : quad) bounds = bounds.Union({vertex.position, vertex.position});
   if (!bounds.Overlaps(clip)) return;
 
+  // Opaque is decided here, from the picture, and a run of quads is drawn so only if it pays.
+  const bool solid = IsSolid(texture, blend, quad);
+  if (blend == Blend::Opaque) blend = Blend::Alpha;
+  // A backdrop that hides the whole window hides all that came before it, which need not be drawn.
+  const Rect window{Vec2{0}, Screen::Size()};
+  if (solid && clip.Intersection(window) == window && Covers(quad, window)) used = 0;
+
   const Cells cells = CellsUnder(bounds.Intersection(clip));
   Batch& batch = BatchFor(texture, blend, cells);
   batch.quads.push_back(quad);
+  batch.solidPixels.push_back(solid ? PixelsOf(quad) : 0);
   for (int row = cells.firstRow; row <= cells.lastRow; ++row) batch.cells[row] |= cells.columns;
 }
 
@@ -68,8 +122,86 @@ DrawList::Batch& DrawList::BatchFor(Texture& texture, Blend blend, const Cells& 
   batch.blend = blend;
   batch.clip = clip;
   batch.quads.clear();
+  batch.solidPixels.clear();
   batch.cells = {};
   return batch;
+}
+
+/// Whether a run of its solid quads is large enough to be drawn on its own; one that makes up the
+/// whole batch turns the batch opaque there and then.
+bool DrawList::NeedsSplitting(Batch& batch) const {
+  if (batch.blend != Blend::Alpha) return false;
+  const float smallest = kSmallestSolidRun * Screen::Size().x * Screen::Size().y;
+  float run = 0;
+  bool large = false;
+  for (const float pixels : batch.solidPixels) {
+    run = pixels > 0 ? run + pixels : 0;
+    large |= run >= smallest;
+  }
+  if (!large) return false;
+  if (std::ranges::find(batch.solidPixels, 0.0f) == batch.solidPixels.end()) {
+    batch.blend = Blend::Opaque;
+    return false;
+  }
+  return true;
+}
+
+DrawList::Batch& DrawList::Append(std::vector<Batch>& into, size_t& count, const Batch& like,
+                                  Blend blend) {
+  if (count == into.size()) into.emplace_back();
+  Batch& batch = into[count++];
+  batch.texture = like.texture;
+  batch.blend = blend;
+  batch.clip = like.clip;
+  batch.cells = like.cells;
+  batch.quads.clear();
+  batch.solidPixels.clear();
+  return batch;
+}
+
+void DrawList::SeparateSolidRuns() {
+  bool any = false;
+  for (size_t i = 0; i < used; ++i) any |= NeedsSplitting(batches[i]);
+  if (!any) return;
+  const float smallest = kSmallestSolidRun * Screen::Size().x * Screen::Size().y;
+  size_t count = 0;
+  for (size_t i = 0; i < used; ++i) {
+    const Batch& batch = batches[i];
+    if (!NeedsSplitting(batches[i])) {
+      Batch& copy = Append(spare, count, batch, batch.blend);
+      copy.quads.assign(batch.quads.begin(), batch.quads.end());
+      copy.solidPixels.assign(batch.solidPixels.begin(), batch.solidPixels.end());
+      continue;
+    }
+    size_t mixed = SIZE_MAX;  // Its place, since appending may move the batches.
+    for (size_t quad = 0; quad < batch.quads.size();) {
+      size_t end = quad;
+      float run = 0;
+      while (end < batch.quads.size() && batch.solidPixels[end] > 0)
+        run += batch.solidPixels[end++];
+      if (run >= smallest) {
+        Batch& opaque = Append(spare, count, batch, Blend::Opaque);
+        opaque.quads.assign(batch.quads.begin() + quad, batch.quads.begin() + end);
+        opaque.solidPixels.assign(batch.solidPixels.begin() + quad,
+                                  batch.solidPixels.begin() + end);
+        mixed = SIZE_MAX;
+        quad = end;
+        continue;
+      }
+      end = std::max(end, quad + 1);
+      if (mixed == SIZE_MAX) {
+        Append(spare, count, batch, Blend::Alpha);
+        mixed = count - 1;
+      }
+      Batch& into = spare[mixed];
+      into.quads.insert(into.quads.end(), batch.quads.begin() + quad, batch.quads.begin() + end);
+      into.solidPixels.insert(into.solidPixels.end(), batch.solidPixels.begin() + quad,
+                              batch.solidPixels.begin() + end);
+      quad = end;
+    }
+  }
+  std::swap(batches, spare);
+  used = count;
 }
 
 }  // namespace engine

@@ -31,6 +31,8 @@ class DrawList {
     std::vector<Quad> quads;
     /// The parts of the window that it touches, on a grid of 64 columns.
     std::array<uint64_t, kGridRows> cells;
+    /// For each quad, the pixels that it covers if it lets nothing through, else 0.
+    std::vector<float> solidPixels;
   };
 
   /// Replaces the contents with the scene as it stands. Steady frames allocate nothing.
@@ -47,9 +49,14 @@ class DrawList {
 
   Cells CellsUnder(const Rect& bounds) const;
   Batch& BatchFor(Texture& texture, Blend blend, const Cells& cells);
+  /// Draws large runs of quads that let nothing through without mixing, in draw calls of their own.
+  void SeparateSolidRuns();
+  bool NeedsSplitting(Batch& batch) const;
+  Batch& Append(std::vector<Batch>& into, size_t& count, const Batch& like, Blend blend);
 
   SceneWalk walk;
   std::vector<Batch> batches;
+  std::vector<Batch> spare;  ///< Kept between frames, so that splitting allocates nothing.
   size_t used = 0;
   Rect clip;
   Vec2 cellsPerPixel{0};

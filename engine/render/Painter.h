@@ -11,7 +11,10 @@ class DrawList;
 class Texture;
 struct Sprite;
 
-enum class Blend { Alpha, Additive };
+/// `Opaque` replaces what lies below, which costs a renderer in software far less than mixing: it
+/// is for pictures without a clear pixel, drawn at full opacity, where it looks the same as
+/// `Alpha`.
+enum class Blend { Alpha, Additive, Opaque };
 
 /// What a graphic draws with. Positions are in the space of `transform`, at first its node's.
 class Painter {

@@ -49,6 +49,8 @@ struct Edge {
 };
 
 void BlendInto(uint8_t* pixel, Rgba source, Blend blend) {
+  // Where nothing is clear, mixing gives what replacing would; the same sums for both keep a
+  // picture the same to the last bit however it was drawn.
   const float alpha = source.a / 255;
   const float kept = blend == Blend::Additive ? 1 : 1 - alpha;
   for (int channel = 0; channel < 3; ++channel) {

@@ -28,6 +28,18 @@ SDL_Rect WholePixels(const Rect& rect) {
   return {min.x, min.y, max.x - min.x, max.y - min.y};
 }
 
+SDL_BlendMode SdlBlend(Blend blend) {
+  switch (blend) {
+    case Blend::Additive:
+      return SDL_BLENDMODE_ADD;
+    case Blend::Opaque:
+      return SDL_BLENDMODE_NONE;
+    case Blend::Alpha:
+      break;
+  }
+  return SDL_BLENDMODE_BLEND;
+}
+
 }  // namespace
 
 struct Renderer::Uploaded {
@@ -87,8 +99,7 @@ void Renderer::Draw(const DrawList& list) {
     if (!texture) continue;
     const SDL_Rect clip = WholePixels(batch.clip);
     SDL_RenderSetClipRect(renderer, &clip);
-    SDL_SetTextureBlendMode(
-        texture, batch.blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(texture, SdlBlend(batch.blend));
     SDL_RenderGeometry(renderer, texture, reinterpret_cast<const SDL_Vertex*>(batch.quads.data()),
                        quads * 4, indices.data(), quads * 6);
   }

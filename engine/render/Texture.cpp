@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <cstring>
 #include <future>
 #include <utility>
@@ -15,10 +16,21 @@ struct Texture::Loading {
 
 Texture& Texture::White() {
   struct Holder {
-    Holder() { std::ranges::fill(texture.pixels.rgba, 255); }
+    Holder() {
+      std::ranges::fill(texture.pixels.rgba, 255);
+      texture.solid.push_back({Vec2{0}, Vec2{1}});
+    }
     Texture texture{Bitmap{1, 1}};
   };
   return PerRun<Holder>().texture;
+}
+
+bool Texture::IsSolid(const Rect& uv) const {
+  constexpr float kSlack = 1e-6f;
+  return std::ranges::any_of(solid, [&](const Rect& part) {
+    return uv.min.x >= part.min.x - kSlack && uv.min.y >= part.min.y - kSlack &&
+           uv.max.x <= part.max.x + kSlack && uv.max.y <= part.max.y + kSlack;
+  });
 }
 
 void Texture::Write(int x, int y, const Bitmap& patch) {

@@ -49,6 +49,12 @@ class Texture {
   void DropPixels();
   /// What was written since the last call.
   Rect TakeDirty();
+  /// Whether the part of the picture in `uv` lets nothing through, so that drawing it at full
+  /// opacity can replace what lies below instead of mixing with it.
+  bool IsSolid(const Rect& uv) const;
+  /// The parts that let nothing through, in texture coordinates.
+  std::vector<Rect> solid;
+
   /// The renderer's own copy, which goes with the texture.
   std::shared_ptr<void> uploaded;
 

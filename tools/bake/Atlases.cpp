@@ -7,6 +7,7 @@
 #include "tools/bake/Packing.h"
 #include "tools/bake/Parallel.h"
 #include "tools/bake/Rasterise.h"
+#include "tools/bake/Solid.h"
 
 namespace tools {
 namespace {
@@ -15,6 +16,9 @@ using engine::Bitmap;
 
 /// Each sprite's edge is repeated this far, so that filtering never reaches its neighbour.
 constexpr int kExtrusion = 1;
+/// A renderer draws a solid part without mixing it with what is below. Smaller ones are not worth
+/// the look-up.
+constexpr int kSmallestSolidPart = 64 * 64;
 
 std::string FolderOf(const File& file) { return file.path.substr(0, file.path.rfind('/')); }
 
@@ -42,33 +46,46 @@ void Paste(const Bitmap& sprite, const PackedPage::Place& place, Bitmap& page) {
   }
 }
 
+/// Also finds each sprite's solid part.
 std::string RenderPage(const PackedPage& layout, std::span<const Drawing> drawings,
-                       const Cache& cache) {
+                       const Cache& cache, std::span<PixelRect> solids) {
   Bitmap page{layout.size.width, layout.size.height};
   InParallel(layout.places.size(), [&](size_t i) {
-    const Drawing& drawing = drawings[layout.places[i].item];
+    const size_t item = layout.places[i].item;
+    const Drawing& drawing = drawings[item];
     const auto render = [&] { return engine::EncodePage(Rasterise(drawing)); };
-    Paste(engine::DecodePage(cache.Get(drawing.svg, render)), layout.places[i], page);
+    const Bitmap sprite = engine::DecodePage(cache.Get(drawing.svg, render));
+    Paste(sprite, layout.places[i], page);
+    if (const PixelRect solid = SolidPart(sprite); solid.Area() >= kSmallestSolidPart) {
+      solids[item] = solid;
+    }
   });
   return engine::EncodePage(page);
 }
 
-std::string DescribeSprite(const Drawing& drawing, const PackedPage::Place& place) {
+std::string DescribeSprite(const Drawing& drawing, const PackedPage::Place& place,
+                           const PixelRect& solid) {
   const auto [min, max] = drawing.bounds;
   std::string text =
       fmt::format(R"(    <Sprite name="{}" at="{} {}" pixels="{} {}")", drawing.name,
                   place.x + kExtrusion, place.y + kExtrusion, drawing.width, drawing.height);
   text += fmt::format(R"( min="{} {}" max="{} {}")", min.x, min.y, max.x, max.y);
   if (!drawing.slice.empty()) text += fmt::format(R"( slice="{}")", fmt::join(drawing.slice, " "));
+  if (solid.Area() > 0) {
+    text += fmt::format(R"( solid="{} {} {} {}")", solid.x, solid.y, solid.width, solid.height);
+  }
   return text + "/>\n";
 }
 
-std::string DescribeAtlas(std::span<const PackedPage> pages, std::span<const Drawing> drawings) {
+std::string DescribeAtlas(std::span<const PackedPage> pages, std::span<const Drawing> drawings,
+                          std::span<const PixelRect> solids) {
   std::string text = "<Atlas>\n";
   for (size_t i = 0; i < pages.size(); ++i) {
     text += fmt::format("  <Page file=\"{}.page\" pixels=\"{} {}\">\n", i, pages[i].size.width,
                         pages[i].size.height);
-    for (const auto& place : pages[i].places) text += DescribeSprite(drawings[place.item], place);
+    for (const auto& place : pages[i].places) {
+      text += DescribeSprite(drawings[place.item], place, solids[place.item]);
+    }
     text += "  </Page>\n";
   }
   return text + "</Atlas>\n";
@@ -82,10 +99,12 @@ std::vector<File> MakeAtlas(const std::string& folder, std::span<const Drawing> 
   }
   const std::vector<PackedPage> pages = Pack(sizes);
   std::vector<File> files(pages.size());
+  std::vector<PixelRect> solids(drawings.size());
   InParallel(pages.size(), [&](size_t i) {
-    files[i] = {fmt::format("{}/{}.page", folder, i), RenderPage(pages[i], drawings, cache)};
+    files[i] = {fmt::format("{}/{}.page", folder, i),
+                RenderPage(pages[i], drawings, cache, solids)};
   });
-  files.push_back({folder + "/atlas.xml", DescribeAtlas(pages, drawings)});
+  files.push_back({folder + "/atlas.xml", DescribeAtlas(pages, drawings, solids)});
   return files;
 }
 
@@ -104,7 +123,7 @@ std::vector<Job> PlanAtlases(std::span<const File> sources, const Cache& cache) 
     Job job{folder, shared, [folder = folder, sheets = sheets, shared, &cache] {
               return MakeAtlas(folder, ReadDrawings(shared, sheets), cache);
             }};
-    job.settings = std::to_string(kPageSide);
+    job.settings = fmt::format("{} with solid parts", kPageSide);
     job.sources.insert(job.sources.end(), sheets.begin(), sheets.end());
     jobs.push_back(std::move(job));
   }

@@ -7,6 +7,7 @@
 #include "game/core/setting/Stage.h"
 #include "game/level/GameManage.h"
 #include "tools/bench/Bench.h"
+#include "tools/bench/SceneFigures.h"
 #include "tools/drive/StageSetup.h"
 #include "tools/drive/bot/Bot.h"
 
@@ -17,42 +18,6 @@ namespace {
 constexpr game::StageId kBusiestStages[] = {{1, 10, 3}, {1, 30, 3}, {1, 60, 3}, {1, 90, 3},
                                             {2, 30, 3}, {2, 60, 3}, {2, 120, 3}};
 constexpr int kCrowd = 3;
-
-void KeepWorst(Json& figures, const std::string& name, double figure) {
-  figures.Set(name, Rounded(std::max(figure, double{figures[name].FloatOr(0)})));
-}
-
-class SceneFigures {
- public:
-  explicit SceneFigures(Driver& driver) : driver{driver} {}
-
-  void Time(const Action& frame) {
-    const DrawList* list = nullptr;
-    frames.push_back(Milliseconds([&] {
-      frame();
-      list = &driver.app.Draw();
-    }));
-    drawCalls = std::max(drawCalls, list->Batches().size());
-    for (const DrawList::Batch& batch : list->Batches()) {
-      textures[batch.texture] = 4.0 * batch.texture->width * batch.texture->height / (1 << 20);
-    }
-  }
-
-  void AddTo(Json& figures, const std::string& kind) const {
-    KeepWorst(figures, kind + "_frame_ms", Percentile(frames, 0.5));
-    KeepWorst(figures, kind + "_frame_p99_ms", Percentile(frames, 0.99));
-    KeepWorst(figures, kind + "_draw_calls", static_cast<double>(drawCalls));
-    double mebibytes = 0;
-    for (const auto& [texture, size] : textures) mebibytes += size;
-    KeepWorst(figures, kind + "_texture_mib", mebibytes);
-  }
-
- private:
-  Driver& driver;
-  std::vector<double> frames;
-  size_t drawCalls = 0;
-  std::map<const Texture*, double> textures;
-};
 
 /// The bot plays, and every frame with a crowd at the counter is timed.
 void MeasureLevels(Json& figures) {

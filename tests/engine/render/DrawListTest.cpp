@@ -5,6 +5,7 @@
 #include "engine/app/App.h"
 #include "engine/render/Rasteriser.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Image.h"
 
 namespace engine {
 namespace {
@@ -40,6 +41,34 @@ TEST(DrawList, OpacityClippingAndFillsReachThePixels) {
   EXPECT_EQ(red(300, 20), 0);
   EXPECT_GT(red(-285, 15), 0);
   EXPECT_EQ(red(-315, 15) + red(-285, -15), 0);
+}
+
+TEST(DrawList, WhatABackdropHidesIsLeftOutAndWhatLetsNothingThroughIsNotMixed) {
+  App app;
+  Node& canvas = InstantiateText(R"(
+    <Canvas>
+      <Image at="-300 0" sprite="ui/coin"/>
+      <Image id="backdrop" anchor="fill" solid="true" color="#345"/>
+      <Image id="panel" size="300 200" solid="true" color="#fe8"/>
+      <Image at="300 0" sprite="ui/coin"/>
+    </Canvas>)");
+  const auto blends = [&] {
+    std::vector<std::pair<Blend, size_t>> found;
+    for (const auto& batch : app.Draw().Batches())
+      found.emplace_back(batch.blend, batch.quads.size());
+    return found;
+  };
+  using Pairs = std::vector<std::pair<Blend, size_t>>;
+  // The first coin lies under the backdrop, which with the panel is one run of solid colour.
+  EXPECT_EQ(blends(), (Pairs{{Blend::Opaque, 2}, {Blend::Alpha, 1}}));
+
+  // Seen through, the backdrop hides nothing and is mixed; the panel alone is too small a run to
+  // be drawn on its own between them, and goes with them.
+  canvas.Find("backdrop")->Require<Image>().color.a = 0.5f;
+  EXPECT_EQ(blends(), (Pairs{{Blend::Alpha, 1}, {Blend::Alpha, 2}, {Blend::Alpha, 1}}));
+  canvas.Find("panel")->SetSize({1200, 600});
+  EXPECT_EQ(blends(),
+            (Pairs{{Blend::Alpha, 1}, {Blend::Alpha, 1}, {Blend::Opaque, 1}, {Blend::Alpha, 1}}));
 }
 
 }  // namespace

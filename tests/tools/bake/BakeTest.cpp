@@ -7,6 +7,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Zip.h"
 #include "tools/bake/Packing.h"
+#include "tools/bake/Solid.h"
 
 namespace tools {
 namespace {
@@ -94,6 +95,29 @@ TEST_F(Baking, AMistakeNamesItsFileAndLineUntilItIsMended) {
                 ElementsAre(AllOf(StartsWith("content/" + path + ":2: "), HasSubstr(reason))));
     remove(folder / "sources" / path);
     EXPECT_THAT(Run().errors, IsEmpty());
+  }
+}
+
+TEST(SolidPart, IsTheLargestRectangleWithNoClearPixelKeptClearOfFiltering) {
+  // '#' lets nothing through; '.' lets something.
+  struct Case {
+    std::vector<std::string> rows;
+    PixelRect solid;
+  };
+  const Case cases[] = {
+      {{"###", "###"}, {0, 0, 3, 2}},  // A page repeats the edge, so all of it.
+      {{"......", ".####.", ".####.", ".####.", ".####.", "......"}, {2, 2, 2, 2}},
+      {{"####.", "####.", "#####", "#####"}, {0, 0, 3, 4}},
+      {{"#.#", "...", "#.#"}, {}},
+      {{"...", "...", "..."}, {}},
+  };
+  for (const Case& each : cases) {
+    Bitmap bitmap{static_cast<int>(each.rows[0].size()), static_cast<int>(each.rows.size())};
+    for (int y = 0; y < bitmap.height; ++y) {
+      for (int x = 0; x < bitmap.width; ++x)
+        bitmap.At(x, y)[3] = each.rows[y][x] == '#' ? 255 : 254;
+    }
+    EXPECT_EQ(SolidPart(bitmap), each.solid) << each.rows[0];
   }
 }
 

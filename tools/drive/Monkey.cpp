@@ -28,8 +28,8 @@ namespace {
 /// When this much abuse has not changed what can be tapped, there is no way out.
 constexpr float kStuckSeconds = 180;
 constexpr float kClockJumps[] = {30, 1800, 86'400, 5 * 86'400, 400 * 86'400};
-/// A popup on top that offers nothing to tap for this long has no way out: entrances, reveals
-/// and notices that close by themselves take less.
+/// A popup that leaves nothing to tap for this long has no way out: entrances, reveals and notices
+/// that close by themselves take less.
 constexpr float kPopupStuckSeconds = 60;
 
 /// The ways in to the screens that the map offers, each a button after the other. A step that is
@@ -295,24 +295,20 @@ void Monkey::CheckGrants() {
   }
 }
 
-// Whatever popup is in front must offer something to tap, or close by itself.
+// A popup that dims the rest and offers nothing to tap, nor closes by itself, traps the player.
 void Monkey::CheckThePopupOnTop() {
-  const std::vector<Shown> shown = driver.Tree();
   std::string onTop;
   bool tappable = false;
-  for (const Shown& each : shown) {
-    if (each.node->Get<game::PopupBase>()) {
-      onTop = each.node->Path();
-      tappable = false;
-    }
-    tappable |= !onTop.empty() && each.IsTappable();
+  for (const Shown& each : driver.Tree()) {
+    if (each.node->Get<game::PopupBase>()) onTop = each.node->Path();
+    tappable |= each.IsTappable();
   }
   if (onTop.empty() || tappable || IsBeingTaught() || onTop != popupOnTop) {
     popupOnTop = tappable ? "" : onTop;
     popupStuckAt = Time::Deadline{kPopupStuckSeconds, true};
     return;
   }
-  if (popupStuckAt.HasPassed()) Problem("The popup {} offers nothing to tap", onTop);
+  if (popupStuckAt.HasPassed()) Problem("The popup {} leaves nothing to tap", onTop);
 }
 
 void Monkey::CheckBalances() const {

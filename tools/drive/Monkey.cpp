@@ -8,9 +8,9 @@
 #include "engine/net/Http.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Scenes.h"
-#include "engine/ui/InputField.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/WallClock.h"
+#include "engine/ui/InputField.h"
 #include "game/core/BoostType.h"
 #include "game/core/setting/LevelState.h"
 #include "game/data/save/DataManager.h"
@@ -35,12 +35,26 @@ constexpr float kPopupStuckSeconds = 60;
 /// The ways in to the screens that the map offers, each a button after the other. A step that is
 /// not shown ends the visit where it stands.
 constexpr std::string_view kVisits[][2] = {
-    {"btnShop"},           {"btnBarShop"},         {"btnBarBoost"},         {"btnSSP"},
-    {"btnDailyTask"},      {"btnSpin"},            {"btnResort"},           {"btnSocial"},
-    {"btnMission"},        {"btnBackMap"},         {"btnMenu", "btnMail"},  {"btnMenu", "btnBackpack"},
-    {"btnMenu", "btnSetting"}, {"btnMenu", "btnAchievement"}, {"btnSocial", "btnOpenChat"},
-    {"btnSocial", "btnGoJoin"}, {"btnSocial", "btnChangeProfile"}, {"btnSocial", "btnTabMail"},
-    {"btnSocial", "btnOpenFriends"}, {"btnSocial", "btnTopTeams"},
+    {"btnShop"},
+    {"btnBarShop"},
+    {"btnBarBoost"},
+    {"btnSSP"},
+    {"btnDailyTask"},
+    {"btnSpin"},
+    {"btnResort"},
+    {"btnSocial"},
+    {"btnMission"},
+    {"btnBackMap"},
+    {"btnMenu", "btnMail"},
+    {"btnMenu", "btnBackpack"},
+    {"btnMenu", "btnSetting"},
+    {"btnMenu", "btnAchievement"},
+    {"btnSocial", "btnOpenChat"},
+    {"btnSocial", "btnGoJoin"},
+    {"btnSocial", "btnChangeProfile"},
+    {"btnSocial", "btnTabMail"},
+    {"btnSocial", "btnOpenFriends"},
+    {"btnSocial", "btnTopTeams"},
 };
 
 /// What players type: the ordinary, the long, the foreign, the blank and the tricky.

@@ -242,12 +242,12 @@ Json Abuse(Driver& driver, const Arguments& a) {
   monkey.Run(a.At<float>(0));
   Json habits = Json::Object{};
   for (const auto& [habit, times] : monkey.habits) habits.Set(habit, times);
-  Json answer = Json::Object{
-      {"actions", monkey.actions},
-      {"habits", habits},
-      {"purchasesGranted", monkey.purchasesGranted},
-      {"mailsGranted", monkey.mailsGranted},
-      {"popups", Json::Array(monkey.popupsSeen.begin(), monkey.popupsSeen.end())}};
+  Json answer =
+      Json::Object{{"actions", monkey.actions},
+                   {"habits", habits},
+                   {"purchasesGranted", monkey.purchasesGranted},
+                   {"mailsGranted", monkey.mailsGranted},
+                   {"popups", Json::Array(monkey.popupsSeen.begin(), monkey.popupsSeen.end())}};
   if (!monkey.faultyHabit.empty()) answer.Set("stoppedAfter", monkey.faultyHabit);
   return answer;
 }

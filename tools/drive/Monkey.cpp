@@ -57,6 +57,13 @@ constexpr std::string_view kVisits[][2] = {
     {"btnSocial", "btnTopTeams"},
 };
 
+/// More than a chat line may hold.
+constexpr std::string_view kLongLine =
+    "Lorem ipsum dolor sit amet, consectetur adipiscing elit, sed do eiusmod tempor incididunt ut "
+    "labore et dolore magna aliqua. Ut enim ad minim veniam, quis nostrud exercitation ullamco "
+    "laboris nisi ut aliquip ex ea commodo consequat. Duis aute irure dolor in reprehenderit in "
+    "voluptate velit esse cillum dolore eu fugiat nulla pariatur.";
+
 /// What players type: the ordinary, the long, the foreign, the blank and the tricky.
 constexpr std::string_view kLines[] = {
     "hi",
@@ -67,10 +74,7 @@ constexpr std::string_view kLines[] = {
     "<b>bold</b> {0} %s %n \\ \"quoted\"",
     "   ",
     "a\tb",
-    "Lorem ipsum dolor sit amet, consectetur adipiscing elit, sed do eiusmod tempor incididunt ut "
-    "labore et dolore magna aliqua. Ut enim ad minim veniam, quis nostrud exercitation ullamco "
-    "laboris nisi ut aliquip ex ea commodo consequat. Duis aute irure dolor in reprehenderit in "
-    "voluptate velit esse cillum dolore eu fugiat nulla pariatur.",
+    kLongLine,
     "Zoë",
     "x",
 };

@@ -46,6 +46,7 @@ constexpr std::string_view kVisits[][2] = {
     {"btnMission"},
     {"btnBackMap"},
     {"btnMenu", "btnMail"},
+    {"btnMenu", "btnMail"},
     {"btnMenu", "btnBackpack"},
     {"btnMenu", "btnSetting"},
     {"btnMenu", "btnAchievement"},
@@ -217,6 +218,8 @@ void Monkey::MoveTheClock() {
 
 void Monkey::VisitAScreen() {
   const auto& visit = kVisits[random.Range(0, static_cast<int>(std::size(kVisits)))];
+  // A player closes what covers the map before going elsewhere.
+  if (!driver.IsShown(visit[0]) && TapIfShown("btnClose")) driver.Wait(random.Range(0.5f, 1.5f));
   for (const std::string_view button : visit) {
     if (button.empty() || !TapIfShown(button)) return;
     driver.Wait(random.Range(0.3f, 1.5f));
@@ -240,9 +243,10 @@ void Monkey::Buy() {
 }
 
 void Monkey::Claim() {
-  const auto prize = AnyNamed({"btnClaim", "btnClam", "btnAcceptAll", "btnSelectAll", "btnAccept",
-                               "btnTaptocontinue", "btnTaptpContinue", "btnDoubleReward",
-                               "btnSendLives", "btnInbox", "btnSpinWheel", "btnTurn", "btnBox"});
+  const auto prize =
+      AnyNamed({"ItemMail", "btnClaim", "btnClam", "btnAcceptAll", "btnSelectAll", "btnAccept",
+                "btnTaptocontinue", "btnTaptpContinue", "btnDoubleReward", "btnSendLives",
+                "btnInbox", "btnSpinWheel", "btnTurn", "btnBox"});
   if (prize) driver.Tap(prize->rect.Centre());
 }
 

@@ -1,4 +1,5 @@
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "engine/scene/Scenes.h"
@@ -17,6 +18,9 @@ namespace {
 using namespace std::chrono_literals;
 using Answer = test::ScriptedPeer::Answer;
 
+/// Loading runs in real time, so the start is waited for in real time; with any server it takes
+/// about a second.
+constexpr float kStartSeconds = 90;
 /// A frame whose own work takes this long has frozen: the game waited on the network.
 constexpr float kFrozenSeconds = 2;
 
@@ -82,13 +86,17 @@ class HostileServer : public testing::TestWithParam<Hostility> {
     };
   }
 
-  /// Frames a few milliseconds apart, so that the answers that take time come while it plays.
-  static void PlayOnInRealTime(Game& game, float seconds) {
+  /// Frames a few milliseconds apart, so that the answers that take time come while it plays, for
+  /// that long or until the condition holds. False if it never did.
+  static bool PlayOnInRealTime(
+      Game& game, float seconds, const std::function<bool()>& until = [] { return false; }) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<float>{seconds};
     while (std::chrono::steady_clock::now() < end) {
+      if (until()) return true;
       game.Frame();
       std::this_thread::sleep_for(5ms);
     }
+    return false;
   }
 
   test::ScriptedPeer peer;
@@ -104,7 +112,7 @@ TEST_P(HostileServer, LeavesTheGamePlayableOfflineWithNothingLost) {
   {
     Game game{Save{}.With([=] { tools::PrepareSaveFor(kStage); }), options};
     TimeFrames(game, longest);
-    ASSERT_TRUE(game.WaitFor(OnTheMap, 120)) << "the start never reached the map";
+    ASSERT_TRUE(PlayOnInRealTime(game, kStartSeconds, OnTheMap)) << "the start never got on";
     PlayOnInRealTime(game, 3);
     tools::ReadyStage(kStage);
     Scenes::Load(tools::kLevelScene);
@@ -117,7 +125,7 @@ TEST_P(HostileServer, LeavesTheGamePlayableOfflineWithNothingLost) {
   }
   Game again{{}, options};
   TimeFrames(again, longest);
-  EXPECT_TRUE(again.WaitFor(OnTheMap, 120)) << "the start never reached the map";
+  EXPECT_TRUE(PlayOnInRealTime(again, kStartSeconds, OnTheMap)) << "the start never got on";
   PlayOnInRealTime(again, 3);
   again.Wait(30);
   EXPECT_GE(Coins(), won) << "what was won before the restart stays won";

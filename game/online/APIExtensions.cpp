@@ -13,6 +13,9 @@ namespace {
 using namespace engine;
 
 constexpr float kTimeout = 30;
+/// Four times the largest body that the server takes, which a whole save pulled back stays within.
+/// A longer answer is no answer of the game's server, and reading it would stop the frames.
+constexpr uint64_t kMostReplyBytes = 4 << 20;
 
 /// Success needs all four: done, no transport error, a body, and the code 200. Anything else goes
 /// to the failure handler unread, an error page with a JSON body included.
@@ -40,7 +43,9 @@ struct InFlight {
 
 Routine Post(std::string protocol, PostData data, OnApiSuccess onSuccess, OnApiFailed onFailed) {
   InFlight flight{Http::Post(Address(protocol), data,
-                             {.timeout = kTimeout, .headers = {{"Accept", "application/json"}}})};
+                             {.timeout = kTimeout,
+                              .headers = {{"Accept", "application/json"}},
+                              .mostBytes = kMostReplyBytes})};
   co_await Until([&] { return flight.request.IsDone(); });
   Deliver(flight.request.Result(), protocol, onSuccess, onFailed);
 }

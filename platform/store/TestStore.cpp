@@ -113,6 +113,12 @@ TestStore::Answer TestStore::ParseAnswer(std::string_view text) {
 
 std::vector<std::string> TestStore::Charged() { return Ledger::Load().charged; }
 
+std::vector<std::string> TestStore::Unconfirmed() {
+  std::vector<std::string> ids;
+  for (const auto& entry : Ledger::Load().unconfirmed) ids.push_back(entry.transactionId);
+  return ids;
+}
+
 std::vector<std::string> TestStore::Sold() {
   std::vector<std::string> ids;
   const Json* products = PriceTable()->Find("products");

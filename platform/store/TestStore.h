@@ -42,6 +42,8 @@ class TestStore final : public Store {
 
   /// The store ids charged on this data folder, in order.
   static std::vector<std::string> Charged();
+  /// The transaction ids of the payments that the game has not confirmed yet, which come again.
+  static std::vector<std::string> Unconfirmed();
   /// The ids that the price table sells.
   static std::vector<std::string> Sold();
   /// A payment that the game did not ask for, such as one approved later on another device.

@@ -67,7 +67,9 @@ bool Shown::IsTappable() const {
 }
 
 Driver::Driver(const Options& options)
-    : app{{.seed = options.seed, .screenSize = options.size}}, firstScene{options.scene} {
+    : app{{.seed = options.seed, .screenSize = options.size}},
+      firstScene{options.scene},
+      repeatable{options.repeatable} {
   const auto now = DateTime::Parse(options.now);
   if (!now) throw BadValue{options.now, "a time such as 2030/01/10 12:00:00"};
   WallClock::Simulate(*now);
@@ -93,9 +95,11 @@ void Driver::Frame() {
   if (app.IsPaused()) return WallClock::Advance(kFrameSeconds);
   if (firstScene != kNoScene) Scenes::Load(std::exchange(firstScene, kNoScene));
   // The frame would wait for these itself, but the waiting is no part of a frame that is timed.
-  Http::WaitWhileBusy();
+  // Loading and saving are waited for all the same: they are no part of what is played out.
+  if (repeatable) Http::WaitWhileBusy();
   Background::WaitWhileBusy();
-  const auto frame = [this] { app.Frame(kFrameSeconds, App::Pace::Repeatable); };
+  const auto pace = repeatable ? App::Pace::Repeatable : App::Pace::Free;
+  const auto frame = [this, pace] { app.Frame(kFrameSeconds, pace); };
   aroundFrame ? aroundFrame(frame) : frame();
 }
 

@@ -48,6 +48,10 @@ class Driver {
     /// A shared server, "http://HOST:PORT", reached through a relay that can be cut. When
     /// empty, the game's own settings say where it plays.
     std::string server;
+    /// Whether time stands still while a request is in flight, so that a run repeats exactly.
+    /// Without, the game plays on while its requests hang, as on a device; loading and saving
+    /// are still waited for.
+    bool repeatable = true;
   };
 
   static constexpr float kFrameSeconds = 1.0f / 60;
@@ -102,6 +106,7 @@ class Driver {
 
  private:
   int firstScene;
+  bool repeatable;
 };
 
 /// "1280x720". Throws `BadValue`.

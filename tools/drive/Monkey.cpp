@@ -1,16 +1,23 @@
 #include "tools/drive/Monkey.h"
 
+#include <charconv>
+#include <sstream>
+
+#include "engine/base/Problems.h"
 #include "engine/input/Input.h"
 #include "engine/net/Http.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/WallClock.h"
+#include "engine/ui/InputField.h"
 #include "game/core/BoostType.h"
 #include "game/core/setting/LevelState.h"
 #include "game/data/save/DataManager.h"
 #include "game/level/GameManage.h"
+#include "game/social/mail/MailClaims.h"
 #include "game/ui/popup/PopupBase.h"
+#include "platform/store/TestStore.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/bot/Bot.h"
 #include "tools/drive/bot/Pupil.h"
@@ -21,45 +28,143 @@ namespace {
 /// When this much abuse has not changed what can be tapped, there is no way out.
 constexpr float kStuckSeconds = 180;
 constexpr float kClockJumps[] = {30, 1800, 86'400, 5 * 86'400, 400 * 86'400};
+/// A popup that leaves nothing to tap for this long has no way out: entrances, reveals and notices
+/// that close by themselves take less.
+constexpr float kPopupStuckSeconds = 60;
+
+/// The ways in to the screens that the map offers, each a button after the other. A step that is
+/// not shown ends the visit where it stands.
+constexpr std::string_view kVisits[][2] = {
+    {"btnShop"},
+    {"btnBarShop"},
+    {"btnBarBoost"},
+    {"btnSSP"},
+    {"btnDailyTask"},
+    {"btnSpin"},
+    {"btnResort"},
+    {"btnSocial"},
+    {"btnMission"},
+    {"btnBackMap"},
+    {"btnMenu", "btnMail"},
+    {"btnMenu", "btnMail"},
+    {"btnMenu", "btnBackpack"},
+    {"btnMenu", "btnSetting"},
+    {"btnMenu", "btnAchievement"},
+    {"btnSocial", "btnOpenChat"},
+    {"btnSocial", "btnGoJoin"},
+    {"btnSocial", "btnChangeProfile"},
+    {"btnSocial", "btnTabMail"},
+    {"btnSocial", "btnOpenFriends"},
+    {"btnSocial", "btnTopTeams"},
+};
+
+/// More than a chat line may hold.
+constexpr std::string_view kLongLine =
+    "Lorem ipsum dolor sit amet, consectetur adipiscing elit, sed do eiusmod tempor incididunt ut "
+    "labore et dolore magna aliqua. Ut enim ad minim veniam, quis nostrud exercitation ullamco "
+    "laboris nisi ut aliquip ex ea commodo consequat. Duis aute irure dolor in reprehenderit in "
+    "voluptate velit esse cillum dolore eu fugiat nulla pariatur.";
+
+/// What players type: the ordinary, the long, the foreign, the blank and the tricky.
+constexpr std::string_view kLines[] = {
+    "hi",
+    "Anyone got a spare heart?",
+    "Team Donut 🍩🍩🍩",
+    "שלום חברים",
+    "こんにちは、みなさん",
+    "<b>bold</b> {0} %s %n \\ \"quoted\"",
+    "   ",
+    "a\tb",
+    kLongLine,
+    "Zoë",
+    "x",
+};
+
+/// How the test store may answer a purchase in place of its sheet: each way a payment can go.
+constexpr std::string_view kStoreAnswers[] = {"buy",    "buy",     "cancel",          "fail",
+                                              "late 3", "late 40", "fail-then-pay 2", "pending"};
+
+/// The payments that the save records as granted, by transaction id.
+std::vector<std::string> GrantedPayments() {
+  std::vector<std::string> ids;
+  std::istringstream list{Prefs::GetString("IAP_TRANSACTIONS")};
+  for (std::string id; std::getline(list, id, ',');) {
+    if (!id.empty()) ids.push_back(id);
+  }
+  return ids;
+}
+
+/// The test store numbers its transactions from 1, so the nth charge is "TEST-00000n".
+std::optional<size_t> ChargeNumber(std::string_view transactionId) {
+  constexpr std::string_view kPrefix = "TEST-";
+  size_t number = 0;
+  if (!transactionId.starts_with(kPrefix)) return std::nullopt;
+  const auto digits = transactionId.substr(kPrefix.size());
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+  if (error != std::errc{} || end != digits.data() + digits.size()) return std::nullopt;
+  return number;
+}
 
 }  // namespace
 
+Monkey::Monkey(Driver& driver, uint64_t seed) : driver{driver}, random{seed} {}
+
 void Monkey::Run(float seconds) {
   stuckAt = Time::Deadline{kStuckSeconds, true};
+  const size_t problemsBefore = Problems::All().size();
   for (const Time::Deadline end{seconds, true}; !end.HasPassed(); ++actions) {
-    Act();
+    const std::string_view habit = Act();
+    ++habits[habit];
     driver.Wait(random.Range(0.0f, 0.4f));
+    ListenToTheMailbox();
     CheckBalances();
+    CheckGrants();
     CheckForAWayOut();
+    CheckThePopupOnTop();
     for (const auto& popup : Scenes::FindAll<game::PopupBase>())
       popupsSeen.emplace(popup->TypeName());
+    if (Problems::All().size() > problemsBefore) {
+      faultyHabit = habit;
+      break;
+    }
   }
   Http::SetOnline(true);
+  if (driver.relay) driver.relay->SetCut(false);
 }
 
-void Monkey::Act() {
+std::string_view Monkey::Act() {
   struct Habit {
     int weight;
     void (Monkey::*act)();
+    std::string_view name;
   };
   constexpr Habit kHabits[] = {
-      {470, &Monkey::TapSomething},
-      {30, &Monkey::Hold},
-      {100, &Monkey::TapTwice},
-      {150, &Monkey::TapAnywhere},
-      {80, &Monkey::TapWithTwoFingers},
-      {70, &Monkey::Drag},
-      {30, &Monkey::Cook},
-      {40, &Monkey::Idle},
-      {12, &Monkey::GoToTheBackground},
-      {10, &Monkey::SwitchTheNetwork},
-      {8, &Monkey::MoveTheClock},
+      {400, &Monkey::TapSomething, "tap"},
+      {25, &Monkey::Hold, "hold"},
+      {80, &Monkey::TapTwice, "tap twice"},
+      {120, &Monkey::TapAnywhere, "tap anywhere"},
+      {60, &Monkey::TapWithTwoFingers, "two fingers"},
+      {60, &Monkey::Drag, "drag"},
+      {30, &Monkey::Cook, "cook"},
+      {35, &Monkey::Idle, "idle"},
+      {10, &Monkey::GoToTheBackground, "background"},
+      {8, &Monkey::SwitchTheNetwork, "network"},
+      {7, &Monkey::MoveTheClock, "clock"},
+      {60, &Monkey::VisitAScreen, "visit"},
+      {35, &Monkey::Buy, "buy"},
+      {30, &Monkey::Claim, "claim"},
+      {25, &Monkey::Chat, "chat"},
+      {15, &Monkey::CutTheLine, "line"},
   };
   int draw = random.Range(0, 1000);
   for (const Habit& habit : kHabits) {
     draw -= habit.weight;
-    if (draw < 0) return (this->*habit.act)();
+    if (draw < 0) {
+      (this->*habit.act)();
+      return habit.name;
+    }
   }
+  return "nothing";
 }
 
 void Monkey::TapSomething() { driver.Tap(AnyTappable()); }
@@ -111,6 +216,123 @@ void Monkey::MoveTheClock() {
   WallClock::Advance(jump * random.Range(-1.0f, 1.5f));
 }
 
+void Monkey::VisitAScreen() {
+  const auto& visit = kVisits[random.Range(0, static_cast<int>(std::size(kVisits)))];
+  // A player closes what covers the map before going elsewhere.
+  if (!driver.IsShown(visit[0]) && TapIfShown("btnClose")) driver.Wait(random.Range(0.5f, 1.5f));
+  for (const std::string_view button : visit) {
+    if (button.empty() || !TapIfShown(button)) return;
+    driver.Wait(random.Range(0.3f, 1.5f));
+  }
+}
+
+// On purpose, so that each way a payment can go is taken often, not only when a tap happens on a
+// price: the store is told how to answer, or its sheet is answered as a player would.
+void Monkey::Buy() {
+  if (driver.IsShown("TestStoreSheet")) {
+    TapIfShown(random.Value() < 0.7f ? "TestStoreSheet/btnBuy" : "TestStoreSheet/btnCancel");
+    return;
+  }
+  const auto price = AnyNamed({"btnBuy", "btnItemBuy", "btnClaimBuy", "btnBuyHeart"});
+  if (!price) return;
+  if (random.Value() < 0.5f) {
+    const auto answer = kStoreAnswers[random.Range(0, static_cast<int>(std::size(kStoreAnswers)))];
+    platform::TestStore::TheScript().answers.push_back(platform::TestStore::ParseAnswer(answer));
+  }
+  driver.Tap(price->rect.Centre());
+}
+
+void Monkey::Claim() {
+  const auto prize =
+      AnyNamed({"ItemMail", "btnClaim", "btnClam", "btnAcceptAll", "btnSelectAll", "btnAccept",
+                "btnTaptocontinue", "btnTaptpContinue", "btnDoubleReward", "btnSendLives",
+                "btnInbox", "btnSpinWheel", "btnTurn", "btnBox"});
+  if (prize) driver.Tap(prize->rect.Centre());
+}
+
+void Monkey::Chat() {
+  if (random.Value() < 0.3f && TapIfShown("btnSticker")) {
+    driver.Wait(0.5f);
+    if (const auto sticker = AnyNamed({"emoji", "btnCategory"})) driver.Tap(sticker->rect.Centre());
+    return;
+  }
+  std::vector<Shown> fields = driver.Tree();
+  std::erase_if(fields, [](const Shown& shown) {
+    return !shown.IsTappable() || !shown.node->Get<InputField>();
+  });
+  if (fields.empty()) return;
+  driver.Tap(fields[random.Range(0, static_cast<int>(fields.size()))].rect.Centre());
+  driver.Type(kLines[random.Range(0, static_cast<int>(std::size(kLines)))]);
+  if (random.Value() < 0.5f) {
+    driver.PressKey("Return");
+  } else if (const auto send = AnyNamed({"btnChat", "btnSend", "btnContinue", "btnSave"})) {
+    driver.Tap(send->rect.Centre());
+  }
+}
+
+void Monkey::CutTheLine() {
+  if (!driver.relay) return SwitchTheNetwork();
+  if (random.Value() < 0.6f) {
+    driver.relay->SetCut(!driver.relay->IsCut());
+  } else {
+    driver.relay->LoseReplies(random.Range(1, 4));
+  }
+}
+
+void Monkey::ListenToTheMailbox() {
+  const Ref<game::MailClaims> claims = game::MailClaims::Instance();
+  if (!claims || claims == mailbox) return;
+  mailbox = claims;
+  claims->granted.Add(this, [this](int mail, const game::RewardList&) {
+    ++mailsGranted;
+    if (++mailGrants[mail] > 1) Problem("Mail {} was granted {} times", mail, mailGrants[mail]);
+  });
+}
+
+// The store's ledger against the save: each charge is granted once, or is still waiting to be
+// confirmed and so will come again; and each grant was counted once as a purchase.
+void Monkey::CheckGrants() {
+  const std::vector<std::string> granted = GrantedPayments();
+  const size_t charged = platform::TestStore::Charged().size();
+  const std::vector<std::string> waiting = platform::TestStore::Unconfirmed();
+  const std::set<std::string> grantedSet(granted.begin(), granted.end());
+  purchasesGranted = static_cast<int>(granted.size());
+  for (const std::string& id : granted) {
+    const auto number = ChargeNumber(id);
+    if (!number || *number < 1 || *number > charged) Problem("{} was granted, never charged", id);
+  }
+  // The save keeps only the latest grants, so older ones cannot be looked up.
+  if (granted.size() >= 64) return;
+  for (size_t number = 1; number <= charged; ++number) {
+    const std::string id = fmt::format("TEST-{:06}", number);
+    if (!grantedSet.contains(id) && std::ranges::count(waiting, id) == 0) {
+      Problem("{} was charged and confirmed, but never granted", id);
+    }
+  }
+  const int counted = game::DataManager::GetInstance().GetDataCurrency().CountPurchase;
+  const int uncounted = counted - static_cast<int>(granted.size());
+  if (!uncountedPurchases) uncountedPurchases = uncounted;
+  if (uncounted != *uncountedPurchases) {
+    Problem("{} purchases counted for {} payments granted", counted, granted.size());
+  }
+}
+
+// A popup that dims the rest and offers nothing to tap, nor closes by itself, traps the player.
+void Monkey::CheckThePopupOnTop() {
+  std::string onTop;
+  bool tappable = false;
+  for (const Shown& each : driver.Tree()) {
+    if (each.node->Get<game::PopupBase>()) onTop = each.node->Path();
+    tappable |= each.IsTappable();
+  }
+  if (onTop.empty() || tappable || IsBeingTaught() || onTop != popupOnTop) {
+    popupOnTop = tappable ? "" : onTop;
+    popupStuckAt = Time::Deadline{kPopupStuckSeconds, true};
+    return;
+  }
+  if (popupStuckAt.HasPassed()) Problem("The popup {} leaves nothing to tap", onTop);
+}
+
 void Monkey::CheckBalances() const {
   game::DataCurrency& currency = game::DataManager::GetInstance().GetDataCurrency();
   if (currency.Gems < 0) Problem("The gems are negative");
@@ -130,6 +352,24 @@ void Monkey::CheckForAWayOut() {
   }
   Problem("No way out of scene {}; it offers {}", Scenes::ActiveIndex(),
           lastChoices.empty() ? "nothing to tap" : *lastChoices.begin());
+}
+
+std::optional<Shown> Monkey::AnyNamed(std::initializer_list<std::string_view> names) {
+  std::vector<Shown> found = driver.Tree();
+  std::erase_if(found, [&](const Shown& shown) {
+    return !shown.IsTappable() || std::ranges::none_of(names, [&](std::string_view name) {
+      return shown.node->name.starts_with(name);
+    });
+  });
+  if (found.empty()) return std::nullopt;
+  return found[random.Range(0, static_cast<int>(found.size()))];
+}
+
+bool Monkey::TapIfShown(std::string_view name) {
+  const auto shown = driver.Find(name);
+  if (!shown || !shown->IsTappable()) return false;
+  driver.Tap(shown->rect.Centre());
+  return true;
 }
 
 Vec2 Monkey::AnySpot() { return Screen::Size() * Vec2{random.Value(), random.Value()}; }

@@ -240,8 +240,16 @@ Json CookLevel(Driver& driver, const Arguments& a) {
 Json Abuse(Driver& driver, const Arguments& a) {
   Monkey monkey{driver, Random::Stream().Next()};
   monkey.Run(a.At<float>(0));
-  return Json::Object{{"actions", monkey.actions},
-                      {"popups", Json::Array(monkey.popupsSeen.begin(), monkey.popupsSeen.end())}};
+  Json habits = Json::Object{};
+  for (const auto& [habit, times] : monkey.habits) habits.Set(habit, times);
+  Json answer =
+      Json::Object{{"actions", monkey.actions},
+                   {"habits", habits},
+                   {"purchasesGranted", monkey.purchasesGranted},
+                   {"mailsGranted", monkey.mailsGranted},
+                   {"popups", Json::Array(monkey.popupsSeen.begin(), monkey.popupsSeen.end())}};
+  if (!monkey.faultyHabit.empty()) answer.Set("stoppedAfter", monkey.faultyHabit);
+  return answer;
 }
 
 void AnswerPurchase(Driver&, const Arguments& a) {

@@ -89,6 +89,19 @@ TEST_F(FrameOnAScriptedServer, OnlyACodeOf200WithABodyReachesTheSuccessHandler) 
   EXPECT_THAT(peer.Requests().back().head, testing::HasSubstr("Accept: application/json"));
 }
 
+// Reading tens of megabytes would stop the frames; no answer of the game's server is that long.
+TEST_F(FrameOnAScriptedServer, AnAnswerFarLongerThanAnySaveIsAFailureLeftUnread) {
+  const auto padded = [](size_t bytes) {
+    return R"({"status":"0","data":{"pad":")" + std::string(bytes, 'x') + R"("}})";
+  };
+  peer.On("/apix/team_join", {.body = padded(1 << 20)});
+  EXPECT_TRUE(Send(game, APITeamJoin{}).reply) << "a whole save's worth still comes through";
+  peer.On("/apix/team_join", {.body = padded(16 << 20)});
+  const auto outcome = Send(game, APITeamJoin{});
+  EXPECT_FALSE(outcome.reply);
+  EXPECT_TRUE(outcome.failure);
+}
+
 TEST_F(FrameOnAScriptedServer, TheEnvelopeReadsWhatItCanAndOnlyTheTextZeroIsASuccess) {
   struct Case {
     const char* body;

@@ -1,0 +1,146 @@
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "engine/scene/Scenes.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Json.h"
+#include "engine/storage/Prefs.h"
+#include "engine/storage/Settings.h"
+#include "tests/support/game/Game.h"
+#include "tests/support/net/ScriptedPeer.h"
+#include "tools/drive/StageSetup.h"
+#include "tools/drive/bot/Bot.h"
+
+namespace game {
+namespace {
+
+using namespace std::chrono_literals;
+using Answer = test::ScriptedPeer::Answer;
+
+/// Loading runs in real time, so the start is waited for in real time; with any server it takes
+/// about a second.
+constexpr float kStartSeconds = 90;
+/// A frame whose own work takes this long has frozen: the game waited on the network.
+constexpr float kFrozenSeconds = 2;
+
+/// Nested this deep, a parser that recurses runs out of stack.
+std::string DeepNesting() { return std::string(200'000, '[') + std::string(200'000, ']'); }
+
+/// Within what the client accepts, but far beyond any answer of the game's own server.
+std::string HugeBody() {
+  return R"({"status":"0","data":{"user_id":5,"all_data":")" + std::string(64 << 20, 'x') +
+         R"("}})";
+}
+
+struct Hostility {
+  const char* name;
+  Answer answer;
+};
+
+/// The ways a server can answer that the game's own never does.
+const Hostility kHostilities[] = {
+    {"a list", {.body = "[]"}},
+    {"a number for the data", {.body = R"({"status":0,"data":7})"}},
+    {"texts for numbers",
+     {.body = R"({"status":"ok","data":{"user_id":"one","server_time":[],"all_data":{"x":1}}})"}},
+    {"a save of the wrong shape",
+     {.body = R"({"status":"0","data":{"user_id":5,"all_data":"{\"cr_i\":[1,2],\"world1_i\":7}",)"
+              R"("last_time_sync":"never","email":null,"list":{"a":1}}})"}},
+    {"a page of an error", {.status = 502, .body = "<html><body>Bad gateway</body></html>"}},
+    {"nesting without end", {.body = DeepNesting()}},
+    {"a huge body", {.body = HugeBody()}},
+    {"silence", {.body = R"({"status":"0","data":{}})", .stallAfter = 0}},
+    {"a hang-up", {.body = R"({"status":"0","data":{}})", .cutAfter = 0}},
+    {"a trickle", {.body = R"({"status":"0","data":{"user_id":5}})", .trickle = 300ms}},
+};
+
+/// The coins of world 1, as its save holds them.
+int Coins() {
+  const auto world = Json::TryParse(Prefs::GetString("world1_i")).value_or(Json{});
+  return world["map_coin"].IsNull() ? 0 : world["map_coin"].AsInt();
+}
+
+/// The first world's map, the scene that the start leads to.
+constexpr int kMapScene = 1;
+
+bool OnTheMap() { return Scenes::ActiveIndex() == kMapScene; }
+
+/// A player who wins a level while the only server in reach answers every call in one hostile
+/// way: the game plays on as if offline, never freezes, and keeps what was won across a restart.
+class HostileServer : public testing::TestWithParam<Hostility> {
+ protected:
+  HostileServer() {
+    peer.On("", GetParam().answer);
+    Settings::Override("ApiUrl", peer.Url());
+  }
+  ~HostileServer() override { Settings::Override("ApiUrl", ""); }
+
+  /// The longest that the frames of the game have taken, their own work alone.
+  static void TimeFrames(Game& game, float& longest) {
+    game.aroundFrame = [&game, &longest](const Action& frame) {
+      const auto start = std::chrono::steady_clock::now();
+      frame();
+      const std::chrono::duration<float> took = std::chrono::steady_clock::now() - start;
+      longest = std::max(longest, took.count() - game.app.SecondsWaited());
+    };
+  }
+
+  /// Frames a few milliseconds apart, so that the answers that take time come while it plays, for
+  /// that long or until the condition holds. False if it never did.
+  static bool PlayOnInRealTime(
+      Game& game, float seconds, const std::function<bool()>& until = [] { return false; }) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<float>{seconds};
+    while (std::chrono::steady_clock::now() < end) {
+      if (until()) return true;
+      game.Frame();
+      std::this_thread::sleep_for(5ms);
+    }
+    return false;
+  }
+
+  test::ScriptedPeer peer;
+  Files::TemporaryFolder data;
+  /// The hostile answers must come while the game plays on, not while time stands still.
+  const Game::Options options{.launch = {.dataFolder = data.Path()}, .repeatable = false};
+};
+
+TEST_P(HostileServer, LeavesTheGamePlayableOfflineWithNothingLost) {
+  constexpr StageId kStage{1, 11, 1};
+  float longest = 0;
+  int won = 0;
+  {
+    Game game{Save{}.With([=] { tools::PrepareSaveFor(kStage); }), options};
+    TimeFrames(game, longest);
+    ASSERT_TRUE(PlayOnInRealTime(game, kStartSeconds, OnTheMap)) << "the start never got on";
+    PlayOnInRealTime(game, 3);
+    tools::ReadyStage(kStage);
+    Scenes::Load(tools::kLevelScene);
+    game.Wait(3);
+    const int before = Coins();
+    ASSERT_TRUE(tools::Cook(game).won);
+    game.Until("btnTaptpContinue", 30).Wait(4).Tap("btnTaptpContinue").Wait(20);
+    won = Coins();
+    EXPECT_GT(won, before);
+  }
+  Game again{{}, options};
+  TimeFrames(again, longest);
+  EXPECT_TRUE(PlayOnInRealTime(again, kStartSeconds, OnTheMap)) << "the start never got on";
+  PlayOnInRealTime(again, 3);
+  again.Wait(30);
+  EXPECT_GE(Coins(), won) << "what was won before the restart stays won";
+  EXPECT_LT(longest, kFrozenSeconds) << "a frame waited on the network";
+  EXPECT_FALSE(peer.Requests().empty()) << "the game never called the server";
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, HostileServer, testing::ValuesIn(kHostilities),
+                         [](const auto& info) {
+                           std::string name;
+                           for (const char* c = info.param.name; *c; ++c) {
+                             if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                           }
+                           return name;
+                         });
+
+}  // namespace
+}  // namespace game

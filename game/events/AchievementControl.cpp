@@ -1,7 +1,9 @@
 #include "game/events/AchievementControl.h"
 
+#include "engine/tween/Tween.h"
 #include "engine/ui/RecyclingList.h"
 #include "game/core/EventDispatcher.h"
+#include "game/core/GameConstan.h"
 #include "game/data/tables/ConnectDB.h"
 #include "game/events/AchievementItem.h"
 #include "game/maphub/UIMapHandle.h"
@@ -12,6 +14,8 @@ namespace game {
 
 REGISTER_COMPONENT(AchievementControl);
 REGISTER_COMPONENT(ScrollAchi);
+REGISTER_COMPONENT(UIAchievement);
+REGISTER_COMPONENT(GGAchievement);
 
 namespace {
 
@@ -92,6 +96,21 @@ void ScrollAchi::Refresh() {
   if (ConnectDB::ListAchivementObj.empty()) return;
   NumAchievement = static_cast<int>(ConnectDB::ListAchivementObj.size());
   scrollAchievement().SetCount(NumAchievement);
+}
+
+void UIAchievement::OnEnabled() { StartRoutine(Grow()); }
+
+Routine UIAchievement::Grow() {
+  constexpr float kStepSeconds = 0.2f;
+  co_await Tween(GetNode()).Scale(0.3f, kStepSeconds).Ease(Ease::OutQuad).IgnoreTimeScale();
+  co_await Tween(GetNode()).Scale(0.6f, kStepSeconds);
+  co_await Tween(GetNode()).Scale(1, kStepSeconds);
+}
+
+void GGAchievement::Click() {
+  AudioManage::PlayButtonClick();
+  if (GameConstan::HasInternet()) return;
+  if (const Ref<UIMapHandle> map = UIMapHandle::Instance) map->OnInitUINoInternet(false);
 }
 
 }  // namespace game

@@ -55,4 +55,22 @@ class ScrollAchi final : public Component {
   RecyclingList& scrollAchievement() const;
 };
 
+/// Dips an object of a popup and lets it grow back each time it shows: the first step runs in real
+/// time, so that it plays under a paused game too.
+class UIAchievement final : public Component {
+ private:
+  void OnEnabled() override;
+  Routine Grow();
+};
+
+/// The button for the platform's own list of achievements. A desktop keeps them all in the game's
+/// awards, so online it has nothing more to show.
+class GGAchievement final : public Component {
+ public:
+  void Click();
+
+ private:
+  Handler onClick{this, "Click", &GGAchievement::Click};
+};
+
 }  // namespace game

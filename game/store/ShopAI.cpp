@@ -5,6 +5,7 @@
 #include "game/core/setting/Config.h"
 #include "game/core/setting/Navigation.h"
 #include "game/core/setting/Packs.h"
+#include "game/data/tables/ConnectDB.h"
 #include "game/events/DailyTaskController.h"
 #include "game/maphub/UIMapHandle.h"
 #include "game/store/IAPItem.h"
@@ -110,6 +111,8 @@ Routine ShopAI::HideFake() {
 }
 
 void WarningBuyGem::OnEnabled() {
+  // The price comes with the team tables, which only the team screens load.
+  if (GameSetting::_gemCreateTeam == 0) ConnectDB::LoadDataCreateTeam();
   if (txtContent) {
     txtContent->SetTerm("ShopAI/teamText",
                         {{"COUNT", std::to_string(GameSetting::_gemCreateTeam)}});
@@ -127,6 +130,7 @@ void WarningBuyGem::ClickOK() {
 }
 
 void WarningBuyGem::ShowShop() {
+  if (GameSetting::_gemCreateTeam == 0) ConnectDB::LoadDataCreateTeam();
   UIController::InitShopAI(GameSetting::_gemCreateTeam - GameConstan::GetGem());
 }
 

@@ -1,5 +1,6 @@
 #include "game/core/PlayerPrefKey.h"
 #include "game/data/tables/ConnectDB.h"
+#include "game/events/AchievementControl.h"
 #include "game/events/achievementNotice.h"
 #include "tests/game/maphub/OnMap.h"
 
@@ -115,6 +116,30 @@ TEST(AchievementNotice, ShowsOnTheMapAndATapOpensTheAwards) {
   EXPECT_TRUE(game.IsShown("AchievementControl"));
   game.Wait(6);
   EXPECT_TRUE(game.IsShown("AchievementControl"));
+}
+
+TEST(AchievementNotice, TheCupDipsAndGrowsBackEachTimeTheNoticeShows) {
+  Game game = Game::Sandbox();
+  Node& notice = game.Open("Prefabs/achievement");  // It has shown once, and grown back.
+  EXPECT_FLOAT_EQ(notice.GetInChildren<UIAchievement>()->GetNode().scale.x, 1);
+  notice.SetActive(false);
+  notice.SetActive(true);
+  const Node& cup = notice.GetInChildren<UIAchievement>()->GetNode();
+  game.Wait(0.1f);
+  EXPECT_LT(cup.scale.x, 0.9f);
+  game.Wait(1);
+  EXPECT_FLOAT_EQ(cup.scale.x, 1);
+}
+
+TEST(Achievements, ThePlatformsListSaysOfflineThatItNeedsTheInternet) {
+  for (const bool offline : {true, false}) {
+    Game::Options options;
+    options.offline = offline;
+    OnMap game{Regular(), options};
+    game.Open("Prefabs/GGAchievement");
+    game.Tap("GGAchievement(Clone)").Wait(1);
+    EXPECT_EQ(game.IsShown("UINoInternetHandle"), offline);
+  }
 }
 
 TEST(AchievementNotice, GoesByItselfAndComesBackOnlyForSomethingNew) {

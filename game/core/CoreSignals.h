@@ -55,6 +55,9 @@ struct CoreSignals {
   Signal<> dailyTaskScoring;
   Signal<> dailyTaskScored;  ///< The side menu checks its notice.
   Signal<> noInternetPopupDue;
+  /// A popup over the map closed on what may have moved the player on: the level map reads its
+  /// keys again and glides to where the road goes on.
+  Signal<> levelMapRefresh;
 
   // For the level.
   /// For each of `LstCustomerCreate`: freeze its animation (true) or let it go on (false).

@@ -2,9 +2,17 @@
 
 #include <fmt/core.h>
 
+#include "engine/text/Label.h"
+#include "engine/text/Localisation.h"
 #include "engine/ui/Image.h"
+#include "game/core/EventDispatcher.h"
+#include "game/core/setting/Navigation.h"
 #include "game/core/setting/Unlocks.h"
 #include "game/decoration/DecorateController.h"
+#include "game/decoration/PichZoom.h"
+#include "game/maphub/TopBarMap.h"
+#include "game/maphub/UIMapHandle.h"
+#include "game/startup/covers/LoadingNew.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/text/TextStyle.h"
 
@@ -12,6 +20,8 @@ namespace game {
 
 REGISTER_COMPONENT(CongratDecorate);
 REGISTER_COMPONENT(OpenDecoInfo);
+REGISTER_COMPONENT(MoreTicket);
+REGISTER_COMPONENT(MissionComplete);
 
 void CongratDecorate::OnCreated() {
   if (!Instance) Instance = this;
@@ -34,6 +44,41 @@ void OpenDecoInfo::OnEnabled() {
 void OpenDecoInfo::OnHide() {
   AudioManage::PlayButtonClose();
   Hide();
+}
+
+// Too few cards.
+
+void MoreTicket::OnCreated() {
+  if (!Instance) Instance = this;
+}
+
+void MoreTicket::BackMap() {
+  AudioManage::PlayButtonClick();
+  if (std::exchange(isClickBackmap, true)) return;
+  if (PichZoom::instance) PichZoom::instance->blockMove = true;
+  if (GameSetting::STATUSGAME == STATUSGAME::SceneDecorate && LoadingNew::Instance) {
+    LoadingNew::Instance->LoadingData(GameSetting::IDWorldMap == 2 ? 2 : 1);
+  }
+  PopupBase::Hide();
+}
+
+void MoreTicket::OnClickCloseButton() {
+  AudioManage::PlayButtonClose();
+  PopupBase::Hide();
+}
+
+// Well done.
+
+void MissionComplete::OnEnabled() {
+  if (!instance) instance = this;
+  txtCongratulation->SetText(Localisation::Translate("Congrat") + "!");
+  if (UIMapHandle::Instance && TopBarMap::Instance) EventDispatcher::Dispatch(EventName::HideNavi);
+}
+
+void MissionComplete::OnClickCloseButton() {
+  AudioManage::PlayButtonClose();
+  if (UIMapHandle::Instance) EventDispatcher::Dispatch(EventName::ShowNavi);
+  PopupBase::Hide();
 }
 
 }  // namespace game

@@ -2,14 +2,14 @@
 
 #include "game/ui/popup/PopupBase.h"
 
-namespace game {
-
-class TextStyle;
-}  // namespace game
-
 namespace engine {
 class Image;
+class Label;
 }  // namespace engine
+
+namespace game {
+class TextStyle;
+}  // namespace game
 
 namespace game {
 
@@ -40,6 +40,38 @@ class OpenDecoInfo final : public PopupBase {
 
   Bound<TextStyle> txtTitle{this, "txtTitle"};
   Handler onHide{this, "OnHide", &OpenDecoInfo::OnHide};
+};
+
+/// Says that the cards are too few, and offers the levels that pay them.
+class MoreTicket final : public PopupBase {
+ public:
+  static inline Ref<MoreTicket> Instance;
+
+  NamePopups GetNamePopup() const override { return NamePopups::MoreTicket; }
+  void BackMap();
+  void OnClickCloseButton();
+
+ private:
+  void OnCreated() override;
+
+  Handler onPlay{this, "BackMap", &MoreTicket::BackMap};
+  Handler onClose{this, "OnClickCloseButton", &MoreTicket::OnClickCloseButton};
+  bool isClickBackmap = false;
+};
+
+/// A congratulation for missions done. Nothing opens it yet; the gallery shows it.
+class MissionComplete final : public PopupBase {
+ public:
+  static inline Ref<MissionComplete> instance;
+
+  NamePopups GetNamePopup() const override { return NamePopups::MissionComplete; }
+  void OnClickCloseButton();
+
+ private:
+  void OnEnabled() override;
+
+  Bound<Label> txtCongratulation{this, "txtCongratulation"};
+  Handler onOk{this, "OnClickCloseButton", &MissionComplete::OnClickCloseButton};
 };
 
 }  // namespace game

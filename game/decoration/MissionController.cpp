@@ -2,7 +2,6 @@
 
 #include "engine/scene/Camera.h"
 #include "engine/text/Label.h"
-#include "engine/text/Localisation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ProgressBar.h"
@@ -25,12 +24,10 @@
 #include "game/decoration/SelectOptionController.h"
 #include "game/decoration/itemDecorate.h"
 #include "game/maphub/TopBarMap.h"
-#include "game/maphub/UIMapHandle.h"
 #include "game/rewards/BoxReward2020.h"
 #include "game/services/analytics/MyFirebaseTracking.h"
 #include "game/services/promo/FeedbackMail.h"
 #include "game/services/videos/Videos.h"
-#include "game/startup/covers/LoadingNew.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/effects/Pulses.h"
 #include "game/ui/popup/UIController.h"
@@ -42,8 +39,6 @@ namespace game {
 
 REGISTER_COMPONENT(MissionController);
 REGISTER_COMPONENT(itemmission);
-REGISTER_COMPONENT(MoreTicket);
-REGISTER_COMPONENT(MissionComplete);
 
 namespace {
 
@@ -443,41 +438,6 @@ void itemmission::OpenPicker() {
   }
   if (MissionController::Instance) MissionController::Instance->FlyingCard = false;
   EventDispatcher::Dispatch(EventName::ClickbtnDoit);
-}
-
-// Too few cards.
-
-void MoreTicket::OnCreated() {
-  if (!Instance) Instance = this;
-}
-
-void MoreTicket::BackMap() {
-  AudioManage::PlayButtonClick();
-  if (std::exchange(isClickBackmap, true)) return;
-  if (PichZoom::instance) PichZoom::instance->blockMove = true;
-  if (GameSetting::STATUSGAME == STATUSGAME::SceneDecorate && LoadingNew::Instance) {
-    LoadingNew::Instance->LoadingData(GameSetting::IDWorldMap == 2 ? 2 : 1);
-  }
-  PopupBase::Hide();
-}
-
-void MoreTicket::OnClickCloseButton() {
-  AudioManage::PlayButtonClose();
-  PopupBase::Hide();
-}
-
-// Well done.
-
-void MissionComplete::OnEnabled() {
-  if (!instance) instance = this;
-  txtCongratulation->SetText(Localisation::Translate("Congrat") + "!");
-  if (UIMapHandle::Instance && TopBarMap::Instance) EventDispatcher::Dispatch(EventName::HideNavi);
-}
-
-void MissionComplete::OnClickCloseButton() {
-  AudioManage::PlayButtonClose();
-  if (UIMapHandle::Instance) EventDispatcher::Dispatch(EventName::ShowNavi);
-  PopupBase::Hide();
 }
 
 }  // namespace game

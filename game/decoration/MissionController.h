@@ -135,36 +135,4 @@ class itemmission final : public Component {
   Handler onDoit{this, "ClickDoit", &itemmission::ClickDoit};
 };
 
-/// Says that the cards are too few, and offers the levels that pay them.
-class MoreTicket final : public PopupBase {
- public:
-  static inline Ref<MoreTicket> Instance;
-
-  NamePopups GetNamePopup() const override { return NamePopups::MoreTicket; }
-  void BackMap();
-  void OnClickCloseButton();
-
- private:
-  void OnCreated() override;
-
-  Handler onPlay{this, "BackMap", &MoreTicket::BackMap};
-  Handler onClose{this, "OnClickCloseButton", &MoreTicket::OnClickCloseButton};
-  bool isClickBackmap = false;
-};
-
-/// A congratulation for missions done. Nothing opens it yet; the gallery shows it.
-class MissionComplete final : public PopupBase {
- public:
-  static inline Ref<MissionComplete> instance;
-
-  NamePopups GetNamePopup() const override { return NamePopups::MissionComplete; }
-  void OnClickCloseButton();
-
- private:
-  void OnEnabled() override;
-
-  Bound<Label> txtCongratulation{this, "txtCongratulation"};
-  Handler onOk{this, "OnClickCloseButton", &MissionComplete::OnClickCloseButton};
-};
-
 }  // namespace game

@@ -6,9 +6,9 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/core/CoreSignals.h"
 #include "game/core/EventDispatcher.h"
 #include "game/level/GameController.h"
-#include "game/map/ManageLevel.h"
 #include "game/maphub/ButtonMap.h"
 #include "game/maphub/UIMapHandle.h"
 #include "game/ui/audio/AudioManage.h"
@@ -189,7 +189,7 @@ void EventRewardPopup::Arrive(ItemRewardPopup& item, float distance, float farth
   } else if (leaderboard) {
     EventDispatcher::Dispatch(EventName::ActionCompHideEventReward, true);
   }
-  if (ManageLevel::Instance) ManageLevel::Instance->ReUpdateUI();
+  Signals().levelMapRefresh();
 }
 
 void EventRewardPopup::Hide() {

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
+#include "game/core/CoreSignals.h"
 #include "game/core/GameData.h"
 #include "game/core/setting/Audio.h"
 #include "game/core/setting/Bundles.h"
@@ -56,6 +57,9 @@ void ManageLevel::OnCreated() {
   UserinteractSelectLevel.clear();
   if (world == 2 && !IsMap2BundleOpen()) LoadBundleMap2();
   LayOut();
+  Signals().levelMapRefresh.Add(this, [this] {
+    if (Instance == this) ReUpdateUI();
+  });
 }
 
 void ManageLevel::OnEnabled() { Instance = this; }

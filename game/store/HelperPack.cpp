@@ -2,12 +2,12 @@
 
 #include "engine/ui/Image.h"
 #include "game/core/BoostType.h"
+#include "game/core/CoreSignals.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/ProductIds.h"
 #include "game/core/setting/Packs.h"
 #include "game/core/setting/Services.h"
 #include "game/events/achievementNotice.h"
-#include "game/map/ManageLevel.h"
 #include "game/maphub/UIMapHandle.h"
 #include "game/rewards/RewardIAP2020.h"
 #include "game/services/analytics/MyFirebaseTracking.h"
@@ -93,7 +93,7 @@ void HelperPack::Close() {
   AudioManage::PlayButtonClose();
   instance = nullptr;
   Hide();
-  if (UIMapHandle::Instance && ManageLevel::Instance) ManageLevel::Instance->ReUpdateUI();
+  if (UIMapHandle::Instance) Signals().levelMapRefresh();
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "game/core/setting/DailyTasks.h"
 #include "game/core/setting/Tutorials.h"
 #include "game/decoration/DecorateController.h"
+#include "game/decoration/DecorationPopups.h"
 #include "game/decoration/MissionController.h"
 #include "game/decoration/SelectOptionController.h"
 #include "game/decoration/itemDecorate.h"

@@ -126,6 +126,8 @@ void WarningBuyGem::Close() {
 
 void WarningBuyGem::ClickOK() {
   AudioManage::PlayButtonNormalClick();
+  // It lies over the whole team screen, and the shop would open under it.
+  GetNode().SetActive(false);
   ShowShop();
 }
 

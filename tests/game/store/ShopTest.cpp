@@ -122,12 +122,16 @@ TEST(Shop, TooFewGemsToFoundATeamSaysSoOverTheTeamScreenAndSuggestsWhatCovers) {
   ASSERT_TRUE(game.IsShown("objWarning"));
   EXPECT_EQ(game.Text("objWarning/txtContent"),
             "Founding a team takes 20 gems. Get a few more, and the team is yours!");
-  game.Tap("objWarning/btnOK").Wait(1);
-  ASSERT_TRUE(ShopAI::Instance);
-  EXPECT_EQ(game.Text("txtNeed"), "You need 15 more gems.");
-  game.Tap("ShopAI(Clone)/btnClose").Wait(1);
   game.Tap("objWarning/btnClose").Wait(0.5f);
   EXPECT_FALSE(game.IsShown("objWarning"));
+  game.Tap("btnCreate").Wait(1);
+  // The shop takes the warning's place, and its packs can be tapped.
+  game.Tap("objWarning/btnOK").Wait(1);
+  ASSERT_TRUE(ShopAI::Instance);
+  EXPECT_FALSE(game.IsShown("objWarning"));
+  EXPECT_EQ(game.Text("txtNeed"), "You need 15 more gems.");
+  EXPECT_TRUE(game.Get("itemShopGem1/btnBuy").IsTappable());
+  game.Tap("ShopAI(Clone)/btnClose").Wait(1);
   EXPECT_EQ(Wallet().Gems.Get(), 5);
 }
 

@@ -34,10 +34,10 @@ class TeamJoinTogether : public testing::Test {
     Do(fmt::format("{}: wait 1.5", game));
   }
 
-  /// Too few gems for a team: the screen's own warning leads to the shop's smallest pack.
+  /// Too few gems for a team: the screen's warning leads to the shop's smallest pack.
   void BuyGemsForATeam(std::string_view game) {
-    ASSERT_TRUE(Until(game, "btnGetGems"));
-    Tap(game, "btnGetGems");
+    ASSERT_TRUE(Until(game, "objWarning/btnOK"));
+    Tap(game, "objWarning/btnOK");
     ASSERT_TRUE(Until(game, "itemShopGem1/btnBuy"));
     Tap(game, "itemShopGem1/btnBuy");
     ASSERT_TRUE(Until(game, "TestStoreSheet/sheet/btnBuy"));
@@ -46,9 +46,10 @@ class TeamJoinTogether : public testing::Test {
     Do(fmt::format("{}: wait 1", game));
     Tap(game, "btnTaptocontinue");
     Do(fmt::format("{}: wait 3", game));
-    if (Shows(game, "ShopAI(Clone)/FitWidth/panel/btnClose"))
-      Tap(game, "ShopAI(Clone)/FitWidth/panel/btnClose");
-    Do(fmt::format("{}: wait 1", game));
+    for (const char* close : {"ShopAI(Clone)/btnClose", "objWarning/btnClose"}) {
+      if (Shows(game, close)) Tap(game, close);
+      Do(fmt::format("{}: wait 1", game));
+    }
   }
 
   /// Searches by part of the name and opens the first team found.

@@ -195,73 +195,82 @@ std::string CompactList(const std::vector<int>& ids) {
   return Json{std::move(list)}.Dump();
 }
 
+/// The teams and the players are cached alike: by id, each fetched once, and each fetch told to
+/// whoever listens for `loaded`.
+template <class Record>
+struct Cache {
+  std::map<int, Record>& (*records)();
+  /// The request for a compact JSON list of ids.
+  std::function<void(const std::string& ids, OnApiSuccess onSuccess)> ask;
+  std::string_view loaded;
+
+  void FetchMissing(std::vector<int>& ids) const {
+    DropCached(ids, records());
+    if (ids.empty()) return;
+    // The server answers with what it has, whatever it says of the rest.
+    ask(CompactList(ids), [records = records, loaded = loaded](APIResultBase& reply) {
+      const auto found = ReadRecords<Record>(reply);
+      if (!found) return;
+      for (const auto& [id, record] : *found) records().insert_or_assign(id, record);
+      NotificationCenter2::PostNotification(loaded);
+    });
+  }
+
+  void CheckMissing(const std::vector<MemberData>& data, int MemberData::*id) const {
+    std::vector<int> missing;
+    for (const MemberData& member : data) {
+      if (!records().contains(member.*id)) missing.push_back(member.*id);
+    }
+    if (missing.empty()) return NotificationCenter2::PostNotification(loaded);
+    FetchMissing(missing);
+  }
+
+  void Get(int id, const std::function<void(const Record&)>& callBack) const {
+    const auto found = records().find(id);
+    if (found != records().end() && callBack) callBack(found->second);
+  }
+};
+
+const Cache<TeamData> kTeams{.records = &SocialDataManager::dictTeamDatas,
+                             .ask =
+                                 [](const std::string& ids, OnApiSuccess onSuccess) {
+                                   APIServerManager::SendPostAPI(APITeamInfoGetList{ids},
+                                                                 std::move(onSuccess), {});
+                                 },
+                             .loaded = NotificationCenterEvent::TEAM_DATA_LOAD};
+
+const Cache<MemberData> kMembers{.records = &SocialDataManager::dictMemberDatas,
+                                 .ask =
+                                     [](const std::string& ids, OnApiSuccess onSuccess) {
+                                       APIUserInfoGetList request;
+                                       request.AddField("user_ids", ids);
+                                       APIServerManager::SendPostAPI(request, std::move(onSuccess),
+                                                                     {});
+                                     },
+                                 .loaded = NotificationCenterEvent::MEMBER_DATA_LOAD};
+
 }  // namespace
 
-void SocialDataManager::GetTeamDataList(std::vector<int>& teamIds) {
-  DropCached(teamIds, dictTeamDatas());
-  if (teamIds.empty()) return;
-  // The server answers with what it has, whatever it says of the rest.
-  APIServerManager::SendPostAPI(
-      APITeamInfoGetList{CompactList(teamIds)},
-      [](APIResultBase& reply) {
-        const auto teams = ReadRecords<TeamData>(reply);
-        if (!teams) return;
-        for (const auto& [id, record] : *teams) dictTeamDatas().insert_or_assign(id, record);
-        NotificationCenter2::PostNotification(NotificationCenterEvent::TEAM_DATA_LOAD);
-      },
-      {});
-}
+void SocialDataManager::GetTeamDataList(std::vector<int>& teamIds) { kTeams.FetchMissing(teamIds); }
 
 void SocialDataManager::CheckTeamDataExits(const std::vector<MemberData>& data) {
-  std::vector<int> missing;
-  for (const MemberData& member : data) {
-    if (!dictTeamDatas().contains(member.team_id)) missing.push_back(member.team_id);
-  }
-  if (missing.empty()) {
-    NotificationCenter2::PostNotification(NotificationCenterEvent::TEAM_DATA_LOAD);
-    return;
-  }
-  GetTeamDataList(missing);
+  kTeams.CheckMissing(data, &MemberData::team_id);
 }
 
 void SocialDataManager::GetTeamData(int teamId,
                                     const std::function<void(const TeamData&)>& callBack) {
-  const auto found = dictTeamDatas().find(teamId);
-  if (found != dictTeamDatas().end() && callBack) callBack(found->second);
+  kTeams.Get(teamId, callBack);
 }
 
-void SocialDataManager::GetMemberDataList(std::vector<int>& ids) {
-  DropCached(ids, dictMemberDatas());
-  if (ids.empty()) return;
-  APIUserInfoGetList request;
-  request.AddField("user_ids", CompactList(ids));
-  APIServerManager::SendPostAPI(
-      request,
-      [](APIResultBase& reply) {
-        const auto members = ReadRecords<MemberData>(reply);
-        if (!members) return;
-        for (const auto& [id, record] : *members) dictMemberDatas().insert_or_assign(id, record);
-        NotificationCenter2::PostNotification(NotificationCenterEvent::MEMBER_DATA_LOAD);
-      },
-      {});
-}
+void SocialDataManager::GetMemberDataList(std::vector<int>& ids) { kMembers.FetchMissing(ids); }
 
 void SocialDataManager::CheckMemberDataExits(const std::vector<MemberData>& data) {
-  std::vector<int> missing;
-  for (const MemberData& member : data) {
-    if (!dictMemberDatas().contains(member.id)) missing.push_back(member.id);
-  }
-  if (missing.empty()) {
-    NotificationCenter2::PostNotification(NotificationCenterEvent::MEMBER_DATA_LOAD);
-    return;
-  }
-  GetMemberDataList(missing);
+  kMembers.CheckMissing(data, &MemberData::id);
 }
 
 void SocialDataManager::GetUserData(int userId,
                                     const std::function<void(const MemberData&)>& callBack) {
-  const auto found = dictMemberDatas().find(userId);
-  if (found != dictMemberDatas().end() && callBack) callBack(found->second);
+  kMembers.Get(userId, callBack);
 }
 
 void SocialDataManager::ReloadMyProfileData() {

@@ -436,7 +436,7 @@ TEST(SocialHubLook, EachTeamScreenFitsInEveryLanguageAtEachWindowShape) {
       hub.SetTeamJoined(false);
       hub.CloseUIFindTeam();
       hub.CloseUIAboutTeam();
-      hub.CloseUIWarning();
+      hub.GetNode().Find("objWarning")->SetActive(false);  // As its own close does.
     }
     Localisation::SetLanguage(Localisation::kFallbackLanguage);
   }

@@ -122,7 +122,7 @@ void ButtonMap::ConnectButtons() {
 }
 
 void ButtonMap::ConnectNotices() {
-  Signals().dailyTaskScored.Add(this, [this] { CheckShowNoticeDailyTask(); });
+  Signals().dailyTasksChanged.Add(this, [this] { CheckShowNoticeDailyTask(); });
   AddListener(EventName::ChangeActiveNoticeSpin, this, [this](bool on) { btnSpin->SetNotice(on); });
   AddListener(EventName::ChangeActiveImgNoticeLoggined, this,
               [this](bool on) { btnSocial->SetNotice(on); });

@@ -49,11 +49,12 @@ struct CoreSignals {
 
   // For the map and the popups.
   Signal<> balancesChanged;  ///< The currency bars show the new balances.
-  Signal<> rewardPaid;       ///< The map's top bar counts up to them.
+  Signal<> rewardPaid;       ///< The map's top bar counts to the new balances.
   /// Before a daily task counts: a day of tasks that ended while the player stayed in the game
   /// rolls over first, so that the morning counts for the morning's tasks.
   Signal<> dailyTaskScoring;
-  Signal<> dailyTaskScored;  ///< The side menu checks its notice.
+  /// A task counted, was claimed or rolled over: the side menu checks its notice.
+  Signal<> dailyTasksChanged;
   Signal<> noInternetPopupDue;
   /// A popup over the map closed on what may have moved the player on: the level map reads its
   /// keys again and glides to where the road goes on.

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/ScrollView.h"
+#include "game/core/CoreSignals.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/PlayerPrefKey.h"
 #include "game/core/setting/DailyTasks.h"
@@ -15,7 +16,6 @@
 #include "game/events/DailyTaskDay.h"
 #include "game/events/DailyTaskItem.h"
 #include "game/events/EventCountdown.h"
-#include "game/maphub/ButtonMap.h"
 #include "game/maphub/UIMapHandle.h"
 #include "game/rewards/BoxReward2020.h"
 #include "game/rewards/reveal/RewardTargets.h"
@@ -86,7 +86,7 @@ void DailyTaskController::RollOverBeforeScoring() {
   if (!DailyTaskDay::IsOver()) return;
   if (const Ref<DailyTaskController> popup = Instance) return popup->ResetData();
   DailyTaskDay::RollOverIfDue();
-  if (ButtonMap::Instance) ButtonMap::Instance->CheckShowNoticeDailyTask();
+  Signals().dailyTasksChanged();
 }
 
 std::vector<Ref<DailyTaskItem>> DailyTaskController::Rows() const {
@@ -113,7 +113,7 @@ void DailyTaskController::ResetData() {
   UpdateUibtnRefreshItem();
   AnimProcess(false);
   scrollDaily->SetNormalisedPosition({0, 1});
-  if (ButtonMap::Instance) ButtonMap::Instance->CheckShowNoticeDailyTask();
+  Signals().dailyTasksChanged();
   CountTime();
 }
 
@@ -226,7 +226,7 @@ void DailyTaskController::ClaimGift(int chest) {
   const RewardList contents = DailyTaskDay::ChestContents(chest);
   Prefs::SetString(PlayerPrefKey::CLAIM_GIFT_DAILYTASK + std::to_string(chest), "Ok");
   SetDefauftGift(chest);
-  if (ButtonMap::Instance) ButtonMap::Instance->CheckShowNoticeDailyTask();
+  Signals().dailyTasksChanged();
 
   bool coins = false, gems = false, hearts = false;
   for (const Reward& reward : contents) {

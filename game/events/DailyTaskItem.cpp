@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ProgressBar.h"
+#include "game/core/CoreSignals.h"
 #include "game/core/GameConstan.h"
 #include "game/core/GameData.h"
 #include "game/core/PlayerPrefKey.h"
@@ -183,7 +184,7 @@ void DailyTaskItem::ClickBtnClaim() {
   UIController::InitMiniTopbar(reward.type == REWARD_TYPE::Coins, reward.type == REWARD_TYPE::Gems,
                                IsBoost(reward.type), reward.type == REWARD_TYPE::HeartIntiny);
   BoxReward2020::Reveal(rewards);
-  if (ButtonMap::Instance) ButtonMap::Instance->CheckShowNoticeDailyTask();
+  Signals().dailyTasksChanged();
   StartRoutine(AfterClaim());
 }
 

@@ -8,6 +8,7 @@
 #include "engine/time/WallClock.h"
 #include "engine/ui/Button.h"
 #include "game/core/BoostType.h"
+#include "game/core/CoreSignals.h"
 #include "game/core/GameConstan.h"
 #include "game/core/GameData.h"
 #include "game/core/PlayerPrefKey.h"
@@ -16,7 +17,6 @@
 #include "game/data/save/DataManager.h"
 #include "game/data/tables/ConnectDB.h"
 #include "game/maphub/ButtonMap.h"
-#include "game/maphub/TopBarMap.h"
 #include "game/rewards/BoxReward2020.h"
 #include "game/services/videos/Videos.h"
 #include "game/store/ShopController.h"
@@ -175,7 +175,7 @@ void DailyWeeklGift::BuyGift() {
   const char* detail = type == TypeGift::Daily ? "Buy_daily_gift" : "Buy_weekly_gift";
   GameConstan::AddGem("BoostShop", detail, detail, -Price(), false);
   if (MiniTopbar::Instance) MiniTopbar::Instance->UpdateTopbar();
-  if (TopBarMap::Instance) TopBarMap::Instance->UpdateCoinsGemEffect();
+  Signals().rewardPaid();
   RewardAds();
 }
 

@@ -24,7 +24,6 @@
 #include "game/social/GameSocketManager.h"
 #include "game/social/SocialDataManager.h"
 #include "game/startup/covers/LoadingNew.h"
-#include "game/store/ShopController.h"
 #include "game/tutorials/popups/TipText.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/popup/UIController.h"
@@ -99,7 +98,7 @@ void ButtonMap::ConnectButtons() {
       {btnSSP, UI::InitSSP},
       {btnAchievement, [] { OpenInstead(UI::InitPopupUIAchievements); }},
       {btnDailyTask, [] { OpenInstead(UI::InitDailyTask); }},
-      {btnShop, [] { UIMapHandle::OnShowShop(ShopController::TAB_IAP_BUNDLES); }},
+      {btnShop, [] { UIMapHandle::OnShowShop(UIController::kShopBundles); }},
       {btnMail, [this] { ClickBtnMail(); }},
       {btnConnectFB, [] { UIMapHandle::Instance->ClickConnectFB(); }},
       {btnResort, [this] { ClickResortOrChooser(); }},
@@ -122,7 +121,7 @@ void ButtonMap::ConnectButtons() {
 }
 
 void ButtonMap::ConnectNotices() {
-  Signals().dailyTaskScored.Add(this, [this] { CheckShowNoticeDailyTask(); });
+  Signals().dailyTasksChanged.Add(this, [this] { CheckShowNoticeDailyTask(); });
   AddListener(EventName::ChangeActiveNoticeSpin, this, [this](bool on) { btnSpin->SetNotice(on); });
   AddListener(EventName::ChangeActiveImgNoticeLoggined, this,
               [this](bool on) { btnSocial->SetNotice(on); });

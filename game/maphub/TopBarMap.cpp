@@ -20,7 +20,6 @@
 #include "game/maphub/UIMapHandle.h"
 #include "game/rewards/reveal/RewardTargets.h"
 #include "game/services/videos/Videos.h"
-#include "game/store/ShopController.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/audio/BackgroundPause.h"
 #include "game/ui/hud/HeartSlot.h"
@@ -148,24 +147,24 @@ void TopBarMap::BuyHeart() {
 }
 
 void TopBarMap::BuyGems() {
-  if (!UIMapHandle::IsDownloading()) UIMapHandle::OnShowShop(ShopController::TAB_IAP_GEM);
+  if (!UIMapHandle::IsDownloading()) UIMapHandle::OnShowShop(UIController::kShopGems);
 }
 
 void TopBarMap::ShowShop() {
   if (UIMapHandle::IsDownloading()) return;
   AudioManage::PlayButtonClick();
-  UIMapHandle::OnShowShop(ShopController::TAB_IAP_BUNDLES);
+  UIMapHandle::OnShowShop(UIController::kShopBundles);
 }
 
 void TopBarMap::BuyBosster() {
   if (UIMapHandle::IsDownloading()) return;
   AudioManage::PlayButtonClick();
-  UIMapHandle::OnShowShop(ShopController::TAB_IAP_BOOST);
+  UIMapHandle::OnShowShop(UIController::kShopBoosts);
 }
 
 void TopBarMap::BuyBossterOnLevel() {
   AudioManage::PlayButtonClick();
-  UIMapHandle::OnShowShop(ShopController::TAB_IAP_BOOST);
+  UIMapHandle::OnShowShop(UIController::kShopBoosts);
   GameSetting::OnLogEvent("Click_ShowShop", 1);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/time/DateTime.h"
 #include "game/core/RunValue.h"
 #include "game/ui/popup/PopupBase.h"
+#include "game/ui/popup/UIController.h"
 
 namespace engine {
 class Button;
@@ -19,7 +20,9 @@ class ShopController final : public PopupBase {
  public:
   /// Absent unless it is showing.
   static inline Ref<ShopController> Instance;
-  static constexpr int TAB_IAP_BUNDLES = 0, TAB_IAP_GEM = 1, TAB_IAP_BOOST = 2;
+  static constexpr int TAB_IAP_BUNDLES = UIController::kShopBundles;
+  static constexpr int TAB_IAP_GEM = UIController::kShopGems;
+  static constexpr int TAB_IAP_BOOST = UIController::kShopBoosts;
   /// Reported with each purchase. Nothing sets it: the shop holds no sale of its own.
   static inline bool isOffer = false;
   /// Set by a popup that sent the player here and wants them back when the shop closes.

@@ -2,7 +2,7 @@
 
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
-#include "game/maphub/TopBarMap.h"
+#include "game/core/CoreSignals.h"
 #include "game/rewards/ConvertCoinToGem.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/hud/MiniTopbar.h"
@@ -85,7 +85,7 @@ void InfoUpgrade::UpgradeRes(int coinUp, int gemup) {
   if (!offer.Buy(coinUp, gemup)) return OnCheckConvertGem();
 
   AudioManage::PlayButtonUpgrade();
-  if (TopBarMap::Instance) TopBarMap::Instance->UpdateCoinsGemEffect();
+  Signals().rewardPaid();
   if (MiniTopbar::Instance) MiniTopbar::Instance->UpdateTopbar();
   // The panel's own screen: a second one opened and closed meanwhile takes `Instance` with it.
   if (PopupUpgrade* const screen = GetNode().GetInParents<PopupUpgrade>())

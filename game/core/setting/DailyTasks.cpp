@@ -54,7 +54,7 @@ void AddScoreDailyTask(int idTask, int number) {
   Signals().dailyTaskScoring();
   Prefs::SetInt(Key(SCORE_TASK, idTask), GetScoreDailyTask(idTask) + number);
   OnSetdataDailyTask();
-  Signals().dailyTaskScored();  // Last, because the notice goes by the list.
+  Signals().dailyTasksChanged();  // Last, because the notice goes by the list.
 }
 
 void OnSetdataDailyTask() {

@@ -27,7 +27,6 @@
 #include "game/services/analytics/MyFirebaseTracking.h"
 #include "game/startup/covers/LoadingNew.h"
 #include "game/startup/download/Archive.h"
-#include "game/store/ShopController.h"
 #include "game/tutorials/MoreTutorialBase.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/effects/EffectController.h"
@@ -158,8 +157,7 @@ void LevelScreen::UsingBosster(int number) {
 
 void LevelScreen::BuyBoost() {
   Closed();
-  if (!TopBarMap::Instance)
-    return UIController::InitPopupShop(ShopController::TAB_IAP_BOOST, false);
+  if (!TopBarMap::Instance) return UIController::InitPopupShop(UIController::kShopBoosts, false);
   TopBarMap::Instance->BuyBossterOnLevel();
   isBuyBosster = true;
 }

@@ -27,7 +27,6 @@
 #include "game/level/result/ResultAds.h"
 #include "game/level/run/LevelRules.h"
 #include "game/startup/covers/LoadingNew.h"
-#include "game/store/ShopController.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/popup/UIController.h"
 
@@ -162,7 +161,7 @@ Routine GameLost::SuggestUpgrade() {
 
 void GameLost::OnInitUpgrade() { UIController::OnShowUpgrade(); }
 
-void GameLost::BuyBoost() { UIController::InitPopupShop(ShopController::TAB_IAP_BOOST, false); }
+void GameLost::BuyBoost() { UIController::InitPopupShop(UIController::kShopBoosts, false); }
 
 void GameLost::Replay() {
   CheckHeart();

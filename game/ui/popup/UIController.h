@@ -124,6 +124,8 @@ class UIController final : public Component {
   static void InitPopupWarning(int idType, Node& objPopup, std::string_view content, Vec2 endPos,
                                float timeHide);
   static void InitPopupConvertCoinToGem(int totalCoin, int id);
+  /// The shop's tabs, as those who open it name them.
+  static constexpr int kShopBundles = 0, kShopGems = 1, kShopBoosts = 2;
   /// Despite its name, `offEF` lets the gem tab play its entrance.
   static void InitPopupShop(int tabIAP, bool offEF);
   /// Suggests a pack that covers a shortfall of `gems`.

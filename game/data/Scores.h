@@ -26,6 +26,9 @@ inline constexpr Counters kThirdStar{.dailyTasks{27}};
 inline constexpr Counters kKeyWon{.dailyTasks{18}};
 inline constexpr Counters kCardWon{.dailyTasks{17, 16}};
 inline constexpr Counters kVideoWatched{.dailyTasks{9, 10}};
+/// A gate, a level group or a restaurant opens; a restaurant counts for the other task too.
+inline constexpr Counters kSiteOpened{.dailyTasks{32}};
+inline constexpr Counters kRestaurantOpened{.dailyTasks{31}};
 
 }  // namespace Scores
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "game/core/setting/Progress.h"
 #include "game/core/setting/Rewards.h"
 #include "game/data/GrantReward.h"
+#include "game/data/Scores.h"
 #include "game/data/save/DataManager.h"
 #include "game/data/tables/ConnectDB.h"
 #include "game/data/tables/RewardRows.h"
@@ -45,12 +46,14 @@ RewardList DrawMysteryGift() {
 /// Opens and pays for whatever stands at the start of that group.
 Opened OpenSite(int level) {
   Opened opened{.level = level};
+  Score(Scores::kSiteOpened);
   const int restaurant = RestaurantOfLevel(IDWorldMap, level);
   if (FirstLevelOf(restaurant) == level) {
     opened.restaurant = restaurant;
     // A save that was merged with another can have the restaurant already, and its gift with it.
     if (IsRestaurantOpen(restaurant)) return opened;
     Save().GetDataRes(restaurant).UnlockRes = "ok";
+    Score(Scores::kRestaurantOpened);
     opened.rewards = OpeningRewards(restaurant);
   }
   opened.isMystery = opened.rewards.empty();

@@ -5,6 +5,7 @@
 #include "engine/ui/ScrollView.h"
 #include "game/core/GameConstan.h"
 #include "game/core/PlayerPrefKey.h"
+#include "game/core/setting/DailyTasks.h"
 #include "game/core/setting/Progress.h"
 #include "game/core/setting/Tutorials.h"
 #include "game/data/save/DataManager.h"
@@ -104,6 +105,9 @@ TEST(MapJourney, AMissingKeyHoldsTheGateUntilItIsWon) {
   EXPECT_EQ(GameSetting::GetKeyUnlock(), 21);
   EXPECT_EQ(GameConstan::GetGem(), gems + 5);
   EXPECT_TRUE(Gates::IsPlayable(11));
+  // The day's tasks for a restaurant opened and for anything opened.
+  EXPECT_EQ(GameSetting::GetScoreDailyTask(31), 1);
+  EXPECT_EQ(GameSetting::GetScoreDailyTask(32), 1);
 }
 
 TEST(MapJourney, QuittingDuringAnOpeningLosesNothingAndPaysOnce) {
@@ -131,6 +135,8 @@ TEST(MapJourney, ALandmarkGivesAMysteryGiftAndTheLastGateEndsTheGates) {
   game.Tap("Level81").Wait(1).Tap("btnUnlock").Until("NewLandmark").Wait(1).Tap("btnOK");
   game.Until("MysteryGift").Wait(1).Tap("btnBox").Until("btnClaim").Tap("btnClaim").Wait(1);
   EXPECT_FALSE(ManageLevel::Instance->IsBusy());
+  EXPECT_EQ(GameSetting::GetScoreDailyTask(31), 0) << "a landmark is no restaurant";
+  EXPECT_EQ(GameSetting::GetScoreDailyTask(32), 1);
 
   Data().GetDataWorld(1).UnlockState = 90;
   Data().SetWorldMapKeys(1, 89);

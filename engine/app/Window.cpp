@@ -166,7 +166,10 @@ void Window::Step(float realSeconds) {
   if (hold.Keeps(list, realSeconds)) return;
   renderer->Draw(list);
   renderer->Present();
-  if (!presented) TellFirstPicture();
+  if (!presented) {
+    TellFirstPicture();
+    TextureMemory::Release();
+  }
   presented = true;
 }
 

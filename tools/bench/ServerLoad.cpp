@@ -230,14 +230,20 @@ std::vector<double> Spread(size_t players, double start, double every) {
   return next;
 }
 
+/// Logged in and in teams of `teamSize`, ready for the channel.
+std::vector<Player> TeamPlayers(const Servers& servers, int count, const std::string& prefix) {
+  RaiseDescriptorLimit();
+  auto players = MakePlayers(servers, count, prefix);
+  FormTeams(players, LoadSettings().teamSize);
+  return players;
+}
+
 /// Each member sends a line every `lineEvery` seconds, spread out; every receipt is timed from its
 /// sending.
 void MeasureChat(engine::Json& figures) {
-  RaiseDescriptorLimit();
   const ServerLoad& load = LoadSettings();
   Servers servers;
-  auto players = MakePlayers(servers, load.clients, "chat");
-  FormTeams(players, load.teamSize);
+  const auto players = TeamPlayers(servers, load.clients, "chat");
   const double residentBefore = servers.Resident();
   Channel channel{players};
   const long connected = channel.Connected();
@@ -355,11 +361,9 @@ Http::Fields FormFor(std::string_view path, const Player& player, int64_t counte
 /// The whole game's traffic at once: every player in a team and on its channel, calling the
 /// session's paths in turn every `pushEvery` seconds and sending a line every `lineEvery`.
 void MeasureMix(engine::Json& figures) {
-  RaiseDescriptorLimit();
   const ServerLoad& load = LoadSettings();
   Servers servers;
-  auto players = MakePlayers(servers, load.players, "mix");
-  FormTeams(players, load.teamSize);
+  const auto players = TeamPlayers(servers, load.players, "mix");
   Channel channel{players};
   struct InFlight {
     Http::Request request;

@@ -79,6 +79,10 @@ void Renderer::Prepare(const DrawList& list) {
     if (!SdlTexture(texture)) texture.AwaitPixels({});  // So that all decode side by side.
   }
   for (const DrawList::Batch& batch : list.Batches()) Upload(*batch.texture, deadline);
+  // Kept from going idle, though first to go when room is needed.
+  for (const Texture* texture : list.HiddenTextures()) {
+    if (texture->uploaded) static_cast<Uploaded*>(texture->uploaded.get())->lastDrawn = deadline;
+  }
   DropIdle(deadline - kIdleTime);
 }
 

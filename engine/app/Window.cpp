@@ -118,6 +118,22 @@ Window::Window(App& app, const std::string& title, std::string_view iconSprite)
     SDL_SetWindowFullscreen(window.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
   SDL_ShowWindow(window.get());
   framesToPlace = kFramesToLearnTheFrame;
+  // The frame already built is shown at once, unless the window came out of another size.
+  if (Screen::Size() == Vec2{glm::max(size, kSmallest)}) {
+    const DrawList& list = app.Draw();
+    renderer->Prepare(list);  // The first waits for all its pages.
+    Show(list);
+  }
+}
+
+void Window::Show(const DrawList& list) {
+  renderer->Draw(list);
+  renderer->Present();
+  if (!presented) {
+    TellFirstPicture();
+    TextureMemory::Release();
+  }
+  presented = true;
 }
 
 Window::~Window() { RememberSize(); }
@@ -164,10 +180,7 @@ void Window::Step(float realSeconds) {
   const DrawList& list = app.Draw();
   renderer->Prepare(list);
   if (hold.Keeps(list, realSeconds)) return;
-  renderer->Draw(list);
-  renderer->Present();
-  if (!presented) TellFirstPicture();
-  presented = true;
+  Show(list);
 }
 
 void Window::Handle(const SDL_Event& event) {

@@ -13,6 +13,7 @@ union SDL_Event;
 namespace engine {
 
 class App;
+class DrawList;
 class Renderer;
 
 /// Shows an `App` on the desktop and feeds it the mouse, fingers and keys. Its size and whether it
@@ -33,6 +34,8 @@ class Window {
 
  private:
   void SetIcon(std::string_view sprite);
+  /// The first picture also hands back the memory kept for it.
+  void Show(const DrawList& list);
   void Handle(const SDL_Event& event);
   void HandleWindow(int change);
   void HandleKey(int key, bool repeat);

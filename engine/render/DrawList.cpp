@@ -57,6 +57,7 @@ bool Covers(const Quad& quad, const Rect& area) {
 
 void DrawList::Record(const Node* only) {
   used = 0;
+  hidden.clear();
   cellsPerPixel = Vec2{kGridColumns, kGridRows} / Screen::Size();
   Painter painter{*this};
   for (const SceneWalk::Entry& entry : walk.Run(SceneWalk::Filter::Drawn)) {
@@ -83,7 +84,10 @@ void DrawList::Add(Texture& texture, Blend blend, const Quad& quad) {
   if (blend == Blend::Opaque) blend = Blend::Alpha;
   // A backdrop that hides the whole window hides all that came before it, which need not be drawn.
   const Rect window{Vec2{0}, Screen::Size()};
-  if (solid && clip.Intersection(window) == window && Covers(quad, window)) used = 0;
+  if (solid && clip.Intersection(window) == window && Covers(quad, window)) {
+    for (size_t i = 0; i < used; ++i) hidden.push_back(batches[i].texture);
+    used = 0;
+  }
 
   const Cells cells = CellsUnder(bounds.Intersection(clip));
   Batch& batch = BatchFor(texture, blend, cells);

@@ -40,6 +40,9 @@ class DrawList {
   void Record(const Node* only = nullptr);
   void Add(Texture& texture, Blend blend, const Quad& quad);
   std::span<const Batch> Batches() const { return {batches.data(), used}; }
+  /// The pages of what a backdrop over the whole window hid, which are not drawn but still wanted:
+  /// the screen below comes back when the backdrop goes.
+  std::span<Texture* const> HiddenTextures() const { return hidden; }
 
  private:
   struct Cells {
@@ -57,6 +60,7 @@ class DrawList {
   SceneWalk walk;
   std::vector<Batch> batches;
   std::vector<Batch> spare;  ///< Kept between frames, so that splitting allocates nothing.
+  std::vector<Texture*> hidden;
   size_t used = 0;
   Rect clip;
   Vec2 cellsPerPixel{0};

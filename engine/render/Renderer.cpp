@@ -10,6 +10,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TextureMemory.h"
 
 namespace engine {
 namespace {
@@ -21,6 +22,9 @@ using Clock = std::chrono::steady_clock;
 
 constexpr auto kUploadTimePerFrame = 5ms;
 constexpr int kStripRows = 128;
+/// A page that no frame has drawn for this long gives its memory back: by then the screen that used
+/// it is gone, and making it again is what a return to that screen costs.
+constexpr auto kIdleTime = 10s;
 constexpr std::string_view kSoftwareDrivers[] = {"llvmpipe", "softpipe", "SwiftShader", "Software"};
 
 SDL_Rect WholePixels(const Rect& rect) {
@@ -46,7 +50,8 @@ struct Renderer::Uploaded {
   std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> texture{nullptr, SDL_DestroyTexture};
   size_t bytes = 0;
   int rowsMissing = 0;
-  int64_t lastUsed = 0;
+  int64_t lastUsed = 0;  ///< The frame.
+  Clock::time_point lastDrawn;
 };
 
 void Renderer::SetUp() { SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear"); }
@@ -68,10 +73,33 @@ void Renderer::Prepare(const DrawList& list) {
   for (const DrawList::Batch& batch : list.Batches()) {
     Texture& texture = *batch.texture;
     if (!texture.uploaded) texture.uploaded = std::make_shared<Uploaded>();
-    static_cast<Uploaded*>(texture.uploaded.get())->lastUsed = frame;
+    auto& uploaded = *static_cast<Uploaded*>(texture.uploaded.get());
+    uploaded.lastUsed = frame;
+    uploaded.lastDrawn = deadline;
     if (!SdlTexture(texture)) texture.AwaitPixels({});  // So that all decode side by side.
   }
   for (const DrawList::Batch& batch : list.Batches()) Upload(*batch.texture, deadline);
+  // Kept from going idle, though first to go when room is needed.
+  for (const Texture* texture : list.HiddenTextures()) {
+    if (texture->uploaded) static_cast<Uploaded*>(texture->uploaded.get())->lastDrawn = deadline;
+  }
+  DropIdle(deadline - kIdleTime);
+}
+
+void Renderer::DropIdle(Moment unusedSince) {
+  bool dropped = false;
+  for (const auto& entry : uploads) {
+    const auto uploaded = entry.lock();
+    if (!uploaded || !uploaded->texture || uploaded->lastDrawn >= unusedSince) continue;
+    uploaded->texture.reset();
+    dropped = true;
+  }
+  if (!dropped) return;
+  std::erase_if(uploads, [](const auto& entry) {
+    const auto uploaded = entry.lock();
+    return !uploaded || !uploaded->texture;
+  });
+  TextureMemory::GiveBack();
 }
 
 float Renderer::MissingShare(const DrawList& list) {
@@ -173,11 +201,14 @@ void Renderer::MakeRoomFor(size_t bytes) {
   std::erase_if(uploads, [](const auto& entry) { return entry.expired(); });
   std::ranges::sort(uploads, std::greater{},
                     [](const auto& entry) { return entry.lock()->lastUsed; });
+  bool dropped = false;
   while (!uploads.empty() && TextureBytes() + bytes > kTextureBudget &&
          uploads.back().lock()->lastUsed < frame) {
     uploads.back().lock()->texture.reset();
     uploads.pop_back();
+    dropped = true;
   }
+  if (dropped) TextureMemory::GiveBack();
 }
 
 void Renderer::DropTextures() {

@@ -18,7 +18,7 @@ class Texture;
 class Renderer {
  public:
   /// Beyond this, the pages that have gone longest without being drawn give their memory back.
-  static constexpr size_t kTextureBudget = 144 << 20;
+  static constexpr size_t kTextureBudget = 128 << 20;
 
   /// Sets what SDL reads when it makes a renderer. Call it before other threads use SDL, whose
   /// settings are not guarded.
@@ -52,6 +52,7 @@ class Renderer {
 
   void Upload(Texture& texture, Moment deadline);
   void MakeRoomFor(size_t bytes);
+  void DropIdle(Moment unusedSince);
 
   SDL_Renderer* renderer;
   std::vector<std::weak_ptr<Uploaded>> uploads;

@@ -19,6 +19,8 @@ constexpr size_t kBlock = 16 << 20;
 constexpr size_t kPage = 4096;
 constexpr int kToucherCount = 3;
 
+bool keeping = false;
+
 std::vector<std::future<void>>& Touchers() {
   static std::vector<std::future<void>> touchers;
   return touchers;
@@ -38,6 +40,7 @@ void Touch(const std::vector<char*>& blocks) {
 
 void Reserve([[maybe_unused]] size_t bytes) {
 #ifdef __GLIBC__
+  keeping = true;
   mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
   mallopt(M_TRIM_THRESHOLD, static_cast<int>(bytes + kLargestHeapBlock));
   // Taken here, so that they lie together in the heap of the thread that makes textures.
@@ -53,11 +56,18 @@ void Reserve([[maybe_unused]] size_t bytes) {
 
 void Release() {
 #ifdef __GLIBC__
+  keeping = false;
   for (auto& toucher : Touchers()) toucher.wait();
   Touchers().clear();
   mallopt(M_MMAP_THRESHOLD, kDefaultThreshold);
   mallopt(M_TRIM_THRESHOLD, kDefaultThreshold);
   malloc_trim(0);
+#endif
+}
+
+void GiveBack() {
+#ifdef __GLIBC__
+  if (!keeping) malloc_trim(0);
 #endif
 }
 

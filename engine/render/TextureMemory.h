@@ -12,7 +12,12 @@ namespace engine::TextureMemory {
 /// Starts touching `bytes` of heap on other threads, and keeps freed memory from then on. Call it
 /// before the renderer exists, on the thread that will draw.
 void Reserve(size_t bytes);
-/// Hands the reserve back, for a driver that keeps textures on a graphics card.
+/// Hands back what is left of the reserve, and from then on the memory of textures goes back to the
+/// system as they go. For a driver that keeps textures on a graphics card, or once the first
+/// picture is up: later pages are made while the window holds its picture, and a level then holds
+/// a third less memory.
 void Release();
+/// After textures have gone: returns their memory, unless it is being kept for the next page.
+void GiveBack();
 
 }  // namespace engine::TextureMemory

@@ -6,6 +6,7 @@
 #include <deque>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -148,22 +149,41 @@ void RaiseDescriptorLimit() {
   setrlimit(RLIMIT_NOFILE, &limit);
 }
 
-/// Each member sends a line every `lineEvery` seconds, spread out; every receipt is timed from its
-/// sending.
-void MeasureChat(engine::Json& figures) {
-  RaiseDescriptorLimit();
-  const ServerLoad& load = LoadSettings();
-  Servers servers;
-  auto players = MakePlayers(servers, load.clients, "chat");
-  FormTeams(players, load.teamSize);
-  const double residentBefore = servers.Resident();
+/// Every player on the team channel, joined to its team's topic; every receipt of a line is timed
+/// from its sending.
+class Channel {
+ public:
+  explicit Channel(const std::vector<Player>& players) : players{players} {
+    sockets.resize(players.size());
+    ready.assign(players.size(), 0);
+    for (size_t i = 0; i < players.size(); ++i) Connect(i);
+    const auto connectBy = Clock::now() + std::chrono::seconds{120};
+    while (Connected() < long(ready.size()) && Clock::now() < connectBy) {
+      SocketIo::Pump();
+      std::this_thread::sleep_for(std::chrono::milliseconds{2});
+    }
+  }
+  ~Channel() { sockets.clear(); }
 
-  std::vector<std::unique_ptr<SocketIo>> sockets(players.size());
-  std::vector<char> ready(players.size(), 0);
-  std::vector<double> latencies;
-  size_t receipts = 0;
+  long Connected() const { return std::count(ready.begin(), ready.end(), 1); }
+
+  void Say(size_t i) {
+    if (!ready[i]) return;
+    const Json line = {{"team_id", players[i].team},
+                       {"request_type", -1},
+                       {"user_id", players[i].id},
+                       {"fullname", ""},
+                       {"msg", std::to_string(Now()) + " hello"}};
+    sockets[i]->Emit("team_chat_send_message", Json(line.dump()).dump());
+    ++sent;
+  }
+
   bool measuring = false;
-  for (size_t i = 0; i < players.size(); ++i) {
+  std::vector<double> latencies;
+  size_t receipts = 0, sent = 0;
+
+ private:
+  void Connect(size_t i) {
     const Player& player = players[i];
     auto& socket = sockets[i] = std::make_unique<SocketIo>(player.server + "/socket.io/");
     SocketIo* raw = socket.get();
@@ -181,8 +201,8 @@ void MeasureChat(engine::Json& figures) {
     socket->On("user_connect_socket_result", [&player, emit](const std::string&) {
       emit("team_join_topic", {{"team_id", player.team}});
     });
-    socket->On("team_join_topic_result", [&ready, i](const std::string&) { ready[i] = 1; });
-    socket->On("team_chat_send_message_result", [&](const std::string& argument) {
+    socket->On("team_join_topic_result", [this, i](const std::string&) { ready[i] = 1; });
+    socket->On("team_chat_send_message_result", [this](const std::string& argument) {
       if (!measuring) return;
       const Json reply = Json::parse(argument, nullptr, false);
       if (!reply.is_object() || reply["status"] != 0) return;
@@ -197,51 +217,73 @@ void MeasureChat(engine::Json& figures) {
       }
     }
   }
-  const auto connectBy = Clock::now() + std::chrono::seconds{120};
-  while (std::count(ready.begin(), ready.end(), 1) < long(ready.size()) &&
-         Clock::now() < connectBy) {
-    SocketIo::Pump();
-    std::this_thread::sleep_for(std::chrono::milliseconds{2});
-  }
-  const long connected = std::count(ready.begin(), ready.end(), 1);
+
+  const std::vector<Player>& players;
+  std::vector<std::unique_ptr<SocketIo>> sockets;
+  std::vector<char> ready;
+};
+
+/// When each player next acts: every `every` seconds, each at a point of the interval of its own.
+std::vector<double> Spread(size_t players, double start, double every) {
+  std::vector<double> next(players);
+  for (size_t i = 0; i < players; ++i) next[i] = start + every * double(i) / double(players);
+  return next;
+}
+
+/// Logged in and in teams of `teamSize`, ready for the channel.
+std::vector<Player> TeamPlayers(const Servers& servers, int count, const std::string& prefix) {
+  RaiseDescriptorLimit();
+  auto players = MakePlayers(servers, count, prefix);
+  FormTeams(players, LoadSettings().teamSize);
+  return players;
+}
+
+/// Each member sends a line every `lineEvery` seconds, spread out; every receipt is timed from its
+/// sending.
+void MeasureChat(engine::Json& figures) {
+  const ServerLoad& load = LoadSettings();
+  Servers servers;
+  const auto players = TeamPlayers(servers, load.clients, "chat");
+  const double residentBefore = servers.Resident();
+  Channel channel{players};
+  const long connected = channel.Connected();
   const double residentAfter = servers.Resident();
 
-  // Each player's first line comes at a point of the interval of its own.
-  std::vector<double> next(players.size());
   const double start = Now();
-  for (size_t i = 0; i < players.size(); ++i) {
-    next[i] = start + load.lineEvery * double(i) / double(players.size());
-  }
-  measuring = true;
-  size_t sent = 0;
+  std::vector<double> next = Spread(players.size(), start, load.lineEvery);
+  channel.measuring = true;
   while (Now() < start + load.seconds) {
     const double now = Now();
     for (size_t i = 0; i < players.size(); ++i) {
-      if (!ready[i] || next[i] > now) continue;
-      const Json line = {{"team_id", players[i].team},
-                         {"request_type", -1},
-                         {"user_id", players[i].id},
-                         {"fullname", ""},
-                         {"msg", std::to_string(Now()) + " hello"}};
-      sockets[i]->Emit("team_chat_send_message", Json(line.dump()).dump());
+      if (next[i] > now) continue;
+      channel.Say(i);
       next[i] += load.lineEvery;
-      ++sent;
     }
     SocketIo::Pump();
     std::this_thread::sleep_for(std::chrono::milliseconds{1});
   }
   const double measured = Now() - start;
-  measuring = false;
+  channel.measuring = false;
   figures.Set("chat_clients_connected", int64_t(connected));
-  figures.Set("chat_lines_sent", int64_t(sent));
-  figures.Set("chat_deliveries_per_second", Rounded(double(receipts) / measured));
-  figures.Set("chat_delivery_p50_ms", Middle(latencies, 0.5));
-  figures.Set("chat_delivery_p99_ms", Middle(latencies, 0.99));
+  figures.Set("chat_lines_sent", int64_t(channel.sent));
+  figures.Set("chat_deliveries_per_second", Rounded(double(channel.receipts) / measured));
+  figures.Set("chat_delivery_p50_ms", Middle(channel.latencies, 0.5));
+  figures.Set("chat_delivery_p99_ms", Middle(channel.latencies, 0.99));
   if (!servers.processes.empty() && connected > 0) {
     figures.Set("chat_server_kib_per_connection",
                 Rounded((residentAfter - residentBefore) / double(connected) / 1024));
   }
-  sockets.clear();
+}
+
+/// A lite push of two stores with a few changed keys, as the game sends them.
+Http::Fields SyncForm(const Player& player, int64_t counter) {
+  const Json currency = {{"ch", {{"pg", counter % 500}, {"coin_map0", counter}}}};
+  const Json world = {{"ch", {{"lvl" + std::to_string(counter % 30), 3}}}};
+  const Json sync = {{"cr_i", currency.dump()}, {"world0_i", world.dump()}};
+  Http::Fields form = player.As();
+  form.insert(form.end(),
+              {{"data_sync", sync.dump()}, {"last_time_sync", ""}, {"is_force_update", "0"}});
+  return form;
 }
 
 /// Pushes as the game sends them: a few changed keys in two stores, every `pushEvery` seconds.
@@ -260,23 +302,15 @@ void MeasurePushes(engine::Json& figures) {
   for (size_t i = 0; i < players.size(); ++i) {
     next[i] = start + load.pushEvery * double(i) / double(players.size());
   }
-  std::vector<std::string> lastSync(players.size());
   size_t done = 0, failed = 0;
   int64_t counter = 0;
   while (Now() < start + load.seconds) {
     const double now = Now();
     for (size_t i = 0; i < players.size(); ++i) {
       if (next[i] > now) continue;
-      ++counter;
-      const Json currency = {{"ch", {{"pg", counter % 500}, {"coin_map0", counter}}}};
-      const Json world = {{"ch", {{"lvl" + std::to_string(counter % 30), 3}}}};
-      const Json sync = {{"cr_i", currency.dump()}, {"world0_i", world.dump()}};
-      Http::Fields form = players[i].As();
-      form.insert(
-          form.end(),
-          {{"data_sync", sync.dump()}, {"last_time_sync", lastSync[i]}, {"is_force_update", "0"}});
-      flying.push_back(
-          {Http::Post(players[i].server + "/apix/user_sync_data", form, {.timeout = 30}), Now()});
+      flying.push_back({Http::Post(players[i].server + "/apix/user_sync_data",
+                                   SyncForm(players[i], ++counter), {.timeout = 30}),
+                        Now()});
       next[i] += load.pushEvery;
     }
     Http::Pump();
@@ -303,7 +337,100 @@ void MeasurePushes(engine::Json& figures) {
   figures.Set("pushes_failed_" + kind, int64_t(failed));
 }
 
+/// What a player's game asks of the server in the course of a session, in turn: a push of its
+/// save every other call, the mail box, the team and its neighbours, and the friends.
+constexpr std::string_view kSession[] = {
+    "user_sync_data", "email_user_check_has_mail",
+    "user_sync_data", "team_me",
+    "friend_get_all", "user_sync_data",
+    "email_user_get", "team_get_info",
+    "user_sync_data", "team_info_get_list",
+};
+
+Http::Fields FormFor(std::string_view path, const Player& player, int64_t counter) {
+  if (path == "user_sync_data") return SyncForm(player, counter);
+  if (path == "team_info_get_list") {  // It alone names no player.
+    return {{"device_id", player.device},
+            {"team_ids", Json::array({player.team, player.team + 1}).dump()}};
+  }
+  Http::Fields form = player.As();
+  if (path == "team_get_info") form.emplace_back("team_id", std::to_string(player.team));
+  return form;
+}
+
+/// The whole game's traffic at once: every player in a team and on its channel, calling the
+/// session's paths in turn every `pushEvery` seconds and sending a line every `lineEvery`.
+void MeasureMix(engine::Json& figures) {
+  const ServerLoad& load = LoadSettings();
+  Servers servers;
+  const auto players = TeamPlayers(servers, load.players, "mix");
+  Channel channel{players};
+  struct InFlight {
+    Http::Request request;
+    double sent;
+    std::string_view path;
+  };
+  std::vector<InFlight> flying;
+  std::map<std::string_view, std::vector<double>> latencies;
+  std::vector<double> all;
+  size_t done = 0, failed = 0;
+  int64_t counter = 0;
+  const double start = Now();
+  std::vector<double> nextCall = Spread(players.size(), start, load.pushEvery);
+  std::vector<double> nextLine = Spread(players.size(), start, load.lineEvery);
+  channel.measuring = true;
+  while (Now() < start + load.seconds) {
+    const double now = Now();
+    for (size_t i = 0; i < players.size(); ++i) {
+      if (nextLine[i] <= now) {
+        channel.Say(i);
+        nextLine[i] += load.lineEvery;
+      }
+      if (nextCall[i] > now) continue;
+      const std::string_view path = kSession[(i + counter++) % std::size(kSession)];
+      flying.push_back({Http::Post(players[i].server + "/apix/" + std::string{path},
+                                   FormFor(path, players[i], counter), {.timeout = 30}),
+                        Now(), path});
+      nextCall[i] += load.pushEvery;
+    }
+    Http::Pump();
+    SocketIo::Pump();
+    std::erase_if(flying, [&](const InFlight& call) {
+      if (!call.request.IsDone()) return false;
+      const auto& result = call.request.Result();
+      const Json reply = Json::parse(result.body, nullptr, false);
+      // A team's neighbours come without a status; every other reply carries one.
+      const bool answered = result.status == 200 && reply.is_object() &&
+                            (call.path == "team_info_get_list" || reply["status"] == 0);
+      if (!answered) return ++failed, true;
+      const double milliseconds = (Now() - call.sent) * 1000;
+      latencies[call.path].push_back(milliseconds);
+      all.push_back(milliseconds);
+      return ++done, true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds{1});
+  }
+  const double measured = Now() - start;
+  channel.measuring = false;
+  Http::WaitWhileBusy();
+  Http::Pump();
+  figures.Set("mix_players_connected", int64_t(channel.Connected()));
+  figures.Set("mix_requests_per_second", Rounded(double(done) / measured));
+  figures.Set("mix_requests_failed", int64_t(failed));
+  figures.Set("mix_request_p50_ms", Middle(all, 0.5));
+  figures.Set("mix_request_p99_ms", Middle(all, 0.99));
+  engine::Json::Object byPath;
+  for (const auto& [path, samples] : latencies) {
+    byPath.emplace_back(std::string{path}, Middle(samples, 0.99));
+  }
+  figures.Set("mix_p99_ms_by_path", engine::Json{std::move(byPath)});
+  figures.Set("mix_chat_deliveries_per_second", Rounded(double(channel.receipts) / measured));
+  figures.Set("mix_chat_delivery_p50_ms", Middle(channel.latencies, 0.5));
+  figures.Set("mix_chat_delivery_p99_ms", Middle(channel.latencies, 0.99));
+}
+
 const Benchmark kChat{"server_chat", MeasureChat};
+const Benchmark kMix{"server_mix", MeasureMix};
 const Benchmark kPushes{"server_pushes", MeasurePushes};
 
 }  // namespace

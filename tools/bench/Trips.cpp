@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "engine/render/PictureHold.h"
+#include "engine/render/TextureMemory.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Files.h"
 #include "engine/time/Time.h"
@@ -48,6 +49,7 @@ void MeasureWorstFrame(Json& figures) {
 
   double worst = 0, worstSwitch = 0, worstHeld = 0, worstUpload = 0;
   size_t textureBytes = 0;
+  bool firstPicture = true;
   driver.aroundFrame = [&](const Action& frame) {
     const int scene = Scenes::ActiveIndex();
     const DrawList* list = nullptr;
@@ -58,6 +60,7 @@ void MeasureWorstFrame(Json& figures) {
     // The drive's frames wait for work that they start, so that a run repeats; the game's do not.
     work -= driver.app.SecondsWaited() * 1000;
     const double upload = Milliseconds([&] { monitor.renderer.Prepare(*list); });
+    if (std::exchange(firstPicture, false)) TextureMemory::Release();  // As the window does.
     const bool held = hold.Keeps(*list, Driver::kFrameSeconds);
     // The first picture waits for all its pages, and is timed on its own.
     if (scene != kNoScene) {

@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "tools/bench/Bench.h"
+#include "tools/bench/Resident.h"
 #include "tools/bench/ServerLoad.h"
 
 int main(int argc, char** argv) {
@@ -21,7 +22,10 @@ int main(int argc, char** argv) {
   commandLine.add_option("--players", load.players, "Players pushing their saves");
   commandLine.add_option("--push-every", load.pushEvery, "Seconds between one player's pushes");
   commandLine.add_option("--seconds", load.seconds, "How long each load is measured");
+  bool showLevel = false;
+  commandLine.add_flag("--show-level", showLevel)->group("");  // Its own child, for "resident".
   CLI11_PARSE(commandLine, argc, argv);
+  if (showLevel) return tools::ShowLevel();
 
   try {
     engine::Json figures = engine::Json::Object{};

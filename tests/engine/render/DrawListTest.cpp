@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/app/App.h"
+#include "engine/assets/Resources.h"
 #include "engine/render/Rasteriser.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Image.h"
@@ -61,6 +62,9 @@ TEST(DrawList, WhatABackdropHidesIsLeftOutAndWhatLetsNothingThroughIsNotMixed) {
   using Pairs = std::vector<std::pair<Blend, size_t>>;
   // The first coin lies under the backdrop, which with the panel is one run of solid colour.
   EXPECT_EQ(blends(), (Pairs{{Blend::Opaque, 2}, {Blend::Alpha, 1}}));
+  // Its page is still wanted, for when the backdrop goes.
+  EXPECT_THAT(app.Draw().HiddenTextures(),
+              testing::ElementsAre(Resources::LoadSprite("ui/coin")->texture.get()));
 
   // Seen through, the backdrop hides nothing and is mixed; the panel alone is too small a run to
   // be drawn on its own between them, and goes with them.

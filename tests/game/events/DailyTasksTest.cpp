@@ -2,6 +2,8 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/storage/Files.h"
+#include "engine/text/Label.h"
+#include "engine/text/Localisation.h"
 #include "game/core/PlayerPrefKey.h"
 #include "game/core/setting/DailyTasks.h"
 #include "game/core/setting/Tables.h"
@@ -266,6 +268,30 @@ TEST(DailyTasks, ARefreshWithTooFewGemsAsksForTheDifferenceAndOneWithNothingToSw
   EXPECT_EQ(GameConstan::GetGem(), gems);
   if (UIController::kShopAI.Exists()) {
     EXPECT_TRUE(game.IsShown("ShopAI"));
+  }
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// A task's name is filled in at run time, so the screens' check of every term cannot see it.
+TEST(DailyTasks, EveryTasksNameFitsItsRowInEveryLanguage) {
+  constexpr int kMostTasks = 40;
+  Game game = Game::Sandbox();
+  Node& row = game.Open("Prefabs/ItemDailyTask");
+  Label& name = *row.Find("txtName")->Get<Label>();
+  for (const Language& language : Localisation::Languages()) {
+    game.ChooseLanguage(language.name);
+    for (int task = 1; task <= kMostTasks; ++task) {
+      const std::string term = fmt::format("DailyTask/DailyName{}", task);
+      if (!Localisation::HasTerm(term)) continue;
+      name.SetTerm(term, {{"0", "500"}});  // The largest goal of any task.
+      game.Frame();
+      EXPECT_THAT(game.TakeProblems(), testing::IsEmpty()) << term << " in " << language.name;
+    }
   }
 }
 

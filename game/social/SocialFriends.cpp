@@ -42,6 +42,7 @@ constexpr Vec2 kPodiumTextAt{0, -6};
 constexpr Color kRankColours[] = {TextStyle::colorRank1, TextStyle::colorRank2,
                                   TextStyle::colorRank3};
 constexpr char kMessage[] = "Mellowbrook";
+constexpr char kNoPicture[] = "ui/avata_default";  // "ui/avt" only waits for the picture.
 constexpr Opening kFullHeart{"Prefabs/WarningFullHeart"};
 
 bool IsOnline() {
@@ -85,10 +86,14 @@ void AddOnce(std::vector<std::string>& list, const std::string& id) {
 void ShowPicture(Ref<Image> image, const std::string& networkId) {
   image->SetSprite("ui/avt");
   if (networkId.empty() || !SocialResouces::Instance()) return;
-  SocialResouces::Instance()->LoadFaceBookOrGoogleAvatar(LivesRequests::PictureAddress(networkId),
-                                                         [image](SpritePtr picture) {
-                                                           if (image) image->SetSprite(picture);
-                                                         });
+  SocialResouces::Instance()->LoadFaceBookOrGoogleAvatar(
+      LivesRequests::PictureAddress(networkId),
+      [image](SpritePtr picture) {
+        if (image) image->SetSprite(picture);
+      },
+      [image] {
+        if (image) image->SetSprite(kNoPicture);
+      });
 }
 
 /// Deletes an answered request; `onDeleted` hears only of a deletion that the network confirms.

@@ -354,9 +354,6 @@ void AskHeartController::OnEnabled() { RefreshData(); }
 
 void AskHeartController::RefreshData() {
   const auto& friends = GameSetting::lstInfoFriends;
-  objListNull->SetActive(friends.empty());
-  btnAsk->SetActive(!friends.empty());
-  btnSelectAll->GetNode().SetActive(!friends.empty());
   const std::string today = LivesRequests::Today();
   const auto askedToday = [&](const std::string& id) {
     return Prefs::GetString(LivesRequests::AskStampKey(id)) == today;
@@ -368,6 +365,7 @@ void AskHeartController::RefreshData() {
       row->GetNode().Destroy();
       return true;
     });
+    ShowWhatIsLeft();
     return;
   }
   int rank = 0;
@@ -385,6 +383,17 @@ void AskHeartController::RefreshData() {
     lstItemAsk.push_back(row);
     node.SetActive(true);
   }
+  ShowWhatIsLeft();
+}
+
+// With friends but nobody left to ask, the list would be blank: it says when to ask again instead.
+void AskHeartController::ShowWhatIsLeft() {
+  const bool noFriends = GameSetting::lstInfoFriends.empty();
+  const bool anyToAsk = !lstItemAsk.empty();
+  objListNull->SetActive(noFriends);
+  objAllAsked->SetActive(!noFriends && !anyToAsk);
+  btnAsk->SetActive(anyToAsk);
+  btnSelectAll->GetNode().SetActive(anyToAsk);
 }
 
 void AskHeartController::SelectAll(bool on) { CheckAll(lstItemAsk, on); }

@@ -20,6 +20,7 @@
 #include "game/social/SocialDataManager.h"
 #include "game/social/SocialFriends.h"
 #include "game/social/friends/UIPopupLoginFB.h"
+#include "game/social/profile/Profile.h"
 #include "game/startup/SaveToast.h"
 #include "game/ui/popup/UIController.h"
 #include "game/ui/settings/SettingControler.h"
@@ -143,7 +144,9 @@ void APIServerManager::LoginFacebookCallBack(const Json& profile) {
   const std::string id = profile["id"].Text();
   Social().fbId = id;
   Social().fbName = profile["name"].Text();
-  Login::SyncFullName = profile["name"].Text();
+  // Friends and the team see this name: one that the server would refuse would leave the player
+  // a guest there.
+  if (auto name = UIProfile::NameFromNetwork(profile["name"].Text())) Login::SyncFullName = *name;
   Social().avatarUrl = FacebookManager::PictureAddress(id);
   Social().SetFbToken(platform::Social().CurrentAccessToken());
   Facebook().ClearFriendDatas();

@@ -151,21 +151,24 @@ void AboutTeam::JoinTeam() {
   CallAPIJoinTeam();
 }
 
-void AboutTeam::CallAPIJoinTeam() {
+void AboutTeam::CallAPIJoinTeam(std::function<void()> ifNotMember) {
   if (sending) return;
   sending = true;
   APITeamJoin request;
   request.AddField("team_id", ID_Team);
   request.AddField("confirmed", 1);
+  const auto notMember = [ifNotMember] {
+    if (ifNotMember) ifNotMember();
+  };
   APIServerManager::SendPostAPI(
       request,
-      [self = Ref{this}](APIResultBase& reply) {
+      [self = Ref{this}, notMember](APIResultBase& reply) {
         if (self) self->sending = false;
-        if (!reply.IsSucessRequest()) return;
+        if (!reply.IsSucessRequest()) return notMember();
         DestroyLoadAds();
         const Ref<SocialDataManager> social = SocialDataManager::Instance();
-        if (!social) return;
-        social->LoadTeamDatas([self] {
+        if (!social) return notMember();
+        social->LoadTeamDatas([self, notMember] {
           const Ref<SocialDataManager> now = SocialDataManager::Instance();
           if (!now) return;
           const Ref<UISocialHandle> hub = UISocialHandle::Instance;
@@ -174,16 +177,19 @@ void AboutTeam::CallAPIJoinTeam() {
               hub->CloseUIAboutTeam();
               hub->SetTeamJoined(true);
             }
-          } else if (self && now->teamData() &&
-                     now->teamData()->join_status == TeamData::kPending) {
+            return;
+          }
+          notMember();
+          if (self && now->teamData() && now->teamData()->join_status == TeamData::kPending) {
             self->btnCanceTeam->GetNode().SetActive(true);
             self->btnJoin->GetNode().SetActive(false);
           }
         });
       },
-      [self = Ref{this}](int64_t, const std::string&) {
+      [self = Ref{this}, notMember](int64_t, const std::string&) {
         if (self) self->sending = false;
         Log::Info("fail");
+        notMember();
       });
 }
 
@@ -223,17 +229,20 @@ void AboutTeam::HideWarningLeave() {
   warningLeave->SetActive(false);
 }
 
-void AboutTeam::SendLeave(std::function<void()> then) {
-  if (sending) return;
+void AboutTeam::SendLeave(std::function<void()> then, std::function<void()> ifStaying) {
+  const auto staying = [ifStaying = std::move(ifStaying)] {
+    if (ifStaying) ifStaying();
+  };
+  if (sending) return staying();
   sending = true;
   APITeamLeave request;
   request.AddField("team_id", StoredTeam());
   request.AddField("confirmed", 1);
   APIServerManager::SendPostAPI(
       request,
-      [self = Ref{this}, then = std::move(then)](APIResultBase& reply) {
+      [self = Ref{this}, then = std::move(then), staying](APIResultBase& reply) {
         if (self) self->sending = false;
-        if (!reply.IsSucessRequest()) return;
+        if (!reply.IsSucessRequest()) return staying();
         DataLoginUtils::SyncTeamId.Set(0);
         const Ref<SocialDataManager> social = SocialDataManager::Instance();
         if (!social) return;
@@ -245,9 +254,10 @@ void AboutTeam::SendLeave(std::function<void()> then) {
           then();
         });
       },
-      [self = Ref{this}](int64_t, const std::string&) {
+      [self = Ref{this}, staying](int64_t, const std::string&) {
         if (self) self->sending = false;
         Log::Info("fail");
+        staying();
       });
 }
 
@@ -267,10 +277,26 @@ void AboutTeam::LeaveAndJoinTeam() {
   AudioManage::PlayButtonNormalClick();
   _noticeJoinTeam->SetActive(false);
   GameSetting::InitLoadAds(kOverlaySeconds);
-  SendLeave([self = Ref{this}] {
-    if (const Ref<UISocialHandle> hub = UISocialHandle::Instance) hub->SetTeamJoined(false);
-    if (self) self->CallAPIJoinTeam();  // Its reply takes the overlay away.
-  });
+  // The screen under the details keeps the old team until the new one is joined, so that its
+  // tabs do not change behind the details while the overlay is up; a join that does not take
+  // shows the player without a team.
+  const auto withoutTeam = [] {
+    DestroyLoadAds();
+    if (const Ref<UISocialHandle> hub = UISocialHandle::Instance) {
+      hub->switchingTeam = false;
+      hub->SetTeamJoined(false);
+    }
+  };
+  if (const Ref<UISocialHandle> hub = UISocialHandle::Instance) hub->switchingTeam = true;
+  SendLeave(
+      [self = Ref{this}, withoutTeam] {
+        if (!self) return withoutTeam();
+        self->CallAPIJoinTeam(withoutTeam);  // Its reply takes the overlay away.
+      },
+      [] {
+        DestroyLoadAds();
+        if (const Ref<UISocialHandle> hub = UISocialHandle::Instance) hub->switchingTeam = false;
+      });
 }
 
 // The other buttons.

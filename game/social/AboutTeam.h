@@ -34,7 +34,9 @@ class AboutTeam final : public Component {
   void JoinTeam();
   /// Takes back the player's pending request.
   void CanceTeam();
-  void CallAPIJoinTeam();
+  /// `ifNotMember` runs when the join does not end in membership: refused, failed, or waiting on
+  /// the owner.
+  void CallAPIJoinTeam(std::function<void()> ifNotMember = {});
   void ShowWarningLeave();
   void HideWarningLeave();
   void LeaveTeam();
@@ -54,7 +56,8 @@ class AboutTeam final : public Component {
   void Fill(const TeamData& teamData);
   void ShowSample();
   /// Leaves the own team; `then` runs once the server and the cache agree that it is left.
-  void SendLeave(std::function<void()> then);
+  /// `ifStaying` runs when the server did not let the player go.
+  void SendLeave(std::function<void()> then, std::function<void()> ifStaying = {});
   static int StoredTeam();
 
   Bound<Button> btnJoin{this, "btnJoin"};

@@ -42,6 +42,7 @@ constexpr Vec2 kPodiumTextAt{0, -6};
 constexpr Color kRankColours[] = {TextStyle::colorRank1, TextStyle::colorRank2,
                                   TextStyle::colorRank3};
 constexpr char kMessage[] = "Mellowbrook";
+constexpr char kNoPicture[] = "ui/avata_default";  // "ui/avt" only waits for the picture.
 constexpr Opening kFullHeart{"Prefabs/WarningFullHeart"};
 
 bool IsOnline() {
@@ -85,10 +86,14 @@ void AddOnce(std::vector<std::string>& list, const std::string& id) {
 void ShowPicture(Ref<Image> image, const std::string& networkId) {
   image->SetSprite("ui/avt");
   if (networkId.empty() || !SocialResouces::Instance()) return;
-  SocialResouces::Instance()->LoadFaceBookOrGoogleAvatar(LivesRequests::PictureAddress(networkId),
-                                                         [image](SpritePtr picture) {
-                                                           if (image) image->SetSprite(picture);
-                                                         });
+  SocialResouces::Instance()->LoadFaceBookOrGoogleAvatar(
+      LivesRequests::PictureAddress(networkId),
+      [image](SpritePtr picture) {
+        if (image) image->SetSprite(picture);
+      },
+      [image] {
+        if (image) image->SetSprite(kNoPicture);
+      });
 }
 
 /// Deletes an answered request; `onDeleted` hears only of a deletion that the network confirms.
@@ -349,9 +354,6 @@ void AskHeartController::OnEnabled() { RefreshData(); }
 
 void AskHeartController::RefreshData() {
   const auto& friends = GameSetting::lstInfoFriends;
-  objListNull->SetActive(friends.empty());
-  btnAsk->SetActive(!friends.empty());
-  btnSelectAll->GetNode().SetActive(!friends.empty());
   const std::string today = LivesRequests::Today();
   const auto askedToday = [&](const std::string& id) {
     return Prefs::GetString(LivesRequests::AskStampKey(id)) == today;
@@ -363,6 +365,7 @@ void AskHeartController::RefreshData() {
       row->GetNode().Destroy();
       return true;
     });
+    ShowWhatIsLeft();
     return;
   }
   int rank = 0;
@@ -380,6 +383,17 @@ void AskHeartController::RefreshData() {
     lstItemAsk.push_back(row);
     node.SetActive(true);
   }
+  ShowWhatIsLeft();
+}
+
+// With friends but nobody left to ask, the list would be blank: it says when to ask again instead.
+void AskHeartController::ShowWhatIsLeft() {
+  const bool noFriends = GameSetting::lstInfoFriends.empty();
+  const bool anyToAsk = !lstItemAsk.empty();
+  objListNull->SetActive(noFriends);
+  objAllAsked->SetActive(!noFriends && !anyToAsk);
+  btnAsk->SetActive(anyToAsk);
+  btnSelectAll->GetNode().SetActive(anyToAsk);
 }
 
 void AskHeartController::SelectAll(bool on) { CheckAll(lstItemAsk, on); }

@@ -122,11 +122,13 @@ class AskHeartController final : public Component {
  private:
   void OnStarted() override;
   void OnEnabled() override;
+  void ShowWhatIsLeft();
 
   Bound<Node> btnAsk{this, "btnAsk"};
   Bound<Toggle> btnSelectAll{this, "btnSelectAll"};
   Bound<Node> objFriends{this, "objFriends"};
   Bound<Node> objListNull{this, "objListNull"};
+  Bound<Node> objAllAsked{this, "objAllAsked"};
   Bound<Node> target{this, "target"};
   std::vector<Ref<SocialItemAskLives>> lstItemAsk;
   Handler onAsk{this, "OnClickBtnAsk", &AskHeartController::OnClickBtnAsk};

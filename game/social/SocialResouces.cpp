@@ -15,6 +15,7 @@ namespace {
 constexpr int kStickerSets = 3;
 constexpr int kEmoji = 4;
 constexpr char kStillFrame[] = "ui/avatar-frame";
+constexpr float kNarrowestPicture = 11;  // Pixels; anything narrower is no face.
 
 SpritePtr FindSprite(const std::string& name) { return Resources::FindSprite(name); }
 
@@ -101,7 +102,8 @@ void SocialResouces::GetMemberFrame(int idFrame, Ref<Image> imgFrame, Ref<Skelet
   imgFrame->SetSprite(kStillFrame);
 }
 
-void SocialResouces::LoadFaceBookOrGoogleAvatar(const std::string& avatarUrl, OnLoaded onLoaded) {
+void SocialResouces::LoadFaceBookOrGoogleAvatar(const std::string& avatarUrl, OnLoaded onLoaded,
+                                                OnFailed onFailed) {
   const std::string key = Md5Utils::CreateMD5Hash(avatarUrl);
   if (const auto held = dictUserProfileAvatars.find(key); held != dictUserProfileAvatars.end()) {
     if (onLoaded) onLoaded(held->second);
@@ -114,24 +116,32 @@ void SocialResouces::LoadFaceBookOrGoogleAvatar(const std::string& avatarUrl, On
     return;
   }
   // Addresses come from other players: nothing but the web, and nothing large.
-  if (!Http::IsWebAddress(avatarUrl)) return;
-  StartRoutine(IEAvatarDownloader(avatarUrl, std::move(onLoaded)));
+  if (!Http::IsWebAddress(avatarUrl)) {
+    if (onFailed) onFailed();
+    return;
+  }
+  StartRoutine(IEAvatarDownloader(avatarUrl, std::move(onLoaded), std::move(onFailed)));
 }
 
 void SocialResouces::CacheAvatarDict(const std::string& avatarUrl, SpritePtr sprite) {
   if (sprite) dictUserProfileAvatars[Md5Utils::CreateMD5Hash(avatarUrl)] = std::move(sprite);
 }
 
-Routine SocialResouces::IEAvatarDownloader(std::string avatarUrl, OnLoaded onLoaded) {
+Routine SocialResouces::IEAvatarDownloader(std::string avatarUrl, OnLoaded onLoaded,
+                                           OnFailed onFailed) {
   ++downloads;
   const std::string key = Md5Utils::CreateMD5Hash(avatarUrl);
   const Http::Request request = Http::Get(avatarUrl, {.mostBytes = IOUtils::kMostPictureBytes});
   co_await Until([&] { return request.IsDone(); });
   const Http::Response& reply = request.Result();
-  if (!reply.Ok() || reply.body.empty()) co_return;
   // What does not read as a picture is neither shown nor kept, so the next asking tries again.
-  SpritePtr picture = IOUtils::CreateSpriteFromBytes(reply.body);
-  if (!picture) co_return;
+  SpritePtr picture =
+      reply.Ok() && !reply.body.empty() ? IOUtils::CreateSpriteFromBytes(reply.body) : nullptr;
+  // A network hands a blank pixel or so for someone without a picture: no face to show either.
+  if (!picture || picture->size.x < kNarrowestPicture) {
+    if (onFailed) onFailed();
+    co_return;
+  }
   IOUtils::SaveCache(IOUtils::USER_PROFILE_AVATAR(), key + ".jpg", reply.body);
   if (onLoaded) onLoaded(picture);
   dictUserProfileAvatars[key] = std::move(picture);

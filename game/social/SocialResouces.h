@@ -22,6 +22,7 @@ struct MemberData;
 class SocialResouces final : public SingletonPersistent<SocialResouces> {
  public:
   using OnLoaded = std::function<void(SpritePtr)>;
+  using OnFailed = std::function<void()>;
 
   // Avatar ids: 1 and 2 are the two cooks, 4 to 6 the three animated puppies; any other shows
   // nothing by itself, and a negative one asks for no built-in avatar.
@@ -46,8 +47,10 @@ class SocialResouces final : public SingletonPersistent<SocialResouces> {
   void GetMemberFrame(int idFrame, Ref<Image> imgFrame, Ref<Skeleton> animFrame);
 
   /// From memory, else from the file, else fetched. A fetch that fails, or brings what is no
-  /// picture, calls nothing back, keeps nothing, and is tried again at the next asking.
-  void LoadFaceBookOrGoogleAvatar(const std::string& avatarUrl, OnLoaded onLoaded);
+  /// picture or a sliver of one, keeps nothing, is tried again at the next asking, and calls
+  /// `onFailed` in place of `onLoaded`, so that a row can show that the picture could not be had.
+  void LoadFaceBookOrGoogleAvatar(const std::string& avatarUrl, OnLoaded onLoaded,
+                                  OnFailed onFailed = {});
   void CacheAvatarDict(const std::string& avatarUrl, SpritePtr sprite);
   void ClearAvatarCache() { dictUserProfileAvatars.clear(); }
 
@@ -60,7 +63,7 @@ class SocialResouces final : public SingletonPersistent<SocialResouces> {
   void OnLogOutEvent() { ClearAvatarCache(); }
   static void LoadLocalAvatar(int avatarId, const OnLoaded& onLoaded, Ref<Skeleton> AvarAnim,
                               Ref<Image> imgAvar);
-  Routine IEAvatarDownloader(std::string avatarUrl, OnLoaded onLoaded);
+  Routine IEAvatarDownloader(std::string avatarUrl, OnLoaded onLoaded, OnFailed onFailed);
 
   std::map<std::string, SpritePtr> dictUserProfileAvatars;  ///< By the address's digest.
   int downloads = 0;

@@ -88,11 +88,13 @@ void UISocialHandle::OnDestroyed() {
 void UISocialHandle::OnTeamData(std::optional<TeamData>&, std::optional<TeamData>& now) {
   const bool member = now && now->id != 0 && now->join_status == TeamData::kMember;
   if (isEditTeam && member) return;  // The edit's own reload keeps the tab the owner is on.
+  if (switchingTeam && !member) return;
   if (member != teamJoined) SetTeamJoined(member);
 }
 
 void UISocialHandle::SetTeamJoined(bool joined) {
   teamJoined = joined;
+  if (joined) switchingTeam = false;
   // The screens that led here have done their work: the search and another team's details for a
   // new member, the own team's for one who left.
   if (joined) {

@@ -90,6 +90,8 @@ class UISocialHandle final : public PopupBase {
   BoundList<Node> btnMenu{this, "btnMenu"};
   /// Set while the own team's edit is being saved, so that its reload keeps the tab.
   bool isEditTeam = false;
+  /// Between leaving one team and joining another: the screen shows no "no team" state meanwhile.
+  bool switchingTeam = false;
   std::optional<TeamData> teamDatas;
 
   Bound<Node> ParentMail{this, "ParentMail"};

@@ -6,6 +6,7 @@ namespace {
 constexpr size_t kMostStores = 200;
 constexpr size_t kMostListedUsers = 200;
 constexpr int64_t kMostAvatarId = 6, kMostAvatarFrame = 2;
+constexpr size_t kShortestName = 3, kLongestName = 12;  // A player's name, in characters.
 constexpr std::string_view kOwnPicture = "/picture?type=square&height=256&width=256";
 
 struct Account {
@@ -39,14 +40,15 @@ std::optional<int64_t> BoundUser(Session& session, std::string_view device) {
   return row->Int(0);
 }
 
+std::string GuestName(int64_t id) { return "Guest" + std::to_string(id); }
+
 int64_t Create(Session& session, int64_t now, const Value& fbId) {
   const int64_t id = session.Insert(
       "INSERT INTO accounts (fullname, ref_code, fb_id, created) VALUES ('', $1, $2, $3) "
       "RETURNING id",
       {Text::RandomHex(4), fbId, now});
   // The game opens its first-profile popup only for this exact name.
-  session.Run("UPDATE accounts SET fullname = $1 WHERE id = $2",
-              {"Guest" + std::to_string(id), id});
+  session.Run("UPDATE accounts SET fullname = $1 WHERE id = $2", {GuestName(id), id});
   return id;
 }
 
@@ -158,6 +160,18 @@ std::optional<int64_t> UserOfFacebook(Session& session, std::string_view fbId) {
   return row->Int(0);
 }
 
+/// A player known only as a guest takes their name on the network, so that friends and the team
+/// see who it is. The server itself never overwrites a name that the player chose.
+void NameAfterNetwork(Session& session, int64_t user, std::string_view fbId) {
+  const auto account = Load(session, user);
+  if (!account || account->fullname != GuestName(user)) return;
+  const auto network =
+      session.One("SELECT name FROM social_accounts WHERE fb_id = $1", {std::string{fbId}});
+  if (!network) return;
+  const auto name = Text::FitName(network->Text(0), kShortestName, kLongestName);
+  if (name) session.Run("UPDATE accounts SET fullname = $1 WHERE id = $2", {*name, user});
+}
+
 Answer LoginByFacebook(Api::Context& context, const Form& form) {
   const std::string device{form.Get("device_id")}, fbId{form.Get("username")};
   if (!Text::IsPlain(device, 1, 128) || !Text::IsPlain(fbId, 1, 64)) return Refuse("bad_login");
@@ -176,6 +190,7 @@ Answer LoginByFacebook(Api::Context& context, const Form& form) {
       user = current;
     }
     if (!user) user = Create(session, now, fbId);
+    NameAfterNetwork(session, *user, fbId);
     const auto account = Load(session, *user);
     if (!account) {
       answer = Refuse("banned");
@@ -305,7 +320,9 @@ Answer ChangeProfile(Api::Context& context, const Form& form) {
       if (!name.is_string()) return Refuse("bad_name");
       // The social cache sends "" to say that the name stays.
       if (!name.get<std::string>().empty()) {
-        if (!Text::IsPlain(name.get<std::string>(), 3, 12)) return Refuse("bad_name");
+        if (!Text::IsPlain(name.get<std::string>(), kShortestName, kLongestName)) {
+          return Refuse("bad_name");
+        }
         account.fullname = name;
       }
     }

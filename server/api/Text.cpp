@@ -114,6 +114,25 @@ bool IsPlain(std::string_view text, size_t least, size_t most, bool units) {
   return text.find_first_of("<>") == std::string_view::npos && IsWritten(text, least, most, units);
 }
 
+std::optional<std::string> FitName(std::string_view text, size_t least, size_t most) {
+  std::vector<std::string_view> letters;
+  for (size_t at = 0; at < text.size();) {
+    const size_t from = at;
+    const auto point = Decode(text, at);
+    if (!point) return {};
+    const std::string_view letter = text.substr(from, at - from);
+    if (IsPlain(letter, 1, 1)) letters.push_back(letter);
+  }
+  const auto blank = [](std::string_view letter) { return letter == " "; };
+  while (!letters.empty() && blank(letters.front())) letters.erase(letters.begin());
+  if (letters.size() > most) letters.resize(most);
+  while (!letters.empty() && blank(letters.back())) letters.pop_back();
+  if (letters.size() < least) return {};
+  std::string name;
+  for (const std::string_view letter : letters) name += letter;
+  return name;
+}
+
 std::string FormatTime(int64_t unixSeconds) {
   const time_t seconds = unixSeconds;
   tm parts{};

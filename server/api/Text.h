@@ -39,6 +39,11 @@ bool IsWritten(std::string_view text, size_t least, size_t most, bool units = fa
 /// loss in a name of a few letters.
 bool IsPlain(std::string_view text, size_t least, size_t most, bool units = false);
 
+/// A name from elsewhere, such as the social network, made into one that `IsPlain` takes: what a
+/// name may not hold is dropped, the blanks around it are trimmed, and it is cut to `most`
+/// characters. Nothing when too little is left, or when the text is not UTF-8.
+std::optional<std::string> FitName(std::string_view text, size_t least, size_t most);
+
 /// "yyyy/MM/dd HH:mm:ss" in UTC, the form of every time on the wire.
 std::string FormatTime(int64_t unixSeconds);
 std::optional<int64_t> ParseTime(std::string_view text);

@@ -69,6 +69,38 @@ TEST_P(FacebookTest, AFirstLoginLinksTheDeviceAccountAndAForgedTokenIsRefused) {
       "bad_avatar");
 }
 
+TEST_P(FacebookTest, AGuestTakesTheirNameOnTheNetworkMadeToFitAndAChosenNameStays) {
+  const struct {
+    const char* network;
+    const char* name;  ///< None: still the guest.
+  } kCases[] = {
+      {"Ann", "Ann"},
+      {"  Annabelle Fontaine-Marchetti", "Annabelle Fo"},
+      {"Chen Wei ", "Chen Wei"},
+      {"Zoë", "Zoë"},
+      {"Jo", nullptr},
+  };
+  int device = 0;
+  for (const auto& each : kCases) {
+    SCOPED_TRACE(each.network);
+    const std::string phone = "phone" + std::to_string(++device);
+    const int64_t guest = NewPlayer(phone);
+    const auto [fbId, token] = NewFacebook(phone, Escape(each.network));
+    const Json login = Login(phone, fbId, token, guest);
+    ASSERT_EQ(login["status"], 0) << login;
+    EXPECT_EQ(login["data"]["fullname"],
+              each.name ? std::string{each.name} : "Guest" + std::to_string(guest));
+  }
+
+  const int64_t maya = NewPlayer("tablet");
+  const std::string named = R"({"fullname":"Maya"})";
+  ASSERT_EQ(
+      Call("user_change_profile", As("tablet", maya) + "&new_profile=" + Escape(named))["status"],
+      0);
+  const auto [fbId, token] = NewFacebook("tablet", "Annabelle");
+  EXPECT_EQ(Login("tablet", fbId, token, maya)["data"]["fullname"], "Maya");
+}
+
 TEST_P(FacebookTest, ASecondDeviceWithItsOwnProgressChoosesAndPushesThenAgree) {
   const int64_t first = NewPlayer("phone");
   Push("phone", first, "cr_i", {{"pg", 7}});

@@ -47,9 +47,13 @@ void ShowFriendPicture(Ref<Image> image, const std::string& networkId) {
   }
   if (networkId.empty() || !SocialResouces::Instance()) return;
   SocialResouces::Instance()->LoadFaceBookOrGoogleAvatar(
-      PictureOf(networkId), [image, networkId](SpritePtr picture) {
+      PictureOf(networkId),
+      [image, networkId](SpritePtr picture) {
         GameSetting::lstAvataFriends.try_emplace(networkId, picture);
         if (image) image->SetSprite(picture);
+      },
+      [image] {
+        if (image) image->SetSprite("ui/avata_default");  // Kept nowhere: tried again next time.
       });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,9 @@ class UIProfile final : public PopupBase {
 
   /// The name takes 3 to 12 characters.
   static constexpr int kShortest = 3, kLongest = 12;
+  /// The player's name on the social network as a name here: what a name may not hold dropped,
+  /// blanks trimmed, cut to the longest. Nothing when too little is left.
+  static std::optional<std::string> NameFromNetwork(std::string_view name);
 
   void ChangeProfile();
   void ConnectFB();

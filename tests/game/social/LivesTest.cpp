@@ -163,6 +163,13 @@ TEST_F(Lives, FriendsAskForLivesAndSendThemToThoseWhoAsked) {
   EXPECT_EQ(Prefs::GetString("timeask_" + bob.id), LivesRequests::Today());
   game.Wait(1);
   EXPECT_FALSE(game.IsShown("SocialItemAskLives"));  // Asked today: offered again tomorrow.
+  // With nobody left to ask, the panel says so rather than stand blank, then and when opened again.
+  for (int opened = 0; opened < 2; ++opened) {
+    EXPECT_TRUE(game.IsShown("objAllAsked")) << opened;
+    EXPECT_FALSE(game.IsShown("objAsk/btnAsk")) << opened;
+    EXPECT_FALSE(game.IsShown("objListNull")) << opened;
+    game.Tap("objAsk/btnBack").Wait(0.5f).Tap("btnAskLives").Wait(1);
+  }
 }
 
 TEST_F(Lives, AFriendsRowShowsTheirPlaceAndTheTeamTheyAreIn) {

@@ -366,11 +366,21 @@ TEST_F(SocialHub, AJoinIsRefusedOnTheSpotForTooFewStarsOrAFullTeamAndAMemberSwit
   ASSERT_TRUE(Eventually(game, [&] { return game.IsShown("uiAboutTeam/AboutTeam/btnJoin"); }));
   game.Wait(1);
   game.Tap("uiAboutTeam/AboutTeam/btnJoin").Wait(0.2f).Tap("btnSwitch");
+  // Until the switch, the details stay over the old team's tabs: no team's tabs show meanwhile.
+  bool sawNoTeamTabs = false, sawDetailsGo = false;
   ASSERT_TRUE(Eventually(game, [&] {
     const TeamData* own = SocialDataManager::GetMyTeamData();
-    return own && own->name == "Bakers" && own->join_status == TeamData::kMember &&
-           UISocialHandle::Instance->TeamJoined();
+    const bool switched = own && own->name == "Bakers" && own->join_status == TeamData::kMember &&
+                          UISocialHandle::Instance->TeamJoined();
+    if (!switched) {
+      sawNoTeamTabs |= game.IsShown("uiMain/tabs/tab0");
+      sawDetailsGo |= !game.IsShown("uiAboutTeam/AboutTeam");
+    }
+    return switched;
   }));
+  EXPECT_FALSE(sawNoTeamTabs);
+  EXPECT_FALSE(sawDetailsGo);
+  EXPECT_FALSE(game.IsShown("uiAboutTeam/AboutTeam"));
   game.Wait(0.5f);
   EXPECT_NE(TeamOnServer(*me), cooks);
   EXPECT_EQ(TeamOnServer(*me), DataLoginUtils::SyncTeamId.Get());

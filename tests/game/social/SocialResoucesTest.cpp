@@ -24,7 +24,11 @@ struct Handed {
   SocialResouces::OnLoaded Handler() {
     return [this](SpritePtr sprite) { sprites.push_back(sprite); };
   }
+  SocialResouces::OnFailed Failure() {
+    return [this] { ++failures; };
+  }
   std::vector<SpritePtr> sprites;
+  int failures = 0;
 };
 
 class Pictures : public testing::Test {
@@ -33,6 +37,7 @@ class Pictures : public testing::Test {
     peer.On("/face.png", {.body = Png(16)});
     peer.On("/page.html", {.body = "<html>Not a picture</html>"});
     peer.On("/huge.png", {.body = std::string(IOUtils::kMostPictureBytes + 1, 'x')});
+    peer.On("/pixel.png", {.body = Png(10)});  // What a network gives for someone without one.
   }
   SocialResouces& Resources() { return *SocialResouces::Instance(); }
   bool IsCached(const std::string& url) {
@@ -64,19 +69,21 @@ TEST_F(Pictures, BuiltInAvatarsComeFirstAndAnAddressWinsOverAStillOne) {
 }
 
 TEST_F(Pictures, OnlyWhatDecodesFromTheWebAndWithinItsSizeIsShownOrKept) {
-  const std::string addresses[] = {peer.Url("/page.html"), peer.Url("/huge.png"),
-                                   peer.Url("/missing.png"), "file:///etc/passwd", "/etc/passwd"};
+  const std::string addresses[] = {peer.Url("/page.html"),   peer.Url("/huge.png"),
+                                   peer.Url("/missing.png"), peer.Url("/pixel.png"),
+                                   "file:///etc/passwd",     "/etc/passwd"};
   for (const std::string& url : addresses) {
-    Resources().LoadFaceBookOrGoogleAvatar(url, handed.Handler());
+    Resources().LoadFaceBookOrGoogleAvatar(url, handed.Handler(), handed.Failure());
   }
   game.Wait(2);
   EXPECT_TRUE(handed.sprites.empty());
+  EXPECT_EQ(handed.failures, std::ssize(addresses));  // Each told, so its row can say so.
   for (const std::string& url : addresses) EXPECT_FALSE(IsCached(url)) << url;
-  EXPECT_EQ(Resources().Downloads(), 3);
+  EXPECT_EQ(Resources().Downloads(), 4);
 
   // Nothing was kept, so the next asking tries again.
   Resources().LoadFaceBookOrGoogleAvatar(peer.Url("/page.html"), handed.Handler());
-  EXPECT_EQ(Resources().Downloads(), 4);
+  EXPECT_EQ(Resources().Downloads(), 5);
 }
 
 TEST_F(Pictures, APictureIsFetchedOnceAndAfterALogoutComesFromItsFile) {

@@ -51,14 +51,27 @@ class FriendsLives : public testing::Test {
     });
   }
 
+  /// The name that the game's server gives the player, which their friends and team see.
+  std::string ServerName(std::string_view game) {
+    const std::string id = players.Stored(game, "social_s")["fbId"].Text();
+    const auto database = server::Database::Open(players.ServerFolder().string());
+    return database->Read<std::string>([&](server::Session& session) {
+      const auto row = session.One("SELECT fullname FROM accounts WHERE fb_id = $1", {id});
+      return row ? row->Text(0) : std::string{};
+    });
+  }
+
   Players players{{"ann", "bob"}};
 };
 
 TEST_F(FriendsLives, ALifeAskedForIsSentAndPaysOneHeartOnceItsRequestIsDeleted) {
   ASSERT_GT(players.ReachMap("ann", 22), 0);
   ASSERT_GT(players.ReachMap("bob", 22), 0);
-  LogInToTheNetwork("ann", "Annie");
+  LogInToTheNetwork("ann", "Annabelle Fontaine");
   LogInToTheNetwork("bob", "Bobby");
+  // Known to the game's server by their names on the network, not as guests.
+  EXPECT_EQ(ServerName("ann"), "Annabelle Fo");  // A name here has at most twelve letters.
+  EXPECT_EQ(ServerName("bob"), "Bobby");
   // Ann's friends came with her login, before Bob had an account: the next game brings him.
   players.Restart("ann");
   players.Tell("bob", fmt::format("skip {}", kPastTheLoginReward));
@@ -91,7 +104,7 @@ TEST_F(FriendsLives, ALifeAskedForIsSentAndPaysOneHeartOnceItsRequestIsDeleted) 
   players.Tell("bob", "wait 1");
   players.Tap("bob", "btnInboxLives");
   players.Tell("bob", fmt::format("until {}/btnAccept 10", kInboxRow));
-  EXPECT_EQ(players.Text("bob", fmt::format("{}/txtName", kInboxRow)), "Annie");
+  EXPECT_EQ(players.Text("bob", fmt::format("{}/txtName", kInboxRow)), "Annabelle Fontaine");
   // The line dies under the accept: the network never deletes the request, so no heart comes.
   players.Tell("bob", "network off");
   players.Tap("bob", fmt::format("{}/btnAccept", kInboxRow));

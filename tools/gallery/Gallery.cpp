@@ -33,6 +33,16 @@ struct Exhibit {
   bool IsScreen() const { return kind == "templates"; }
 };
 
+/// On the root, or on the first part inside it that has one: a popup's frame is often generic and
+/// the screen's own component sits on a child.
+bool RunSample(Node& root, const std::string& sample) {
+  if (RunHandler(root, sample)) return true;
+  for (const Ref<Component>& part : root.AllInChildren<Component>()) {
+    if (RunHandler(part->GetNode(), sample)) return true;
+  }
+  return false;
+}
+
 void OpenTemplate(App& app, const std::string& name) {
   Node& node = InstantiateInactive(name, Scenes::Find("Popups"));
   const std::vector<Ref<Label>> labels = node.AllInChildren<Label>();
@@ -40,7 +50,7 @@ void OpenTemplate(App& app, const std::string& name) {
   node.SetActive(true);
   const XmlElement root = Resources::ReadXml("templates/" + name + ".xml");
   const auto sample = root.Get("sample", std::string{});
-  if (!sample.empty() && !RunHandler(node, sample)) Problem("There is no handler {}", sample);
+  if (!sample.empty() && !RunSample(node, sample)) Problem("There is no handler {}", sample);
   app.Wait(root.Get("sampleAt", kSettleSeconds));
   // Also those of the pages and states that the sample leaves hidden.
   for (const Ref<Label>& label : labels) {

@@ -284,6 +284,54 @@ void ChatController::OnNewMsgRecieveEvent(MessageData& data) {
   }
 }
 
+void ChatController::ShowSample() {
+  const int me = DataLoginUtils::SyncUserId();
+  const int other = me + 1;
+  const std::string longName = "WWWWWWWWWWWW";  // The widest name a player can take.
+  const std::string asked = "2026/12/28 09:00:00", open = "2099/01/10 00:00:00";
+  const auto entry = [&](int kind, int author, std::string msg = {}) {
+    return MessageData{.msg = std::move(msg),
+                       .user_id = author,
+                       .fullname = longName,
+                       .avatar_id = author == me ? 2 : 5,
+                       .request_id = static_cast<int>(messageDatas.size()) + 1,
+                       .request_type = kind,
+                       .time_request = asked,
+                       .time_expired = open};
+  };
+  messageDatas.clear();
+  const auto add = [&](MessageData data) { messageDatas.push_back(std::move(data)); };
+  add(entry(MessageData::kJoined, other));
+  add(entry(MessageData::kChat, other, "Hello!"));
+  add(entry(MessageData::kChat, other,
+            "WWWWWWWWWW WWWWWWWWWW WWWWWWWWWW WWWWWWWWWW WWWWWWWWWW WWWWWWWWWW WWWWWWWWWW "
+            "WWWWWWWWWW WWWWWWWWWW WWWWWWWWWW WWWWWWWWWW WWWWWWWWWW WWWWWWWWWW WWWWWWWWWW"));
+  add(entry(MessageData::kChat, me, "Thanks, see you in the kitchen!"));
+  MessageData sticker = entry(MessageData::kChat, other);
+  sticker.sticker_cate = sticker.sticker_id = 1;
+  add(sticker);
+  sticker = entry(MessageData::kChat, me);
+  sticker.sticker_cate = sticker.sticker_id = 2;
+  add(sticker);
+  MessageData hearts = entry(MessageData::kAskHeart, other);
+  hearts.accepted_number = 2;
+  add(hearts);
+  hearts = entry(MessageData::kAskHeart, me);
+  hearts.accepted_number = ItemMsgHeart::kMostHelps;
+  add(hearts);
+  MessageData boost = entry(MessageData::kAskBoost, other);
+  boost.object_type = 3;
+  add(boost);
+  boost = entry(MessageData::kAskBoost, me);
+  boost.object_type = 5;
+  boost.accepted_number = ItemMsgBoost::kMostHelps;
+  add(boost);
+  add(entry(MessageData::kJoinRequest, other + 1));
+  add(entry(MessageData::kJoinedByRequest, other + 1));
+  add(entry(MessageData::kLeft, other));
+  InitOrReloadScrollView(true);
+}
+
 Node* ChatController::ShownItemOf(int requestId) const {
   const auto entry = std::ranges::find(messageDatas, requestId, &MessageData::request_id);
   if (entry == messageDatas.end()) return nullptr;

@@ -40,6 +40,9 @@ class ChatController final : public Component {
   void OnClickBtnAskBoost();
   void OnClickBtnNewMsg();
   void ScrollToItem(int itemIdx);
+  /// A team's chat with a row of every kind and the longest names, for the gallery and its fit
+  /// check.
+  void ShowSample();
 
   const std::vector<MessageData>& Messages() const { return messageDatas; }
   bool InTimeBlockChat() const;
@@ -97,6 +100,7 @@ class ChatController final : public Component {
   Handler onAskBoost{this, "OnClickBtnAskBoost", &ChatController::OnClickBtnAskBoost};
   Handler onTabChat{this, "ChangeTabChat", &ChatController::ChangeTabChat};
   Handler onTabMail{this, "ChangeTabMail", &ChatController::ChangeTabMail};
+  Handler onSample{this, "ShowSample", &ChatController::ShowSample};
 
   std::vector<MessageData> messageDatas;
   bool initScrollView = false;

@@ -1,6 +1,7 @@
 #include "game/core/util/GameUtils.h"
 
 #include "engine/base/Unicode.h"
+#include "engine/text/Localisation.h"
 #include "game/core/Engine.h"
 #include "game/data/TimeUtils.h"
 
@@ -29,8 +30,10 @@ bool Replace(std::string& text, const std::string& placeholder, std::string_view
   return true;
 }
 
-std::string Ago(bool isOne, const char* one, int count, std::string_view units) {
-  return isOne ? one : fmt::format("{} {} ago", count, units);
+/// In the player's language: a chat full of "3 days ago" in English reads as a foreign screen.
+std::string Ago(bool isOne, std::string_view one, int count, std::string_view units) {
+  const std::string term = fmt::format("Social/AGO_{}", isOne ? one : units);
+  return Localisation::Translate(term, {{"N", std::to_string(count)}});
 }
 
 bool IsSymbolOrControl(char32_t character) {
@@ -60,17 +63,17 @@ std::string TimeAgo2(DateTime dateTime) {
   const TimeSpan age = TimeUtils::GetStableServerTime() - dateTime;
   const int days = age.Days();
   if (age < TimeSpan::FromMinutes(1)) {
-    return fmt::format("{} seconds ago", age <= -TimeSpan::FromSeconds(1) ? 1 : age.Seconds());
+    return Ago(false, {}, age <= -TimeSpan::FromSeconds(1) ? 1 : age.Seconds(), "SECONDS");
   }
   if (age < TimeSpan::FromHours(1)) {
-    return Ago(age.Minutes() < 2, "a minute ago", age.Minutes(), "minutes");
+    return Ago(age.Minutes() < 2, "ONE_MINUTE", age.Minutes(), "MINUTES");
   }
-  if (days < 1) return Ago(age.Hours() < 2, "an hour ago", age.Hours(), "hours");
-  if (age <= TimeSpan::FromDays(kDaysPerMonth)) return Ago(days < 2, "yesterday", days, "days");
+  if (days < 1) return Ago(age.Hours() < 2, "ONE_HOUR", age.Hours(), "HOURS");
+  if (age <= TimeSpan::FromDays(kDaysPerMonth)) return Ago(days < 2, "YESTERDAY", days, "DAYS");
   if (age <= TimeSpan::FromDays(kDaysPerYear)) {
-    return Ago(days <= kDaysPerMonth, "a month ago", days / kDaysPerMonth, "months");
+    return Ago(days <= kDaysPerMonth, "ONE_MONTH", days / kDaysPerMonth, "MONTHS");
   }
-  return Ago(days <= kDaysPerYear, "a year ago", days / kDaysPerYear, "years");
+  return Ago(days <= kDaysPerYear, "ONE_YEAR", days / kDaysPerYear, "YEARS");
 }
 
 std::string RemoveEmoji(std::string_view text) {

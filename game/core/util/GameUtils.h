@@ -12,7 +12,7 @@ namespace game::GameUtils {
 /// in the format takes all that is above it: "%hhh:%mmm" gives "25h:00m".
 std::string GetTimeString(std::string format, int seconds);
 
-/// "5 minutes ago", in English and by the server's clock.
+/// "5 minutes ago", in the player's language and by the server's clock.
 std::string TimeAgo2(engine::DateTime dateTime);
 
 /// Without emoji, other symbols and control characters.

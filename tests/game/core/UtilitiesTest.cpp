@@ -1,5 +1,6 @@
 #include "engine/storage/Files.h"
 #include "engine/text/Label.h"
+#include "engine/text/Localisation.h"
 #include "engine/ui/PointerTrigger.h"
 #include "game/core/setting/Effects.h"
 #include "game/core/util/DeviceTypeChecker.h"
@@ -39,6 +40,9 @@ TEST_F(Utilities, AFullMinuteHourOrDayAgoTakesTheNextUnit) {
   for (const auto& [seconds, text] : kCases) {
     EXPECT_EQ(GameUtils::TimeAgo2(WallClock::UtcNow().AddSeconds(-seconds)), text);
   }
+  Localisation::SetLanguage("German");
+  EXPECT_EQ(GameUtils::TimeAgo2(WallClock::UtcNow().AddSeconds(-3 * kDay)), "vor 3 Tagen");
+  Localisation::SetLanguage(Localisation::kFallbackLanguage);
 }
 
 TEST_F(Utilities, ANameLosesItsEmojiButNotItsLetters) {

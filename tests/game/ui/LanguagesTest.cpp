@@ -91,6 +91,8 @@ constexpr Slot kSlots[] = {
     {"Prefabs/ItemShopGem", "txtLabel", "IAP(10|21)"},
     {"Prefabs/ItemShopBundle", "txtLabel", "IAP(10|21)"},
     {"Prefabs/ItemShopBundle", "txtPackName", "IAP(1[4-7]|2[34])"},
+    {"Prefabs/UI/Social/msg_chat_item", "txtTime", "Social/AGO_.*"},
+    {"Prefabs/UI/Social/msg_chat_item_guest", "txtTime", "Social/AGO_.*"},
     // The bubble grows with its text, so here any term can only lack a glyph.
     {"Prefabs/UIWarning", "txtContent", ".*"},
 };
@@ -102,8 +104,8 @@ Label* LabelOf(const Slot& slot) {
 }
 
 TEST(Languages, TermsThatCodePutsIntoLabelsFitThem) {
-  const TermParameters longest{
-      {"0", "888"}, {"DAYS", "30"}, {"KEYS", "30"}, {"LEVEL", "120"}, {"PERCENT", "100%"}};
+  const TermParameters longest{{"0", "888"},     {"DAYS", "30"}, {"KEYS", "30"},
+                               {"LEVEL", "120"}, {"N", "88"},    {"PERCENT", "100%"}};
   const Game game = Game::Sandbox();
   const std::vector<std::string> english = TermsOf(kFallbackLanguage).Terms();
   for (const Slot& slot : kSlots) {

@@ -1,5 +1,8 @@
 #include "game/online/Account.h"
 
+#include <algorithm>
+
+#include "engine/base/Unicode.h"
 #include "game/data/sync/DataLoginUtils.h"
 #include "game/online/APIServerManager.h"
 #include "game/online/FacebookManager.h"
@@ -15,7 +18,25 @@ OnApiSuccess ProfileOnly(OnReply onReply) {
   };
 }
 
+/// What the server refuses in a name: controls, line breaks, the brackets of markup, and bytes
+/// that were no text.
+bool BarredFromNames(char32_t letter) {
+  return letter < 0x20 || (letter >= 0x7F && letter < 0xA0) || letter == 0x2028 ||
+         letter == 0x2029 || letter == '<' || letter == '>' || letter == 0xFFFD;
+}
+
 }  // namespace
+
+std::optional<std::string> NameFromNetwork(std::string_view name) {
+  std::u32string letters = engine::Unicode::Decode(name);
+  std::erase_if(letters, BarredFromNames);
+  const auto blank = [](char32_t letter) { return letter == U' '; };
+  letters.erase(letters.begin(), std::ranges::find_if_not(letters, blank));
+  if (letters.size() > kLongestName) letters.resize(kLongestName);
+  while (!letters.empty() && blank(letters.back())) letters.pop_back();
+  if (std::ssize(letters) < kShortestName) return {};
+  return engine::Unicode::Encode(letters);
+}
 
 void APILoginByDevice(OnReply onReply) {
   APIServerManager::SendPostAPI(game::APILoginByDevice{}, ProfileOnly(std::move(onReply)), {});

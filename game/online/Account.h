@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,12 @@ using OnReply = std::function<void(const Reply&)>;
 // The data of a successful login is the player's profile, as JSON.
 void APILoginByDevice(OnReply onReply);
 void APILoginByFacebook(OnReply onReply);
+
+/// The fewest letters of a player's name, and the most.
+inline constexpr int kShortestName = 3, kLongestName = 12;
+/// The player's name on the social network as a name here: what a name may not hold dropped,
+/// blanks trimmed, cut to the longest. Nothing when too little is left.
+std::optional<std::string> NameFromNetwork(std::string_view name);
 
 bool IsFacebookLoggedIn();
 void FacebookGet(std::string_view path, OnReply onReply);

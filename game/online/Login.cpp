@@ -12,6 +12,7 @@
 #include "game/data/sync/DataSyncUtils.h"
 #include "game/maphub/UIMapHandle.h"
 #include "game/online/APIServerManager.h"
+#include "game/online/Account.h"
 #include "game/online/EventManager.h"
 #include "game/online/FacebookManager.h"
 #include "game/online/Protocols.h"
@@ -20,7 +21,6 @@
 #include "game/social/SocialDataManager.h"
 #include "game/social/SocialFriends.h"
 #include "game/social/friends/UIPopupLoginFB.h"
-#include "game/social/profile/Profile.h"
 #include "game/startup/SaveToast.h"
 #include "game/ui/popup/UIController.h"
 #include "game/ui/settings/SettingControler.h"
@@ -146,7 +146,7 @@ void APIServerManager::LoginFacebookCallBack(const Json& profile) {
   Social().fbName = profile["name"].Text();
   // Friends and the team see this name: one that the server would refuse would leave the player
   // a guest there.
-  if (auto name = UIProfile::NameFromNetwork(profile["name"].Text())) Login::SyncFullName = *name;
+  if (auto name = Account::NameFromNetwork(profile["name"].Text())) Login::SyncFullName = *name;
   Social().avatarUrl = FacebookManager::PictureAddress(id);
   Social().SetFbToken(platform::Social().CurrentAccessToken());
   Facebook().ClearFriendDatas();

@@ -393,7 +393,7 @@ void AskHeartController::ShowWhatIsLeft() {
   objListNull->SetActive(noFriends);
   objAllAsked->SetActive(!noFriends && !anyToAsk);
   btnAsk->SetActive(anyToAsk);
-  btnSelectAll->GetNode().SetActive(anyToAsk);
+  rowSelectAll->SetActive(anyToAsk);
 }
 
 void AskHeartController::SelectAll(bool on) { CheckAll(lstItemAsk, on); }

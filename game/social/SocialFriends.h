@@ -126,6 +126,7 @@ class AskHeartController final : public Component {
 
   Bound<Node> btnAsk{this, "btnAsk"};
   Bound<Toggle> btnSelectAll{this, "btnSelectAll"};
+  Bound<Node> rowSelectAll{this, "rowSelectAll"};  ///< The toggle and its name.
   Bound<Node> objFriends{this, "objFriends"};
   Bound<Node> objListNull{this, "objListNull"};
   Bound<Node> objAllAsked{this, "objAllAsked"};

@@ -67,13 +67,6 @@ int CharacterCount(std::string_view text) {
   return static_cast<int>(engine::Unicode::Decode(text).size());
 }
 
-/// What the server refuses in a name: controls, line breaks, the brackets of markup, and bytes
-/// that were no text.
-bool BarredFromNames(char32_t letter) {
-  return letter < 0x20 || (letter >= 0x7F && letter < 0xA0) || letter == 0x2028 ||
-         letter == 0x2029 || letter == '<' || letter == '>' || letter == 0xFFFD;
-}
-
 const ChangeProfileParam* OwnProfile() {
   const auto found = GameSetting::DicProfile.find(DataLoginUtils::SyncUserId());
   return found == GameSetting::DicProfile.end() ? nullptr : &found->second;
@@ -507,16 +500,5 @@ void SelectAvata::Close() {
 }
 
 void SelectAvata::OnStarted() { scrollPos = scrollAvatar->NormalisedPosition().y; }
-
-std::optional<std::string> UIProfile::NameFromNetwork(std::string_view name) {
-  std::u32string letters = engine::Unicode::Decode(name);
-  std::erase_if(letters, BarredFromNames);
-  const auto blank = [](char32_t letter) { return letter == U' '; };
-  letters.erase(letters.begin(), std::ranges::find_if_not(letters, blank));
-  if (letters.size() > kLongest) letters.resize(kLongest);
-  while (!letters.empty() && blank(letters.back())) letters.pop_back();
-  if (std::ssize(letters) < kShortest) return {};
-  return engine::Unicode::Encode(letters);
-}
 
 }  // namespace game

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "game/core/Engine.h"
 #include "game/core/setting/Profiles.h"
+#include "game/online/Account.h"
 #include "game/ui/popup/PopupBase.h"
 
 namespace engine {
@@ -28,10 +28,7 @@ class UIProfile final : public PopupBase {
   static inline Ref<UIProfile> Instance;
 
   /// The name takes 3 to 12 characters.
-  static constexpr int kShortest = 3, kLongest = 12;
-  /// The player's name on the social network as a name here: what a name may not hold dropped,
-  /// blanks trimmed, cut to the longest. Nothing when too little is left.
-  static std::optional<std::string> NameFromNetwork(std::string_view name);
+  static constexpr int kShortest = Account::kShortestName, kLongest = Account::kLongestName;
 
   void ChangeProfile();
   void ConnectFB();

@@ -168,6 +168,7 @@ TEST_F(Lives, FriendsAskForLivesAndSendThemToThoseWhoAsked) {
     EXPECT_TRUE(game.IsShown("objAllAsked")) << opened;
     EXPECT_FALSE(game.IsShown("objAsk/btnAsk")) << opened;
     EXPECT_FALSE(game.IsShown("objListNull")) << opened;
+    EXPECT_FALSE(game.IsShown("rowSelectAll")) << opened;  // Nor "Select all" without a box.
     game.Tap("objAsk/btnBack").Wait(0.5f).Tap("btnAskLives").Wait(1);
   }
 }

@@ -247,7 +247,13 @@ void Monkey::Claim() {
       AnyNamed({"ItemMail", "btnClaim", "btnClam", "btnAcceptAll", "btnSelectAll", "btnAccept",
                 "btnTaptocontinue", "btnTaptpContinue", "btnDoubleReward", "btnSendLives",
                 "btnInbox", "btnSpinWheel", "btnTurn", "btnBox"});
-  if (prize) driver.Tap(prize->rect.Centre());
+  if (!prize) return;
+  driver.Tap(prize->rect.Centre());
+  // A mail opens on its gift, which takes a second tap to claim.
+  if (prize->node && prize->node->name.starts_with("ItemMail")) {
+    driver.Wait(random.Range(0.5f, 1.5f));
+    TapIfShown("mailDetail/btnClaim");
+  }
 }
 
 void Monkey::Chat() {

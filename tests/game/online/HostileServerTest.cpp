@@ -21,8 +21,10 @@ using Answer = test::ScriptedPeer::Answer;
 /// Loading runs in real time, so the start is waited for in real time; with any server it takes
 /// about a second.
 constexpr float kStartSeconds = 90;
-/// A frame whose own work takes this long has frozen: the game waited on the network.
-constexpr float kFrozenSeconds = 2;
+/// A frame whose own work takes this long has frozen: the game waited on the network, whose
+/// calls give up only after 30 seconds. A loaded machine can hold a frame back for a few seconds,
+/// which says nothing of the game; the reading of an overlong answer has its own test.
+constexpr float kFrozenSeconds = 8;
 
 /// Nested this deep, a parser that recurses runs out of stack.
 std::string DeepNesting() { return std::string(200'000, '[') + std::string(200'000, ']'); }

@@ -6,9 +6,9 @@
 #include "engine/ui/Image.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/setting/Bundles.h"
-#include "game/maphub/UIMapHandle.h"
 #include "game/startup/covers/LoadingNew.h"
 #include "game/ui/audio/AudioManage.h"
+#include "game/ui/popup/NoInternet.h"
 
 namespace game {
 
@@ -120,7 +120,7 @@ void ChooseDecorateItem::OnDownloadError() {
   txtDownload->SetTerm("Reload");
   btnDownload->SetActive(true);
   ResetProgress();
-  if (UIMapHandle::Instance) UIMapHandle::Instance->OnInitUINoInternet(false);
+  ShowNoInternet();
 }
 
 void ChooseDecorateItem::OnDestroyed() {

@@ -9,6 +9,7 @@
 #include "game/maphub/UIMapHandle.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/hud/MiniTopbar.h"
+#include "game/ui/popup/NoInternet.h"
 
 namespace game {
 
@@ -110,7 +111,7 @@ Routine UIAchievement::Grow() {
 void GGAchievement::Click() {
   AudioManage::PlayButtonClick();
   if (GameConstan::HasInternet()) return;
-  if (const Ref<UIMapHandle> map = UIMapHandle::Instance) map->OnInitUINoInternet(false);
+  ShowNoInternet();
 }
 
 }  // namespace game

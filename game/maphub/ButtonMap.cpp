@@ -26,6 +26,7 @@
 #include "game/startup/covers/LoadingNew.h"
 #include "game/tutorials/popups/TipText.h"
 #include "game/ui/audio/AudioManage.h"
+#include "game/ui/popup/NoInternet.h"
 #include "game/ui/popup/UIController.h"
 
 namespace game {
@@ -268,7 +269,7 @@ void ButtonMap::clickBtnSocial() {
   if (!GameData::CheckUnlockLevel(LEVEL_UNLOCK_SOCIAL)) {
     UI::InitPopupUnlockSocial();
   } else if (!GameConstan::HasInternet()) {
-    UIMapHandle::Instance->OnInitUINoInternet(false);
+    ShowNoInternet();
   } else if (HasGuestName()) {
     // Other players would see a guest: a name and a picture come first.
     UI::InitUIProfile();
@@ -291,7 +292,7 @@ bool ButtonMap::HasGuestName() {
 }
 
 void ButtonMap::ClickBtnMail() {
-  if (!GameConstan::HasInternet()) return UIMapHandle::Instance->OnInitUINoInternet(false);
+  if (!GameConstan::HasInternet()) return ShowNoInternet();
   Dispatch(EventName::ClickBtnMail);
 }
 

@@ -1,8 +1,8 @@
 #include "game/social/AskBoostController.h"
 
 #include "game/core/GameConstan.h"
-#include "game/maphub/UIMapHandle.h"
 #include "game/social/GameSocketManager.h"
+#include "game/ui/popup/NoInternet.h"
 
 namespace game {
 
@@ -26,7 +26,7 @@ void AskBoostController::ClearSelection() {
 }
 
 void AskBoostController::AskBoost() {
-  if (!GameConstan::HasInternet()) return UIMapHandle::Instance->OnInitUINoInternet(false);
+  if (!GameConstan::HasInternet()) return ShowNoInternet();
   if (id_boost_select != 0) GameSocketManager::SendRequestBoost(id_boost_select);
   SetActive(false);
 }

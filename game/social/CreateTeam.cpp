@@ -7,7 +7,6 @@
 #include "game/core/GameConstan.h"
 #include "game/core/setting/Config.h"
 #include "game/data/tables/ConnectDB.h"
-#include "game/maphub/UIMapHandle.h"
 #include "game/online/APIServerManager.h"
 #include "game/online/Protocols.h"
 #include "game/social/SocialDataManager.h"
@@ -16,6 +15,7 @@
 #include "game/social/badges/TeamBadge.h"
 #include "game/tutorials/popups/TipText.h"
 #include "game/ui/audio/AudioManage.h"
+#include "game/ui/popup/NoInternet.h"
 #include "game/ui/popup/UIController.h"
 #include "game/ui/text/TextStyle.h"
 
@@ -113,7 +113,7 @@ void CreateTeam::OnCreateTeam() {
     return;
   }
   if (!GameConstan::HasInternet()) {
-    if (UIMapHandle::Instance) UIMapHandle::Instance->OnInitUINoInternet(false);
+    ShowNoInternet();
     return;
   }
   // One team a tap: a second tap while the first is with the server would found a second.

@@ -4,7 +4,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "game/core/GameConstan.h"
-#include "game/maphub/UIMapHandle.h"
 #include "game/online/APIServerManager.h"
 #include "game/online/Protocols.h"
 #include "game/social/SocialDataManager.h"
@@ -13,6 +12,7 @@
 #include "game/social/badges/TeamBadge.h"
 #include "game/tutorials/popups/TipText.h"
 #include "game/ui/audio/AudioManage.h"
+#include "game/ui/popup/NoInternet.h"
 
 namespace game {
 
@@ -83,7 +83,7 @@ void EditTeamInfo::ClickEditTeam() {
     return TipText::Create(nullptr, "Social/TipText_team_create_name_invalid");
   if (_levelIndex < 1) return TipText::Create(nullptr, "Social/TipText_requiment_level");
   if (!GameConstan::HasInternet()) {
-    if (UIMapHandle::Instance) UIMapHandle::Instance->OnInitUINoInternet(false);
+    ShowNoInternet();
     return;
   }
   APITeamEdit request;

@@ -11,7 +11,6 @@
 #include "game/core/setting/Config.h"
 #include "game/core/setting/Services.h"
 #include "game/data/tables/ConnectDB.h"
-#include "game/maphub/UIMapHandle.h"
 #include "game/online/APIServerManager.h"
 #include "game/online/Protocols.h"
 #include "game/social/AboutTeam.h"
@@ -19,6 +18,7 @@
 #include "game/social/badges/TeamBadge.h"
 #include "game/tutorials/popups/TipText.h"
 #include "game/ui/audio/AudioManage.h"
+#include "game/ui/popup/NoInternet.h"
 #include "game/ui/popup/UIController.h"
 #include "game/ui/text/TextStyle.h"
 
@@ -32,7 +32,7 @@ namespace {
 
 bool OnlineOrSay() {
   if (GameConstan::HasInternet()) return true;
-  if (UIMapHandle::Instance) UIMapHandle::Instance->OnInitUINoInternet(false);
+  ShowNoInternet();
   return false;
 }
 

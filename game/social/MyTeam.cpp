@@ -10,7 +10,6 @@
 #include "game/core/setting/Config.h"
 #include "game/data/sync/DataLoginUtils.h"
 #include "game/data/tables/ConnectDB.h"
-#include "game/maphub/UIMapHandle.h"
 #include "game/online/APIServerManager.h"
 #include "game/online/Protocols.h"
 #include "game/social/AboutTeam.h"
@@ -18,6 +17,7 @@
 #include "game/social/UISocialHandle.h"
 #include "game/social/badges/TeamBadge.h"
 #include "game/ui/audio/AudioManage.h"
+#include "game/ui/popup/NoInternet.h"
 #include "game/ui/text/TextStyle.h"
 
 namespace game {
@@ -90,7 +90,7 @@ void MyTeam::RequestMyTeam() {
   const int team = DataLoginUtils::SyncTeamId.Get();
   if (team == 0) return;
   if (!GameConstan::HasInternet()) {
-    if (UIMapHandle::Instance) UIMapHandle::Instance->OnInitUINoInternet(false);
+    ShowNoInternet();
     return;
   }
   const Ref<UISocialHandle> hub = UISocialHandle::Instance;

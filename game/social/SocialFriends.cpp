@@ -24,6 +24,7 @@
 #include "game/social/badges/TeamBadge.h"
 #include "game/tutorials/popups/TipText.h"
 #include "game/ui/audio/AudioManage.h"
+#include "game/ui/popup/NoInternet.h"
 #include "game/ui/popup/Opening.h"
 #include "game/ui/text/TextStyle.h"
 #include "platform/social/SocialNetwork.h"
@@ -47,7 +48,7 @@ constexpr Opening kFullHeart{"Prefabs/WarningFullHeart"};
 
 bool IsOnline() {
   if (GameConstan::HasInternet()) return true;
-  if (UIMapHandle::Instance) UIMapHandle::Instance->OnInitUINoInternet(false);
+  ShowNoInternet();
   return false;
 }
 

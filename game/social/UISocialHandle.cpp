@@ -17,7 +17,6 @@
 #include "game/core/util/DeviceTypeChecker.h"
 #include "game/data/save/DataManager.h"
 #include "game/data/sync/DataLoginUtils.h"
-#include "game/maphub/UIMapHandle.h"
 #include "game/online/APIExtensions.h"
 #include "game/online/Account.h"
 #include "game/online/EventManager.h"
@@ -29,6 +28,7 @@
 #include "game/social/badges/TeamBadge.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/hud/MiniTopbar.h"
+#include "game/ui/popup/NoInternet.h"
 #include "game/ui/popup/UIController.h"
 #include "game/ui/text/TextStyle.h"
 
@@ -223,7 +223,7 @@ void UISocialHandle::RequestMyTeam() {
 
 bool UISocialHandle::OnlineOrSay() {
   if (GameConstan::HasInternet()) return true;
-  if (UIMapHandle::Instance) UIMapHandle::Instance->OnInitUINoInternet(false);
+  ShowNoInternet();
   return false;
 }
 

@@ -20,6 +20,7 @@
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/effects/EffectController.h"
 #include "game/ui/hud/MiniTopbar.h"
+#include "game/ui/popup/NoInternet.h"
 #include "game/ui/popup/UIController.h"
 #include "game/ui/rewards/ItemRewardIAP2020.h"
 #include "game/ui/text/TextStyle.h"
@@ -169,7 +170,7 @@ void FirstPurchaseController::ClickBtnGo() {
 void FirstPurchaseController::ClickbtnConfirm() {
   AudioManage::PlayButtonNormalClick();
   if (!GameConstan::HasInternet()) {
-    if (UIMapHandle::Instance) UIMapHandle::Instance->OnInitUINoInternet(true);
+    ShowNoInternet(/*isFPE=*/true);
     return;
   }
   const auto [subject, body] = ConfirmationMail();

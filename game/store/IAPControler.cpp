@@ -10,12 +10,12 @@
 #include "game/core/ProductIds.h"
 #include "game/core/setting/Services.h"
 #include "game/data/tables/ConnectDB.h"
-#include "game/level/UIGameplayManager.h"
 #include "game/maphub/UIMapHandle.h"
 #include "game/rewards/RewardIAP2020.h"
 #include "game/services/SkeletonIRVExample.h"
 #include "game/services/analytics/MyFirebaseTracking.h"
 #include "game/store/StorePacks.h"
+#include "game/ui/popup/NoInternet.h"
 #include "game/ui/popup/UIController.h"
 #include "platform/Analytics.h"
 
@@ -251,11 +251,7 @@ void IAPControler::OnPurchaseFailed(const std::string& storeId, platform::Purcha
   handlers.erase(storeId);
   GameSetting::RemoveLoadAds();
   if (!GameConstan::HasInternet()) {
-    if (UIMapHandle::Instance) {
-      UIMapHandle::Instance->OnInitUINoInternet(false);
-    } else if (UIGameplayManager::Instance) {
-      UIGameplayManager::Instance->OnInitNoInternet();
-    }
+    ShowNoInternet();
   }
   Log::Info("OnPurchaseFailed: FAIL. Product: '{}', PurchaseFailureReason: {}", storeId, reason);
   UIController::InitUiPurchaseFail();

@@ -252,8 +252,16 @@ Json Abuse(Driver& driver, const Arguments& a) {
   return answer;
 }
 
+/// `store deliver ID` is a payment that nobody tapped for, as one approved on another device.
 void AnswerPurchase(Driver&, const Arguments& a) {
-  platform::TestStore::TheScript().answers.push_back(platform::TestStore::ParseAnswer(a.From(0)));
+  if (a.words[0] != "deliver") {
+    platform::TestStore::TheScript().answers.push_back(platform::TestStore::ParseAnswer(a.From(0)));
+    return;
+  }
+  if (a.words.size() != 2) throw std::runtime_error{"usage: store deliver STOREID"};
+  platform::TestStore* const store = Scenes::FindFirst<platform::TestStore>();
+  if (!store) throw std::runtime_error{"the test store is not running"};
+  store->DeliverUnasked(std::string{a.words[1]});
 }
 
 Json Purchases(Driver&, const Arguments&) {
@@ -306,7 +314,7 @@ constexpr Verb kVerbs[] = {
     {"cook", CookLevel, "[TAPS REACTION]"},
     {"follow", [](Driver& d, const Arguments& a) { return Json{FollowTutorials(d, a.words.empty() ? INT_MAX : a.At<int>(0))}; }, "[TAPS]"},
     {"monkey SECONDS", Abuse},
-    {"store RESULT", kSilent<AnswerPurchase>},
+    {"store RESULT", kSilent<AnswerPurchase>, "| deliver STOREID"},
     {"purchases", Purchases},
     {"problems", [](Driver&, const Arguments&) { return Json{Json::Array(Problems::All().begin(), Problems::All().end())}; }},
 };

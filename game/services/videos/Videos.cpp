@@ -5,9 +5,9 @@
 #include "game/core/setting/Ads.h"
 #include "game/core/setting/Preferences.h"
 #include "game/core/setting/Services.h"
-#include "game/maphub/UIMapHandle.h"
 #include "game/services/ads/AllAdsController.h"
 #include "game/ui/audio/AudioManage.h"
+#include "game/ui/popup/NoInternet.h"
 
 namespace game::Videos {
 namespace {
@@ -25,8 +25,7 @@ bool IsWaitOver(std::string_view began, DateTime now, int minutes) {
 void Watch(Component& owner, std::string_view placement, Action onEarned) {
   AudioManage::PlayButtonClick();
   if (!GameConstan::HasInternet()) {
-    if (UIMapHandle::Instance) return UIMapHandle::Instance->OnInitUINoInternet(false);
-    return GameSetting::showNoInternetPopup();
+    return ShowNoInternet();
   }
   const auto onFinish = [onEarned = std::move(onEarned)](bool earned) {
     if (earned) onEarned();

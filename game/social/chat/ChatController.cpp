@@ -28,6 +28,7 @@
 #include "game/tutorials/MoreTutorialBase.h"
 #include "game/tutorials/popups/TipText.h"
 #include "game/ui/audio/AudioManage.h"
+#include "game/ui/popup/NoInternet.h"
 #include "game/ui/text/TextStyle.h"
 
 namespace game {
@@ -43,7 +44,7 @@ constexpr float kCountdownStep = 0.9f;  // Under a second, so that no second is 
 
 bool Online() {
   if (GameConstan::HasInternet()) return true;
-  if (UIMapHandle::Instance) UIMapHandle::Instance->OnInitUINoInternet(false);
+  ShowNoInternet();
   return false;
 }
 

@@ -12,12 +12,12 @@
 #include "game/core/util/GameUtils.h"
 #include "game/data/TimeUtils.h"
 #include "game/data/sync/DataLoginUtils.h"
-#include "game/maphub/UIMapHandle.h"
 #include "game/online/APIServerManager.h"
 #include "game/online/Protocols.h"
 #include "game/social/GameSocketManager.h"
 #include "game/social/chat/ChatController.h"
 #include "game/ui/audio/AudioManage.h"
+#include "game/ui/popup/NoInternet.h"
 
 namespace game {
 
@@ -198,7 +198,7 @@ void ItemMsgAcceptTeam::ClickNo() { Answer(APITeamRequestReject{}); }
 void ItemMsgAcceptTeam::Answer(APIBase&& request) {
   AudioManage::PlayButtonClick();
   if (!GameConstan::HasInternet()) {
-    if (UIMapHandle::Instance) UIMapHandle::Instance->OnInitUINoInternet(false);
+    ShowNoInternet();
     return;
   }
   request.AddField("user_id_request", request_id);

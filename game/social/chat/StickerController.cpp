@@ -3,9 +3,9 @@
 #include "game/core/GameConstan.h"
 #include "game/data/RewardType.h"
 #include "game/data/save/DataManager.h"
-#include "game/maphub/UIMapHandle.h"
 #include "game/social/GameSocketManager.h"
 #include "game/ui/audio/AudioManage.h"
+#include "game/ui/popup/NoInternet.h"
 
 namespace game {
 
@@ -31,7 +31,7 @@ void ItemSticker::Describe(Attributes& attributes) {
 void ItemSticker::SendSticker() {
   AudioManage::PlayButtonClick();
   if (!GameConstan::HasInternet()) {
-    if (UIMapHandle::Instance) UIMapHandle::Instance->OnInitUINoInternet(false);
+    ShowNoInternet();
     return;
   }
   GameSocketManager::SendStickerMsg(sticker_id, category);

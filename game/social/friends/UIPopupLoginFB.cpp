@@ -14,6 +14,7 @@
 #include "game/online/APIServerManager.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/hud/MiniTopbar.h"
+#include "game/ui/popup/NoInternet.h"
 #include "game/ui/popup/UIController.h"
 
 namespace game {
@@ -67,11 +68,7 @@ void UIPopupLoginFB::LoginFB() {
   GameSetting::isClickConnectFB = true;
   if (!GameConstan::HasInternet()) {
     GameSetting::isClickConnectFB = false;
-    if (UIMapHandle::Instance) {
-      UIMapHandle::Instance->OnInitUINoInternet(false);
-    } else {
-      GameSetting::showNoInternetPopup();
-    }
+    ShowNoInternet();
     return;
   }
   const Ref<APIServerManager> client = APIServerManager::Instance();

@@ -21,6 +21,7 @@
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/effects/Flights.h"
 #include "game/ui/hud/MiniTopbar.h"
+#include "game/ui/popup/NoInternet.h"
 #include "game/ui/popup/UIController.h"
 #include "game/ui/rewards/ItemRewardPopup.h"
 
@@ -142,7 +143,7 @@ void EmailItem::DeSelect() {
 
 void EmailItem::ReadMail() {
   if (!GameConstan::HasInternet()) {
-    if (UIMapHandle::Instance) UIMapHandle::Instance->OnInitUINoInternet(false);
+    ShowNoInternet();
     return;
   }
   APIEmailRead request;
@@ -321,7 +322,7 @@ void EmailDetail::ClaimGift() {
   isClaim = true;
   if (!GameConstan::HasInternet()) {
     isClaim = false;
-    if (UIMapHandle::Instance) UIMapHandle::Instance->OnInitUINoInternet(false);
+    ShowNoInternet();
     return;
   }
   if (CheckFullHeart()) {

@@ -31,6 +31,7 @@
 #include "game/social/SocialDataManager.h"
 #include "game/social/badges/DesignBadge.h"
 #include "game/ui/audio/AudioManage.h"
+#include "game/ui/popup/NoInternet.h"
 #include "game/ui/popup/UIController.h"
 #include "game/ui/text/TextStyle.h"
 
@@ -138,7 +139,7 @@ void UIProfile::ChangeProfile() {
 void UIProfile::ConnectFB() {
   AudioManage::PlayButtonClick();
   if (!GameConstan::HasInternet()) {
-    if (UIMapHandle::Instance) UIMapHandle::Instance->OnInitUINoInternet(false);
+    ShowNoInternet();
     return;
   }
   EventDispatcher::Dispatch(EventName::HideNavi);

@@ -3,11 +3,10 @@
 #include "engine/text/Label.h"
 #include "engine/ui/ProgressBar.h"
 #include "game/core/GameConstan.h"
-#include "game/level/UIGameplayManager.h"
 #include "game/map/ObjectMap.h"
-#include "game/maphub/UIMapHandle.h"
 #include "game/startup/start/DataController.h"
 #include "game/ui/audio/AudioManage.h"
+#include "game/ui/popup/NoInternet.h"
 
 namespace game {
 
@@ -25,11 +24,7 @@ void DownloadHandle::ForgetDownload() { isStartDownload = false; }
 
 bool DownloadHandle::CheckInterNet() {
   if (GameConstan::HasInternet()) return true;
-  if (UIMapHandle::Instance) {
-    UIMapHandle::Instance->OnInitUINoInternet(false);
-  } else if (UIGameplayManager::Instance) {
-    UIGameplayManager::Instance->OnInitNoInternet();
-  }
+  ShowNoInternet();
   return false;
 }
 

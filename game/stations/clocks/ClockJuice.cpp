@@ -4,6 +4,7 @@
 #include "game/stations/effects/ClockEffect.h"
 #include "game/stations/looks/Look.h"
 #include "game/stations/sounds/ManageSoundPan.h"
+#include "game/ui/audio/AudioManage.h"
 
 namespace game {
 
@@ -47,7 +48,7 @@ void ClockJuice::SetData() {
   GetNode().Require<ClockEffect>().OnPlayEffect1();
   TrackEntry& fill = Cup(idCup.value()).Play(LookName(filling, {drink}));
   fill.timeScale = fill.Duration() / TimeCook;
-  sounds->CheckPlaySound(*this);
+  sounds->CheckPlaySound(*this, &AudioManage::PlayDrinkBeginSound);
 }
 
 void ClockJuice::Cooking() {

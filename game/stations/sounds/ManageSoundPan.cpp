@@ -1,6 +1,7 @@
 #include "game/stations/sounds/ManageSoundPan.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/audio/AudioSource.h"
 #include "game/core/setting/LevelState.h"
@@ -16,10 +17,12 @@ void ManageSoundPan::Describe(Attributes& attributes) {
   attributes.Add("begin", begin).Add("working", working).Add("end", end).Add("burnt", burnt);
 }
 
-void ManageSoundPan::CheckPlaySound(ClockBase& clock) {
+void ManageSoundPan::PlayOneShotOf(AudioClipPtr clip) { AudioManage::PlayOneShot(std::move(clip)); }
+
+void ManageSoundPan::CheckPlaySound(ClockBase& clock, PlayBegin playBegin) {
   if (std::ranges::count(lstClockPan, Ref{&clock}) == 0) lstClockPan.emplace_back(clock);
   if (animCook) animCook->SetWorking(true);
-  if (begin) AudioManage::PlayOneShot(begin);
+  if (begin) playBegin(begin);
   // Fast cooking is over before the opening sound is.
   if (!begin || !GameSetting::isUsingFaskcook) StartRoutine(PlayAudio(begin ? begin->Length() : 0));
 }

@@ -15,8 +15,10 @@ class ItemSpine;
 ///   <StationSounds id="ManageSoundPan1" begin="Sounds/..." working="..." end="..." burnt="..."/>
 class ManageSoundPan final : public Component {
  public:
+  /// How a family's opening sound is played: drink machines have their own way in the mixer.
+  using PlayBegin = void (*)(AudioClipPtr clip);
   /// The clock has started.
-  void CheckPlaySound(ClockBase& clock);
+  void CheckPlaySound(ClockBase& clock, PlayBegin playBegin = &PlayOneShotOf);
   /// A clock's food is done. The work goes on being heard while another still cooks.
   void CheckStopSound();
   void PlayBurnedSound();
@@ -25,6 +27,7 @@ class ManageSoundPan final : public Component {
   void Describe(Attributes& attributes) override;
 
  private:
+  static void PlayOneShotOf(AudioClipPtr clip);
   void Update() override;
   Routine PlayAudio(float time);
 

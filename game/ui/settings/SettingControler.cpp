@@ -17,6 +17,7 @@
 #include "game/startup/download/ListUrl.h"
 #include "game/tutorials/popups/TipText.h"
 #include "game/ui/audio/AudioManage.h"
+#include "game/ui/popup/NoInternet.h"
 #include "game/ui/popup/UIController.h"
 #include "game/ui/settings/ProfileCard.h"
 #include "platform/Links.h"
@@ -32,11 +33,7 @@ constexpr Opening kNoInternetForProfile{"Prefab/UINoInternetCreateTeam"};
 bool CanLeaveGame() {
   AudioManage::PlayButtonClick();
   if (GameConstan::HasInternet()) return true;
-  if (UIMapHandle::Instance) {
-    UIMapHandle::Instance->OnInitUINoInternet(false);
-  } else {
-    GameSetting::showNoInternetPopup();
-  }
+  ShowNoInternet();
   return false;
 }
 

@@ -261,5 +261,18 @@ TEST(StoreDrive, ScriptsTheNextAnswerAndListsWhatWasCharged) {
   EXPECT_EQ(GameConstan::GetGem(), gems + 20);
 }
 
+TEST(StoreDrive, APaymentNobodyTappedForIsGrantedOnce) {
+  Shopper game;
+  game.Wait(1);
+  const int gems = GameConstan::GetGem();
+  const std::string pack = GameConstan::IAP_GEM_PACK1.Get();
+  EXPECT_EQ(tools::Answer(game, "store deliver " + pack).Dump(), R"({"ok":true,"value":null})");
+  game.Wait(1);
+  EXPECT_EQ(GameConstan::GetGem(), gems + 20);
+  EXPECT_EQ(tools::Answer(game, "purchases").Dump(),
+            fmt::format(R"({{"ok":true,"value":["{}"]}})", pack));
+  EXPECT_EQ(tools::Answer(game, "store deliver").Dump().find(R"("ok":false)"), 1u);
+}
+
 }  // namespace
 }  // namespace game

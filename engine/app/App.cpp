@@ -2,6 +2,10 @@
 
 #include <chrono>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/audio/Audio.h"
 #include "engine/base/Background.h"
 #include "engine/base/PerRun.h"
@@ -51,6 +55,13 @@ float DeliverFinishedWork(App::Pace pace) {
 }  // namespace
 
 App::App(const Options& options) {
+#ifdef __GLIBC__
+  // The C library gives each thread that allocates at the same time as another a heap of its own,
+  // up to eight a core, and hands back little of one whose top is free. The threads that decode
+  // pages leave tens of mebibytes of freed pixels in theirs, a third of the process in a level.
+  // One heap for the thread that draws and one shared by all the others keep that in use instead.
+  mallopt(M_ARENA_MAX, 2);
+#endif
   Problems::Clear();
   PerRun<Loop>();
   Random::Stream() = RandomStream{options.seed};

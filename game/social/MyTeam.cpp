@@ -72,6 +72,7 @@ void MyTeam::OnEnabled() {
     txtTeamName->SetText("");
     txtMember->SetText("");
     _avataTeam->SetActive(false);
+    ShowLoading(true);
   }
   RequestMyTeam();
 }
@@ -81,6 +82,13 @@ void MyTeam::ClearMemeber() { _target->DestroyChildren(); }
 void MyTeam::ClearMyTeam() {
   shownTeam = 0;
   ClearMemeber();
+  ShowLoading(true);
+}
+
+// Without its team the panel would be blank but for a button that shows nothing.
+void MyTeam::ShowLoading(bool loading) {
+  objLoading->SetActive(loading);
+  btnAboutTeam->SetActive(!loading);
 }
 
 void MyTeam::UpdateInfoTeam(const std::string&, int) { isEditTeam = true; }
@@ -116,6 +124,7 @@ void MyTeam::ShowMyTeam() {
   if (!teamDatas) return;
   if (GameSetting::_maxMember == 0) ConnectDB::LoadDataCreateTeam();
   shownTeam = teamDatas->id;
+  ShowLoading(false);
   _avataTeam->SetActive(true);
   // The team's picture is its badge, drawn from its parts.
   TeamBadge::Draw(*_avataTeam, teamDatas->avatar_id);

@@ -54,12 +54,15 @@ class MyTeam final : public Component {
 
  private:
   void OnEnabled() override;
+  void ShowLoading(bool loading);
 
   Bound<Node> _avataTeam{this, "_avataTeam"};
   Bound<Label> txtTeamName{this, "txtTeamName"};
   Bound<Label> txtMember{this, "txtMember"};
   Bound<Node> _itemMember{this, "_itemMember"};
   Bound<Node> _target{this, "_target"};
+  Bound<Node> btnAboutTeam{this, "btnAboutTeam"};
+  Bound<Node> objLoading{this, "objLoading"};
 
   Handler onAbout{this, "ShowAboutTeam", &MyTeam::ShowAboutTeam};
 

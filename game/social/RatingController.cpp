@@ -28,6 +28,8 @@ namespace {
 constexpr float kSpinnerSeconds = 5;
 constexpr float kDetailsSeconds = 10;
 constexpr Vec2 kPodiumRankAt{0, -6};
+constexpr char kLoading[] = "Social/RANK_LOADING";
+constexpr char kFailed[] = "Social/UNEXPECTED_ERROR_MSG";
 
 void Spin(Bound<Node> UISocialHandle::*parent) {
   const Ref<UISocialHandle>& hub = UISocialHandle::Instance;
@@ -72,7 +74,7 @@ void RatingController::ShowTopTeam() {
   AudioManage::PlayButtonClick();
   _targetGlobal->DestroyChildren();
   _targetCountry->DestroyChildren();
-  if (!UISocialHandle::OnlineOrSay()) return;
+  if (!UISocialHandle::OnlineOrSay()) return Say(kFailed);
   APITeamTopGlobal request;
   request.AddField("page", 0);
   Fetch(request, *_targetGlobal, &UISocialHandle::ParentRating, &UISocialHandle::OpenUITopTeams);
@@ -95,10 +97,12 @@ void RatingController::Fetch(const APIBase& request, Node& target,
                              Bound<Node> UISocialHandle::*spinnerParent,
                              void (UISocialHandle::*showList)()) {
   Spin(spinnerParent);
+  Say(kLoading);
   APIExtensions::SendPostAPI(
       *this, request,
       [this, target = Ref{&target}, showList](APIResultBase& reply) {
-        if (!reply.IsSucessRequest() || !target) return;
+        if (!target) return;
+        if (!reply.IsSucessRequest()) return Say(kFailed);
         Fill(*target, reply.data);
         if (UISocialHandle::Instance) {
           UISocialHandle::Instance->DestroyLoading();
@@ -106,8 +110,9 @@ void RatingController::Fetch(const APIBase& request, Node& target,
         }
         ShowEmpty();
       },
-      [protocol = request.protocol()](int64_t, const std::string& error) {
+      [this, protocol = request.protocol()](int64_t, const std::string& error) {
         Log::Info("{} failed: {}", protocol, error);
+        Say(kFailed);
       });
 }
 
@@ -121,8 +126,15 @@ void RatingController::Fill(Node& target, std::string_view data) {
 }
 
 void RatingController::ShowEmpty() {
+  objLoading->SetActive(false);
   // A list that came back empty says how a team gets on it.
   if (objEmpty) objEmpty->SetActive(GlobalRows() + CountryRows() == 0);
+}
+
+void RatingController::Say(std::string_view term) {
+  if (objEmpty) objEmpty->SetActive(false);
+  txtLoading->SetTerm(term);
+  objLoading->SetActive(true);
 }
 
 void ItemTeamAbout::ShowItemTeam(int rank, const TeamData& team) {

@@ -40,12 +40,16 @@ class RatingController final : public Component {
              void (UISocialHandle::*showList)());
   void Fill(Node& target, std::string_view data);
   void ShowEmpty();
+  /// In place of the rows while there are none to show: that they are coming, or why not.
+  void Say(std::string_view term);
 
   Bound<Node> _targetGlobal{this, "_targetGlobal"};
   Bound<Node> _targetCountry{this, "_targetCountry"};
   Bound<Node> objTeam{this, "objTeam"};
   Bound<Label> txtCountry{this, "txtCountry"};
   MaybeBound<Node> objEmpty{this, "objEmpty"};
+  Bound<Node> objLoading{this, "objLoading"};
+  Bound<Label> txtLoading{this, "txtLoading"};
 
   Handler onTopTeam{this, "ShowTopTeam", &RatingController::ShowTopTeam};
   Handler onTeamCountry{this, "ShowTeamCountry", &RatingController::ShowTeamCountry};

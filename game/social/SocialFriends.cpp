@@ -450,10 +450,6 @@ void SendHeartController::RefreshData() {
   lstItemSend.clear();
   GameSetting::LstIDSendHeart.clear();
   GameSetting::LstIDRequestSendHeart.clear();
-  const bool any = !LstInfoAsk.empty();
-  objRequestNull->SetActive(!any);
-  btnSend->SetActive(any);
-  btnSelectAll->GetNode().SetActive(any);
   btnSelectAll->SetOnQuietly(false);
   for (const auto& [requestId, info] : LstInfoAsk) {
     Node& node = Instantiate(*objFriends, target.Get());
@@ -471,6 +467,15 @@ void SendHeartController::RefreshData() {
     lstItemSend.push_back(row);
     node.SetActive(true);
   }
+  ShowWhatIsLeft();
+}
+
+// Once nobody is left to answer, the panel only says so: no box to tick, nothing to send.
+void SendHeartController::ShowWhatIsLeft() {
+  const bool any = !lstItemSend.empty();
+  objRequestNull->SetActive(!any);
+  btnSend->SetActive(any);
+  rowSelectAll->SetActive(any);
 }
 
 void SendHeartController::SelectAll(bool on) { CheckAll(lstItemSend, on); }
@@ -493,7 +498,7 @@ void SendHeartController::OnClickBtnSend() {
           row->GetNode().Destroy();
           return true;
         });
-        if (lstItemSend.empty()) objRequestNull->SetActive(true);
+        ShowWhatIsLeft();
       }));
 }
 

@@ -160,9 +160,11 @@ class SendHeartController final : public Component {
   void OnEnabled() override;
   void OnDisabled() override;
   void OnStarted() override;
+  void ShowWhatIsLeft();
 
   Bound<Node> btnSend{this, "btnSend"};
   Bound<Toggle> btnSelectAll{this, "btnSelectAll"};
+  Bound<Node> rowSelectAll{this, "rowSelectAll"};  ///< The toggle and its name.
   Bound<Node> objFriends{this, "objFriends"};
   Bound<Node> objRequestNull{this, "objRequestNull"};
   Bound<Node> target{this, "target"};

@@ -58,15 +58,6 @@ void UISocialHandle::OnEnabled() {
   teamJoined = DataLoginUtils::SyncTeamId.Get() != 0;
   if (!Instance) Instance = this;
   StateUI();
-  DataSocial& social = DataManager::GetInstance().GetDataSocial();
-  if (social.avatarTeamId.Get() < 1) {
-    objAvatarDefault->SetActive(true);
-    _avataTeam->SetActive(false);
-  } else {
-    _avataTeam->SetActive(true);
-    objAvatarDefault->SetActive(false);
-    SetAvata(social.teamName.Get(), social.avatarTeamId.Get());
-  }
   EventManager::Get().onTeamDataEvent.Add(this, &UISocialHandle::OnTeamData);
 }
 
@@ -87,6 +78,8 @@ void UISocialHandle::OnDestroyed() {
 
 void UISocialHandle::OnTeamData(std::optional<TeamData>&, std::optional<TeamData>& now) {
   const bool member = now && now->id != 0 && now->join_status == TeamData::kMember;
+  // The header of a member who opened the hub before the team was known fills in now.
+  if (member && teamJoined && !now->name.empty()) SetAvata(now->name, now->avatar_id);
   if (isEditTeam && member) return;  // The edit's own reload keeps the tab the owner is on.
   if (switchingTeam && !member) return;
   if (member != teamJoined) SetTeamJoined(member);
@@ -114,10 +107,13 @@ void UISocialHandle::StateUI() {
   objJoin->SetActive(!teamJoined);
   objChat->SetActive(teamJoined);
   objMyTeam->SetActive(teamJoined);
-  objAvatarDefault->SetActive(!teamJoined);
-  _avataTeam->SetActive(teamJoined);
   txtTeamName->GetNode().SetActive(teamJoined);
-  if (!teamJoined) {
+  if (teamJoined) {
+    const DataSocial& social = DataManager::GetInstance().GetDataSocial();
+    SetAvata(social.teamName.Get(), social.avatarTeamId.Get());
+  } else {
+    objAvatarDefault->SetActive(true);
+    _avataTeam->SetActive(false);
     txtName->SetTerm("Social/NO_TEAM");
     if (CreateTeam* form = objTab[kCreate]->GetInChildren<CreateTeam>()) form->ResetUI();
   }
@@ -188,12 +184,16 @@ void UISocialHandle::ConvertAvatarTeam(int idAvatar, ItemBadgeController& itemBa
 }
 
 void UISocialHandle::SetAvata(std::string_view teamName, int idAvata) {
-  if (idAvata < 1) {
-    _avataTeam->SetActive(false);
-    return;
+  // A member whose team is not stored yet waits for it, rather than read that they have none.
+  if (teamName.empty()) {
+    txtName->SetTerm("Social/LOADING");
+  } else {
+    txtName->SetText(teamName);
   }
-  txtName->SetText(teamName);
-  if (imgAvatar) ConvertAvatarTeam(idAvata, *imgAvatar);
+  const bool badge = idAvata >= 1;
+  _avataTeam->SetActive(badge);
+  objAvatarDefault->SetActive(!badge);
+  if (badge && imgAvatar) ConvertAvatarTeam(idAvata, *imgAvatar);
 }
 
 // The own team's details.

@@ -153,8 +153,16 @@ TEST_F(Lives, FriendsAskForLivesAndSendThemToThoseWhoAsked) {
   ASSERT_TRUE(game.WaitFor([&] { return !bob.Pending().empty(); }, 10));
   EXPECT_EQ(bob.Pending(), (std::vector<std::pair<std::string, std::string>>{{"send_lives", me}}));
   game.Wait(1);
-  EXPECT_TRUE(game.IsShown("objRequestNull"));
-  game.Tap("objSend/btnBack").Wait(0.5f);
+  // Answered, the panel says that nobody asks, with no box to tick nor anything to send, then and
+  // when opened again.
+  for (int opened = 0; opened < 2; ++opened) {
+    EXPECT_TRUE(game.IsShown("objRequestNull")) << opened;
+    EXPECT_FALSE(game.IsShown("objSend/rowSelectAll")) << opened;
+    EXPECT_FALSE(game.IsShown("btnSend")) << opened;
+    EXPECT_FALSE(game.IsShown("SocialItemSendLives")) << opened;
+    game.Tap("objSend/btnBack").Wait(0.5f);
+    if (opened == 0) game.Tap("btnSendLives").Until("objRequestNull").Wait(1);
+  }
 
   game.Tap("btnAskLives").Until("SocialItemAskLives").Wait(1);
   game.Tap("btnSelectAll").Tap("btnAsk");

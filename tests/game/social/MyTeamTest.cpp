@@ -13,6 +13,8 @@ TEST_F(OwnTeamTab, ShowsTheTeamsBadgeAndItsMembersInTheServersOrder) {
   game.Open("Prefabs/UI/Social/MyTeam");
   ASSERT_TRUE(Eventually(game, [&] { return game.IsShown("_target/_itemMember"); }));
   game.Wait(0.2f);
+  EXPECT_FALSE(game.IsShown("objLoading"));
+  EXPECT_TRUE(game.IsShown("btnAboutTeam"));
   std::vector<std::string> labels;
   for (const tools::Shown& shown : game.Tree()) {
     if (shown.node->name == "txtTeamName") labels.push_back(shown.Inspect().text);

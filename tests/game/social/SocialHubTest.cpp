@@ -504,6 +504,31 @@ TEST(SocialHubState, AMemberOpensOnTheChatWithTheTeamInTheHeader) {
   EXPECT_TRUE(game.IsShown("objAvatarDefault"));
 }
 
+TEST(SocialHubState, AMemberWhoseTeamIsNotStoredWaitsForItRatherThanReadNoTeam) {
+  Game game = Game::Sandbox();
+  DataLoginUtils::SyncTeamId.Set(42);
+  game.Open("Prefabs/UISocial");
+  EXPECT_EQ(game.Text("txtName"), "Loading…");
+  EXPECT_TRUE(game.IsShown("objAvatarDefault"));
+  // Nor is its own tab a blank panel meanwhile.
+  UISocialHandle::Instance->UpdateUI(UISocialHandle::kMyTeam);
+  game.Wait(0.1f);
+  EXPECT_TRUE(game.IsShown("panelMyTeam/objLoading"));
+  EXPECT_FALSE(game.IsShown("btnAboutTeam"));
+  // Offline, the rankings say that they could not be had, rather than show two bare buttons.
+  UISocialHandle::Instance->UpdateUI(UISocialHandle::kRatings);
+  game.Wait(0.1f);
+  EXPECT_EQ(game.Text("txtLoading"), "Something went wrong. Please try again later.");
+  EventManager::RaiseTeamDataEvent(
+      TeamData{},
+      TeamData{
+          .id = 42, .name = "Bakers", .avatar_id = 307120509, .join_status = TeamData::kMember});
+  game.Wait(0.1f);
+  EXPECT_EQ(game.Text("txtName"), "Bakers");
+  EXPECT_TRUE(game.IsShown("_avataTeam"));
+  EXPECT_FALSE(game.IsShown("objAvatarDefault"));
+}
+
 TEST(SocialHubScreens, TheScreensOverTheMainPanelAndTheSpinner) {
   Game game = Game::Sandbox();
   game.Open("Prefabs/UISocial");
@@ -557,6 +582,7 @@ TEST_F(SocialHub, TheRankingsListTheServersTeamsInItsOrderWithTheirStars) {
   }));
   game.Wait(0.5f);
   EXPECT_FALSE(game.IsShown("LoadSocial"));
+  EXPECT_FALSE(game.IsShown("rating/objLoading"));
   EXPECT_TRUE(game.IsShown("uiTopTeams"));
 
   std::vector<const ItemTeamAbout*> rows;
@@ -608,6 +634,7 @@ TEST_F(SocialHub, AnEmptyRankingSaysHowATeamGetsOnIt) {
       Eventually(game, [&] { return game.IsShown("RANK_EMPTY") || game.IsShown("objEmpty"); }));
   EXPECT_EQ(RatingController::Instance->GlobalRows(), 0);
   EXPECT_FALSE(game.IsShown("LoadSocial"));
+  EXPECT_FALSE(game.IsShown("rating/objLoading"));
 }
 
 TEST(SocialHubChat, TheFirstChatShowsWhereToAskForHeartsOnce) {

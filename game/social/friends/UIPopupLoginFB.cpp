@@ -38,8 +38,10 @@ void UIPopupLoginFB::OnDisabled() {
 }
 
 void UIPopupLoginFB::OnStarted() {
+  // From the table itself, so that the gifts shown are those paid wherever the popup opens.
+  ConnectDB::LoadRewardLoginFB();
   txtGem->SetText("x" + std::to_string(GameSetting::FB_RewardGem));
-  txtHeart->SetText("x" + std::to_string(GameSetting::FB_RewardHeart) + " min");
+  txtHeart->SetTerm("Facebook/minutes", {{"MINUTES", std::to_string(GameSetting::FB_RewardHeart)}});
 }
 
 void UIPopupLoginFB::ShowPopup(Action callBack) {

@@ -64,6 +64,9 @@ bool Owned(REWARD_TYPE type) {
   return DataManager::GetInstance().GetDataCurrency().Cosmetic(type) == DataCurrency::kOwned;
 }
 
+/// As wide as a name may be: twelve of the widest letter.
+constexpr char kSampleName[] = "WWWWWWWWWWWW";
+
 int CharacterCount(std::string_view text) {
   return static_cast<int>(engine::Unicode::Decode(text).size());
 }
@@ -108,6 +111,12 @@ void UIProfile::OnSelectAvatar(int id) {
   AudioManage::PlayButtonClick();
   idAvatar = id;
   for (int i = 0; i < lstCheck.Size(); ++i) lstCheck[i]->SetActive(id == i + 1);
+}
+
+void UIProfile::ShowSample() {
+  txtName->SetText(kSampleName);
+  ValueChangeCheck(kSampleName);
+  OnSelectAvatar(2);
 }
 
 void UIProfile::UpdateUIBtn() {
@@ -252,6 +261,18 @@ void ChangeProfile::OnEnabled() {
 
 void ChangeProfile::OnDestroyed() {
   if (Instance.Get() == this) Instance = nullptr;
+}
+
+// Every frame and avatar owned, so that the lists are full, under the longest name.
+void ChangeProfile::ShowSample() {
+  for (const REWARD_TYPE kind : {REWARD_TYPE::Frame_puppy, REWARD_TYPE::Avar_puppy_1,
+                                 REWARD_TYPE::Avar_puppy_2, REWARD_TYPE::Avar_puppy_3}) {
+    DataManager::GetInstance().GetDataCurrency().Cosmetic(kind) = DataCurrency::kOwned;
+  }
+  InitFrame();
+  InitAvar();
+  InputField->SetText(kSampleName);
+  ClickbtnFrame();
 }
 
 void ChangeProfile::InitFrame() {

@@ -41,6 +41,7 @@ class UIProfile final : public PopupBase {
   void OnEnabled() override;
   void OnStarted() override;
   void OnDestroyed() override;
+  void ShowSample();
 
   Bound<Node> imgBlack{this, "imgBlack"};
   Bound<InputField> txtName{this, "txtName"};
@@ -53,6 +54,7 @@ class UIProfile final : public PopupBase {
   Handler onContinue{this, "ChangeProfile", &UIProfile::ChangeProfile};
   Handler onConnect{this, "ConnectFB", &UIProfile::ConnectFB};
   Handler onSelect{this, "OnSelectAvatar", &UIProfile::OnSelectAvatar};
+  Handler onSample{this, "ShowSample", &UIProfile::ShowSample};
 
   int idAvatar = 0;
   std::string ValueFiel;
@@ -122,6 +124,7 @@ class ChangeProfile final : public PopupBase {
   void OnDestroyed() override;
   void InitFrame();
   void InitAvar();
+  void ShowSample();
   Routine ReshowSetting();
 
   Bound<engine::InputField> InputField{this, "InputField"};
@@ -143,6 +146,7 @@ class ChangeProfile final : public PopupBase {
   Handler onFrame{this, "ClickbtnFrame", &ChangeProfile::ClickbtnFrame};
   Handler onAvatar{this, "ClickbtnAvar", &ChangeProfile::ClickbtnAvar};
   Handler onOK{this, "ClickBtnOK", &ChangeProfile::ClickBtnOK};
+  Handler onSample{this, "ShowSample", &ChangeProfile::ShowSample};
 
   bool isReshowSetting = false;
   ChangeProfileParam selft;

@@ -51,6 +51,16 @@ void DestroyLoadAds() {
   if (GameSetting::popupLoadAds) GameSetting::popupLoadAds->Destroy();
 }
 
+constexpr char kLoading[] = "Social/LOADING";
+constexpr char kFailed[] = "Social/UNEXPECTED_ERROR_MSG";
+
+/// Teams with the widest names and the most members, for the gallery.
+std::vector<TeamData> SampleTeams() {
+  return {{.id = 1, .name = "WWWWWWWWWWWW", .avatar_id = 307120509, .member = 30},
+          {.id = 2, .name = "Pâtissiers", .avatar_id = 1210202020, .member = 29},
+          {.id = 3, .name = "Bread Heads", .avatar_id = 108010200, .member = 1}};
+}
+
 }  // namespace
 
 void ItemTeamJoin::ShowInfoTeam(int id, int idAvata, int member, const std::string& name) {
@@ -98,27 +108,43 @@ void JoinTeam::OnEnabled() {
 }
 
 void JoinTeam::LoadTeam() {
-  if (!OnlineOrSay()) return;
+  if (!OnlineOrSay()) return Say(kFailed);
   // One question at a time: tab switches while it is out would fill the list twice.
   if (loading) return;
   loading = true;
+  Say(kLoading);
   APIServerManager::SendPostAPI(
       APITeamOfferJoin{},
       [self = Ref{this}](APIResultBase& reply) {
         if (!self) return;
         self->loading = false;
-        if (!reply.IsSucessRequest()) return;
-        const auto teams = ReadTeams(reply);
-        if (!teams) return;
+        const auto teams = reply.IsSucessRequest() ? ReadTeams(reply) : std::nullopt;
+        if (!teams) return self->Say(kFailed);
+        self->objLoading->SetActive(false);
         self->teamDatas = *teams;
         self->_target->DestroyChildren();
         ShowTeamRows(*self->_target, *self->objItemTeam, self->teamDatas);
         self->objEmpty->SetActive(self->teamDatas.empty());
       },
       [self = Ref{this}](int64_t, const std::string&) {
-        if (self) self->loading = false;
         Log::Info("fail");
+        if (!self) return;
+        self->loading = false;
+        self->Say(kFailed);
       });
+}
+
+void JoinTeam::Say(std::string_view term) {
+  objEmpty->SetActive(false);
+  txtLoading->SetTerm(term);
+  objLoading->SetActive(true);
+}
+
+void JoinTeam::ShowSample() {
+  teamDatas = SampleTeams();
+  _target->DestroyChildren();
+  objLoading->SetActive(false);
+  ShowTeamRows(*_target, *objItemTeam, teamDatas);
 }
 
 void JoinTeam::OpenSearch() {
@@ -137,6 +163,12 @@ void FindTeamController::OnEnabled() {
   ClearList();
   _txtTeamName->SetText("");
   CheckInputTeamName();
+}
+
+void FindTeamController::ShowSample() {
+  _txtTeamName->SetText("WWWWWWWWWWWW");
+  CheckInputTeamName();
+  ShowTeamRows(*_target, *objItem, SampleTeams());
 }
 
 void FindTeamController::ClearList() { _target->DestroyChildren(); }

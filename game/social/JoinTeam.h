@@ -49,11 +49,17 @@ class JoinTeam final : public Component {
   void OnEnabled() override;
   /// The search opens over the team screen, which this tab lives in.
   void OpenSearch();
+  /// In place of the list while it has no rows: that they are coming, or why not.
+  void Say(std::string_view term);
+  void ShowSample();
 
   Bound<Node> _target{this, "_target"};
   Bound<Node> objItemTeam{this, "objItemTeam"};
   Handler onSearch{this, "OpenSearch", &JoinTeam::OpenSearch};
+  Handler onSample{this, "ShowSample", &JoinTeam::ShowSample};
   Bound<Node> objEmpty{this, "objEmpty"};
+  Bound<Node> objLoading{this, "objLoading"};
+  Bound<Label> txtLoading{this, "txtLoading"};
 
   std::vector<TeamData> teamDatas;
   bool loading = false;
@@ -72,6 +78,7 @@ class FindTeamController final : public Component {
  private:
   void OnCreated() override;
   void OnEnabled() override;
+  void ShowSample();
 
   Bound<InputField> _txtTeamName{this, "_txtTeamName"};
   Bound<Button> btnSearch{this, "btnSearch"};
@@ -82,6 +89,7 @@ class FindTeamController final : public Component {
   Bound<Node> objEmpty{this, "objEmpty"};
 
   Handler onSearch{this, "OnSearchClick", &FindTeamController::OnSearchClick};
+  Handler onSample{this, "ShowSample", &FindTeamController::ShowSample};
 
   bool isClickSearch = false;
 };

@@ -518,7 +518,12 @@ TEST(SocialHubState, AMemberWhoseTeamIsNotStoredWaitsForItRatherThanReadNoTeam) 
   // Offline, the rankings say that they could not be had, rather than show two bare buttons.
   UISocialHandle::Instance->UpdateUI(UISocialHandle::kRatings);
   game.Wait(0.1f);
-  EXPECT_EQ(game.Text("txtLoading"), "Something went wrong. Please try again later.");
+  EXPECT_EQ(game.Text("rating/objLoading/txtLoading"),
+            "Something went wrong. Please try again later.");
+  UISocialHandle::Instance->UpdateUI(UISocialHandle::kJoin);  // And so do the suggestions.
+  game.Wait(0.1f);
+  EXPECT_EQ(game.Text("JoinTeam/objLoading/txtLoading"),
+            "Something went wrong. Please try again later.");
   EventManager::RaiseTeamDataEvent(
       TeamData{},
       TeamData{

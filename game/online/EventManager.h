@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/time/DateTime.h"
-#include "game/social/SocialRecords.h"
+#include "game/data/SocialRecords.h"
 
 namespace game {
 

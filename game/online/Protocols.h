@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game/data/SocialRecords.h"
 #include "game/online/APIBase.h"
-#include "game/social/SocialRecords.h"
 
 /// The request records of the game server's protocols, one a protocol. Each fills its form when
 /// made: "device_id" first, then its own fields; the caller's fields follow.

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/time/DateTime.h"
+#include "game/data/SocialRecords.h"
 #include "game/online/APIBase.h"
-#include "game/social/SocialRecords.h"
 
 /// The reply records of the game server's protocols. Each reads the envelope first and then its
 /// own members out of "data"; a member that is missing keeps its default.

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/core/Engine.h"
-#include "game/social/SocialRecords.h"
+#include "game/data/SocialRecords.h"
 
 namespace engine {
 class Button;

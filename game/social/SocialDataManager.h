@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/core/Singletons.h"
-#include "game/social/SocialRecords.h"
+#include "game/data/SocialRecords.h"
 
 namespace game {
 

@@ -5,9 +5,9 @@
 #include "engine/skeleton/Skeleton.h"
 #include "engine/ui/Image.h"
 #include "game/data/IOUtils.h"
+#include "game/data/SocialRecords.h"
 #include "game/online/EventManager.h"
 #include "game/social/SocialDataManager.h"
-#include "game/social/SocialRecords.h"
 
 namespace game {
 namespace {

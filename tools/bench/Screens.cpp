@@ -2,8 +2,8 @@
 // each timed over the first world's map as the player sees it.
 
 #include "engine/ui/ScrollView.h"
+#include "game/data/SocialRecords.h"
 #include "game/online/EventManager.h"
-#include "game/social/SocialRecords.h"
 #include "game/ui/popup/UIController.h"
 #include "tools/bench/Bench.h"
 #include "tools/bench/SceneFigures.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/core/RunValue.h"
-#include "game/social/SocialRecords.h"
+#include "game/data/SocialRecords.h"
 
 /// What the social screens keep between openings. Nothing clears it when they close.
 namespace game::GameSetting {

@@ -5,7 +5,7 @@
 
 #include "engine/time/DateTime.h"
 #include "game/core/Engine.h"
-#include "game/social/SocialRecords.h"
+#include "game/data/SocialRecords.h"
 
 namespace engine {
 class Button;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/core/Engine.h"
-#include "game/social/SocialRecords.h"
+#include "game/data/SocialRecords.h"
 #include "game/ui/popup/PopupBase.h"
 
 namespace engine {

@@ -6,11 +6,11 @@
 #include "engine/storage/JsonRecord.h"
 #include "engine/storage/Prefs.h"
 #include "game/core/GameConstan.h"
+#include "game/data/SocialRecords.h"
 #include "game/maphub/UIMapHandle.h"
 #include "game/online/APIExtensions.h"
 #include "game/online/EventManager.h"
 #include "game/online/Protocols.h"
-#include "game/social/SocialRecords.h"
 #include "game/social/mail/MailGift.h"
 #include "game/social/mail/Mailbox.h"
 

@@ -5,7 +5,7 @@
 
 #include "game/core/Records.h"
 #include "game/data/RewardType.h"
-#include "game/social/SocialRecords.h"
+#include "game/data/SocialRecords.h"
 
 namespace game::MailGift {
 

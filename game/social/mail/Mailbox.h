@@ -6,7 +6,7 @@
 
 #include "game/core/Records.h"
 #include "game/data/RewardType.h"
-#include "game/social/SocialRecords.h"
+#include "game/data/SocialRecords.h"
 #include "game/ui/popup/PopupBase.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/core/Engine.h"
-#include "game/social/SocialRecords.h"
+#include "game/data/SocialRecords.h"
 
 namespace engine {
 class Label;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/storage/Json.h"
-#include "game/social/SocialRecords.h"
+#include "game/data/SocialRecords.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/social/SocialRecords.h"
+#include "game/data/SocialRecords.h"
 
 #include "engine/storage/JsonRecord.h"
 #include "game/data/TimeUtils.h"

@@ -88,7 +88,6 @@ class APIServerManager final : public Singleton<APIServerManager> {
   void CompleteDeviceLogin(const APILoginResult& login);
   void OnFacebookLogin(APIResultBase& reply);
   void ApplyLoginFlags(const APILoginResult& login);
-  void ProfileStep();
   void OnPush(APIResultBase& reply, bool full, bool forced, int fullMark, int forcedMark);
   void OnPushFailed(int64_t code);
   void ChooseLocal(const std::function<void()>& callBack);

@@ -36,6 +36,8 @@ void RaiseGetTimeRequestEvent(DateTime boostExpriedTime, DateTime heartExpriedTi
 }
 void RaiseOnTeamEditEvent() { Get().onTeamEditEvent.Raise(); }
 void RaiseOnUserChangeProfileEvent() { Get().onUserChangeProfile.Raise(); }
+void RaiseFriendsEvent(std::vector<int> teams) { Get().onFriendsEvent.Raise(teams); }
+void RaiseNetworkProfileEvent() { Get().onNetworkProfileEvent.Raise(); }
 
 void RaiseGetChatCurrentMsgEvent(std::vector<MessageData> datas) {
   if (Get().onGetChatCurrentMsgEvent.IsEmpty()) return;

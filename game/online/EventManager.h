@@ -83,6 +83,12 @@ struct Events {
   OnlineEvent<engine::DateTime, engine::DateTime, engine::DateTime> onGetRequestTimeEvent;
   OnlineEvent<> onTeamEditEvent;
   OnlineEvent<> onUserChangeProfile;
+  /// The social network's friends who play came, in `GameSetting::lstInfoFriends`; with the
+  /// teams they belong to.
+  OnlineEvent<std::vector<int>&> onFriendsEvent;
+  /// A network login brought a name and a picture, which the team and friends see once the
+  /// server keeps them.
+  OnlineEvent<> onNetworkProfileEvent;
 };
 
 /// Empty at the start of each run.
@@ -105,6 +111,8 @@ void RaiseGetTimeRequestEvent(engine::DateTime boostExpriedTime, engine::DateTim
                               engine::DateTime serverTime);
 void RaiseOnTeamEditEvent();
 void RaiseOnUserChangeProfileEvent();
+void RaiseFriendsEvent(std::vector<int> teams);
+void RaiseNetworkProfileEvent();
 
 /// The two steps of the chat list's raise.
 void FreshUsersData(std::vector<MessageData> datas);

@@ -18,9 +18,6 @@
 #include "game/online/Protocols.h"
 #include "game/online/Replies.h"
 #include "game/online/ServerUrl.h"
-#include "game/social/SocialDataManager.h"
-#include "game/social/SocialFriends.h"
-#include "game/social/friends/UIPopupLoginFB.h"
 #include "game/startup/SaveToast.h"
 #include "game/ui/popup/UIController.h"
 #include "game/ui/settings/SettingControler.h"
@@ -47,9 +44,8 @@ void TakeFriends(const APIUserInfoGetListFBResult& reply) {
     GameSetting::infoHeightscore.insert_or_assign(std::to_string(friendInfo.id), friendInfo);
     teams.push_back(friendInfo.team_id);
   }
-  SocialFriends::RefreshData();
-  SocialDataManager::GetTeamDataList(teams);
   Login::FBFriendData = "";
+  EventManager::RaiseFriendsEvent(std::move(teams));
 }
 
 }  // namespace
@@ -139,8 +135,7 @@ void APIServerManager::LoginByFacebook(std::function<void()> onNoProfile) {
 
 void APIServerManager::LoginFacebookCallBack(const Json& profile) {
   StopSyncAfterSeconds();
-  if (!Prefs::HasKey("RewardLoginFB")) UIPopupLoginFB::RewardFB();
-  EventManager::RaiseBeforeLoginEvent();
+  EventManager::RaiseBeforeLoginEvent();  // The login popup pays its reward on it.
   const std::string id = profile["id"].Text();
   Social().fbId = id;
   Social().fbName = profile["name"].Text();
@@ -176,13 +171,13 @@ void APIServerManager::OnFacebookLogin(APIResultBase& reply) {
       const int userId = login->userId;
       DoChooseData(login->allDatas, login->dataResponse.value_or(Json{}), Weak([this, userId] {
                      Login::SetSyncUserId(userId);
-                     ProfileStep();
+                     EventManager::RaiseNetworkProfileEvent();
                    }),
                    userId);
       return StopSyncAfterSeconds();
     }
     Login::SetSyncUserId(login->userId);
-    ProfileStep();
+    EventManager::RaiseNetworkProfileEvent();
     ApplyLoginFlags(*login);
     DoSyncAfterSeconds();
   } else if (login->reloginAsNew == 1) {
@@ -192,11 +187,6 @@ void APIServerManager::OnFacebookLogin(APIResultBase& reply) {
     DoRetryLogin();
   }
   EventManager::RaiseAfterLoginEvent(true, false);
-}
-
-void APIServerManager::ProfileStep() {
-  SocialDataManager::ChangeProfile(Social().avatarId, Login::SyncFullName.Get(),
-                                   Social().avatarUrl);
 }
 
 void APIServerManager::DoRetryLogin() {

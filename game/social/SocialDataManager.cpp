@@ -12,6 +12,7 @@
 #include "game/services/OneSignalManager.h"
 #include "game/services/analytics/MyFirebase.h"
 #include "game/social/AboutTeam.h"
+#include "game/social/SocialFriends.h"
 #include "game/social/UISocialHandle.h"
 #include "game/social/profile/Profile.h"
 #include "game/ui/audio/AudioManage.h"
@@ -55,6 +56,8 @@ void SocialDataManager::OnCreated() {
   events.onTeamEditEvent.Add(this, &SocialDataManager::OnTeamEdit);
   events.onLogoutEvent.Add(this, &SocialDataManager::OnLogout);
   events.onUserChangeProfile.Add(this, &SocialDataManager::OnProfileChanged);
+  events.onFriendsEvent.Add(this, &SocialDataManager::OnFriends);
+  events.onNetworkProfileEvent.Add(this, &SocialDataManager::OnNetworkProfile);
 }
 
 void SocialDataManager::OnDestroyed() {
@@ -66,6 +69,18 @@ void SocialDataManager::OnDestroyed() {
   events.onTeamEditEvent.Remove(this, &SocialDataManager::OnTeamEdit);
   events.onLogoutEvent.Remove(this, &SocialDataManager::OnLogout);
   events.onUserChangeProfile.Remove(this, &SocialDataManager::OnProfileChanged);
+  events.onFriendsEvent.Remove(this, &SocialDataManager::OnFriends);
+  events.onNetworkProfileEvent.Remove(this, &SocialDataManager::OnNetworkProfile);
+}
+
+void SocialDataManager::OnFriends(std::vector<int>& teams) {
+  SocialFriends::RefreshData();
+  GetTeamDataList(teams);
+}
+
+void SocialDataManager::OnNetworkProfile() {
+  const DataSocial& social = DataManager::GetInstance().GetDataSocial();
+  ChangeProfile(social.avatarId.Get(), DataLoginUtils::SyncFullName.Get(), social.avatarUrl.Get());
 }
 
 void SocialDataManager::OnAfterLogin(bool result, bool) {

@@ -60,6 +60,10 @@ class SocialDataManager final : public SingletonPersistent<SocialDataManager> {
   void OnDestroyed() override;
   void OnAfterLogin(bool result, bool loginCloud);
   void OnProfileChanged() { ReloadMyProfileData(); }
+  /// The friends' teams join the cache, and their screen shows them.
+  void OnFriends(std::vector<int>& teams);
+  /// Sends the stored name and picture, which the network login just brought.
+  void OnNetworkProfile();
   /// Brings the team screen and the details panel to the player's membership.
   static void ShowMembership();
   void Reload() { LoadTeamDatas(); }

@@ -12,6 +12,7 @@
 #include "game/maphub/TopBarMap.h"
 #include "game/maphub/UIMapHandle.h"
 #include "game/online/APIServerManager.h"
+#include "game/online/EventManager.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/hud/MiniTopbar.h"
 #include "game/ui/popup/NoInternet.h"
@@ -29,11 +30,13 @@ REGISTER_COMPONENT(UIPopupLoginFB);
 
 void UIPopupLoginFB::OnEnabled() {
   Instance = this;
+  EventManager::Get().onBeforeLoginEvent.Add(this, &UIPopupLoginFB::OnNetworkLogin);
   UIPopup::OnEnabled();
   ShowPopup();
 }
 
 void UIPopupLoginFB::OnDisabled() {
+  EventManager::Get().onBeforeLoginEvent.Remove(this, &UIPopupLoginFB::OnNetworkLogin);
   if (Instance.Get() == this) Instance = nullptr;
 }
 

@@ -27,6 +27,8 @@ class UIPopupLoginFB final : public UIPopup {
   void OnEnabled() override;
   void OnDisabled() override;
   void OnStarted() override;
+  /// The network's sign-in brought the profile: the reward is due before the server's login.
+  void OnNetworkLogin() { RewardFB(); }
   void Clam();
   Routine ResetIC(float time);
   void ShowRewards(bool shown);

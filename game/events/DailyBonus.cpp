@@ -241,10 +241,6 @@ void TodayAnimation::OnEnabled() {
 
 void TodayAnimation::OnDisabled() { tween.Complete(); }
 
-void TodayAnimation::callAnimations() {
-  Tween(GetNode()).Scale(Vec2{1, 1.4f}, 1).Ease(Ease::OutQuad).IgnoreTimeScale();
-}
-
 Routine AnimationDailyBonus::Loop() {
   constexpr Vec2 kAway{100, 0};
   constexpr float kStep = 0.3f, kRest = 3;

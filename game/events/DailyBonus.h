@@ -14,9 +14,6 @@ class TextStyle;
 
 /// The pulse of the day that is waiting to be claimed.
 class TodayAnimation final : public Component {
- public:
-  void callAnimations();
-
  private:
   void OnEnabled() override;
   void OnDisabled() override;

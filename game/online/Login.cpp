@@ -20,7 +20,6 @@
 #include "game/online/ServerUrl.h"
 #include "game/startup/SaveToast.h"
 #include "game/ui/popup/UIController.h"
-#include "game/ui/settings/SettingControler.h"
 
 namespace game {
 
@@ -135,7 +134,8 @@ void APIServerManager::LoginByFacebook(std::function<void()> onNoProfile) {
 
 void APIServerManager::LoginFacebookCallBack(const Json& profile) {
   StopSyncAfterSeconds();
-  EventManager::RaiseBeforeLoginEvent();  // The login popup pays its reward on it.
+  // The login popup pays its reward on it, and the settings stop offering the like.
+  EventManager::RaiseBeforeLoginEvent();
   const std::string id = profile["id"].Text();
   Social().fbId = id;
   Social().fbName = profile["name"].Text();
@@ -149,7 +149,6 @@ void APIServerManager::LoginFacebookCallBack(const Json& profile) {
     Login::FBFriendData = SocialPlatformManager::Facebook().FBFriendListToJson();
     Login::FetchFBFriendData = 1;
   });
-  SettingControler::HideLikeButton();
   SendAPILoginByFacebook();
 }
 

@@ -11,6 +11,7 @@
 #include "game/data/sync/DataLoginUtils.h"
 #include "game/maphub/UIMapHandle.h"
 #include "game/online/Account.h"
+#include "game/online/EventManager.h"
 #include "game/services/OneSignalManager.h"
 #include "game/services/promo/FeedbackMail.h"
 #include "game/services/promo/RateScript.h"
@@ -41,8 +42,15 @@ bool CanLeaveGame() {
 
 REGISTER_COMPONENT(SettingControler);
 
+void SettingControler::OnDisabled() {
+  EventManager::Get().onBeforeLoginEvent.Remove(this, &SettingControler::HideLikeButton);
+}
+
+void SettingControler::HideLikeButton() { btnLike->SetActive(false); }
+
 void SettingControler::OnEnabled() {
   if (!Instance || Instance->GetNode().IsDoomed()) Instance = this;
+  EventManager::Get().onBeforeLoginEvent.Add(this, &SettingControler::HideLikeButton);
   btnSound->SetOnQuietly(GameSetting::kSoundSwitch);
   btnMusic->SetOnQuietly(GameSetting::kMusicSwitch);
   btnNotifi->SetOnQuietly(kNotifications);
@@ -127,9 +135,5 @@ void SettingControler::CheckUserLikes() {
 }
 
 void SettingControler::GetCurrentUserData() { profile->Reload(); }
-
-void SettingControler::HideLikeButton() {
-  if (Instance && !Instance->GetNode().IsDoomed()) Instance->btnLike->SetActive(false);
-}
 
 }  // namespace game

@@ -21,11 +21,12 @@ class SettingControler final : public PopupBase {
 
   /// Asks the game server for the player's profile again.
   void GetCurrentUserData();
-  /// Once the player has logged in to the social network, liking the game is no longer offered.
-  static void HideLikeButton();
 
  private:
   void OnEnabled() override;
+  void OnDisabled() override;
+  /// Once the player has logged in to the social network, liking the game is no longer offered.
+  void HideLikeButton();
 
   void SettingSound();
   void SettingMusic();

@@ -12,8 +12,8 @@
 #include "game/services/OneSignalManager.h"
 #include "game/services/analytics/MyFirebase.h"
 #include "game/social/AboutTeam.h"
-#include "game/social/SocialFriends.h"
 #include "game/social/UISocialHandle.h"
+#include "game/social/friends/SocialFriends.h"
 #include "game/social/profile/Profile.h"
 #include "game/ui/audio/AudioManage.h"
 

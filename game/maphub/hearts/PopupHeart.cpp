@@ -15,7 +15,7 @@
 #include "game/rewards/BoxReward2020.h"
 #include "game/services/analytics/MyFirebaseTracking.h"
 #include "game/services/videos/Videos.h"
-#include "game/social/SocialFriends.h"
+#include "game/social/friends/SocialFriends.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/hud/MiniTopbar.h"
 #include "game/ui/popup/UIController.h"

@@ -12,8 +12,8 @@
 #include "game/core/util/GameSupportUI.h"
 #include "game/data/sync/DataLoginUtils.h"
 #include "game/maphub/UIMapHandle.h"
-#include "game/social/SocialFriends.h"
 #include "game/social/friends/FriendRows.h"
+#include "game/social/friends/LivesRequests.h"
 #include "game/ui/audio/AudioManage.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/social/SocialFriends.h"
+#include "game/social/friends/LivesPanels.h"
 
 #include <nlohmann/json.hpp>
 
@@ -12,6 +12,7 @@
 #include "game/data/sync/DataLoginUtils.h"
 #include "game/online/APIServerManager.h"
 #include "game/online/ServerUrl.h"
+#include "game/social/friends/LivesRequests.h"
 #include "game/ui/popup/UIController.h"
 #include "tests/game/maphub/OnMap.h"
 

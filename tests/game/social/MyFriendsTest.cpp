@@ -7,8 +7,8 @@
 #include "engine/ui/Toggle.h"
 #include "game/core/setting/Social.h"
 #include "game/data/sync/DataLoginUtils.h"
-#include "game/social/SocialFriends.h"
 #include "game/social/friends/FriendRows.h"
+#include "game/social/friends/LivesRequests.h"
 #include "tests/support/game/Game.h"
 
 namespace game {

@@ -1,13 +1,10 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <vector>
 
-#include "engine/assets/Sprite.h"
 #include "game/core/Engine.h"
-#include "game/core/RunValue.h"
-#include "game/ui/popup/Opening.h"
+#include "game/social/friends/SocialFriends.h"
 
 namespace engine {
 class Image;
@@ -17,94 +14,7 @@ class Toggle;
 
 namespace game {
 
-class TextStyle;
-
-/// One pending app request from a friend.
-struct RequetsInfo {
-  std::string id;  ///< The sender's network id.
-  std::string message;
-  std::string title;  ///< The sender's name.
-  std::string btnName;
-  std::string requetID;
-};
-
-namespace GameSetting {
-/// The pending requests by their id: friends who ask for a life, and friends who sent one.
-inline auto& LstInfoAsk = RunValue<std::map<std::string, RequetsInfo>>();
-inline auto& LstInfoSend = RunValue<std::map<std::string, RequetsInfo>>();
-}  // namespace GameSetting
-
-/// The lives that friends exchange as app requests of the social network.
-namespace LivesRequests {
-inline constexpr char kAsk[] = "ask_lives";
-inline constexpr char kSend[] = "send_lives";
-/// The picture of a friend by their network id, as the rows show it.
-std::string PictureAddress(const std::string& networkId);
-/// The requests of that type in a reply of the network. An entry that does not read is skipped.
-std::map<std::string, RequetsInfo> Read(const std::string& raw, std::string_view type);
-/// The data text of an outgoing request.
-std::string DataText(std::string_view type);
-/// "timeask_" and the friend's id: the local date on which the player last asked them.
-std::string AskStampKey(const std::string& networkId);
-std::string Today();
-}  // namespace LivesRequests
-
-/// A friend of the social network who plays: their place, picture, name, team and stars.
-class SocialItemFriends : public Component {
- public:
-  void SetData(int _rank, const std::string& fbID, const std::string& avatarUrl, int avatarId,
-               int teamId, const std::string& _fullName, int _stars);
-
-  std::string fbID;
-
- protected:
-  void ShowRank(int rank);
-  /// The friend's team badge and name; nothing for a friend in no team.
-  void ShowTeam(int teamId);
-  void ShowTeam(const std::string& name, int badge);
-
-  Bound<Image> imgAvatar{this, "imgAvatar"};
-  Bound<Label> txtUsername{this, "txtUsername"};
-  Bound<Label> txtStars{this, "txtStars"};
-  MaybeBound<Image> imgRank{this, "imgRank"};
-  MaybeBound<TextStyle> txtRank{this, "txtRank"};
-  MaybeBound<Node> imgAvatarTeam{this, "imgAvatarTeam"};
-  MaybeBound<Label> txtTeamName{this, "txtTeamName"};
-};
-
-/// The friends and what they can do for each other's hearts.
-class SocialFriends final : public Component {
- public:
-  /// Its popup, which the out-of-lives popup opens.
-  static constexpr Opening kScreen{"Prefabs/UI/Social/Friends"};
-  static inline Ref<SocialFriends> Instance;
-
-  /// Shows the friends afresh, if their screen is open.
-  static void RefreshData();
-  void SetData();
-  void RequestAskHeart();
-  void RequestSendHeart();
-  void ConnectFB();
-
- private:
-  void OnEnabled() override;
-  void OnDisabled() override;
-  void Fetch(bool asks);
-  void ShowSample();
-
-  Bound<Node> objFriends{this, "objFriends"};
-  Bound<Node> objLogin{this, "objLogin"};
-  Bound<Node> groupButton{this, "groupButton"};
-  Bound<Node> target{this, "target"};
-  Bound<Node> objAsk{this, "objAsk"};
-  Bound<Node> objSend{this, "objSend"};
-  Bound<Node> objInbox{this, "objInbox"};
-  Handler onAsk{this, "RequestAskHeart", &SocialFriends::RequestAskHeart};
-  Handler onSend{this, "RequestSendHeart", &SocialFriends::RequestSendHeart};
-  Handler onAskLives{this, "OpenUIAskLives", [this] { objAsk->SetActive(true); }};
-  Handler onConnect{this, "ConnectFB", &SocialFriends::ConnectFB};
-  Handler onSample{this, "ShowSample", &SocialFriends::ShowSample};
-};
+struct RequetsInfo;
 
 /// A row that can be chosen.
 class SocialItemAskLives final : public SocialItemFriends {

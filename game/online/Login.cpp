@@ -168,7 +168,7 @@ void APIServerManager::OnFacebookLogin(APIResultBase& reply) {
     CheckSendFriendDataToServer();
     if (login->showChoicePopup == 1) {
       const int userId = login->userId;
-      DoChooseData(login->allDatas, login->dataResponse.value_or(Json{}), Weak([this, userId] {
+      DoChooseData(login->allDatas, login->dataResponse.value_or(Json{}), Weak([userId] {
                      Login::SetSyncUserId(userId);
                      EventManager::RaiseNetworkProfileEvent();
                    }),

@@ -1,4 +1,4 @@
-#include "game/ui/Managers.h"
+#include "game/startup/Managers.h"
 
 #include "engine/storage/Prefs.h"
 #include "game/core/CoreSignals.h"

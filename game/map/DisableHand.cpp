@@ -1,4 +1,4 @@
-#include "game/ui/widgets/DisableHand.h"
+#include "game/map/DisableHand.h"
 
 #include "game/map/UINaviagteButtonHandle.h"
 

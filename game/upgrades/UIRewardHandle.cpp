@@ -1,4 +1,4 @@
-#include "game/ui/rewards/UIRewardHandle.h"
+#include "game/upgrades/UIRewardHandle.h"
 
 #include "engine/skeleton/Skeleton.h"
 #include "engine/text/Label.h"

@@ -1,12 +1,16 @@
 #include "game/ui/popup/NoInternet.h"
 
+#include "engine/base/PerRun.h"
 #include "game/core/setting/Services.h"
-#include "game/maphub/UIMapHandle.h"
 
 namespace game {
 
+Ref<OfflineNotice>& OfflineNotice::Current() { return PerRun<Ref<OfflineNotice>>(); }
+
 void ShowNoInternet(bool isFPE) {
-  if (const Ref<UIMapHandle> map = UIMapHandle::Instance) return map->OnInitUINoInternet(isFPE);
+  if (const Ref<OfflineNotice> screen = OfflineNotice::Current()) {
+    return screen->OnInitUINoInternet(isFPE);
+  }
   GameSetting::showNoInternetPopup();
 }
 

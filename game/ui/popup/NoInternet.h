@@ -1,6 +1,19 @@
 #pragma once
 
+#include "game/core/Engine.h"
+
 namespace game {
+
+/// A screen with a notice of its own for a tap made offline: the map, while it is loaded.
+class OfflineNotice {
+ public:
+  virtual void OnInitUINoInternet(bool isFPE) = 0;
+  /// Set with `{this, Lifetime()}`; while it is empty, the short notice answers.
+  static Ref<OfflineNotice>& Current();
+
+ protected:
+  ~OfflineNotice() = default;
+};
 
 /// Tells the player that what they tapped needs the internet, over whatever scene is up: the map's
 /// own notice while the map shows, the short notice that every scene can show anywhere else, so a

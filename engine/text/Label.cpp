@@ -68,11 +68,11 @@ void Label::Inspect(Inspection& inspection) const {
 }
 
 const std::string& Label::Text() const {
-  if (!term.empty() && cache->translatedAt != Localisation::Revision()) {
+  const bool follows = !term.empty() || !phrase.IsEmpty();
+  if (follows && cache->translatedAt != Localisation::Revision()) {
     cache->translatedAt = Localisation::Revision();
     cache->fitting.reset();
-    text = Localisation::Translate(term, parameters);
-    if (!Localisation::HasTerm(term)) text = term;
+    text = phrase.IsEmpty() ? Phrase{term, parameters}.Text() : phrase.Text();
   }
   return text;
 }
@@ -83,13 +83,26 @@ void Label::SetText(std::string_view newText) {
     cache->fitting.reset();
   }
   term.clear();
+  phrase = {};
 }
 
 void Label::SetTerm(std::string_view newTerm, TermParameters newParameters) {
   if (newTerm.empty()) return SetText({});
+  phrase = {};
   if (term == newTerm && parameters == newParameters) return;
   term = newTerm;
   parameters = std::move(newParameters);
+  cache->translatedAt = kNotTranslated;
+}
+
+void Label::SetPhrase(const Phrase& newPhrase) {
+  if (const std::string* sole = newPhrase.SoleTerm()) {
+    return SetTerm(*sole, newPhrase.SoleParameters());
+  }
+  if (newPhrase.IsEmpty()) return SetText({});
+  term.clear();
+  if (phrase == newPhrase) return;
+  phrase = newPhrase;
   cache->translatedAt = kNotTranslated;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/text/Localisation.h"
+#include "engine/text/Phrase.h"
 #include "engine/text/TextLook.h"
 #include "engine/ui/Align.h"
 #include "engine/ui/Graphic.h"
@@ -29,6 +30,8 @@ class Label : public Graphic {
   void SetText(std::string_view text);
   /// Shows the term's translation from now on, in whatever language is current.
   void SetTerm(std::string_view term, TermParameters parameters = {});
+  /// Shows the phrase, and reads it again whenever the language changes.
+  void SetPhrase(const Phrase& phrase);
   const std::string& Term() const { return term; }
 
   const TextLook& Look() const { return look ? *look : TextLook::Default(); }
@@ -91,6 +94,7 @@ class Label : public Graphic {
   const TextLook* look = nullptr;
   std::string term;
   TermParameters parameters;
+  Phrase phrase;  ///< Of several pieces; one term is bound as `term`.
   mutable std::string text;
   const std::unique_ptr<Cache> cache;
 };

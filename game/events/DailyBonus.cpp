@@ -15,6 +15,7 @@
 #include "game/core/setting/Navigation.h"
 #include "game/core/setting/Rewards.h"
 #include "game/core/setting/Services.h"
+#include "game/data/tables/ConnectDB.h"
 #include "game/services/analytics/MyFirebaseTracking.h"
 #include "game/services/videos/Videos.h"
 #include "game/store/IAPControler.h"
@@ -45,10 +46,10 @@ constexpr float kCollectSeconds = 0.5f;
 
 std::string Today() { return WallClock::Now().ToString().substr(0, 10); }
 
-void Pay(int coins, int gems) {
-  if (coins <= 0 && gems <= 0) return;
-  GameSetting::UpdateCoinGemEffect(kChangeType, kReason, std::max(coins, 0), std::max(gems, 0),
-                                   true);
+void Pay(const Reward& reward) {
+  const bool coins = reward.type == REWARD_TYPE::Coins;
+  GameSetting::UpdateCoinGemEffect(kChangeType, kReason, coins ? reward.amount : 0,
+                                   coins ? 0 : reward.amount, true);
   Prefs::SetString(kPaidOn, Today());
 }
 
@@ -69,6 +70,21 @@ int DailyBonus::Gem() const {
   return CurDay >= 1 && CurDay <= kDays ? GameSetting::GemDaily[CurDay - 1] : 0;
 }
 
+bool DailyBonus::ShowsAmounts() {
+  return GameSetting::IDWorldMap != 1 || GameData::OnGetLevel(1) > kLastLevelWithoutAmounts;
+}
+
+// A day shows its coins, or else its gems, and that one is what it pays: a day of the calendar's
+// that has both is still one amount here.
+std::optional<Reward> DailyBonus::DayReward() const {
+  if (!ShowsAmounts()) return std::nullopt;
+  if (Coin() >= 1) return Reward{REWARD_TYPE::Coins, Coin()};
+  if (Gem() > 0) return Reward{REWARD_TYPE::Gems, Gem()};
+  return std::nullopt;
+}
+
+bool DailyBonus::CanClaim() const { return !isClaiming && !PaidToday() && DayReward(); }
+
 void DailyBonus::OnCreated() {
   EventDispatcher::AddListener(EventName::ClickClaimDailyBonus, this, [this] { Claim(); });
   IAPControler::PricesKnown().Add(this, [this] { RefreshData(); });
@@ -76,6 +92,8 @@ void DailyBonus::OnCreated() {
 
 void DailyBonus::OnEnabled() {
   Instance = this;
+  // The amounts are the calendar's, which a run that has not opened the calendar has not read.
+  ConnectDB::LoadDailyBonus();
   RefreshData();
   SetText();
   _scroll->ScrollTo(Vec2{0});
@@ -93,8 +111,30 @@ void DailyBonus::OnDisabled() {
 
 void DailyBonus::OnStarted() {
   _scroll->ScrollTo(Vec2{0});
-  if (GameSetting::IDWorldMap == 1 && GameData::OnGetLevel(1) <= kLastLevelWithoutAmounts) return;
-  ShowDaily();
+  if (ShowsAmounts()) ShowDaily();
+  ShowClaims();
+}
+
+// For the gallery: as a player past the first levels sees it, with the day to claim.
+void DailyBonus::ShowSample() { GameData::OnSetLevelUnlock(1, kLastLevelWithoutAmounts + 8); }
+
+// Only the panel's own day is offered, and only while it would pay: a button that pays nothing
+// must not be there to tap.
+void DailyBonus::ShowClaims() {
+  const bool open = CanClaim();
+  for (int day = 1; day <= std::ssize(LstBtn); ++day) {
+    LstBtn[day - 1]->SetActive(open && day == CurDay);
+  }
+  DailyGroup->SetActive(open);
+  if (open) ShowAmount(1);
+  if (PaidToday()) MarkClaimed();
+}
+
+void DailyBonus::MarkClaimed() {
+  if (CurDay < 1 || CurDay > std::ssize(LstToday)) return;
+  lstReward[CurDay - 1]->SetActive(false);
+  LstToday[CurDay - 1]->SetActive(true);
+  if (auto* pulse = ListBg[CurDay - 1]->Get<TodayAnimation>()) pulse->SetEnabled(false);
 }
 
 void DailyBonus::ShowDaily() {
@@ -127,6 +167,10 @@ void DailyBonus::RefreshData() {
   imgSale->SetActive(onSale);
   imgNoSale->SetActive(!onSale);
   if (GameSetting::isLoadIAPDone) SetDataSale();
+  if (isDoubled || isClaiming) {
+    btnOK->SetActive(false);
+    _btnClaimX2->SetActive(isDoubled && !isClaiming);
+  }
 }
 
 void DailyBonus::SetDataSale() {
@@ -142,23 +186,30 @@ void DailyBonus::SetDataSale() {
   }
 }
 
+// Paid as the claim starts, so that quitting during the flight loses nothing; what follows only
+// shows it.
 void DailyBonus::Claim() {
+  if (!CanClaim()) return;
   AudioManage::PlayButtonNormalClick();
   collect = true;
   Prefs::SetString("Day" + std::to_string(CurDay), "Ok");
-  if (CurDay >= 1 && CurDay <= std::ssize(LstBtn)) LstBtn[CurDay - 1]->SetActive(false);
+  StartClaim(1);
   StartRoutine(Hiden());
 }
 
+void DailyBonus::StartClaim(int per) {
+  isClaiming = true;
+  Reward reward = *DayReward();
+  reward.amount *= per;
+  Pay(reward);
+  for (const Ref<Node>& button : LstBtn) button->SetActive(false);
+  btnOK->SetActive(false);
+  _btnClaimX2->SetActive(false);
+}
+
 Routine DailyBonus::Hiden() {
-  co_await Seconds(1);
-  if (!PaidToday()) Pay(Coin(), Gem());
-  co_await Seconds(1);
-  if (CurDay >= 1 && CurDay <= std::ssize(LstToday)) {
-    lstReward[CurDay - 1]->SetActive(false);
-    LstToday[CurDay - 1]->SetActive(true);
-    if (auto* pulse = ListBg[CurDay - 1]->Get<TodayAnimation>()) pulse->SetEnabled(false);
-  }
+  co_await Seconds(2);
+  MarkClaimed();
   DailyGroup->SetActive(false);
   collect = false;
   if (MiniTopbar::Instance) MiniTopbar::Instance->UpdateTopbar();
@@ -166,18 +217,24 @@ Routine DailyBonus::Hiden() {
 
 void DailyBonus::ShowReward() {
   AudioManage::PlayButtonClick();
-  if (Coin() >= 1) {
-    coinNum->ChangeContent(Coin());
-    groupCoin->SetActive(true);
-  } else if (Gem() > 0) {
-    gemNum->ChangeContent(Gem());
-    groupGem->SetActive(true);
-  }
-  groupReward->SetActive(true);
+  ShowAmount(1);
   btnOK->SetActive(true);
 }
 
+void DailyBonus::ShowAmount(int per) {
+  const std::optional<Reward> reward = DayReward();
+  if (!reward) return;
+  const bool coins = reward->type == REWARD_TYPE::Coins;
+  (coins ? coinNum : gemNum)->ChangeContent(per * reward->amount);
+  groupCoin->SetActive(coins);
+  groupGem->SetActive(!coins);
+  groupReward->SetActive(true);
+}
+
 void DailyBonus::showVideoX2() {
+  // Once the doubled amount shows, the same button takes it.
+  if (isDoubled) return CloseX2();
+  if (!CanClaim()) return;
   AudioManage::PlayButtonClick();
   Videos::Watch(*this, "DailyBonus", [this] {
     After(0.2f, Weak([this] {
@@ -189,46 +246,36 @@ void DailyBonus::showVideoX2() {
 }
 
 void DailyBonus::ShowRewardX2() {
+  if (!CanClaim()) return;
   AudioManage::PlayButtonClick();
-  if (Coin() >= 1) {
-    coinNum->ChangeContent(2 * Coin());
-    groupCoin->SetActive(true);
-  } else if (Gem() > 0) {
-    gemNum->ChangeContent(2 * Gem());
-    groupGem->SetActive(true);
-  }
-  groupReward->SetActive(true);
+  isDoubled = true;
+  ShowAmount(2);
   _btnClaimX2->SetActive(true);
-  if (!Claimed) After(kDoubledWaitSeconds, Weak([this] { CloseX2(); }));
+  After(kDoubledWaitSeconds, Weak([this] { CloseX2(); }));
 }
 
-void DailyBonus::Close() { Collect(1, Close_); }
-void DailyBonus::CloseX2() { Collect(2, Claimed); }
+void DailyBonus::Close() { Collect(1); }
+void DailyBonus::CloseX2() { Collect(2); }
 
-void DailyBonus::Collect(int per, bool& once) {
-  if (std::exchange(once, true)) return;
+void DailyBonus::Collect(int per) {
+  if (!CanClaim()) return;
   AudioManage::PlayIapSound();
   Prefs::SetInt(DAILY_BONUS, CurDay);
-  Node* group = groupGem->IsActiveSelf()    ? groupGem.Get()
-                : groupCoin->IsActiveSelf() ? groupCoin.Get()
-                                            : nullptr;
-  if (!group) return;
-  Tween(group)
-      .MoveLocal(kCollectAt, kCollectSeconds)
-      .IgnoreTimeScale()
-      .OnComplete(Weak([this, per, group] {
-        group->SetScale(0);
-        addRewad(per);
-      }));
-}
-
-void DailyBonus::addRewad(int per) {
   if (CurDay == 1) {
     Prefs::SetString(TIME_LOGIN, WallClock::Now().ToString());
     Prefs::SetInt(DAILY_BONUS, 1);
   }
-  if (!PaidToday()) Pay(per * Coin(), per * Gem());
-  DailyGroup->SetActive(false);
+  StartClaim(per);
+  const Ref<Node> group = groupGem->IsActiveSelf() ? groupGem.Get() : groupCoin.Get();
+  Tween(group)
+      .MoveLocal(kCollectAt, kCollectSeconds)
+      .IgnoreTimeScale()
+      .OnComplete(Weak([this, group] {
+        if (group) group->SetScale(0);
+        DailyGroup->SetActive(false);
+        MarkClaimed();
+        if (MiniTopbar::Instance) MiniTopbar::Instance->UpdateTopbar();
+      }));
 }
 
 void TodayAnimation::OnEnabled() {

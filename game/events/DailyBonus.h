@@ -2,6 +2,7 @@
 
 #include "engine/tween/Tween.h"
 #include "game/core/Engine.h"
+#include "game/data/RewardType.h"
 
 namespace engine {
 class Image;
@@ -32,7 +33,8 @@ class AnimationDailyBonus final : public Component {
 };
 
 /// The older seven-day bonus: one panel of the days' coins and gems, paid once or doubled for a
-/// video, beside a sale pack of the store. Its template fixes its day.
+/// video, beside a sale pack of the store. Its template fixes its day, and it pays that day's
+/// amount once a local day, by whichever of its claims the player takes first.
 class DailyBonus final : public Component {
  public:
   /// The enabled panel.
@@ -43,6 +45,11 @@ class DailyBonus final : public Component {
   static std::optional<int> SaleLabel(float a, float b);
   /// Whether the panel has paid a day today.
   static bool PaidToday();
+  /// Whether a new player is shown the days' amounts yet.
+  static bool ShowsAmounts();
+  /// What it shows for its day, and pays; none when it shows no amount.
+  std::optional<Reward> DayReward() const;
+  bool CanClaim() const;
 
   void RefreshData();
   void ShowDaily();
@@ -65,10 +72,14 @@ class DailyBonus final : public Component {
 
   void SetDataSale();
   void SetText();
+  void ShowSample();
+  void ShowClaims();
+  void ShowAmount(int per);
+  void MarkClaimed();
+  void StartClaim(int per);
   Routine Hiden();
   void ShowRewardX2();
-  void Collect(int per, bool& once);
-  void addRewad(int per);
+  void Collect(int per);
   int Coin() const;
   int Gem() const;
 
@@ -95,9 +106,10 @@ class DailyBonus final : public Component {
   Handler onVideo{this, "ShowVideoX2", &DailyBonus::showVideoX2};
   Handler onClose{this, "Collect", &DailyBonus::Close};
   Handler onCloseX2{this, "CollectX2", &DailyBonus::CloseX2};
+  Handler onSample{this, "ShowSample", &DailyBonus::ShowSample};
 
-  bool Claimed = false;
-  bool Close_ = false;
+  bool isClaiming = false;  ///< A claim has paid; the rest is its show.
+  bool isDoubled = false;   ///< A video has doubled the amount, which is waiting to be taken.
 };
 
 }  // namespace game

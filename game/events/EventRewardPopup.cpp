@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "game/core/CoreSignals.h"
 #include "game/core/EventDispatcher.h"
+#include "game/data/GrantReward.h"
 #include "game/level/GameController.h"
 #include "game/maphub/ButtonMap.h"
 #include "game/maphub/UIMapHandle.h"
@@ -127,6 +128,7 @@ ItemRewardPopup& EventRewardPopup::AddItem(Reward reward) {
 
 void EventRewardPopup::CreateOneItems(Reward reward) {
   AddItem(reward).txtNumber->GetNode().SetActive(true);
+  prizes.push_back(reward);
 }
 
 void EventRewardPopup::DeleteItemsReward() {
@@ -134,6 +136,7 @@ void EventRewardPopup::DeleteItemsReward() {
     if (item) item->GetNode().Destroy();
   }
   Clones.clear();
+  prizes.clear();
 }
 
 Vec2 EventRewardPopup::EndPoint(REWARD_TYPE type) {
@@ -150,6 +153,10 @@ void EventRewardPopup::Claim() {
   AudioManage::PlayButtonNormalClick();
   AudioManage::PlayClickGem();
   btnClaim->GetNode().SetActive(false);
+  // Paid before the flights, which only show it: quitting during them loses nothing.
+  for (const Reward& prize : std::exchange(prizes, {})) {
+    GrantReward(prize, {"EventReward", "Reward_Event", "Reward_Event"});
+  }
   if (Clones.empty()) return Hide();
   float farthest = 0;
   for (const Ref<ItemRewardPopup>& item : Clones) {

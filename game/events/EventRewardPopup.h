@@ -15,8 +15,8 @@ namespace game {
 
 class ItemRewardPopup;
 
-/// A live event's prize: a gift box flies in, bursts and shows what it holds, and the claim sends
-/// each reward to its counter. Whoever fills it has granted the rewards already.
+/// A live event's prize: a gift box flies in, bursts and shows what it holds, and the claim pays
+/// what it shows, once, and sends each reward to its counter. Whoever fills it grants nothing.
 class EventRewardPopup : public PopupBase {
  public:
   static inline Ref<EventRewardPopup> Instance;
@@ -25,6 +25,7 @@ class EventRewardPopup : public PopupBase {
   void Show() override;
   void Hide() override;
 
+  /// Adds a reward that the claim pays.
   virtual void CreateOneItems(Reward reward);
   void DeleteItemsReward();
 
@@ -52,6 +53,7 @@ class EventRewardPopup : public PopupBase {
   Handler onSample{this, "ShowSample", &EventRewardPopup::ShowSample};
   std::vector<SpritePtr> CacheBoxGifts;
   bool isClick = false;
+  RewardList prizes;  ///< What the claim pays.
 };
 
 /// What an event's prize holds, in a bubble over the point tapped; any tap beside it closes it.

@@ -1,5 +1,6 @@
 #include "game/tutorials/BaseTutorial.h"
 
+#include "engine/text/Phrase.h"
 #include "game/core/setting/Boosts.h"
 #include "game/core/setting/Navigation.h"
 #include "game/core/setting/Tutorials.h"
@@ -13,7 +14,6 @@
 #include "game/stations/ItemClickBase.h"
 #include "game/stations/StorageBase.h"
 #include "game/stations/clocks/ClockBase.h"
-#include "game/ui/text/I18nManager.h"
 
 namespace game {
 namespace {
@@ -116,7 +116,7 @@ Routine BaseTutorial::Play() {
 Routine BaseTutorial::PlayStep(StepTutorialLevel step) {
   speech.reset();
   if (step.ShowConverstion == 1) {
-    speech = {I18nManager::GetTextI18n(step.Text), {step.converPosx, step.converPosy}, step.dir};
+    speech = {engine::Phrase{step.Text}, {step.converPosx, step.converPosy}, step.dir};
   }
   if (step.DontMoveCus == 1) TutorialManage::DontMoveCus = true;
 

@@ -2,11 +2,11 @@
 
 #include "engine/base/Enum.h"
 #include "engine/scene/Camera.h"
+#include "engine/text/Phrase.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/setting/Tutorials.h"
 #include "game/data/tables/TableFile.h"
 #include "game/tutorials/scripts/Catalogue.h"
-#include "game/ui/text/I18nManager.h"
 
 namespace game {
 namespace {
@@ -53,18 +53,18 @@ Routine MoreTutorialBase::Play() { return entry->script(this); }
 
 void MoreTutorialBase::Complete() const { GameSetting::SetTutorial(entry->flag); }
 
-std::string MoreTutorialBase::TextOf(int step) const {
-  return I18nManager::GetTextI18n(steps.at(step).Text);
+engine::Phrase MoreTutorialBase::WordsOf(int step) const {
+  return engine::Phrase{steps.at(step).Text};
 }
 
 Routine MoreTutorialBase::ShowStep(int step, Cue cue) {
   const StepTutorial& row = steps.at(step);
   speech.reset();
-  if (ownText || row.ShowConverstion == 1) {
+  if (ownWords || row.ShowConverstion == 1) {
     const Vec2 position = Vec2{row.converPosx, row.converPosy} * kUnitsPerWorld;
-    speech = {ownText ? *ownText : TextOf(step), position, row.dir};
+    speech = {ownWords ? *ownWords : WordsOf(step), position, row.dir};
   }
-  ownText.reset();
+  ownWords.reset();
   cue.secondScale = {row.ScaleTarget1x, row.ScaleTarget1y};
   cue.scale *= cue.secondScale;
   return Show(cue);

@@ -64,8 +64,8 @@ class MoreTutorialBase final : public TutorialRunner {
   /// `Show`, with the words and the marker's scale of that step of its row.
   Routine ShowStep(int step, Cue cue);
   /// Replaces the words of the next step that is shown.
-  void Say(std::string text) { ownText = std::move(text); }
-  std::string TextOf(int step) const;
+  void Say(engine::Phrase words) { ownWords = std::move(words); }
+  engine::Phrase WordsOf(int step) const;
   /// Sets its completion flag. The script may go on.
   void Complete() const;
 
@@ -81,7 +81,7 @@ class MoreTutorialBase final : public TutorialRunner {
 
   const ScriptEntry* entry = nullptr;
   std::vector<StepTutorial> steps;
-  std::optional<std::string> ownText;
+  std::optional<engine::Phrase> ownWords;
 };
 
 }  // namespace game

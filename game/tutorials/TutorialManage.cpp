@@ -1,13 +1,13 @@
 #include "game/tutorials/TutorialManage.h"
 
 #include "engine/base/Enum.h"
+#include "engine/text/Phrase.h"
 #include "game/core/CoreSignals.h"
 #include "game/tutorials/BaseTutorial.h"
 #include "game/tutorials/MoreTutorialBase.h"
 #include "game/tutorials/overlay/ConversationTutorial.h"
 #include "game/tutorials/overlay/PositionTarget.h"
 #include "game/tutorials/overlay/TargetTutorial.h"
-#include "game/ui/text/I18nManager.h"
 
 namespace game {
 namespace {
@@ -80,8 +80,9 @@ TutorialManage& TutorialManage::SetHand(PosTarget posTarget) {
   return *this;
 }
 
-TutorialManage& TutorialManage::SetConversation(Vec2 position, std::string_view text, float dir) {
-  conversationTutorial->OnConversation(position, text, dir);
+TutorialManage& TutorialManage::SetConversation(Vec2 position, const engine::Phrase& words,
+                                                float dir) {
+  conversationTutorial->OnConversation(position, words, dir);
   return *this;
 }
 
@@ -135,7 +136,7 @@ void TutorialManage::EndConditionAlert() {
 
 void TutorialManage::ShowSample() {
   SetBlockInput(true, [] {}).SetTarget(UIFocusTypeCT::none);
-  SetConversation(Vec2{0}, I18nManager::GetTextI18n("Tutorial/welcome"), 1);
+  SetConversation(Vec2{0}, engine::Phrase{"Tutorial/welcome"}, 1);
 }
 
 }  // namespace game

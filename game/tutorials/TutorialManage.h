@@ -5,6 +5,10 @@
 #include "game/core/Engine.h"
 #include "game/core/RunValue.h"
 
+namespace engine {
+class Phrase;
+}
+
 namespace game {
 
 class ConversationTutorial;
@@ -42,7 +46,7 @@ class TutorialManage final : public Component {
   TutorialManage& SetButton(Vec2 scale, PosTarget posTarget);
   TutorialManage& SetTimeWait(Vec2 scale, PosTarget posTarget);
   TutorialManage& SetHand(PosTarget posTarget);
-  TutorialManage& SetConversation(Vec2 position, std::string_view text, float dir);
+  TutorialManage& SetConversation(Vec2 position, const engine::Phrase& words, float dir);
   /// Dims the screen around the markers of that kind. A tap on the hole runs `callback`.
   TutorialManage& SetTarget(UIFocusTypeCT type, Action callback = {});
   /// Lets taps on the hole reach the game, until the next `SetBlockInput`.

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/text/Phrase.h"
 #include "game/tutorials/TutorialManage.h"
 #include "game/tutorials/overlay/PosTarget.h"
 
@@ -44,7 +45,7 @@ class TutorialRunner : public Component {
 
  protected:
   struct Speech {
-    std::string text;
+    engine::Phrase words;
     Vec2 position{0};
     float dir = 1;
   };

@@ -251,6 +251,14 @@ std::optional<int64_t> StarsIn(const Json& map) {
   return {};
 }
 
+/// The sync time that a push is given. A device proves that it has the account's latest save by
+/// pushing with the time of the last push, so no two pushes of an account may share one: a push
+/// in the same second as the last, or under a clock set back, takes the second after it.
+std::string NextSyncTime(std::string_view last, int64_t now) {
+  const std::optional<int64_t> previous = Text::ParseTime(last);
+  return Text::FormatTime(previous && *previous >= now ? *previous + 1 : now);
+}
+
 Answer PushData(Api::Context& context, const Form& form) {
   const Json sync = ParseJson(form.Get("data_sync"));
   if (!sync.is_object() || sync.size() > kMostStores) return Refuse("bad_data");
@@ -281,7 +289,7 @@ Answer PushData(Api::Context& context, const Form& form) {
           "ON CONFLICT (user_id, store) DO UPDATE SET body = excluded.body",
           {caller.user, store, map.dump()});
     }
-    const std::string time = Text::FormatTime(context.Now());
+    const std::string time = NextSyncTime(account->lastTimeSync, context.Now());
     session.Run("UPDATE accounts SET last_device = $1, last_time_sync = $2 WHERE id = $3",
                 {caller.device, time, caller.user});
     if (stars) {

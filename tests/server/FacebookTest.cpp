@@ -1,3 +1,5 @@
+#include <set>
+
 #include "server/social/SocialStandIn.h"
 #include "tests/support/server/ApiClient.h"
 
@@ -144,6 +146,48 @@ TEST_P(FacebookTest, ASecondDeviceWithItsOwnProgressChoosesAndPushesThenAgree) {
                "&last_time_sync=" + Escape(relogin["data"]["sync_last_time"].get<std::string>()) +
                "&is_force_update=0");
   EXPECT_EQ(pulled["status"], 0) << pulled.dump();
+}
+
+// The server knows a device to have the latest save by the sync time it pushes with, so two
+// devices that push within one second must not be given the same one.
+TEST_P(FacebookTest, TwoDevicesThatSyncWithinOneSecondAreStillToldApart) {
+  const int64_t ann = NewPlayer("phone");
+  const auto [fbId, token] = NewFacebook("phone", "Ann");
+  ASSERT_EQ(Login("phone", fbId, token, ann)["status"], 0);
+  const auto push = [&](const std::string& device, int gems, const std::string& lastSync) {
+    const std::string change = Json{{"ch", {{"pg", gems}}}}.dump();
+    return Call("user_sync_data", As(device, ann) +
+                                      "&data_sync=" + Escape(Json{{"cr_i", change}}.dump()) +
+                                      "&last_time_sync=" + Escape(lastSync) + "&is_force_update=0");
+  };
+  const std::string phoneSync = push("phone", 7, "")["data"]["last_time_sync"];
+
+  // In the same second the tablet joins the account, takes its save and plays on.
+  const Json tokenReply =
+      Json::parse(Social("POST", "/social/login", "device_id=phone&id=" + fbId).body);
+  const Json tabletLogin = Login("tablet", fbId, tokenReply["token"], 0);
+  ASSERT_EQ(tabletLogin["status"], 0) << tabletLogin;
+  ASSERT_EQ(tabletLogin["data"]["need_pull"], 1);
+  const Json tabletPush = push("tablet", 12, tabletLogin["data"]["sync_last_time"]);
+  ASSERT_EQ(tabletPush["status"], 0) << tabletPush;
+  EXPECT_NE(tabletPush["data"]["last_time_sync"], phoneSync);
+
+  // Still in that second, the phone, which never saw the tablet's save, must not overwrite it.
+  const Json stale = push("phone", 8, phoneSync);
+  EXPECT_EQ(stale["data"]["need_relogin"], 1) << stale;
+  const Json relogin = Call("user_login_by_device_id",
+                            "device_id=phone&username=phone&user_id=" + std::to_string(ann));
+  EXPECT_EQ(relogin["data"]["all_data"], R"({"cr_i":"{\"pg\":12}"})");
+  EXPECT_EQ(push("phone", 13, relogin["data"]["sync_last_time"])["status"], 0);
+
+  // Each push of the account has a time of its own, even with the clock set back.
+  std::set<std::string> times{phoneSync, tabletPush["data"]["last_time_sync"]};
+  std::string last = relogin["data"]["sync_last_time"];
+  for (const int64_t step : {0, 0, -3600, 1}) {
+    now += step;
+    last = push("phone", 14, last)["data"]["last_time_sync"];
+    EXPECT_TRUE(times.insert(last).second) << last;
+  }
 }
 
 TEST_P(FacebookTest, FriendsArePlayersOnTheSameServerAndNeverTheCallerOrRepeated) {

@@ -58,15 +58,16 @@ Vec2 PlaceClear(Vec2 wanted, Vec2 size, Vec2 reach, std::optional<Rect> focus,
 
 REGISTER_COMPONENT(ConversationTutorial);
 
-void ConversationTutorial::OnConversation(Vec2 position, std::string_view text, float dir) {
-  const bool isRepeat = panel->IsActiveSelf() && txtTutorial->GetCurrentContent() == text;
+void ConversationTutorial::OnConversation(Vec2 position, const engine::Phrase& words, float dir) {
+  const bool isRepeat = panel->IsActiveSelf() && said == words;
   isShown = true;
   wanted = position;
   panel->SetActive(true);
   panel->scale.x = GroupText->scale.x = dir < 0 ? -1 : 1;
   if (isRepeat) return;
 
-  txtTutorial->ChangeContent(text);
+  said = words;
+  txtTutorial->SetPhrase(words);
   animMC->SetAnimation(kMouthTrack, "talk", false);
   AudioManage::PlayShowBubble();
   bubble->SetScale(0.7f);

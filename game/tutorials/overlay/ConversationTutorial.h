@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/text/Phrase.h"
 #include "game/core/Engine.h"
 
 namespace engine {
@@ -14,7 +15,7 @@ class TextStyle;
 class ConversationTutorial final : public Component {
  public:
   /// `position` is in canvas units. With a `dir` of 1 she stands on the left, with -1 on the right.
-  void OnConversation(Vec2 position, std::string_view text, float dir);
+  void OnConversation(Vec2 position, const engine::Phrase& words, float dir);
   void OnClear() { isShown = false; }
   /// Keeps both on the screen, off `focus` (in the overlay's space) and off any title or counter.
   void Follow(std::optional<Rect> focus, bool asksForTap);
@@ -26,6 +27,7 @@ class ConversationTutorial final : public Component {
   Bound<TextStyle> txtTutorial{this, "txtTutorial"};
   Bound<Node> tapToContinue{this, "tapToContinue"};
   Bound<Skeleton> animMC{this, "animMC"};
+  engine::Phrase said;
   Vec2 wanted{0};
   bool isShown = false;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/base/Enum.h"
 #include "engine/skeleton/Animator.h"
+#include "engine/text/Phrase.h"
 #include "game/core/PlayerPrefKey.h"
 #include "game/core/setting/Audio.h"
 #include "game/core/setting/LevelState.h"
@@ -14,7 +15,6 @@
 #include "game/stations/ItemClickBase.h"
 #include "game/tutorials/scripts/Scripts.h"
 #include "game/ui/hud/TopBar.h"
-#include "game/ui/text/I18nManager.h"
 
 namespace game::Scripts {
 namespace {
@@ -46,11 +46,11 @@ Ref<ItemClickBase> FirstBurntStation() {
   return nullptr;
 }
 
-std::string GoalLine() {
+engine::Phrase GoalLine() {
   const char* term = Type_Level == kGoalCoins   ? "Levscreen5"
                      : Type_Level == kGoalLikes ? "Levscreen3"
                                                 : "Levscreen6";
-  return I18nManager::GetTextI18n(term, {{"0", std::to_string(GOAL)}});
+  return engine::Phrase{term, {{"0", std::to_string(GOAL)}}};
 }
 
 /// The offer has just been opened.
@@ -103,7 +103,7 @@ Routine TutorialMaxCombo(Lesson lesson) {
 
 Routine TutorialCondition(Lesson lesson) {
   const ConditionLesson condition = *LessonOfCondition();
-  lesson->Say(I18nManager::GetTextI18n(condition.term));
+  lesson->Say(engine::Phrase{std::string{condition.term}});
   co_await lesson->ShowStep(0, Explain(Focus::Circle, PosTarget::coditionTopbar));
   SetTutorial(condition.flag);
 }
@@ -119,7 +119,7 @@ Routine TutorialNeedMoreTime(Lesson lesson) {
 Routine TutorialNeedMoreCus(Lesson lesson) {
   co_await RealSeconds(0.3f);
   StopAllAudio();
-  lesson->Say(GoalLine() + " " + lesson->TextOf(0));
+  lesson->Say(GoalLine().Then(" ").Then(lesson->WordsOf(0)));
   co_await lesson->ShowStep(0, Explain(Focus::Button, PosTarget::TxtCoinTopBar));
   UIGameplayManager::Instance->onShowNMC();
   co_await UseOwnedBoost(lesson, 1, PosTarget::ButtonNeedMore);

@@ -31,6 +31,10 @@ void TextStyle::SetTerm(std::string_view term, const engine::TermParameters& par
   if (Label* label = GetNode().Get<Label>()) I18nManager::SetLabelTerm(*label, term, parameters);
 }
 
+void TextStyle::SetPhrase(const engine::Phrase& phrase) {
+  if (Label* label = GetNode().Get<Label>()) label->SetPhrase(phrase);
+}
+
 void TextStyle::ChangeStyleText(TYPE_TEXT look) {
   ChangeStyleTextCustomize(ColorOf(look), OutlineOf(look));
 }

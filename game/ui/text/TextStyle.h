@@ -9,7 +9,8 @@
 
 namespace engine {
 class Label;
-}
+class Phrase;
+}  // namespace engine
 
 namespace game {
 
@@ -28,6 +29,8 @@ class TextStyle final : public engine::Component {
   std::string GetCurrentContent() const;
   /// Shows a term and follows the language; a text that is no term is shown as it is.
   void SetTerm(std::string_view term, const engine::TermParameters& parameters = {});
+  /// Shows terms put together, and follows the language.
+  void SetPhrase(const engine::Phrase& phrase);
 
   void ChangeStyleText(TYPE_TEXT look);
   void ChangeStyleTextCustomize(engine::Color color, TYPE_OUTLINE_SHADOW outline);

@@ -28,18 +28,20 @@ TEST(EventReward, TheBoxFliesInAndBurstsBeforeItCanBeClaimed) {
   EXPECT_TRUE(game.IsShown("Parent"));
 }
 
-TEST(EventReward, EachRewardFliesToItsCounterAndThePopupGoesWhenTheFarthestHasRested) {
+TEST(EventReward, TheClaimPaysWhatItShowsOnceAndThePopupGoesWhenTheFarthestHasRested) {
   const RewardList rewards{
       {REWARD_TYPE::Gems, 20}, {REWARD_TYPE::Coins, 300}, {REWARD_TYPE::DoubleCoins, 1}};
   OnEventReward game{rewards};
   const int gems = GameConstan::GetGem(), coins = GameConstan::GetCoin();
+  const int boosts = OnMap::Currency().GetBooster(BoostOf(REWARD_TYPE::DoubleCoins));
   game.Wait(2).Tap("btnClaim").Wait(0.05f);
   EXPECT_FALSE(game.IsShown("btnClaim"));
   game.Tap({640, 560});  // Where the button was: nothing is claimed twice.
   ASSERT_TRUE(game.WaitFor([&] { return !game.popup; }, 5));
   EXPECT_FALSE(game.IsShown("EventRewardPopup"));
-  EXPECT_EQ(GameConstan::GetGem(), gems);  // Its filler grants; the popup only shows.
-  EXPECT_EQ(GameConstan::GetCoin(), coins);
+  EXPECT_EQ(GameConstan::GetGem(), gems + 20);
+  EXPECT_EQ(GameConstan::GetCoin(), coins + 300);
+  EXPECT_EQ(OnMap::Currency().GetBooster(BoostOf(REWARD_TYPE::DoubleCoins)), boosts + 1);
   EXPECT_THAT(game.TakeProblems(), testing::IsEmpty());
 }
 

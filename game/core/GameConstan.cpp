@@ -84,6 +84,11 @@ int GetHeart() {
   return std::min(Prefs::GetInt(kHeartsKey, maxHeart), maxHeart);
 }
 
+bool AreHeartsFull() {
+  const int hearts = GetHeart();  // First: it brings `maxHeart` up to date.
+  return hearts >= maxHeart;
+}
+
 void SetHeart(int heart) {
   Prefs::SetInt(kHeartsKey, std::clamp(heart, 0, kStartingMaxHeart));
   ReportBalance(kHeartsKey, GetHeart());

@@ -48,6 +48,8 @@ int GetCoin(bool customCoin = false, int IDMap = 1);
 int GetGem();
 
 int GetHeart();
+/// Whether a heart more would find no room.
+bool AreHeartsFull();
 /// At most `kStartingMaxHeart`, whatever the player's maximum.
 void SetHeart(int heart);
 /// A negative number spends.

@@ -27,7 +27,6 @@ REGISTER_COMPONENT(MyTeam);
 
 namespace {
 
-constexpr float kSpinnerSeconds = 5;
 constexpr Vec2 kPodiumRankAt{0, -6};
 
 }  // namespace
@@ -72,7 +71,7 @@ void MyTeam::OnEnabled() {
     txtTeamName->SetText("");
     txtMember->SetText("");
     _avataTeam->SetActive(false);
-    ShowLoading(true);
+    Show(kLoading);
   }
   RequestMyTeam();
 }
@@ -81,50 +80,61 @@ void MyTeam::ClearMemeber() { _target->DestroyChildren(); }
 
 void MyTeam::ClearMyTeam() {
   shownTeam = 0;
-  ClearMemeber();
-  ShowLoading(true);
+  Show(kLoading);
 }
 
 // Without its team the panel would be blank but for a button that shows nothing.
-void MyTeam::ShowLoading(bool loading) {
-  objLoading->SetActive(loading);
-  btnAboutTeam->SetActive(!loading);
+void MyTeam::Show(State state) {
+  if (state != kShown) ClearMemeber();  // Another team's members, or none, under the wait.
+  objLoading->SetActive(state == kLoading);
+  objError->SetActive(state == kFailed);
+  btnAboutTeam->SetActive(state == kShown);
 }
 
 void MyTeam::UpdateInfoTeam(const std::string&, int) { isEditTeam = true; }
 
+void MyTeam::RetryMyTeam() {
+  AudioManage::PlayButtonClick();
+  Show(kLoading);
+  RequestMyTeam();
+}
+
 void MyTeam::RequestMyTeam() {
-  ClearMemeber();
   const int team = DataLoginUtils::SyncTeamId.Get();
   if (team == 0) return;
   if (!GameConstan::HasInternet()) {
     ShowNoInternet();
-    return;
+    return Failed();
   }
-  const Ref<UISocialHandle> hub = UISocialHandle::Instance;
-  if (hub && !hub->IsLoading() && hub->ParentMyTeam)
-    hub->InitLoading(kSpinnerSeconds, *hub->ParentMyTeam);
   APITeamGetInfo request;
   request.AddField("team_id", team);
   APIServerManager::SendPostAPI(
       request,
       [self = Ref{this}](APIResultBase& reply) {
-        if (!self || !reply.IsSucessRequest()) return;
-        auto info = UISocialHandle::ReadTeamInfo(reply.data);
-        if (!info) return;
+        if (!self) return;
+        auto info = reply.IsSucessRequest() ? UISocialHandle::ReadTeamInfo(reply.data)
+                                            : std::nullopt;
+        if (!info) return self->Failed();
         self->teamDatas = std::move(info->first);
         self->memberDatas = std::move(info->second);
         self->ShowMyTeam();
-        if (UISocialHandle::Instance) UISocialHandle::Instance->DestroyLoading();
       },
-      [](int64_t, const std::string&) { Log::Info("fail"); });
+      [self = Ref{this}](int64_t, const std::string& error) {
+        Log::Info("team_get_info failed: {}", error);
+        if (self) self->Failed();
+      });
+}
+
+// A team already on the panel stays there: only a panel with nothing to show says it failed.
+void MyTeam::Failed() {
+  if (shownTeam != DataLoginUtils::SyncTeamId.Get()) Show(kFailed);
 }
 
 void MyTeam::ShowMyTeam() {
   if (!teamDatas) return;
   if (GameSetting::_maxMember == 0) ConnectDB::LoadDataCreateTeam();
   shownTeam = teamDatas->id;
-  ShowLoading(false);
+  Show(kShown);
   _avataTeam->SetActive(true);
   // The team's picture is its badge, drawn from its parts.
   TeamBadge::Draw(*_avataTeam, teamDatas->avatar_id);

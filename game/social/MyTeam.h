@@ -43,6 +43,8 @@ class ItemMember final : public Component {
 class MyTeam final : public Component {
  public:
   void RequestMyTeam();
+  /// The error's button: the panel waits again and asks again.
+  void RetryMyTeam();
   void ShowMyTeam();
   void ShowAboutTeam();
   void ClearMyTeam();
@@ -54,7 +56,9 @@ class MyTeam final : public Component {
 
  private:
   void OnEnabled() override;
-  void ShowLoading(bool loading);
+  enum State { kLoading, kFailed, kShown };
+  void Show(State state);
+  void Failed();
 
   Bound<Node> _avataTeam{this, "_avataTeam"};
   Bound<Label> txtTeamName{this, "txtTeamName"};
@@ -63,8 +67,10 @@ class MyTeam final : public Component {
   Bound<Node> _target{this, "_target"};
   Bound<Node> btnAboutTeam{this, "btnAboutTeam"};
   Bound<Node> objLoading{this, "objLoading"};
+  Bound<Node> objError{this, "objError"};
 
   Handler onAbout{this, "ShowAboutTeam", &MyTeam::ShowAboutTeam};
+  Handler onRetry{this, "RetryMyTeam", &MyTeam::RetryMyTeam};
 
   std::vector<MemberData> memberDatas;
   std::optional<TeamData> teamDatas;

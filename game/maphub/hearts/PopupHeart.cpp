@@ -22,16 +22,7 @@
 #include "game/ui/text/TextStyle.h"
 
 namespace game {
-namespace {
-
 using PlayerPrefKey::ADS_HEART_TIME;
-
-bool AreHeartsFull() {
-  const int hearts = GameConstan::GetHeart();  // First, because it brings `maxHeart` up to date.
-  return hearts >= GameConstan::maxHeart;
-}
-
-}  // namespace
 
 REGISTER_COMPONENT(PopupHeart);
 
@@ -49,7 +40,7 @@ void PopupHeart::OnCreated() {
 }
 
 void PopupHeart::UpdateUI() {
-  const bool full = AreHeartsFull();
+  const bool full = GameConstan::AreHeartsFull();
   txtHearts->SetText(std::to_string(GameConstan::GetHeart()));
   txtCommentHeart->SetTerm(full ? "F14" : "PopupHeart2");
   btnOk->SetActive(full);
@@ -61,7 +52,7 @@ void PopupHeart::UpdateUI() {
 
 void PopupHeart::BuyHeart() {
   AudioManage::PlayButtonClick();
-  if (AreHeartsFull()) return UpdateUI();  // The last one has just come back by itself.
+  if (GameConstan::AreHeartsFull()) return UpdateUI();  // The last one has just come back by itself.
   const int price = GameSetting::priceBuyHeart;
   const int gems = GameConstan::GetGem();
   if (gems < price) return UIController::InitShopAI(price - gems);

@@ -12,6 +12,7 @@
 #include "engine/ui/RecyclingList.h"
 #include "game/core/GameConstan.h"
 #include "game/core/PlayerPrefKey.h"
+#include "game/core/setting/TimeText.h"
 #include "game/core/setting/Tutorials.h"
 #include "game/core/util/GameUtils.h"
 #include "game/data/TimeUtils.h"
@@ -41,6 +42,8 @@ namespace {
 
 constexpr float kFilterEvery = 1.5f;    // Seconds of typing between two passes of the filter.
 constexpr float kCountdownStep = 0.9f;  // Under a second, so that no second is skipped.
+// A tip over the ask button, drawn in from the panel's edge so that it stays on it.
+constexpr float kTipAboveButton = 70, kTipInward = 90;
 
 bool Online() {
   if (GameConstan::HasInternet()) return true;
@@ -209,6 +212,11 @@ void ChatController::OnClickBtnSticker() {
 void ChatController::OnClickBtnAskHeart() {
   AudioManage::PlayButtonClick();
   if (!Online()) return;
+  // The team could not give a heart that has no room: say so rather than ask for nothing.
+  if (GameConstan::AreHeartsFull()) {
+    return TipText::Create(&btnAskHeart->GetNode(), "your_heart_is_full",
+                           {.margin{-kTipInward, kTipAboveButton}});
+  }
   GameSocketManager::SendRequestHearts();
   if (const TeamData* team = CurrentTeam()) {
     MyFirebase::TrackEvent("TeamAskHeart",
@@ -415,10 +423,10 @@ Routine ChatController::CountDownAskHeart() {
     if (left <= 0) break;
     if (left >= 1) {
       DisBtnAskHeart();
-      const int seconds = static_cast<int>(left);
-      const char* format = seconds >= 3600 ? "%hhh:%mmm" : seconds >= 60 ? "%mmm:%sss" : "%sss";
-      txtAskHeart->SetTerm("Social/ASK_HEART_TIME",
-                           {{"TIME", GameUtils::GetTimeString(format, seconds)}});
+      // The game's clock form, which reads the same in every language.
+      txtAskHeartTime->SetTerm(
+          "Social/ASK_HEART_TIME",
+          {{"TIME", GameSetting::CountdownText(TimeSpan::FromSeconds(left))}});
     } else {
       EnableBtnAskHeart();
     }
@@ -429,11 +437,15 @@ Routine ChatController::CountDownAskHeart() {
 
 void ChatController::EnableBtnAskHeart() {
   txtAskHeart->SetTerm("Social/ASK_HEART");
+  txtAskHeart->GetNode().SetActive(true);
+  txtAskHeartTime->GetNode().SetActive(false);
   SetButton(*btnAskHeart, *txtAskHeart, true, "green", TYPE_TEXT::ButtonGreen);
 }
 
 void ChatController::DisBtnAskHeart() {
-  SetButton(*btnAskHeart, *txtAskHeart, false, "grey", TYPE_TEXT::ButtonGrey);
+  txtAskHeart->GetNode().SetActive(false);
+  txtAskHeartTime->GetNode().SetActive(true);
+  SetButton(*btnAskHeart, *txtAskHeartTime, false, "grey", TYPE_TEXT::ButtonGrey);
 }
 
 }  // namespace game

@@ -87,6 +87,8 @@ class ChatController final : public Component {
   Bound<Node> imgAvatar{this, "imgAvatar"};  ///< The team's badge.
   Bound<TextStyle> txtChat{this, "txtChat"};
   Bound<TextStyle> txtAskHeart{this, "txtAskHeart"};
+  /// The wait till the next ask, in place of `txtAskHeart`: one line, whatever the language.
+  Bound<TextStyle> txtAskHeartTime{this, "txtAskHeartTime"};
   Bound<InputField> inputChat{this, "inputChat"};
   Bound<Node> objSticker{this, "objSticker"};
   Bound<Node> objAskBoost{this, "objAskBoost"};

@@ -35,11 +35,6 @@ bool IsOnline() {
   return false;
 }
 
-bool AreHeartsFull() {
-  const int hearts = GameConstan::GetHeart();  // First: it brings the maximum up to date.
-  return hearts >= GameConstan::maxHeart;
-}
-
 /// The recipients that the network says a request reached.
 std::vector<std::string> Recipients(const platform::GraphResult& result) {
   if (!result.error.empty() || result.cancelled || !result.resultDictionary) return {};
@@ -285,7 +280,7 @@ void ItemsRequet::ShowInfo(const RequetsInfo& info) {
 void ItemsRequet::GetRequets() {
   AudioManage::PlayButtonClick();
   if (!IsOnline()) return;
-  if (AreHeartsFull()) {
+  if (GameConstan::AreHeartsFull()) {
     TipText::Create(&GetNode(), "your_heart_is_full");
     return;
   }

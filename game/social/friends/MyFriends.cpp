@@ -183,7 +183,6 @@ void MyFriends::ShowSample() {
   GameSetting::LstInfoSend = {{"1", {}}, {"2", {}}};
   GameSetting::LstInfoAsk = {{"3", {}}};
   if (FriendsInfo* row = GetNode().GetInChildren<FriendsInfo>()) row->ShowInfo("Bob", "12");
-  if (LoadAvata* avatar = GetNode().GetInChildren<LoadAvata>()) avatar->strName = "Chen Wei";
   InitFriends();
 }
 

@@ -30,6 +30,7 @@
 #include "game/social/EditTeamInfo.h"
 #include "game/social/SocialDataManager.h"
 #include "game/social/badges/DesignBadge.h"
+#include "game/tutorials/popups/TipText.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/popup/NoInternet.h"
 #include "game/ui/popup/UIController.h"
@@ -57,6 +58,7 @@ constexpr std::string_view kFlagAvatars[] = {"Avartar_puppy_1", "Avartar_puppy_2
                                              "Avartar_puppy_3"};
 constexpr std::string_view kStillAvatars[] = {"ui/avatar1", "ui/avatar2"};
 constexpr float kTabRaised = -21.5f, kTabLowered = -30.1f;
+constexpr float kTipBelowField = 70;
 
 bool IsOn(std::string_view flag) { return Prefs::GetString(flag) == kOn; }
 
@@ -130,7 +132,9 @@ void UIProfile::ChangeProfile() {
   AudioManage::PlayButtonClick();
   const std::string name = txtName->Text();
   if (CharacterCount(name) < kShortest) {
-    UIController::InitPopupError();
+    // Said under the field itself, where the player looks: the grey button alone does not say why.
+    TipText::CreateSocialError(txtName->GetNode(), "Social/PROFILE_NAME_SHORT",
+                               {.direction = TipDirection::Down, .margin{0, -kTipBelowField}});
     return;
   }
   if (idAvatar < 1) idAvatar = 1;

@@ -125,12 +125,23 @@ TEST(MyFriends, AFriendIsAskedOnceHoweverOftenTickedAndANameSlidesOutAndBack) {
   game.Tap("Checkbox");
   EXPECT_TRUE(GameSetting::LstIDFriends.empty());
 
-  game.Tap("tab0");
+  game.Open("Prefabs/UI/Social/FriendBadge");
   LoadAvata& avatar = *Scenes::FindFirst<LoadAvata>();
   game.Tap("LoadAvata").Wait(0.5f);
   EXPECT_TRUE(avatar.IsNameOut());
   game.Tap("LoadAvata").Wait(0.5f);
   EXPECT_FALSE(avatar.IsNameOut());
+}
+
+TEST(MyFriends, NobodyAskingLeavesTheSendTabWithItsNoticeAndNoFriendsBadge) {
+  GameSetting::LstInfoAsk.clear();
+  Game game = Game::Sandbox();
+  game.Open(kScreen);
+  game.Wait(1.2f).Tap("tab2").Tap("tab0").Wait(0.2f);
+  EXPECT_TRUE(game.IsShown("objSend"));
+  EXPECT_THAT(game.Text("objSend"), testing::HasSubstr("Nobody has asked you"));
+  EXPECT_FALSE(game.IsShown("LoadAvata"));
+  EXPECT_FALSE(game.IsShown("avata"));
 }
 
 TEST(FBUserInfo, APictureAddressForAnIdAndNoneWithout) {

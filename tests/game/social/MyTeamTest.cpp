@@ -1,5 +1,7 @@
 #include "game/social/MyTeam.h"
 
+#include "engine/storage/Settings.h"
+
 #include "game/social/badges/TeamBadge.h"
 #include "tests/game/social/TeamOnline.h"
 
@@ -30,6 +32,37 @@ TEST_F(OwnTeamTab, ShowsTheTeamsBadgeAndItsMembersInTheServersOrder) {
     if (shown.node->name == "imgRank") plates.push_back(shown.Inspect().sprite);
   }
   EXPECT_THAT(plates, testing::UnorderedElementsAre("social/rank1", "social/rank2"));
+}
+
+TEST_F(OwnTeamTab, WhileItWaitsItShowsRowsToComeAndWhenTheServerFailsItSaysSoAndTriesAgain) {
+  LogIn();
+  // Nothing answers on that port: the server is away.
+  Settings::Override("ApiUrl", "http://127.0.0.1:9");
+  game.Open("Prefabs/UI/Social/MyTeam");
+  ASSERT_TRUE(Eventually(game, [&] { return game.IsShown("objError"); }));
+  EXPECT_FALSE(game.IsShown("objLoading"));
+  EXPECT_FALSE(game.IsShown("btnAboutTeam"));
+  EXPECT_EQ(game.Text("objError"), "Your team could not be loaded.");
+
+  // The server is back, and the player taps to try again.
+  Settings::Override("ApiUrl", "");
+  game.Tap("btnRetry");
+  EXPECT_TRUE(game.IsShown("objLoading/LoadSocial"));
+  EXPECT_TRUE(game.IsShown("row3"));  // Pale rows where the members will stand.
+  EXPECT_FALSE(game.IsShown("objError"));
+  ASSERT_TRUE(Eventually(game, [&] { return game.IsShown("_target/_itemMember"); }));
+  EXPECT_FALSE(game.IsShown("objLoading"));
+  EXPECT_EQ(game.Text("txtMember"), "2/30");
+
+  // A team on the panel stays there when a later asking fails.
+  Settings::Override("ApiUrl", "http://127.0.0.1:9");
+  Node& panel = *game.Get("MyTeam").node;
+  panel.SetActive(false);
+  panel.SetActive(true);
+  Pause(game, 1s);
+  Settings::Override("ApiUrl", "");
+  EXPECT_FALSE(game.IsShown("objError"));
+  EXPECT_EQ(game.Text("txtMember"), "2/30");
 }
 
 }  // namespace

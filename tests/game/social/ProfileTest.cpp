@@ -133,10 +133,14 @@ TEST(FirstProfile, ANameOfFewerThanThreeLettersIsRefusedAndTheButtonSaysSo) {
   game.Open("Prefabs/UIProfile");
   game.Tap("txtName").Type("Al").Wait(0.1f);
   EXPECT_EQ(game.Get("imgbtnContinue").node->Require<Image>().GetSprite()->name, "ui/button-grey");
-  game.Tap("btnContinue").Wait(0.5f);
-  EXPECT_TRUE(game.IsShown("PopupError"));
+  game.Tap("btnContinue").Wait(0.2f);
+  // The player is told what is wrong with the name, not that something went wrong.
+  ASSERT_TRUE(game.IsShown("TipText"));
+  EXPECT_EQ(game.Text("TipText"), "That name is too short. Use 3 to 12 letters.");
+  EXPECT_FALSE(game.IsShown("PopupError"));
   EXPECT_TRUE(game.IsShown("UIProfile"));
-  game.Tap("btnClose").Wait(0.5f);
+  game.Wait(1.5f);
+  EXPECT_FALSE(game.IsShown("TipText"));
   game.Tap("txtName").Type("ice").Wait(0.1f);
   EXPECT_EQ(game.Get("imgbtnContinue").node->Require<Image>().GetSprite()->name, "ui/button-green");
   game.Tap("avatar2").Wait(0.1f);

@@ -510,10 +510,10 @@ TEST(SocialHubState, AMemberWhoseTeamIsNotStoredWaitsForItRatherThanReadNoTeam) 
   game.Open("Prefabs/UISocial");
   EXPECT_EQ(game.Text("txtName"), "Loading…");
   EXPECT_TRUE(game.IsShown("objAvatarDefault"));
-  // Nor is its own tab a blank panel meanwhile.
+  // Nor is its own tab a blank panel meanwhile: offline, it says that the team could not come.
   UISocialHandle::Instance->UpdateUI(UISocialHandle::kMyTeam);
   game.Wait(0.1f);
-  EXPECT_TRUE(game.IsShown("panelMyTeam/objLoading"));
+  EXPECT_TRUE(game.IsShown("panelMyTeam/objError/btnRetry"));
   EXPECT_FALSE(game.IsShown("btnAboutTeam"));
   // Offline, the rankings say that they could not be had, rather than show two bare buttons.
   UISocialHandle::Instance->UpdateUI(UISocialHandle::kRatings);

@@ -144,6 +144,33 @@ TEST_F(TeamChat, HelpingAHeartRequestFillsItsBarAndAStickerGoesFromItsPage) {
   EXPECT_FALSE(game.IsShown("objSticker"));
 }
 
+TEST_F(TeamChat, WithFullHeartsAskingSaysSoAndAsksNothing) {
+  OpenChat();
+  ASSERT_TRUE(GameConstan::AreHeartsFull());
+  game.Tap("btnAskHeart").Wait(0.1f);
+  ASSERT_TRUE(game.IsShown("TipText"));
+  EXPECT_EQ(game.Text("TipText"), "Your hearts are full. Use some first!");
+  EXPECT_FALSE(bob->Await("team_has_request_change_result", 2s));
+  EXPECT_EQ(game.Text("btnAskHeart/label"), "Ask hearts");  // Still free to ask later.
+}
+
+TEST_F(TeamChat, AfterAskingTheButtonCountsTheHourDownOnOneLineInEachLanguage) {
+  OpenChat();
+  GameConstan::SetHeart(2);
+  game.Tap("btnAskHeart");
+  const auto asked = AtBob("team_has_request_change_result");
+  ASSERT_TRUE(asked);
+  EXPECT_EQ((*asked)["data"]["request_type"], MessageData::kAskHeart);
+  ASSERT_TRUE(Eventually(game, [&] { return game.IsShown("btnAskHeart/time"); }));
+  EXPECT_FALSE(game.IsShown("btnAskHeart/label"));
+  EXPECT_THAT(game.Text("btnAskHeart/time"), testing::MatchesRegex("Ask in 59:[0-5][0-9]"));
+  // The longest language shortens its words rather than break the clock; a clipped label fails.
+  game.ChooseLanguage("German").Wait(1);
+  EXPECT_THAT(game.Text("btnAskHeart/time"), testing::MatchesRegex("Noch 59:[0-5][0-9]"));
+  game.Tap("btnAskHeart").Wait(0.1f);
+  EXPECT_FALSE(game.IsShown("TipText"));  // A grey button takes no tap.
+}
+
 TEST_F(TeamChat, TheBoostPickedIsAskedOfTheTeam) {
   OpenChat();
   game.Tap("btnAskBoost").Tap("btnBoost5").Tap("btnAsk");

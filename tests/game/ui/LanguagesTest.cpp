@@ -91,6 +91,7 @@ constexpr Slot kSlots[] = {
     {"Prefabs/ItemShopGem", "txtLabel", "IAP(10|21)"},
     {"Prefabs/ItemShopBundle", "txtLabel", "IAP(10|21)"},
     {"Prefabs/ItemShopBundle", "txtPackName", "IAP(1[4-7]|2[34])"},
+    {"Prefabs/UI/Social/TeamChat", "btnAskHeart/time", "Social/ASK_HEART_TIME"},
     {"Prefabs/UI/Social/msg_chat_item", "txtTime", "Social/AGO_.*"},
     {"Prefabs/UI/Social/msg_chat_item_guest", "txtTime", "Social/AGO_.*"},
     // The bubble grows with its text, so here any term can only lack a glyph.
@@ -105,7 +106,8 @@ Label* LabelOf(const Slot& slot) {
 
 TEST(Languages, TermsThatCodePutsIntoLabelsFitThem) {
   const TermParameters longest{{"0", "888"},     {"DAYS", "30"}, {"KEYS", "30"},
-                               {"LEVEL", "120"}, {"N", "88"},    {"PERCENT", "100%"}};
+                               {"LEVEL", "120"}, {"N", "88"},    {"PERCENT", "100%"},
+                               {"TIME", "01:00:00"}};
   const Game game = Game::Sandbox();
   const std::vector<std::string> english = TermsOf(kFallbackLanguage).Terms();
   for (const Slot& slot : kSlots) {

@@ -44,7 +44,7 @@ Routine RewardIAP2020::ShowItems() {
   co_await Seconds(0.2f);
   for (size_t i = 0; i < Clones.size(); ++i)
     PopIn(*Clones[i], timeDelayitem[i % timeDelayitem.size()], 0.25f);
-  co_await Until([] { return RollingTextFade::isCompleteText; });
+  co_await Until([text = Ref<RollingTextFade>{txtPurFade}] { return !text || text->IsComplete(); });
   ShowContinueButton(0.5f);
 }
 

@@ -4,6 +4,10 @@
 #include "game/rewards/reveal/RewardReveal.h"
 
 namespace game {
+class RollingTextFade;
+}
+
+namespace game {
 
 /// Reveals what a purchase brought, under fireworks.
 class RewardIAP2020 : public RewardReveal {
@@ -32,6 +36,7 @@ class RewardIAP2020 : public RewardReveal {
   void SetFireworks(bool on);
 
   BoundList<Node> lstPhaohoa{this, "lstPhaohoa"};  ///< The fireworks.
+  MaybeBound<RollingTextFade> txtPurFade{this, "txtPur"};
 };
 
 }  // namespace game

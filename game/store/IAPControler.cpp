@@ -113,10 +113,14 @@ void IAPControler::LoadCanvas() {
 }
 
 void IAPControler::Update() {
-  if (!unshown.empty() && UIMapHandle::Instance && !RewardIAP2020::Instance) {
-    LstItemReward = std::exchange(unshown, {});
-    SetRewardView();
-    UIController::InitRewardIAP2020Popup();
+  if (!RewardIAP2020::Instance) {
+    if (!unshown.empty() && UIMapHandle::Instance) {
+      LstItemReward = std::exchange(unshown, {});
+      OpenRewards();
+    } else if (!behind.empty()) {
+      LstItemReward = std::exchange(behind, {});
+      ShowRewards();
+    }
   }
   ConfirmSaved();
 }

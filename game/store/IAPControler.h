@@ -49,8 +49,8 @@ class IAPControler final : public SingletonPersistent<IAPControler> {
   void SetBoostHelperPack();
   /// Fills the purchase reward popup from the queue once it exists, then empties the queue.
   void SetRewardView();
-  /// Opens the purchase reward popup on the queue, or, while the game is still starting, keeps the
-  /// queue for the map.
+  /// Opens the purchase reward popup on the queue; or keeps the queue for the map while the game is
+  /// still starting, and for later while another purchase's rewards show.
   void ShowRewards();
 
   /// Whether a purchase was handed to the store and its payment has not come yet.
@@ -82,13 +82,15 @@ class IAPControler final : public SingletonPersistent<IAPControler> {
   /// The purchase, as analytics see it: balances before and after.
   void Tracking(int coins, int gems, int boostsBefore, std::string_view packName);
   Routine SetDataRewardPopup();
+  void OpenRewards();
   void LoadCanvas();
 
   Bound<platform::Store> store{this, "store"};
   /// What to run when each product's payment comes.
   std::map<std::string, Action> handlers;
   std::vector<Confirmation> confirmations;
-  RewardList unshown;
+  RewardList unshown;  ///< Granted as the game started, for the map to show.
+  RewardList behind;   ///< Granted while another purchase's rewards showed, for after them.
   RoutineHandle rewardView;
 };
 

@@ -93,14 +93,19 @@ void IAPControler::Tracking(int coins, int gems, int boostsBefore, std::string_v
 
 void IAPControler::ShowRewards() {
   constexpr int kStartScene = 0;
-  if (Scenes::ActiveIndex() != kStartScene) {
-    SetRewardView();
-    UIController::InitRewardIAP2020Popup();
-    return;
-  }
-  // Granted as the game starts: shown once the map is there.
-  unshown.insert(unshown.end(), LstItemReward.begin(), LstItemReward.end());
+  // Granted as the game starts: shown once the map is there. Granted while the rewards of another
+  // purchase show, as a payment that came late: shown after them, as a popup shows one purchase.
+  RewardList* const later = Scenes::ActiveIndex() == kStartScene ? &unshown
+                            : RewardIAP2020::Instance            ? &behind
+                                                                 : nullptr;
+  if (!later) return OpenRewards();
+  later->insert(later->end(), LstItemReward.begin(), LstItemReward.end());
   LstItemReward.clear();
+}
+
+void IAPControler::OpenRewards() {
+  SetRewardView();
+  UIController::InitRewardIAP2020Popup();
 }
 
 void IAPControler::SetRewardView() {

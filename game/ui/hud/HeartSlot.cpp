@@ -2,6 +2,7 @@
 
 #include "engine/storage/Prefs.h"
 #include "engine/text/Label.h"
+#include "engine/text/Localisation.h"
 #include "engine/time/WallClock.h"
 #include "game/core/GameConstan.h"
 #include "game/core/PlayerPrefKey.h"
@@ -16,6 +17,26 @@ namespace {
 /// Well under a second, so that the countdown never skips one.
 constexpr float kTickSeconds = 0.2f;
 constexpr int kMinute = 60;
+/// From here on a countdown of minutes would grow past its label: a bought period can last weeks.
+constexpr TimeSpan kADay{TimeSpan::kDay};
+/// From here on the hours would not fit beside the days, nor matter.
+constexpr TimeSpan kHundredDays{100 * TimeSpan::kDay};
+
+std::string Two(int number) { return fmt::format("{:02}", number); }
+
+/// Under a day the minutes are not folded into hours (two hours read 119:59); a longer period
+/// reads in days and hours, and one of many months in days.
+std::string LeftText(int64_t seconds) {
+  const TimeSpan left{seconds * TimeSpan::kSecond};
+  if (left >= kHundredDays) {
+    return Localisation::Translate("Hearts/Days", {{"D", Two(left.Days())}});
+  }
+  if (left >= kADay) {
+    return Localisation::Translate("Hearts/DaysHours",
+                                   {{"D", Two(left.Days())}, {"H", Two(left.Hours())}});
+  }
+  return fmt::format("{:02}:{:02}", seconds / kMinute, seconds % kMinute);
+}
 
 DataCurrency& Currency() { return DataManager::GetInstance().GetDataCurrency(); }
 
@@ -90,8 +111,7 @@ void HeartSlot::ShowCount() { txtHeart->SetText(std::to_string(GameConstan::GetH
 
 // The second that is running counts as gone, so half an hour starts at 29:59.
 void HeartSlot::ShowCountdown(int64_t secondsLeft) {
-  const int64_t shown = std::max<int64_t>(secondsLeft - 1, 0);
-  txtTimeHeart->ChangeContent(fmt::format("{:02}:{:02}", shown / kMinute, shown % kMinute));
+  txtTimeHeart->ChangeContent(LeftText(std::max<int64_t>(secondsLeft - 1, 0)));
 }
 
 }  // namespace game

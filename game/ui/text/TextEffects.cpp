@@ -1,6 +1,5 @@
 #include "game/ui/text/TextEffects.h"
 
-#include "engine/base/PerRun.h"
 #include "engine/base/Unicode.h"
 #include "engine/storage/Prefs.h"
 #include "engine/text/Label.h"
@@ -20,8 +19,6 @@ constexpr float kKeystroke = 0.02f;
 constexpr float kPauseAfterTaggedRun = 0.01f;
 constexpr std::string_view kGreetingTerm = "TusDecorate11";
 
-const ResetEachRun reset{[] { RollingTextFade::isCompleteText = false; }};
-
 }  // namespace
 
 REGISTER_COMPONENT(RollingTextFade);
@@ -33,7 +30,7 @@ void RollingTextFade::Describe(Attributes& attributes) {
 }
 
 Routine RollingTextFade::FadeInText() {
-  isCompleteText = false;
+  complete = false;
   if (!txtContent) txtContent = GetNode().Require<Label>();
   const float passes = std::max(range, 1);
   for (int pass = 1;; ++pass) {
@@ -43,7 +40,7 @@ Routine RollingTextFade::FadeInText() {
     if (opacity.empty() || opacity.back() == 1) break;
     co_await Seconds(kSlowestPass - kPassPerSpeed * FadeSpeed);
   }
-  isCompleteText = true;
+  complete = true;
   co_await Seconds(kPauseBeforeWhite);
   txtContent->color = kWhite;
 }

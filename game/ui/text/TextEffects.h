@@ -19,13 +19,16 @@ class RollingTextFade final : public Component {
  public:
   void Describe(Attributes& attributes) override;
 
-  /// Of whichever fade started or ended last. The reward popup waits for it.
-  static inline bool isCompleteText = false;
+  /// Every character is shown. The reward popup waits for its own text: a global flag, once set by
+  /// one popup and cleared as another closed, left the second with no way on.
+  bool IsComplete() const { return complete; }
 
  private:
   void OnStarted() override { StartRoutine(FadeInText()); }
-  void OnDisabled() override { isCompleteText = false; }
+  void OnDisabled() override { complete = false; }
   Routine FadeInText();
+
+  bool complete = false;
 
   MaybeBound<engine::Label> txtContent{this, "txtContent"};  ///< The node's own, if left out.
   float FadeSpeed = 23;

@@ -1,6 +1,9 @@
 #include "engine/storage/Files.h"
 #include "engine/text/Label.h"
+#include "engine/text/Localisation.h"
+#include "game/core/PlayerPrefKey.h"
 #include "game/maphub/TopBarMap.h"
+#include "game/ui/popup/UIController.h"
 #include "tests/game/maphub/OnMap.h"
 
 namespace game {
@@ -41,6 +44,38 @@ TEST(MapHearts, AClockSetBackWaitsAWholeHalfHourAgain) {
   EXPECT_EQ(GetHeart(), 1);
   game.Skip(1);
   EXPECT_EQ(GetHeart(), 2);
+}
+
+void StartInfiniteHearts(int minutes) {
+  Prefs::SetInt(PlayerPrefKey::TIME_INFINITY_HEART, minutes);
+  OnMap::Currency().TimeHeartInfinity = WallClock::UtcNow().ToString();
+}
+
+// A bought period can last for months, and a count of its minutes would outgrow the label.
+TEST(MapHearts, InfiniteHeartsOfMoreThanADayReadInDaysAndHoursInEveryLanguage) {
+  const struct {
+    int minutes;
+    std::string_view shown;
+  } cases[] = {{120, "119:5"},       {24 * 60, "1439:5"},         {24 * 60 + 2, "01d 00h"},
+               {100'000, "69d 10h"}, {100 * 24 * 60 + 2, "100d"}, {1000 * 24 * 60 - 2, "999d"}};
+  OnMap game{Regular()};
+  UIController::InitMiniTopbar(true, true, false, true);
+  for (const auto& [minutes, shown] : cases) {
+    StartInfiniteHearts(minutes);
+    game.Wait(0.5f);
+    EXPECT_THAT(TopBarMap::Instance->txtsTimeHeart->Text(), testing::StartsWith(shown));
+    EXPECT_THAT(game.Text("MiniTopbar/objHeart/hearts/txtTimeHeart"), testing::StartsWith(shown));
+  }
+  // The longest of each form, in every language.
+  for (const int minutes : {24 * 60, 100 * 24 * 60 - 2, 1000 * 24 * 60 - 2}) {
+    StartInfiniteHearts(minutes);
+    for (const Language& language : Localisation::Languages()) {
+      SCOPED_TRACE(fmt::format("{} minutes in {}", minutes, language.name));
+      game.ChooseLanguage(language.name).Wait(0.5f);
+      EXPECT_THAT(game.Text("txtTimeHeart"), testing::Not(testing::HasSubstr("[")));
+      EXPECT_THAT(game.TakeProblems(), testing::IsEmpty());
+    }
+  }
 }
 
 TEST(PopupHeart, SellsOneHeartAndThenRefusesForLackOfGems) {

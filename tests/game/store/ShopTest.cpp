@@ -1,3 +1,4 @@
+#include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
 #include "game/core/GameConstan.h"
 #include "game/core/ProductIds.h"
@@ -211,6 +212,26 @@ TEST(GemSuggestion, MoreOffersLeadsOnToTheShopsGems) {
   EXPECT_TRUE(ShopController::Instance);
   EXPECT_TRUE(game.IsShown("tabGem"));
   EXPECT_FALSE(ShopAI::Instance);
+}
+
+// A payment approved on another device, or one that came late, can land while the rewards of
+// another still show. Each shows what it brought in turn, and each closes.
+TEST(PurchaseRewards, APaymentThatLandsWhileAnothersRewardsShowIsShownAfterThem) {
+  using GameSetting::GemsPackSales;
+  Shopper game;
+  TestStore& store = *Scenes::FindFirst<TestStore>();
+  store.DeliverUnasked(GameConstan::IAP_GEM_PACK1.Get());
+  game.Wait(0.5f);
+  store.DeliverUnasked(GameConstan::IAP_GEM_PACK2.Get());
+  for (const int gems : {GemsPackSales[1], GemsPackSales[2]}) {
+    SCOPED_TRACE(gems);
+    game.Until("btnTaptocontinue", 8);
+    EXPECT_EQ(Scenes::FindAll<RewardIAP2020>().size(), 1u);
+    EXPECT_EQ(game.Text("RewardIAP2020Popup(Clone)/items"), std::to_string(gems));
+    game.Tap("btnTaptocontinue").Wait(3);
+  }
+  EXPECT_FALSE(game.IsShown("RewardIAP2020"));
+  EXPECT_EQ(GameConstan::GetGem(), GemsPackSales[1] + GemsPackSales[2]);
 }
 
 }  // namespace

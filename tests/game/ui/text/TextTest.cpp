@@ -50,11 +50,12 @@ TEST_F(GameText, AFadeAlwaysFinishes) {
   for (const std::string text : {"Hello", "Hello  ", " ", ""}) {
     const Label& label =
         Show<Label>(R"(<Label component="RollingTextFade" text=")" + text + "\"/>");
-    EXPECT_EQ(RollingTextFade::isCompleteText, text.empty());
+    const RollingTextFade& fade = label.GetNode().Require<RollingTextFade>();
+    EXPECT_EQ(fade.IsComplete(), text.empty());
     app.Wait(0.5f);
-    EXPECT_TRUE(RollingTextFade::isCompleteText) << text;
+    EXPECT_TRUE(fade.IsComplete()) << text;
     label.GetNode().SetActive(false);
-    EXPECT_FALSE(RollingTextFade::isCompleteText);
+    EXPECT_FALSE(fade.IsComplete());
   }
 }
 

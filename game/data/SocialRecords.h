@@ -37,7 +37,6 @@ struct TeamData {
   int join_status = -1;  ///< The asking player's relation: 0 member, 1 waiting, -1 none.
   int require_star = 0;
 
-  bool IsPrivate() const { return type != 0; }
   int WeeklyHelp() const { return total_help_boost + total_help_heart; }
 
   JSON_FIELDS(id, name, avatar_id, avatar_url, type, description, member, request, score, owner_id,

@@ -42,9 +42,6 @@ class CreateTeam final : public Component {
   void SetUiBadge(int typeBg, int typeIcon, int typeBorderColor, int typeCoreColor,
                   int typeIconColor);
 
-  int TeamType() const { return _idTeamType; }
-  int RequiredStars() const { return _levelIndex; }
-
  private:
   void OnCreated() override;
   void OnEnabled() override;

@@ -40,7 +40,6 @@ class GameSocketManager final : public SingletonPersistent<GameSocketManager> {
   /// Joins the current team's topic, and leaves the previous team's if it is another.
   void NeedJoinOrLeaveTopic();
 
-  bool HasSocket() const { return socialSocket != nullptr; }
   bool IsConnected() const;
   /// The server has taken the player's identity on this connection, so the team's events flow.
   bool IsIdentified() const { return IsConnected() && identified; }

@@ -82,7 +82,6 @@ class DesignBadgeController final : public Component {
   BadgeParts Preview() const;
   /// The badge as the two-digit fields of background, icon, border, core and icon colour.
   std::string StrAvatarId() const;
-  int ColourTargetNow() const { return typeColor; }
 
  private:
   void OnCreated() override;

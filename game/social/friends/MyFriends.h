@@ -43,8 +43,6 @@ class MyFriends final : public PopupBase {
   static std::string MapName(int level);
   static std::string LevelText(int level, int second);
 
-  const std::vector<Ref<FriendsItem>>& Ranked() const { return lstItemFriends; }
-
  private:
   void OnEnabled() override;
   void OnDisabled() override;

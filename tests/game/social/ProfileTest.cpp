@@ -9,6 +9,8 @@
 #include "game/core/setting/Tutorials.h"
 #include "game/data/sync/DataLoginUtils.h"
 #include "game/online/Account.h"
+#include "game/social/badges/SelectAvata.h"
+#include "game/social/profile/ProfileEditor.h"
 #include "tests/game/maphub/OnMap.h"
 #include "tests/game/social/TeamOnline.h"
 

@@ -152,6 +152,8 @@ void SpinWheel::CheckLasttimewatchAdsSpin() {
 
 void SpinWheel::OnCreated() {
   if (!Instance) Instance = this;
+  Ref<CoinShortfall>& asker = ConvertCoinToGem::Asker(ConvertCoinToGem::kSpin);
+  if (!asker) asker = {this, Lifetime()};
   ConnectDB::LoadSpinWheelReward();
   CheckLasttimewatchAdsSpin();
   if (!MiniTopbar::Instance && GameSetting::STATUSGAME == STATUSGAME::SceneDecorate) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/data/RewardType.h"
+#include "game/rewards/ConvertCoinToGem.h"
 #include "game/ui/popup/PopupBase.h"
 
 namespace engine {
@@ -16,7 +17,7 @@ namespace game {
 class TextStyle;
 
 /// The lucky wheel: eight prizes, a few free spins a day, more for a video, and then gems.
-class SpinWheel final : public PopupBase {
+class SpinWheel final : public PopupBase, public CoinShortfall {
  public:
   static inline Ref<SpinWheel> Instance;
   static constexpr int kSegments = 8;
@@ -35,6 +36,7 @@ class SpinWheel final : public PopupBase {
   void OnclickBtnWatchAds();
   /// Spins for all the player's coins and these gems.
   void DoSpinConvert(int gems);
+  void PayConverted(int /*coins*/, int gems) override { DoSpinConvert(gems); }
   void Clam();
   void Close();
 

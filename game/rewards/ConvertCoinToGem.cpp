@@ -1,5 +1,8 @@
 #include "game/rewards/ConvertCoinToGem.h"
 
+#include <map>
+
+#include "engine/base/PerRun.h"
 #include "engine/text/Label.h"
 #include "game/core/GameConstan.h"
 #include "game/core/PlayerPrefKey.h"
@@ -8,13 +11,11 @@
 #include "game/core/setting/Navigation.h"
 #include "game/data/Scores.h"
 #include "game/data/tables/ConnectDB.h"
-#include "game/events/SpinWheel.h"
 #include "game/level/GameController.h"
 #include "game/rewards/BoxReward2020.h"
 #include "game/services/videos/Videos.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/popup/UIController.h"
-#include "game/upgrades/InfoUpgrade.h"
 
 namespace game {
 
@@ -43,21 +44,25 @@ void ConvertCoinToGem::OnEnabled() {
 
 void ConvertCoinToGem::OnDisabled() {
   if (Instance == this) Instance = nullptr;
-  if (InfoUpgrade::Instance) InfoUpgrade::Instance->SetUIBlur(true);
+  if (const Ref<CoinShortfall> asker = Asker(kind)) asker->SetUIBlur(true);
+}
+
+Ref<CoinShortfall>& ConvertCoinToGem::Asker(int kind) {
+  return PerRun<std::map<int, Ref<CoinShortfall>>>()[kind];
 }
 
 void ConvertCoinToGem::OnConvert(int totalCoin, int id) {
-  const Ref<InfoUpgrade> panel = InfoUpgrade::Instance;
-  if (panel) {
-    // This dim takes the place of the panel's, without a flash between the two.
-    panel->SetUIBlur(false);
+  kind = id;
+  const Ref<CoinShortfall> asker = Asker(kind);
+  if (asker) {
+    // This dim takes the place of the screen's, without a flash between the two.
+    asker->SetUIBlur(false);
     Tween(imgBlack).CompleteAll();
   }
 
-  kind = id;
   currentCoin = std::min(GameConstan::GetCoin(), totalCoin);
   Gem = GemsFor(totalCoin - currentCoin);
-  if (Gem && panel && kind == kUpgrade) *Gem += panel->Offer().next.Price2;
+  if (Gem && asker) *Gem += asker->GemsBesides();
   txtCoin->SetText(std::to_string(currentCoin));
   txtGem->SetText(std::to_string(Gem.value_or(0)));
   objGems->SetActive(Gem.has_value());
@@ -69,9 +74,7 @@ void ConvertCoinToGem::Pay() {
   const int missingGems = *Gem - GameConstan::GetGem();
   if (missingGems > 0) return UIController::InitShopAI(missingGems);
 
-  if (kind == kUpgrade && InfoUpgrade::Instance)
-    InfoUpgrade::Instance->UpgradeRes(currentCoin, *Gem);
-  if (kind == kSpin && SpinWheel::Instance) SpinWheel::Instance->DoSpinConvert(*Gem);
+  if (const Ref<CoinShortfall> asker = Asker(kind)) asker->PayConverted(currentCoin, *Gem);
   OnHide();
 }
 

@@ -10,6 +10,20 @@ class Label;
 
 namespace game {
 
+/// A screen whose purchase lacks coins, which the converter finishes for it.
+class CoinShortfall {
+ public:
+  /// The gems that the purchase costs besides its coins.
+  virtual int GemsBesides() const { return 0; }
+  /// Off while the converter's own dim covers the screen, and on again once it goes.
+  virtual void SetUIBlur(bool /*open*/) {}
+  /// The coins that the player has, and gems for the rest, are due: the purchase goes on.
+  virtual void PayConverted(int coins, int gems) = 0;
+
+ protected:
+  ~CoinShortfall() = default;
+};
+
 /// Lets the player finish a purchase by paying the missing coins in gems, or earn some by video.
 class ConvertCoinToGem final : public PopupBase {
  public:
@@ -18,6 +32,8 @@ class ConvertCoinToGem final : public PopupBase {
 
   /// Absent unless it is showing.
   static inline Ref<ConvertCoinToGem> Instance;
+  /// The open screen that a purchase of that kind comes from, set with `{this, Lifetime()}`.
+  static Ref<CoinShortfall>& Asker(int kind);
 
   NamePopups GetNamePopup() const override { return NamePopups::ConvertCoinToGem; }
   /// `totalCoin` is the whole coin price of a purchase of kind `id`.

@@ -19,11 +19,14 @@ using State = UpgradeOffer::State;
 
 void InfoUpgrade::OnEnabled() {
   Instance = this;
+  ConvertCoinToGem::Asker(ConvertCoinToGem::kUpgrade) = {this, Lifetime()};
   SetUIBlur(true);
 }
 
 void InfoUpgrade::OnDisabled() {
   if (Instance == this) Instance = nullptr;
+  Ref<CoinShortfall>& asker = ConvertCoinToGem::Asker(ConvertCoinToGem::kUpgrade);
+  if (asker.Get() == this) asker = nullptr;
 }
 
 void InfoUpgrade::SetUIBlur(bool open) { imgBlack->SetEnabled(open); }

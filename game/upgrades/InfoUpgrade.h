@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/Engine.h"
+#include "game/rewards/ConvertCoinToGem.h"
 #include "game/upgrades/UpgradeOffer.h"
 
 namespace engine {
@@ -14,7 +15,7 @@ namespace game {
 class UpgradeStat;
 
 /// The details of one item, over the upgrade screen, and the button that buys its next level.
-class InfoUpgrade final : public Component {
+class InfoUpgrade final : public Component, public CoinShortfall {
  public:
   /// Absent unless it is showing.
   static inline Ref<InfoUpgrade> Instance;
@@ -25,7 +26,10 @@ class InfoUpgrade final : public Component {
   /// Buys for these amounts and closes, or offers the missing coins for gems.
   void UpgradeRes(int coinUp, int gemup);
   /// A popup that dims the screen itself switches this panel's dim off while it is open.
-  void SetUIBlur(bool open);
+  void SetUIBlur(bool open) override;
+  /// The level's gem price, which the coins for gems come on top of.
+  int GemsBesides() const override { return offer.next.Price2; }
+  void PayConverted(int coins, int gems) override { UpgradeRes(coins, gems); }
 
   const UpgradeOffer& Offer() const { return offer; }
 

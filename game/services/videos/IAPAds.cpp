@@ -1,13 +1,13 @@
 #include "game/services/videos/IAPAds.h"
 
 #include "engine/time/WallClock.h"
+#include "game/core/CoreSignals.h"
 #include "game/core/GameData.h"
 #include "game/core/PlayerPrefKey.h"
 #include "game/core/setting/Ads.h"
 #include "game/core/setting/Navigation.h"
 #include "game/data/GrantReward.h"
 #include "game/data/Scores.h"
-#include "game/map/ManageLevel.h"
 #include "game/maphub/UIMapHandle.h"
 #include "game/rewards/BoxReward2020.h"
 #include "game/services/analytics/MyFirebaseTracking.h"
@@ -44,10 +44,10 @@ void IAPAds::ShowReward() {
 
 void IAPAds::ClickBtnCose() {
   AudioManage::PlayButtonClose();
-  if (ManageLevel::Instance) {
+  if (GameSetting::STATUSGAME == STATUSGAME::SceneMap) {
     GameSetting::isPlayGame = false;
     GameSetting::Num_LevelsTmp = GameData::OnGetLevel() - 1;
-    ManageLevel::Instance->ReUpdateUI();
+    Signals().levelMapRefresh();
   }
   Hide();
 }

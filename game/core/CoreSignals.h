@@ -59,6 +59,8 @@ struct CoreSignals {
   /// A popup over the map closed on what may have moved the player on: the level map reads its
   /// keys again and glides to where the road goes on.
   Signal<> levelMapRefresh;
+  /// A popup with music of its own opens (true) or closes (false): the map's ambience holds.
+  Signal<bool> mapAmbienceHeld;
 
   // For the level.
   /// For each of `LstCustomerCreate`: freeze its animation (true) or let it go on (false).

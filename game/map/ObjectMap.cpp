@@ -1,6 +1,7 @@
 #include "game/map/ObjectMap.h"
 
 #include "engine/audio/AudioSource.h"
+#include "game/core/CoreSignals.h"
 #include "game/core/GameConstan.h"
 #include "game/core/GameData.h"
 #include "game/core/PlayerPrefKey.h"
@@ -50,6 +51,14 @@ bool IsDownloaded(int idRes) {
 }
 
 }  // namespace
+
+void ObjectMap::OnCreated() {
+  Instance = this;
+  Signals().mapAmbienceHeld.Add(this, [this](bool held) {
+    if (!audioSource) return;
+    held ? audioSource->Pause() : audioSource->UnPause();
+  });
+}
 
 void ObjectMap::AddSite(const SitePlan& plan, int level, Node& district) {
   MapSite& site = Instantiate<MapSite>("Map/Site", &district);

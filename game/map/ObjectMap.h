@@ -50,7 +50,7 @@ class ObjectMap final : public Component {
   MaybeBound<AudioSource> audioSource{this, "audioSource"};
 
  private:
-  void OnCreated() override { Instance = this; }
+  void OnCreated() override;
   void ClickNextWorld();
 
   Handler onNextWorld{this, "ClickNextWorld", &ObjectMap::ClickNextWorld};

@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/core/CoreSignals.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/GameConstan.h"
 #include "game/core/GameData.h"
@@ -16,7 +17,6 @@
 #include "game/core/setting/Tutorials.h"
 #include "game/level/UIGameplayManager.h"
 #include "game/level/prelevel/LevelScreen.h"
-#include "game/map/ObjectMap.h"
 #include "game/maphub/UIMapHandle.h"
 #include "game/services/analytics/MyFirebaseTracking.h"
 #include "game/tutorials/MoreTutorialBase.h"
@@ -41,10 +41,6 @@ constexpr int kGuidedLevel = 3;
 
 bool IsOnMap() { return UIMapHandle::Instance && GameSetting::STATUSGAME == STATUSGAME::SceneMap; }
 
-Ref<AudioSource> MapAmbience() {
-  return ObjectMap::Instance ? Ref<AudioSource>{ObjectMap::Instance->audioSource} : nullptr;
-}
-
 }  // namespace
 
 void PopupUpgrade::OnEnabled() {
@@ -55,7 +51,7 @@ void PopupUpgrade::OnEnabled() {
   }
   UIController::InitMiniTopbar(true, true, false, false);
   AudioManage::PauseMusic();
-  if (const auto ambience = MapAmbience()) ambience->Pause();
+  Signals().mapAmbienceHeld(true);
   PlayAllAudio();
 }
 
@@ -71,7 +67,7 @@ void PopupUpgrade::OnStarted() {
 void PopupUpgrade::OnDisabled() {
   if (Instance == this) Instance = nullptr;
   AudioManage::UnPauseMusic();
-  if (const auto ambience = MapAmbience()) ambience->UnPause();
+  Signals().mapAmbienceHeld(false);
 }
 
 void PopupUpgrade::CheckshowTab() {

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/base/Log.h"
 #include "engine/base/Unicode.h"
+#include "engine/storage/JsonRecord.h"
+#include "game/core/setting/Profiles.h"
 #include "game/data/sync/DataLoginUtils.h"
 #include "game/online/APIServerManager.h"
 #include "game/online/FacebookManager.h"
@@ -44,6 +47,22 @@ void APILoginByDevice(OnReply onReply) {
 
 void APILoginByFacebook(OnReply onReply) {
   APIServerManager::SendPostAPI(game::APILoginByFacebook{}, ProfileOnly(std::move(onReply)), {});
+}
+
+void ReadOwnProfile(OnReply onReply) {
+  const bool byDevice = DataLoginUtils::SyncLoginType == DataLoginUtils::kLoginByDevice;
+  (byDevice ? APILoginByDevice : APILoginByFacebook)(std::move(onReply));
+}
+
+void KeepOwnProfile(const std::string& data) {
+  try {
+    auto profile = engine::FromJson<ChangeProfileParam>(engine::Json::Parse(data));
+    const int userId = DataLoginUtils::SyncUserId();
+    if (GameSetting::DicProfile.contains(userId)) GameSetting::DicProfile.clear();
+    GameSetting::DicProfile[userId] = std::move(profile);
+  } catch (const std::exception&) {
+    engine::Log::Error("Parse Error");
+  }
 }
 
 bool IsFacebookLoggedIn() { return SocialPlatformManager::Facebook().IsLoggedIn(); }

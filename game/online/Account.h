@@ -18,6 +18,11 @@ using OnReply = std::function<void(const Reply&)>;
 // The data of a successful login is the player's profile, as JSON.
 void APILoginByDevice(OnReply onReply);
 void APILoginByFacebook(OnReply onReply);
+/// The login of the type that the player is logged in with, only to read their profile.
+void ReadOwnProfile(OnReply onReply);
+/// Stores the profile that a login's data holds as the player's own (`GameSetting::DicProfile`).
+/// Data that does not read changes nothing and is logged.
+void KeepOwnProfile(const std::string& data);
 
 /// The fewest letters of a player's name, and the most.
 inline constexpr int kShortestName = 3, kLongestName = 12;

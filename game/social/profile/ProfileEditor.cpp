@@ -242,9 +242,7 @@ void ChangeProfile::ChangeAvarReView(int idAvar) { Priview->UpdateAvar(idAvar); 
 void ChangeProfile::ChangeAvarFB() { Priview->UpdateAvarFacebook(); }
 
 void ChangeProfile::GetCurrentUserData() {
-  const bool byDevice = DataLoginUtils::SyncLoginType == DataLoginUtils::kLoginByDevice;
-  const auto logIn = byDevice ? Account::APILoginByDevice : Account::APILoginByFacebook;
-  logIn(Weak([this](const Account::Reply& reply) {
+  Account::ReadOwnProfile(Weak([this](const Account::Reply& reply) {
     if (!reply.success) return Log::Info("profile: no current profile from the server");
     ParseResulToObject(reply.data);
   }));

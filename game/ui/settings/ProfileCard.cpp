@@ -1,7 +1,6 @@
 #include "game/ui/settings/ProfileCard.h"
 
 #include <span>
-#include "engine/storage/JsonRecord.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Image.h"
 #include "game/core/setting/Profiles.h"
@@ -52,24 +51,11 @@ void ProfileCard::Show() {
 }
 
 void ProfileCard::Reload() {
-  const bool byDevice = DataLoginUtils::SyncLoginType == DataLoginUtils::kLoginByDevice;
-  const auto logIn = byDevice ? Account::APILoginByDevice : Account::APILoginByFacebook;
-  logIn(Weak([this](const Account::Reply& reply) {
+  Account::ReadOwnProfile(Weak([this](const Account::Reply& reply) {
     if (!reply.success) return Log::Error("Cant connect sever");
-    TakeProfile(reply.data);
+    Account::KeepOwnProfile(reply.data);
     Show();
   }));
-}
-
-void ProfileCard::TakeProfile(const std::string& json) {
-  try {
-    const auto profile = FromJson<ChangeProfileParam>(Json::Parse(json));
-    const int userId = DataLoginUtils::SyncUserId();
-    if (GameSetting::DicProfile.contains(userId)) GameSetting::DicProfile.clear();
-    GameSetting::DicProfile[userId] = profile;
-  } catch (const std::exception&) {
-    Log::Error("Parse Error");
-  }
 }
 
 }  // namespace game

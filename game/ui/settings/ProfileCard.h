@@ -18,7 +18,6 @@ class ProfileCard final : public Component {
  private:
   void OnEnabled() override { Show(); }
   void Show();
-  void TakeProfile(const std::string& json);
 
   Bound<Image> imgAvar{this, "imgAvar"};
   Bound<Image> imgFrame{this, "imgFrame"};

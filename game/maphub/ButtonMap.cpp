@@ -292,7 +292,7 @@ bool ButtonMap::HasGuestName() {
 }
 
 void ButtonMap::ClickBtnMail() {
-  if (!GameConstan::HasInternet()) return ShowNoInternet();
+  if (!RequireInternet()) return;
   Dispatch(EventName::ClickBtnMail);
 }
 

@@ -18,6 +18,7 @@
 #include "game/social/badges/TeamBadge.h"
 #include "game/tutorials/popups/TipText.h"
 #include "game/ui/audio/AudioManage.h"
+#include "game/ui/popup/NoInternet.h"
 
 namespace game {
 
@@ -138,7 +139,7 @@ void AboutTeam::StateButton() {
 
 void AboutTeam::JoinTeam() {
   AudioManage::PlayButtonNormalClick();
-  if (!UISocialHandle::OnlineOrSay()) return;
+  if (!RequireInternet()) return;
   if (TeamRules::OwnStars() < _currentTeam.require_star)
     return TipText::Create(nullptr, "Social/TipText_dont_have_star");
   if (_currentTeam.member >= GameSetting::_maxMember)
@@ -263,7 +264,7 @@ void AboutTeam::SendLeave(std::function<void()> then, std::function<void()> ifSt
 
 void AboutTeam::LeaveTeam() {
   AudioManage::PlayButtonNormalClick();
-  if (!UISocialHandle::OnlineOrSay()) return;
+  if (!RequireInternet()) return;
   SendLeave([self = Ref{this}] {
     if (self) self->warningLeave->SetActive(false);
     if (const Ref<UISocialHandle> hub = UISocialHandle::Instance) {

@@ -26,7 +26,7 @@ void AskBoostController::ClearSelection() {
 }
 
 void AskBoostController::AskBoost() {
-  if (!GameConstan::HasInternet()) return ShowNoInternet();
+  if (!RequireInternet()) return;
   if (id_boost_select != 0) GameSocketManager::SendRequestBoost(id_boost_select);
   SetActive(false);
 }

@@ -112,10 +112,7 @@ void CreateTeam::OnCreateTeam() {
     if (UISocialHandle::Instance) UISocialHandle::Instance->OpenUIWarning();
     return;
   }
-  if (!GameConstan::HasInternet()) {
-    ShowNoInternet();
-    return;
-  }
+  if (!RequireInternet()) return;
   // One team a tap: a second tap while the first is with the server would found a second.
   if (creating) return;
   creating = true;

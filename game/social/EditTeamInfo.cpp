@@ -82,10 +82,7 @@ void EditTeamInfo::ClickEditTeam() {
   if (letters < TeamRules::kShortestName || letters > TeamRules::kLongestName)
     return TipText::Create(nullptr, "Social/TipText_team_create_name_invalid");
   if (_levelIndex < 1) return TipText::Create(nullptr, "Social/TipText_requiment_level");
-  if (!GameConstan::HasInternet()) {
-    ShowNoInternet();
-    return;
-  }
+  if (!RequireInternet()) return;
   APITeamEdit request;
   request.AddField("team_name", name);
   request.AddField("team_avatar_id", _idAvatar);

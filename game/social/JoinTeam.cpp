@@ -30,12 +30,6 @@ REGISTER_COMPONENT(FindTeamController);
 
 namespace {
 
-bool OnlineOrSay() {
-  if (GameConstan::HasInternet()) return true;
-  ShowNoInternet();
-  return false;
-}
-
 /// The teams of a list reply; none if it cannot be read.
 std::optional<std::vector<TeamData>> ReadTeams(const APIResultBase& reply) {
   if (!reply.dataJArray || !reply.dataJArray->IsArray()) return std::nullopt;
@@ -73,7 +67,7 @@ void ItemTeamJoin::ShowInfoTeam(int id, int idAvata, int member, const std::stri
 
 void ItemTeamJoin::JoinTeam() {
   AudioManage::PlayButtonNormalClick();
-  if (!OnlineOrSay()) return;
+  if (!RequireInternet()) return;
   GameSetting::InitLoadAds(5);
   APITeamGetInfo request;
   request.AddField("team_id", IDTeam);
@@ -108,7 +102,7 @@ void JoinTeam::OnEnabled() {
 }
 
 void JoinTeam::LoadTeam() {
-  if (!OnlineOrSay()) return Say(kFailed);
+  if (!RequireInternet()) return Say(kFailed);
   // One question at a time: tab switches while it is out would fill the list twice.
   if (loading) return;
   loading = true;

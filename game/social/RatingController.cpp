@@ -15,6 +15,7 @@
 #include "game/social/UISocialHandle.h"
 #include "game/social/badges/TeamBadge.h"
 #include "game/ui/audio/AudioManage.h"
+#include "game/ui/popup/NoInternet.h"
 #include "game/ui/text/TextStyle.h"
 
 namespace game {
@@ -74,7 +75,7 @@ void RatingController::ShowTopTeam() {
   AudioManage::PlayButtonClick();
   _targetGlobal->DestroyChildren();
   _targetCountry->DestroyChildren();
-  if (!UISocialHandle::OnlineOrSay()) return Say(kFailed);
+  if (!RequireInternet()) return Say(kFailed);
   APITeamTopGlobal request;
   request.AddField("page", 0);
   Fetch(request, *_targetGlobal, &UISocialHandle::ParentRating, &UISocialHandle::OpenUITopTeams);
@@ -83,7 +84,7 @@ void RatingController::ShowTopTeam() {
 void RatingController::ShowTeamCountry() {
   AudioManage::PlayButtonClick();
   // Offline, the lists stay as they were.
-  if (!UISocialHandle::OnlineOrSay()) return;
+  if (!RequireInternet()) return;
   _targetGlobal->DestroyChildren();
   _targetCountry->DestroyChildren();
   APITeamTopCountry request;
@@ -173,7 +174,7 @@ void ItemTeamAbout::ShowAboutTeam() {
   // Without the panel that shows a team's details, a row is only read.
   if (!UISocialHandle::Instance || !UISocialHandle::Instance->AboutOtherTeam()) return;
   AudioManage::PlayButtonClick();
-  if (!UISocialHandle::OnlineOrSay()) return;
+  if (!RequireInternet()) return;
   GameSetting::InitLoadAds(kDetailsSeconds);
   APITeamGetInfo request;
   request.AddField("team_id", IDTeam);

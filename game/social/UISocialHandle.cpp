@@ -201,7 +201,7 @@ void UISocialHandle::SetAvata(std::string_view teamName, int idAvata) {
 void UISocialHandle::RequestMyTeam() {
   const int teamId = DataLoginUtils::SyncTeamId.Get();
   if (teamId == 0) return;
-  if (!OnlineOrSay()) return;
+  if (!RequireInternet()) return;
   if (!obLoading && ParentMyTeam) InitLoading(kSpinnerSeconds, *ParentMyTeam);
   APITeamGetInfo request;
   request.AddField("team_id", teamId);
@@ -219,12 +219,6 @@ void UISocialHandle::RequestMyTeam() {
         if (GameSetting::popupLoadAds) GameSetting::popupLoadAds->Destroy();
       },
       [](int64_t, const std::string& error) { Log::Info("team_get_info failed: {}", error); });
-}
-
-bool UISocialHandle::OnlineOrSay() {
-  if (GameConstan::HasInternet()) return true;
-  ShowNoInternet();
-  return false;
 }
 
 std::optional<std::pair<TeamData, std::vector<MemberData>>> UISocialHandle::ReadTeamInfo(
@@ -372,7 +366,7 @@ void UISocialHandle::CloseUIAccept() {
 
 void UISocialHandle::OpenUIAskLives() {
   AudioManage::PlayButtonClick();
-  if (!OnlineOrSay()) return;
+  if (!RequireInternet()) return;
   ShowMain(*uiAskLives, true);
 }
 

@@ -81,8 +81,6 @@ class UISocialHandle final : public PopupBase {
   AboutTeam* AboutOtherTeam() const;
   AboutTeam* AboutOwnTeam() const;
 
-  /// Whether the device is online; if not, the map says so.
-  static bool OnlineOrSay();
   /// A team and its members, as a team-info reply gives them; none if the reply cannot be read.
   static std::optional<std::pair<TeamData, std::vector<MemberData>>> ReadTeamInfo(
       std::string_view data);

@@ -45,12 +45,6 @@ constexpr float kCountdownStep = 0.9f;  // Under a second, so that no second is 
 // A tip over the ask button, drawn in from the panel's edge so that it stays on it.
 constexpr float kTipAboveButton = 70, kTipInward = 90;
 
-bool Online() {
-  if (GameConstan::HasInternet()) return true;
-  ShowNoInternet();
-  return false;
-}
-
 /// The length as a phone's text field counts it.
 size_t Utf16Units(std::string_view text) {
   size_t units = 0;
@@ -181,7 +175,7 @@ void ChatController::Update() {
 
 void ChatController::OnClickBtnChat() {
   AudioManage::PlayButtonClick();
-  if (!Online()) return;
+  if (!RequireInternet()) return;
   // On a computer the line is typed into the field itself; the button sends it, as Enter does.
   OnKeyBoardSubmit(inputChat->Text());
 }
@@ -189,7 +183,7 @@ void ChatController::OnClickBtnChat() {
 void ChatController::OnKeyBoardSubmit(std::string msg) {
   enableFilterWord = false;
   elapsedFilterTime = 0;
-  if (InTimeBlockChat() || !Online()) return;
+  if (InTimeBlockChat() || !RequireInternet()) return;
   const std::string filtered = WordFilterManager::Replace(msg);
   if (GameUtils::RemoveEmoji(filtered).find_first_not_of(" \t\n") == std::string::npos) {
     return TipText::Create(nullptr, "Social/TipText_Chat_Msg_Input");
@@ -211,7 +205,7 @@ void ChatController::OnClickBtnSticker() {
 
 void ChatController::OnClickBtnAskHeart() {
   AudioManage::PlayButtonClick();
-  if (!Online()) return;
+  if (!RequireInternet()) return;
   // The team could not give a heart that has no room: say so rather than ask for nothing.
   if (GameConstan::AreHeartsFull()) {
     return TipText::Create(&btnAskHeart->GetNode(), "your_heart_is_full",
@@ -424,9 +418,8 @@ Routine ChatController::CountDownAskHeart() {
     if (left >= 1) {
       DisBtnAskHeart();
       // The game's clock form, which reads the same in every language.
-      txtAskHeartTime->SetTerm(
-          "Social/ASK_HEART_TIME",
-          {{"TIME", GameSetting::CountdownText(TimeSpan::FromSeconds(left))}});
+      txtAskHeartTime->SetTerm("Social/ASK_HEART_TIME",
+                               {{"TIME", GameSetting::CountdownText(TimeSpan::FromSeconds(left))}});
     } else {
       EnableBtnAskHeart();
     }

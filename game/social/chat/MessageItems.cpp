@@ -197,10 +197,7 @@ void ItemMsgAcceptTeam::ClickNo() { Answer(APITeamRequestReject{}); }
 
 void ItemMsgAcceptTeam::Answer(APIBase&& request) {
   AudioManage::PlayButtonClick();
-  if (!GameConstan::HasInternet()) {
-    ShowNoInternet();
-    return;
-  }
+  if (!RequireInternet()) return;
   request.AddField("user_id_request", request_id);
   request.AddField("team_id", DataLoginUtils::SyncTeamId.Get());
   APIServerManager::SendPostAPI(

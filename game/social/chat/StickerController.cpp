@@ -30,10 +30,7 @@ void ItemSticker::Describe(Attributes& attributes) {
 
 void ItemSticker::SendSticker() {
   AudioManage::PlayButtonClick();
-  if (!GameConstan::HasInternet()) {
-    ShowNoInternet();
-    return;
-  }
+  if (!RequireInternet()) return;
   GameSocketManager::SendStickerMsg(sticker_id, category);
   if (const Ref<StickerController> panel = StickerController::Instane)
     panel->GetNode().SetActive(false);

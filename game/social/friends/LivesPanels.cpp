@@ -29,12 +29,6 @@ constexpr char kMessage[] = "Mellowbrook";
 constexpr char kNoPicture[] = "ui/avata_default";  // "ui/avt" only waits for the picture.
 constexpr Opening kFullHeart{"Prefabs/WarningFullHeart"};
 
-bool IsOnline() {
-  if (GameConstan::HasInternet()) return true;
-  ShowNoInternet();
-  return false;
-}
-
 /// The recipients that the network says a request reached.
 std::vector<std::string> Recipients(const platform::GraphResult& result) {
   if (!result.error.empty() || result.cancelled || !result.resultDictionary) return {};
@@ -164,7 +158,7 @@ void AskHeartController::SelectAll(bool on) { CheckAll(lstItemAsk, on); }
 
 void AskHeartController::OnClickBtnAsk() {
   AudioManage::PlayButtonClick();
-  if (GameSetting::LstIDFriends.empty() || !IsOnline()) return;
+  if (GameSetting::LstIDFriends.empty() || !RequireInternet()) return;
   platform::Social().AppRequest(kMessage, GameSetting::LstIDFriends,
                                 LivesRequests::DataText(LivesRequests::kAsk), "Ask for Lives!",
                                 Weak([this](const platform::GraphResult& result) {
@@ -245,7 +239,7 @@ void SendHeartController::SelectAll(bool on) { CheckAll(lstItemSend, on); }
 
 void SendHeartController::OnClickBtnSend() {
   AudioManage::PlayButtonClick();
-  if (!IsOnline() || GameSetting::LstIDSendHeart.empty()) return;
+  if (!RequireInternet() || GameSetting::LstIDSendHeart.empty()) return;
   platform::Social().AppRequest(
       kMessage, GameSetting::LstIDSendHeart, LivesRequests::DataText(LivesRequests::kSend),
       "Send for Lives!", Weak([this](const platform::GraphResult& result) {
@@ -279,7 +273,7 @@ void ItemsRequet::ShowInfo(const RequetsInfo& info) {
 
 void ItemsRequet::GetRequets() {
   AudioManage::PlayButtonClick();
-  if (!IsOnline()) return;
+  if (!RequireInternet()) return;
   if (GameConstan::AreHeartsFull()) {
     TipText::Create(&GetNode(), "your_heart_is_full");
     return;
@@ -325,7 +319,7 @@ void AcceptHeartController::Accepted(const std::string& requestId) {
 
 void AcceptHeartController::AcceptAll() {
   AudioManage::PlayButtonClick();
-  if (LstInfoSend.empty() || !IsOnline()) return;
+  if (LstInfoSend.empty() || !RequireInternet()) return;
   const int hearts = GameConstan::GetHeart();
   if (hearts >= GameConstan::maxHeart) return ShowFullHeart();
   const int missing = GameConstan::maxHeart - hearts;

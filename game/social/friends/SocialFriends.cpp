@@ -182,7 +182,7 @@ void SocialFriends::RequestSendHeart() { Fetch(false); }
 
 void SocialFriends::Fetch(bool asks) {
   AudioManage::PlayButtonClick();
-  if (!GameConstan::HasInternet()) return ShowNoInternet();
+  if (!RequireInternet()) return;
   (asks ? LstInfoAsk : LstInfoSend).clear();
   GameSetting::lstfbidRequest.clear();
   platform::Social().API(kRequests, platform::HttpMethod::GET,

@@ -142,10 +142,7 @@ void EmailItem::DeSelect() {
 }
 
 void EmailItem::ReadMail() {
-  if (!GameConstan::HasInternet()) {
-    ShowNoInternet();
-    return;
-  }
+  if (!RequireInternet()) return;
   APIEmailRead request;
   request.AddField("email_id", emailData.id);
   APIServerManager::SendPostAPI(

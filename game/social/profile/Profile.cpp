@@ -113,10 +113,7 @@ void UIProfile::ChangeProfile() {
 
 void UIProfile::ConnectFB() {
   AudioManage::PlayButtonClick();
-  if (!GameConstan::HasInternet()) {
-    ShowNoInternet();
-    return;
-  }
+  if (!RequireInternet()) return;
   EventDispatcher::Dispatch(EventName::HideNavi);
   if (UIMapHandle::Instance) UIMapHandle::Instance->ShowPopupFB();
 }

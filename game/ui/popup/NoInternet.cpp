@@ -1,6 +1,7 @@
 #include "game/ui/popup/NoInternet.h"
 
 #include "engine/base/PerRun.h"
+#include "game/core/GameConstan.h"
 #include "game/core/setting/Services.h"
 
 namespace game {
@@ -12,6 +13,12 @@ void ShowNoInternet(bool isFPE) {
     return screen->OnInitUINoInternet(isFPE);
   }
   GameSetting::showNoInternetPopup();
+}
+
+bool RequireInternet() {
+  if (GameConstan::HasInternet()) return true;
+  ShowNoInternet();
+  return false;
 }
 
 }  // namespace game

@@ -21,4 +21,8 @@ class OfflineNotice {
 /// offer's words.
 void ShowNoInternet(bool isFPE = false);
 
+/// Whether the device is online; offline it tells the player so first, as `ShowNoInternet` does:
+///   if (!RequireInternet()) return;
+bool RequireInternet();
+
 }  // namespace game

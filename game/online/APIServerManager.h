@@ -94,10 +94,20 @@ class APIServerManager final : public Singleton<APIServerManager> {
   void ChooseServer(const std::string& allDatas, const std::function<void()>& callBack);
   Routine LookUpCountry();
 
+  /// A push as it was when it was due, with the mark of the changes that it carries.
+  struct Push {
+    std::string data;
+    bool full = false;
+    int forceLastDeviceId = 0;
+    int fullMark = 0, forcedMark = 0;
+    uint64_t saved = 0;
+  };
+  Routine PushOnceSaved(Push push);
+
   // How many times each mark was set in this run; a push clears a mark only if none came since.
   int fullPushMark = 0;
   int forcedPushMark = 0;
-  int pushesInFlight = 0;
+  int pushesInFlight = 0;  ///< Also those that wait for the disk.
   bool earlierRunChecked = false;
 };
 

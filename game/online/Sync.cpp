@@ -1,5 +1,6 @@
 #include "engine/base/Log.h"
 #include "engine/storage/Json.h"
+#include "engine/storage/Prefs.h"
 #include "game/core/GameConstan.h"
 #include "game/data/sync/DataLoginUtils.h"
 #include "game/data/sync/DataSyncUtils.h"
@@ -66,6 +67,9 @@ void APIServerManager::DoSyncData() {
     if (isRetryPushData) DoRetryPushData();
     return;
   }
+  // One push at a time: two on their way may reach the server in either order, and the older one
+  // would take back the newer one's changes. What changes meanwhile stays in the log for the next.
+  if (pushesInFlight > 0) return;
   if (Login::SyncForceLastDeviceId == 1) {
     SendAPIPushData(true, 1);
   } else if (Login::SyncAllDatas == 1) {
@@ -77,21 +81,35 @@ void APIServerManager::DoSyncData() {
 }
 
 void APIServerManager::SendAPIPushData(bool allData, int forceLastDeviceId) {
-  const std::string dataSync = allData ? DataSyncUtils::ToJson() : DataSyncUtils::ToJsonLite();
-  const bool forced = forceLastDeviceId == 1;
-  const int fullMark = fullPushMark, forcedMark = forcedPushMark;
   ++pushesInFlight;
-  SendPostAPI(APIPushData{dataSync, forceLastDeviceId},
-              Weak([this, allData, forced, fullMark, forcedMark](APIResultBase& reply) {
+  StartRoutine(
+      PushOnceSaved({.data = allData ? DataSyncUtils::ToJson() : DataSyncUtils::ToJsonLite(),
+                     .full = allData,
+                     .forceLastDeviceId = forceLastDeviceId,
+                     .fullMark = fullPushMark,
+                     .forcedMark = forcedPushMark,
+                     .saved = Prefs::MarkChanges()}));
+  if (allData) DataSyncUtils::LogAllAchievements();
+}
+
+// The server must never hold what this device could still lose. Were a push to leave before the
+// disk held what it carries, a game killed in between would start again from an older save and
+// push that whole, taking back from the server what it had been given.
+Routine APIServerManager::PushOnceSaved(Push push) {
+  const auto isSaved = [mark = push.saved] { return Prefs::IsSaved(mark); };
+  co_await Until(isSaved);
+  const bool full = push.full, forced = push.forceLastDeviceId == 1;
+  const int fullMark = push.fullMark, forcedMark = push.forcedMark;
+  SendPostAPI(APIPushData{std::move(push.data), push.forceLastDeviceId},
+              Weak([this, full, forced, fullMark, forcedMark](APIResultBase& reply) {
                 --pushesInFlight;
-                OnPush(reply, allData, forced, fullMark, forcedMark);
+                OnPush(reply, full, forced, fullMark, forcedMark);
               }),
               Weak([this](int64_t code, const std::string& error) {
                 --pushesInFlight;
                 Log::Info("The push failed with {}: {}", code, error);
                 OnPushFailed(code);
               }));
-  if (allData) DataSyncUtils::LogAllAchievements();
 }
 
 void APIServerManager::OnPush(APIResultBase& reply, bool full, bool forced, int fullMark,

@@ -32,6 +32,13 @@ bool TutorialRunner::IsAnyPlaying() {
   return std::ranges::any_of(Runners(), [](auto* run) { return run->state == State::Playing; });
 }
 
+std::string TutorialRunner::Playing() {
+  for (const TutorialRunner* run : Runners()) {
+    if (run->state == State::Playing) return run->name;
+  }
+  return {};
+}
+
 bool TutorialRunner::HasGivenUp(const std::string& name) { return givenUp.contains(name); }
 
 bool TutorialRunner::IsUnderWay(const std::string& name) {

@@ -32,6 +32,8 @@ struct Cue {
 class TutorialRunner : public Component {
  public:
   static bool IsAnyPlaying();
+  /// The name of the run that is playing; empty if none is.
+  static std::string Playing();
 
   /// Waits for the cue's target, shows the cue with the `speech`, and waits for the player's tap.
   /// The tap does not reach the game: the script then does what it stood for.

@@ -49,5 +49,27 @@ TEST(Drive, TheSameSeedAndCommandsGiveTheSameTreeAndPicture) {
   EXPECT_TRUE(run() == run());
 }
 
+// A won level leads back to the map through offers that the game opens by itself; what else
+// stands in the way is named, so that a test fails there rather than somewhere later.
+TEST(Drive, ReachesTheMapPastWhatOpensByItselfAndNamesAnythingElse) {
+  Game game = Game::Level({1, 11, 3});
+  for (const char* line : {"cook", "until btnTaptpContinue 30", "wait 4", "tap btnTaptpContinue"}) {
+    ASSERT_TRUE(Answer(game, line)["ok"].AsBool()) << line;
+  }
+  const Json reached = Answer(game, "reach LevelMap 60");
+  ASSERT_TRUE(reached["ok"].AsBool()) << reached.Dump();
+  EXPECT_THAT(reached["value"].Dump(), testing::HasSubstr("WelcomePack"));
+  EXPECT_EQ(Scenes::ActiveIndex(), 1);
+  EXPECT_FALSE(game.IsShown("WelcomePack") || game.IsShown("_objLevelScreen"));
+
+  ASSERT_TRUE(Answer(game, "open Prefabs/PopupHeart")["ok"].AsBool());
+  EXPECT_EQ(Answer(game, "reach LevelMap 10").Dump(),
+            R"({"ok":false,"error":"PopupHeart stands in the way of LevelMap, and is none of what )"
+            R"(the game opens by itself"})");
+  EXPECT_EQ(Answer(game, "reach nothing 2").Dump(),
+            R"({"ok":false,"error":"nothing has not come in 2 seconds: PopupHeart stands over )"
+            R"(the scene"})");
+}
+
 }  // namespace
 }  // namespace game

@@ -1,6 +1,8 @@
 #include "tools/drive/Driver.h"
 
+#include <chrono>
 #include <ranges>
+#include <thread>
 
 #include "engine/assets/Resources.h"
 #include "engine/base/Background.h"
@@ -11,6 +13,7 @@
 #include "engine/scene/SceneWalk.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
+#include "engine/storage/Prefs.h"
 #include "engine/storage/Settings.h"
 #include "engine/text/Localisation.h"
 #include "engine/time/Time.h"
@@ -98,9 +101,27 @@ void Driver::Frame() {
   // Loading and saving are waited for all the same: they are no part of what is played out.
   if (repeatable) Http::WaitWhileBusy();
   Background::WaitWhileBusy();
+  KeepTheDiskInStep();
   const auto pace = repeatable ? App::Pace::Repeatable : App::Pace::Free;
   const auto frame = [this, pace] { app.Frame(kFrameSeconds, pace); };
   aroundFrame ? aroundFrame(frame) : frame();
+  unsavedFrames.push_back(Prefs::MarkChanges());
+}
+
+// The simulated clock runs far ahead of the disk, which on a device keeps up with the clock. Left
+// to run, a kill would lose minutes of play, and what it loses would depend on how busy the
+// machine is; a device's disk is allowed the last half second of play, and so is the drive's. A
+// disk that fails to write is not waited for long: the game goes on without it, as on a device.
+void Driver::KeepTheDiskInStep() {
+  constexpr size_t kFramesAhead = 30;
+  constexpr auto kLongestWait = std::chrono::seconds{2};
+  if (unsavedFrames.size() < kFramesAhead) return;
+  const uint64_t due = unsavedFrames.front();
+  unsavedFrames.pop_front();
+  const auto deadline = std::chrono::steady_clock::now() + kLongestWait;
+  while (!Prefs::IsSaved(due) && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds{1});
+  }
 }
 
 Driver& Driver::Wait(float seconds) {

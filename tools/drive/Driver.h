@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -105,8 +106,11 @@ class Driver {
   std::function<void(const Action& frame)> aroundFrame;
 
  private:
+  void KeepTheDiskInStep();
+
   int firstScene;
   bool repeatable;
+  std::deque<uint64_t> unsavedFrames;  ///< The save's marks after each of the latest frames.
 };
 
 /// "1280x720". Throws `BadValue`.

@@ -16,6 +16,7 @@
 #include "platform/store/TestStore.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Monkey.h"
+#include "tools/drive/Reach.h"
 #include "tools/drive/StageSetup.h"
 #include "tools/drive/bot/Bot.h"
 #include "tools/drive/bot/Pupil.h"
@@ -93,6 +94,12 @@ void Tap(Driver& driver, const Arguments& a) {
 void Until(Driver& driver, const Arguments& a) {
   const size_t last = a.words.size() - 1;
   driver.Until(a.Span(0, last - 1), a.At<float>(last));
+}
+
+Json ReachNode(Driver& driver, const Arguments& a) {
+  const size_t last = a.words.size() - 1;
+  const std::vector<std::string> passed = Reach(driver, a.Span(0, last - 1), a.At<float>(last));
+  return Json{Json::Array(passed.begin(), passed.end())};
 }
 
 Json GetPreference(Driver&, const Arguments& a) {
@@ -288,6 +295,7 @@ struct Verb {
 constexpr Verb kVerbs[] = {
     {"wait SECONDS", kSilent<[](Driver& d, const Arguments& a) { d.Wait(a.At<float>(0)); }>},
     {"until NODE SECONDS", kSilent<Until>},
+    {"reach NODE SECONDS", ReachNode},
     {"tap NODE", kSilent<Tap>, "| tap X Y"},
     {"type TEXT", kSilent<TypeText>},
     {"key NAME", kSilent<PressKey>},

@@ -321,6 +321,37 @@ TEST(SaveRestart, AGameEndedBeforeItsPushReachedTheServerSendsTheWholeSaveNextTi
   Settings::Override("ApiUrl", "");
 }
 
+// Were the server given what the disk did not hold yet, a game killed in between would start
+// again from the older save and push that whole, taking back from the server what it had.
+TEST(SaveRestart, APushLeavesOnlyOnceTheDiskHoldsWhatItCarries) {
+  test::ScriptedPeer peer;
+  peer.On("/apix/user_sync_data", {.body = kTaken});
+  Settings::Override("ApiUrl", peer.Url());
+  const Files::TemporaryFolder folder;
+  Game game{Save{}.Pref("SyncUserId", 5).Pref("SyncLoginType", 0),
+            {.launch = {.dataFolder = folder.Path()}, .scene = kSandboxScene}};
+  Network network;
+  Signals().connectivity = {&network, network.Lifetime()};
+  game.Wait(1);
+
+  Prefs::DelayWrites(std::chrono::milliseconds{300});  // A phone's disk, slow to take a level.
+  Currency().Gems = 40;
+  const Prefs::Mark gems = Prefs::MarkChanges();
+  Client().DoSyncAfterSeconds();
+  bool heard = false;
+  for (int frame = 0; frame < 600 && !heard; ++frame) {
+    game.Frame();
+    heard = !PushesHeardBy(peer).empty();
+    if (heard) {
+      EXPECT_TRUE(Prefs::IsSaved(gems)) << "heard in frame " << frame;
+    }
+  }
+  Prefs::DelayWrites(std::chrono::milliseconds{0});
+  EXPECT_TRUE(heard);
+  EXPECT_THAT(PushesHeardBy(peer), testing::StartsWith("L"));
+  Settings::Override("ApiUrl", "");
+}
+
 }  // namespace
 }  // namespace game
 

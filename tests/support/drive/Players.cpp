@@ -16,9 +16,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-/// Offers, notices and the next level's screen open one after another as the map settles.
-constexpr int kMostPopups = 12;
-constexpr int kQuietRoundsToTrust = 2;
 constexpr int kMostSecondsToTheMap = 60;
 /// What a save that never lost one holds.
 constexpr int kFullHearts = 5;
@@ -87,12 +84,7 @@ void Players::TapUntil(std::string_view game, std::string_view what, std::string
 }
 
 void Players::ClearPopups(std::string_view game) {
-  for (int popups = 0, quiet = 0; popups < kMostPopups && quiet < kQuietRoundsToTrust; ++popups) {
-    const std::string close = Find(game, "/btnClose", "Canvas/Popups/");
-    quiet = close.empty() ? quiet + 1 : 0;
-    if (!close.empty()) Tap(game, close);
-    Tell(game, "wait 2");
-  }
+  Tell(game, fmt::format("reach LevelMap {}", kMostSecondsToTheMap));
 }
 
 void Players::WinAndReturn(std::string_view game, int level) {
@@ -101,12 +93,6 @@ void Players::WinAndReturn(std::string_view game, int level) {
   Tell(game, "until btnTaptpContinue 30");
   Tell(game, "wait 4");
   Tap(game, "btnTaptpContinue");
-  for (int waited = 0; waited < kMostSecondsToTheMap && Tell(game, "scene") != Json{1};
-       waited += 2) {
-    ClearPopups(game);
-    Tell(game, "wait 2");
-  }
-  Tell(game, "wait 3");
   ClearPopups(game);
   EXPECT_EQ(Tell(game, "scene"), Json{1});
 }
@@ -120,9 +106,6 @@ int64_t Players::ReachMap(std::string_view game, int level) {
 void Players::Restart(std::string_view game) {
   Do(fmt::format("stop {}", game));
   Do(fmt::format("start {}", game));
-  for (int waited = 0; waited < kMostSecondsToTheMap && Tell(game, "scene") != Json{1}; ++waited)
-    Tell(game, "wait 1");
-  Tell(game, "wait 3");
   ClearPopups(game);
 }
 

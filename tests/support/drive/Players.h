@@ -41,7 +41,8 @@ class Players {
   /// Taps `what`, plays on until `shown` shows, and a second more for its entrance.
   void TapUntil(std::string_view game, std::string_view what, std::string_view shown);
 
-  /// Closes the offers and notices that the map opens by itself, as a player would.
+  /// Plays on to the map with nothing over it, closing the offers and notices that the game opens
+  /// by itself, as a player would. Anything else that stands in the way fails the test.
   void ClearPopups(std::string_view game);
   /// Wins the last stage of a level, prepared before the game's first frame, and comes back to
   /// the map with nothing over it.

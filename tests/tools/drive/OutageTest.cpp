@@ -19,40 +19,10 @@ class Outage : public testing::Test {
  protected:
   Json Do(std::string_view line) { return games.Answer(line); }
 
-  bool Shows(std::string_view end) {
-    const Json tree = Do("ann: tree")["value"];
-    for (size_t i = 0; i < tree.Size(); ++i) {
-      if (tree[i]["path"].Text().ends_with(end) && tree[i]["tappable"].IsBool()) return true;
-    }
-    return false;
-  }
-
-  /// Closes whatever the map opened by itself, the next level's screen too.
-  void ClearPopups() {
-    for (int popups = 0, quiet = 0; popups < 12 && quiet < 2; ++popups) {
-      const Json tree = Do("ann: tree")["value"];
-      std::string close;
-      for (size_t i = 0; i < tree.Size() && close.empty(); ++i) {
-        const std::string path = tree[i]["path"].Text();
-        if (path.find("Canvas/Popups/") != std::string::npos && path.ends_with("/btnClose") &&
-            tree[i]["tappable"].IsBool()) {
-          close = path;
-        }
-      }
-      quiet = close.empty() ? quiet + 1 : 0;
-      if (!close.empty()) Do("ann: tap " + close);
-      Do("ann: wait 2");
-    }
-  }
-
   /// The steps of one level played from the map, each a line for the game.
   std::vector<std::string> PlayOne() {
-    // A replay once shows its tutorial first, whose tap is then simply not there to make.
     return {"ann: tap District/Level11",
-            "ann: wait 2",
-            "ann: tap TutorialReplayPopup(Clone)/FitWidth/panel/btnOk",
-            "ann: until btnPlay 20",
-            "ann: wait 1",
+            "ann: reach btnPlay 20",
             "ann: tap btnPlay",
             "ann: wait 6",
             "ann: cook",
@@ -61,14 +31,10 @@ class Outage : public testing::Test {
             "ann: tap btnTaptpContinue"};
   }
 
+  /// Whatever the mishap did, the player comes back to a map with nothing over it.
   void BackOnTheMap() {
-    for (int tries = 0; tries < 20 && Do("ann: scene")["value"] != Json{1}; ++tries) {
-      ClearPopups();
-      Do("ann: wait 2");
-    }
-    ClearPopups();
-    Do("ann: follow");  // A tutorial that the map starts, such as the shop's present.
-    ClearPopups();
+    const Json reached = Do("ann: reach LevelMap 60");
+    EXPECT_TRUE(reached["ok"].AsBool()) << reached.Dump();
   }
 
   /// The coins and gems of a store's JSON text.

@@ -1,0 +1,102 @@
+#include "tools/drive/Reach.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/scene/Scenes.h"
+#include "game/tutorials/TutorialRunner.h"
+#include "tools/drive/bot/Pupil.h"
+
+namespace tools {
+namespace {
+
+/// Long enough for the map to open the next thing after the last one closed.
+constexpr float kQuietSeconds = 3;
+constexpr float kStep = 0.5f;
+/// Bars that come with popups, and are no popup themselves.
+constexpr std::string_view kCompanions[] = {"MiniTopbar"};
+
+std::string_view BareName(std::string_view name) {
+  constexpr std::string_view kClone = "(Clone)";
+  return name.ends_with(kClone) ? name.substr(0, name.size() - kClone.size()) : name;
+}
+
+/// The popups shown over the scene that do not hold `target`, from back to front.
+std::vector<Ref<Node>> PopupsOver(const Node* target) {
+  std::vector<Ref<Node>> over;
+  Node* layer = Scenes::Find("Popups");
+  if (!layer) return over;
+  for (Node* popup : layer->Children()) {
+    if (!popup->IsActive() || std::ranges::count(kCompanions, BareName(popup->name)) > 0) continue;
+    bool holds = false;
+    for (const Node* node = target; node && !holds; node = node->Parent()) holds = node == popup;
+    if (!holds) over.push_back(popup);
+  }
+  return over;
+}
+
+/// Its button that closes it, once a tap would reach it.
+std::optional<std::string> CloseButton(const Driver& driver, const Node& popup,
+                                       std::string_view close) {
+  const std::string within = popup.Path() + "/";
+  for (const Shown& shown : driver.Tree()) {
+    const std::string path = shown.node->Path();
+    if (path.starts_with(within) && path.ends_with("/" + std::string{close}) &&
+        shown.IsTappable()) {
+      return path;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<std::string> Reach(Driver& driver, std::string_view what, float seconds) {
+  std::vector<std::string> passed;
+  std::string standing;  ///< An unknown popup, which fails the way once `what` shows below it.
+  for (float played = 0, quiet = 0; played < seconds; played += kStep) {
+    if (IsBeingTaught()) {
+      passed.push_back(fmt::format("tutorial {}", game::TutorialRunner::Playing()));
+      FollowTutorials(driver);
+      quiet = 0;
+      continue;
+    }
+    const std::optional<Shown> target = driver.Find(what);
+    standing.clear();
+    bool closing = false;
+    // From the front: what the player sees first is what they close first.
+    const std::vector<Ref<Node>> over = PopupsOver(target ? target->node.Get() : nullptr);
+    for (auto popup = over.rbegin(); popup != over.rend() && !closing && standing.empty();
+         ++popup) {
+      const std::string_view name = BareName((*popup)->name);
+      const auto known = std::ranges::find(kSelfOpening, name, &SelfOpening::popup);
+      if (known == std::end(kSelfOpening)) {
+        // Before `what` comes, it may be the screen that is being left.
+        standing = name;
+        break;
+      }
+      closing = true;
+      if (known->close.empty()) continue;
+      if (const auto close = CloseButton(driver, **popup, known->close)) {
+        if (passed.empty() || passed.back() != name) passed.emplace_back(name);
+        driver.Tap(*close);
+      }
+    }
+    if (target && !standing.empty()) {
+      throw std::runtime_error{
+          fmt::format("{} stands in the way of {}, and is none of what the game opens by itself",
+                      standing, what)};
+    }
+    quiet = target && !closing ? quiet + kStep : 0;
+    if (quiet >= kQuietSeconds) return passed;
+    driver.Wait(kStep);
+  }
+  throw std::runtime_error{
+      standing.empty() ? fmt::format("{} has not come in {} seconds", what, seconds)
+                       : fmt::format("{} has not come in {} seconds: {} stands over the scene",
+                                     what, seconds, standing)};
+}
+
+}  // namespace tools

@@ -248,6 +248,7 @@ Json Abuse(Driver& driver, const Arguments& a) {
                    {"habits", habits},
                    {"purchasesGranted", monkey.purchasesGranted},
                    {"mailsGranted", monkey.mailsGranted},
+                   {"mailsWaiting", monkey.mailsWaiting},
                    {"popups", Json::Array(monkey.popupsSeen.begin(), monkey.popupsSeen.end())}};
   if (!monkey.faultyHabit.empty()) answer.Set("stoppedAfter", monkey.faultyHabit);
   return answer;

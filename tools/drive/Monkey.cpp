@@ -13,6 +13,7 @@
 #include "engine/time/WallClock.h"
 #include "engine/ui/InputField.h"
 #include "game/core/BoostType.h"
+#include "game/core/setting/LevelPlay.h"
 #include "game/core/setting/LevelState.h"
 #include "game/data/save/DataManager.h"
 #include "game/level/GameManage.h"
@@ -387,8 +388,20 @@ void Monkey::CheckForAWayOut() {
     stuckAt = Time::Deadline{kStuckSeconds, true};
     return;
   }
-  Problem("No way out of scene {}; it offers {}", Scenes::ActiveIndex(),
-          lastChoices.empty() ? "nothing to tap" : *lastChoices.begin());
+  Problem("No way out of scene {}; it offers {}{}", Scenes::ActiveIndex(),
+          lastChoices.empty() ? "nothing to tap" : *lastChoices.begin(), LevelState());
+}
+
+// What holds a level still, for the report of one that offers no way out.
+std::string Monkey::LevelState() {
+  using namespace game::GameSetting;
+  const Ref<game::GameManage> level = game::GameManage::Instance;
+  if (!level) return "";
+  return fmt::format(
+      " (level: started {}, paused {}, pause screen asked {}, won {}, lost {}, ended {}, taught {}, "
+      "{} guests, time scale {})",
+      isStartGame, isOnPause, isPauseGame, isGamewin, isGameLose, level->_endGame, IsBeingTaught(),
+      LstCustomerCreate.size(), Time::Scale());
 }
 
 std::optional<Shown> Monkey::AnyNamed(std::initializer_list<std::string_view> names) {

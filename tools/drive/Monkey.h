@@ -70,6 +70,7 @@ class Monkey : public engine::Object {
   void CheckBalances() const;
   void CheckGrants();
   void CheckForAWayOut();
+  static std::string LevelState();
   void CheckThePopupOnTop();
   void ListenToTheMailbox();
   engine::Vec2 AnySpot();

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <sstream>
 
+#include "engine/base/PerRun.h"
 #include "engine/base/Problems.h"
 #include "engine/input/Input.h"
 #include "engine/net/Http.h"
@@ -12,9 +13,11 @@
 #include "engine/time/WallClock.h"
 #include "engine/ui/InputField.h"
 #include "game/core/BoostType.h"
+#include "game/core/setting/LevelPlay.h"
 #include "game/core/setting/LevelState.h"
 #include "game/data/save/DataManager.h"
 #include "game/level/GameManage.h"
+#include "game/maphub/UIMapHandle.h"
 #include "game/social/mail/MailClaims.h"
 #include "game/ui/popup/PopupBase.h"
 #include "platform/store/TestStore.h"
@@ -105,6 +108,16 @@ std::optional<size_t> ChargeNumber(std::string_view transactionId) {
   return number;
 }
 
+/// The mail gifts granted in this run of the game, by mail id. Kept past each monkey, since an
+/// answer can come while none plays: in a wait, or as the game starts and sends the claims it kept.
+struct MailGrants {
+  Ref<game::MailClaims> watched;
+  std::map<int, int> times;
+  int total = 0;
+};
+
+MailGrants& Grants() { return PerRun<MailGrants>(); }
+
 }  // namespace
 
 Monkey::Monkey(Driver& driver, uint64_t seed) : driver{driver}, random{seed} {}
@@ -112,6 +125,7 @@ Monkey::Monkey(Driver& driver, uint64_t seed) : driver{driver}, random{seed} {}
 void Monkey::Run(float seconds) {
   stuckAt = Time::Deadline{kStuckSeconds, true};
   const size_t problemsBefore = Problems::All().size();
+  ListenToTheMailbox();
   for (const Time::Deadline end{seconds, true}; !end.HasPassed(); ++actions) {
     const std::string_view habit = Act();
     ++habits[habit];
@@ -130,6 +144,8 @@ void Monkey::Run(float seconds) {
   }
   Http::SetOnline(true);
   if (driver.relay) driver.relay->SetCut(false);
+  mailsGranted = Grants().total;
+  mailsWaiting = static_cast<int>(game::MailClaims::Pending().size());
 }
 
 std::string_view Monkey::Act() {
@@ -153,6 +169,7 @@ std::string_view Monkey::Act() {
       {60, &Monkey::VisitAScreen, "visit"},
       {35, &Monkey::Buy, "buy"},
       {30, &Monkey::Claim, "claim"},
+      {20, &Monkey::FetchMail, "mail"},
       {25, &Monkey::Chat, "chat"},
       {15, &Monkey::CutTheLine, "line"},
   };
@@ -256,6 +273,20 @@ void Monkey::Claim() {
   }
 }
 
+void Monkey::FetchMail() {
+  if (!driver.IsShown("UIMailbox")) {
+    if (!game::UIMapHandle::Instance) return;
+    TapIfShown("btnClose");
+    if (!driver.IsShown("btnMail") && TapIfShown("btnMenu")) driver.Wait(1);
+    if (!TapIfShown("btnMail")) return;
+    driver.Wait(random.Range(1.0f, 3.0f));
+  }
+  if (const auto mail = AnyNamed({"ItemMail"})) {
+    driver.Tap(mail->rect.Centre()).Wait(random.Range(0.3f, 1.0f));
+    TapIfShown(random.Value() < 0.8f ? "mailDetail/btnClaim" : "btnAcceptAll");
+  }
+}
+
 void Monkey::Chat() {
   if (random.Value() < 0.3f && TapIfShown("btnSticker")) {
     driver.Wait(0.5f);
@@ -287,11 +318,12 @@ void Monkey::CutTheLine() {
 
 void Monkey::ListenToTheMailbox() {
   const Ref<game::MailClaims> claims = game::MailClaims::Instance();
-  if (!claims || claims == mailbox) return;
-  mailbox = claims;
-  claims->granted.Add(this, [this](int mail, const game::RewardList&) {
-    ++mailsGranted;
-    if (++mailGrants[mail] > 1) Problem("Mail {} was granted {} times", mail, mailGrants[mail]);
+  MailGrants& grants = Grants();
+  if (!claims || claims == grants.watched) return;
+  grants.watched = claims;
+  claims->granted.Add(claims.Get(), [&grants](int mail, const game::RewardList&) {
+    ++grants.total;
+    if (++grants.times[mail] > 1) Problem("Mail {} was granted {} times", mail, grants.times[mail]);
   });
 }
 
@@ -356,8 +388,20 @@ void Monkey::CheckForAWayOut() {
     stuckAt = Time::Deadline{kStuckSeconds, true};
     return;
   }
-  Problem("No way out of scene {}; it offers {}", Scenes::ActiveIndex(),
-          lastChoices.empty() ? "nothing to tap" : *lastChoices.begin());
+  Problem("No way out of scene {}; it offers {}{}", Scenes::ActiveIndex(),
+          lastChoices.empty() ? "nothing to tap" : *lastChoices.begin(), LevelState());
+}
+
+// What holds a level still, for the report of one that offers no way out.
+std::string Monkey::LevelState() {
+  using namespace game::GameSetting;
+  const Ref<game::GameManage> level = game::GameManage::Instance;
+  if (!level) return "";
+  return fmt::format(
+      " (level: started {}, paused {}, pause screen asked {}, won {}, lost {}, ended {}, taught {}, "
+      "{} guests, time scale {})",
+      isStartGame, isOnPause, isPauseGame, isGamewin, isGameLose, level->_endGame, IsBeingTaught(),
+      LstCustomerCreate.size(), Time::Scale());
 }
 
 std::optional<Shown> Monkey::AnyNamed(std::initializer_list<std::string_view> names) {

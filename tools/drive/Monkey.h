@@ -39,7 +39,10 @@ class Monkey : public engine::Object {
   std::map<std::string_view, int> habits;
   /// The habit of the step after which the first problem showed, if one did.
   std::string_view faultyHabit;
-  int purchasesGranted = 0, mailsGranted = 0;
+  int purchasesGranted = 0;
+  /// Mail gifts granted in this process so far, by this monkey and those before it, and the
+  /// claims that still wait for an answer.
+  int mailsGranted = 0, mailsWaiting = 0;
 
  private:
   void TapSomething();
@@ -57,6 +60,8 @@ class Monkey : public engine::Object {
   void VisitAScreen();
   void Buy();
   void Claim();
+  /// Goes to the mailbox, from the map, and claims a gift there.
+  void FetchMail();
   void Chat();
   void CutTheLine();
 
@@ -65,6 +70,7 @@ class Monkey : public engine::Object {
   void CheckBalances() const;
   void CheckGrants();
   void CheckForAWayOut();
+  static std::string LevelState();
   void CheckThePopupOnTop();
   void ListenToTheMailbox();
   engine::Vec2 AnySpot();
@@ -79,8 +85,6 @@ class Monkey : public engine::Object {
   bool choicesChanged = false;
   engine::Time::Deadline stuckAt, popupStuckAt;
   std::string popupOnTop;
-  engine::Ref<game::MailClaims> mailbox;
-  std::map<int, int> mailGrants;  ///< By mail id.
   /// Purchases counted in the save less the payments that it records as granted, at the start.
   std::optional<int> uncountedPurchases;
 };

@@ -13,6 +13,7 @@
 #include "engine/time/WallClock.h"
 #include "game/online/ServerUrl.h"
 #include "game/social/GameSocketManager.h"
+#include "game/store/StorePacks.h"
 #include "platform/store/TestStore.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Monkey.h"
@@ -254,21 +255,33 @@ Json Abuse(Driver& driver, const Arguments& a) {
                    {"habits", habits},
                    {"purchasesGranted", monkey.purchasesGranted},
                    {"mailsGranted", monkey.mailsGranted},
+                   {"mailsWaiting", monkey.mailsWaiting},
                    {"popups", Json::Array(monkey.popupsSeen.begin(), monkey.popupsSeen.end())}};
   if (!monkey.faultyHabit.empty()) answer.Set("stoppedAfter", monkey.faultyHabit);
   return answer;
 }
 
+/// What a product's payment grants, as the game's pack for it says, now.
+Json PackOf(std::string_view storeId) {
+  const auto pack = game::StorePacks::ForProduct(storeId);
+  if (!pack) throw BadValue{storeId, "a product"};
+  return Json::Object{{"coins", pack->coins}, {"gems", pack->gems}};
+}
+
 /// `store deliver ID` is a payment that nobody tapped for, as one approved on another device.
-void AnswerPurchase(Driver&, const Arguments& a) {
-  if (a.words[0] != "deliver") {
+Json AnswerPurchase(Driver&, const Arguments& a) {
+  const bool named = a.words[0] == "deliver" || a.words[0] == "pack";
+  if (!named) {
     platform::TestStore::TheScript().answers.push_back(platform::TestStore::ParseAnswer(a.From(0)));
-    return;
+    return {};
   }
-  if (a.words.size() != 2) throw std::runtime_error{"usage: store deliver STOREID"};
+  if (a.words.size() != 2)
+    throw std::runtime_error{fmt::format("usage: store {} STOREID", a.words[0])};
+  if (a.words[0] == "pack") return PackOf(a.words[1]);
   platform::TestStore* const store = Scenes::FindFirst<platform::TestStore>();
   if (!store) throw std::runtime_error{"the test store is not running"};
   store->DeliverUnasked(std::string{a.words[1]});
+  return {};
 }
 
 Json Purchases(Driver&, const Arguments&) {
@@ -322,7 +335,7 @@ constexpr Verb kVerbs[] = {
     {"cook", CookLevel, "[TAPS REACTION]"},
     {"follow", [](Driver& d, const Arguments& a) { return Json{FollowTutorials(d, a.words.empty() ? INT_MAX : a.At<int>(0))}; }, "[TAPS]"},
     {"monkey SECONDS", Abuse},
-    {"store RESULT", kSilent<AnswerPurchase>, "| deliver STOREID"},
+    {"store RESULT", AnswerPurchase, "| deliver STOREID | pack STOREID"},
     {"purchases", Purchases},
     {"problems", [](Driver&, const Arguments&) { return Json{Json::Array(Problems::All().begin(), Problems::All().end())}; }},
 };

@@ -27,10 +27,11 @@ void Play(const game::Launch& launch) {
   App app{{.seed = std::random_device{}()}};
   launch.Open();
   Log::SetFile(launch.dataFolder / "log.txt");
-  Audio::OpenDevice();
   platform::Links::UseSystem();
   Scenes::Load(0);
-  Window{app, kTitle, "app/icon"}.Run();
+  Window window{app, kTitle, "app/icon"};
+  Audio::OpenDevice();  // After the first picture, which it would only delay.
+  window.Run();
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ using namespace engine;
 struct BuiltInServer {
   BuiltInServer() {
     try {
-      database = server::Database::Open((Files::DataFolder() / "server").string());
+      database = server::OpenSqlite((Files::DataFolder() / "server").string());
       host = std::make_unique<server::GameServer>(*database, server::GameServerOptions{});
       url = host->Url();
     } catch (const std::exception& error) {

@@ -1,68 +1,123 @@
 #include "engine/assets/ImageFile.h"
 
-#include <SDL_image.h>
+// libjpeg's header needs the types of these two first.
+#include <cstddef>
+#include <cstdio>
+// clang-format off
+#include <jpeglib.h>
+// clang-format on
+#include <png.h>
 
-#include <cstring>
-#include <memory>
+#include <algorithm>
+#include <csetjmp>
+#include <span>
 #include <stdexcept>
+
+#include "engine/assets/PageCodec.h"
 
 namespace engine {
 namespace {
 
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
-
 constexpr int kBytesPerPixel = 4;
+constexpr unsigned char kPngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+constexpr unsigned char kJpegSignature[] = {0xff, 0xd8, 0xff};
 
-Surface Own(SDL_Surface* surface) { return {surface, &SDL_FreeSurface}; }
-
-/// Pictures come from the network, so no decoder but these two gets to see them.
-Surface Load(std::string_view bytes) {
-  const Stream stream{SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())),
-                      &SDL_RWclose};
-  if (stream && IMG_isPNG(stream.get())) return Own(IMG_LoadPNG_RW(stream.get()));
-  if (stream && IMG_isJPG(stream.get())) return Own(IMG_LoadJPG_RW(stream.get()));
-  return Own(nullptr);
+bool StartsWith(std::string_view bytes, std::span<const unsigned char> signature) {
+  return bytes.size() >= signature.size() &&
+         std::equal(
+             signature.begin(), signature.end(), bytes.begin(),
+             [](unsigned char want, char got) { return want == static_cast<unsigned char>(got); });
 }
 
-/// A stream that appends what is written to `bytes`.
-SDL_RWops AppendingTo(std::string& bytes) {
-  SDL_RWops stream{};
-  stream.hidden.unknown.data1 = &bytes;
-  stream.write = [](SDL_RWops* self, const void* data, size_t size, size_t count) {
-    static_cast<std::string*>(self->hidden.unknown.data1)
-        ->append(static_cast<const char*>(data), size * count);
-    return count;
-  };
-  return stream;
+/// A picture that no page could hold could not be drawn either, and a few bytes of a hostile one
+/// can claim gigabytes of pixels.
+bool Fits(size_t width, size_t height) {
+  const auto fits = [](size_t side) { return side >= 1 && side <= kLongestPageSide; };
+  return fits(width) && fits(height);
+}
+
+std::optional<Bitmap> DecodePng(std::string_view bytes) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return std::nullopt;
+  if (!Fits(image.width, image.height)) {
+    png_image_free(&image);
+    return std::nullopt;
+  }
+  image.format = PNG_FORMAT_RGBA;  // Eight bits a channel, alpha not premultiplied.
+  Bitmap bitmap{static_cast<int>(image.width), static_cast<int>(image.height)};
+  if (!png_image_finish_read(&image, nullptr, bitmap.rgba.data(), 0, nullptr)) return std::nullopt;
+  return bitmap;
+}
+
+struct JpegFault {
+  jpeg_error_mgr manager;
+  std::jmp_buf back;
+};
+
+[[noreturn]] void JumpBack(j_common_ptr info) {
+  std::longjmp(reinterpret_cast<JpegFault*>(info->err)->back, 1);
+}
+
+/// libjpeg reports a fault by jumping back to the start, so this frame holds nothing that needs
+/// destroying, and the pixels go to the caller's bitmap.
+bool ReadJpeg(std::string_view bytes, Bitmap& into) {
+  jpeg_decompress_struct info{};
+  JpegFault fault{};
+  info.err = jpeg_std_error(&fault.manager);
+  fault.manager.error_exit = JumpBack;
+  fault.manager.output_message = [](j_common_ptr) {};  // Warnings go nowhere.
+  if (setjmp(fault.back)) {
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
+  jpeg_create_decompress(&info);
+  jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+  jpeg_read_header(&info, TRUE);
+  if (!Fits(info.image_width, info.image_height)) {
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
+  info.out_color_space = JCS_EXT_RGBA;
+  jpeg_start_decompress(&info);
+  into = Bitmap{static_cast<int>(info.output_width), static_cast<int>(info.output_height)};
+  while (info.output_scanline < info.output_height) {
+    JSAMPROW row = into.At(0, static_cast<int>(info.output_scanline));
+    jpeg_read_scanlines(&info, &row, 1);
+  }
+  jpeg_finish_decompress(&info);
+  jpeg_destroy_decompress(&info);
+  return true;
 }
 
 }  // namespace
 
+/// Pictures come from the network, so no decoder but these two gets to see them.
 std::optional<Bitmap> DecodeImage(std::string_view bytes) {
-  const Surface loaded = Load(bytes);
-  if (!loaded) return std::nullopt;
-  const Surface rgba = Own(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  if (!rgba) return std::nullopt;
-
-  Bitmap bitmap{rgba->w, rgba->h};
-  const auto* row = static_cast<const uint8_t*>(rgba->pixels);
-  for (int y = 0; y < bitmap.height; ++y, row += rgba->pitch) {
-    std::memcpy(bitmap.At(0, y), row, static_cast<size_t>(bitmap.width) * kBytesPerPixel);
-  }
-  return bitmap;
+  if (StartsWith(bytes, kPngSignature)) return DecodePng(bytes);
+  if (Bitmap bitmap; StartsWith(bytes, kJpegSignature) && ReadJpeg(bytes, bitmap)) return bitmap;
+  return std::nullopt;
 }
 
 std::string EncodePng(const Bitmap& bitmap) {
-  const Surface surface = Own(SDL_CreateRGBSurfaceWithFormatFrom(
-      const_cast<uint8_t*>(bitmap.rgba.data()), bitmap.width, bitmap.height, 8 * kBytesPerPixel,
-      bitmap.width * kBytesPerPixel, SDL_PIXELFORMAT_RGBA32));
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(bitmap.width);
+  image.height = static_cast<png_uint_32>(bitmap.height);
+  image.format = PNG_FORMAT_RGBA;
+  const int stride = bitmap.width * kBytesPerPixel;
+  png_alloc_size_t size = 0;
   std::string bytes;
-  SDL_RWops stream = AppendingTo(bytes);
-  if (!surface || IMG_SavePNG_RW(surface.get(), &stream, /*freedst=*/0) != 0) {
-    throw std::runtime_error{std::string{"cannot encode a picture: "} + IMG_GetError()};
+  // The first call only measures.
+  if (png_image_write_to_memory(&image, nullptr, &size, 0, bitmap.rgba.data(), stride, nullptr)) {
+    bytes.resize(size);
+    if (png_image_write_to_memory(&image, bytes.data(), &size, 0, bitmap.rgba.data(), stride,
+                                  nullptr)) {
+      bytes.resize(size);
+      return bytes;
+    }
   }
-  return bytes;
+  throw std::runtime_error{std::string{"cannot encode a picture: "} + image.message};
 }
 
 SpritePtr SpriteOfBitmap(Bitmap bitmap, std::string name) {

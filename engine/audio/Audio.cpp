@@ -27,7 +27,7 @@ float MixerVolume(std::string_view group) { return PerRun<Mixer>().DecibelsOf(gr
 void SetListenerVolume(float volume) { PerRun<Mixer>().listenerVolume = Clamp01(volume); }
 float ListenerVolume() { return PerRun<Mixer>().listenerVolume; }
 
-bool OpenDevice() { return PerRun<Mixer>().speaker.Open(); }
+bool OpenDevice() { return PerRun<Mixer>().OpenSpeaker(); }
 void Advance(float realSeconds) { PerRun<Mixer>().Advance(realSeconds); }
 
 const std::vector<std::string>& Played() { return PerRun<Mixer>().played; }

@@ -23,7 +23,8 @@ float MixerVolume(std::string_view group);
 void SetListenerVolume(float volume);
 float ListenerVolume();
 
-/// False, with a line in the log, if there is no device; the game then runs in silence.
+/// False, with a line in the log, if there is no device; the game then runs in silence. Sounds
+/// started before it are heard from then on, so it can wait until the first picture is up.
 bool OpenDevice();
 /// Moves playback on and applies changes of volume. `App` calls it every frame.
 void Advance(float realSeconds);

@@ -9,6 +9,17 @@ constexpr size_t kLeastPlayedKept = 500;
 
 }  // namespace
 
+bool Mixer::OpenSpeaker() {
+  if (speaker.IsOpen()) return true;
+  if (!speaker.Open()) return false;
+  for (Voice& voice : voices) {
+    if (!voice.started || !voice.IsWanted()) continue;
+    Sound(voice);
+    if (voice.paused) speaker.SetPaused(voice.ticket, true);
+  }
+  return true;
+}
+
 void Mixer::Add(Voice voice) {
   if (voice.position >= 0) {
     voice.position = 0;

@@ -28,6 +28,9 @@ struct Voice {
 /// The state behind `Audio` and `AudioSource`. It decides; the speaker only follows.
 class Mixer {
  public:
+  /// The device opens after the first picture, when the first sounds have started: what is still
+  /// playing then is heard from then on. False if there is no device.
+  bool OpenSpeaker();
   void Add(Voice voice);
   void SetPaused(const AudioSource& source, bool paused);
   void Advance(float realSeconds);

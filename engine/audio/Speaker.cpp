@@ -1,11 +1,11 @@
 #include "engine/audio/Speaker.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <fstream>
 #include <string>
 
+#include "engine/audio/SoundLibrary.h"
 #include "engine/base/Log.h"
 #include "engine/base/Math.h"
 #include "engine/base/Problems.h"
@@ -25,7 +25,7 @@ SDL_RWops* Reader(const AudioClip& clip) {
 }
 
 Speaker::Ticket CannotDecode(const AudioClip& clip) {
-  Problem("Sound \"{}\" cannot be decoded: {}", clip.Path(), Mix_GetError());
+  Problem("Sound \"{}\" cannot be decoded: {}", clip.Path(), SDL_GetError());
   return 0;
 }
 
@@ -45,8 +45,9 @@ void SkipMissingCards() {
 }  // namespace
 
 struct Speaker::Stream {
-  explicit Stream(AudioClipPtr from) : clip{from}, music{Mix_LoadMUS_RW(Reader(*from), SDL_TRUE)} {}
-  ~Stream() { Mix_FreeMusic(music); }
+  explicit Stream(AudioClipPtr from)
+      : clip{from}, music{Mix().LoadMUS_RW(Reader(*from), SDL_TRUE)} {}
+  ~Stream() { Mix().FreeMusic(music); }
 
   AudioClipPtr clip;  ///< Keeps alive the bytes that the device is reading.
   Mix_Music* music;
@@ -57,20 +58,26 @@ Speaker::Speaker() = default;
 Speaker::~Speaker() {
   if (!open) return;
   stream.reset();
-  for (const auto& [clip, chunk] : decoded) Mix_FreeChunk(chunk);
-  Mix_CloseAudio();
+  for (const auto& [clip, chunk] : decoded) Mix().FreeChunk(chunk);
+  Mix().CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool Speaker::Open() {
   if (open) return true;
+  try {
+    Mix();
+  } catch (const std::runtime_error& error) {
+    Log::Warning("Playing without sound: {}", error.what());
+    return false;
+  }
   SkipMissingCards();
   const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   // No format changes allowed: resampling each pass of a loop anew would leave a seam.
   open = hasDriver &&
-         Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) == 0;
+         Mix().OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) == 0;
   if (open) {
-    Mix_AllocateChannels(kEffectChannels);
+    Mix().AllocateChannels(kEffectChannels);
   } else {
     Log::Warning("Playing without sound: {}", SDL_GetError());
     if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -86,12 +93,12 @@ Speaker::Ticket Speaker::Play(const AudioClipPtr& clip, bool loop, float gain) {
 
 Speaker::Ticket Speaker::PlayEffect(const AudioClipPtr& clip, bool loop, float gain) {
   Mix_Chunk*& chunk = decoded[clip];
-  if (!chunk) chunk = Mix_LoadWAV_RW(Reader(*clip), SDL_TRUE);
+  if (!chunk) chunk = Mix().LoadWAV_RW(Reader(*clip), SDL_TRUE);
   if (!chunk) return CannotDecode(*clip);
-  const int channel = Mix_GroupAvailable(-1);
+  const int channel = Mix().GroupAvailable(-1);
   if (channel < 0) return 0;  // In such a din nobody misses one more.
-  Mix_Volume(channel, Level(gain));
-  Mix_PlayChannel(channel, chunk, loop ? kForever : 0);
+  Mix().Volume(channel, Level(gain));
+  Mix().PlayChannel(channel, chunk, loop ? kForever : 0);
   return tickets[channel] = ++lastTicket;
 }
 
@@ -99,8 +106,8 @@ Speaker::Ticket Speaker::PlayMusic(const AudioClipPtr& clip, bool loop, float ga
   Stop(tickets[kMusicChannel]);
   stream = std::make_unique<Stream>(clip);
   if (!stream->music) return CannotDecode(*clip);
-  Mix_VolumeMusic(Level(gain));
-  Mix_PlayMusic(stream->music, loop ? kForever : 1);
+  Mix().VolumeMusic(Level(gain));
+  Mix().PlayMusic(stream->music, loop ? kForever : 1);
   return tickets[kMusicChannel] = ++lastTicket;
 }
 
@@ -108,25 +115,25 @@ void Speaker::SetGain(Ticket ticket, float gain) {
   const auto channel = ChannelOf(ticket);
   if (channel == kMusicChannel) {
     // Setting it waits for the device's thread; asking does not.
-    if (Mix_VolumeMusic(-1) != Level(gain)) Mix_VolumeMusic(Level(gain));
+    if (Mix().VolumeMusic(-1) != Level(gain)) Mix().VolumeMusic(Level(gain));
   } else if (channel) {
-    Mix_Volume(*channel, Level(gain));
+    Mix().Volume(*channel, Level(gain));
   }
 }
 
 void Speaker::SetPaused(Ticket ticket, bool paused) {
   const auto channel = ChannelOf(ticket);
   if (channel == kMusicChannel) {
-    paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+    paused ? Mix().PauseMusic() : Mix().ResumeMusic();
   } else if (channel) {
-    paused ? Mix_Pause(*channel) : Mix_Resume(*channel);
+    paused ? Mix().Pause(*channel) : Mix().Resume(*channel);
   }
 }
 
 void Speaker::Stop(Ticket ticket) {
   const auto channel = ChannelOf(ticket);
   if (!channel) return;
-  channel == kMusicChannel ? Mix_HaltMusic() : Mix_HaltChannel(*channel);
+  channel == kMusicChannel ? Mix().HaltMusic() : Mix().HaltChannel(*channel);
   tickets[*channel] = 0;
 }
 

@@ -22,6 +22,7 @@ class Speaker {
   ~Speaker();
 
   bool Open();
+  bool IsOpen() const { return open; }
   Ticket Play(const AudioClipPtr& clip, bool loop, float gain);
   void SetGain(Ticket ticket, float gain);
   void SetPaused(Ticket ticket, bool paused);

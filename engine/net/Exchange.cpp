@@ -7,6 +7,7 @@
 
 #include "engine/base/Parse.h"
 #include "engine/base/Unicode.h"
+#include "engine/net/Curl.h"
 #include "engine/storage/Files.h"
 
 namespace engine::Http {
@@ -25,8 +26,9 @@ bool IsLoopback(std::string_view url) {
 }  // namespace
 
 Exchange::~Exchange() {
-  curl_easy_cleanup(curl);
-  curl_slist_free_all(headerList);
+  // Both are set only once libcurl is open.
+  if (curl) Curl().easy_cleanup(curl);
+  if (headerList) Curl().slist_free_all(headerList);
   std::error_code ignored;
   if (!draftFile.empty()) remove(draftFile, ignored);
 }
@@ -41,40 +43,40 @@ CURL* Exchange::Begin() {
     Fail(kCannotWrite);
     return nullptr;
   }
-  curl = curl_easy_init();
+  curl = Curl().easy_init();
   SetRequest();
   SetRoute();
-  curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &Forward<&Exchange::OnHeader>);
-  curl_easy_setopt(curl, CURLOPT_HEADERDATA, this);
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Forward<&Exchange::OnBody>);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
+  Curl().easy_setopt(curl, CURLOPT_HEADERFUNCTION, &Forward<&Exchange::OnHeader>);
+  Curl().easy_setopt(curl, CURLOPT_HEADERDATA, this);
+  Curl().easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Forward<&Exchange::OnBody>);
+  Curl().easy_setopt(curl, CURLOPT_WRITEDATA, this);
   stretchStart = Clock::now();
   return curl;
 }
 
 void Exchange::SetRequest() {
-  curl_easy_setopt(curl, CURLOPT_URL, order.url.c_str());
-  if (order.headOnly) curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
-  if (!order.method.empty()) curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, order.method.c_str());
-  if (order.form) curl_easy_setopt(curl, CURLOPT_POSTFIELDS, order.form->c_str());
+  Curl().easy_setopt(curl, CURLOPT_URL, order.url.c_str());
+  if (order.headOnly) Curl().easy_setopt(curl, CURLOPT_NOBODY, 1L);
+  if (!order.method.empty()) Curl().easy_setopt(curl, CURLOPT_CUSTOMREQUEST, order.method.c_str());
+  if (order.form) Curl().easy_setopt(curl, CURLOPT_POSTFIELDS, order.form->c_str());
   for (const auto& [name, value] : order.options.headers) {
     std::string line = name + ": " + value;
     std::erase_if(line,
                   [](char c) { return c == '\r' || c == '\n'; });  // Would start a new header.
-    headerList = curl_slist_append(headerList, line.c_str());
+    headerList = Curl().slist_append(headerList, line.c_str());
   }
-  curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headerList);
+  Curl().easy_setopt(curl, CURLOPT_HTTPHEADER, headerList);
 }
 
 void Exchange::SetRoute() {
   const bool secure = Unicode::ToLower(order.url).starts_with("https:");
-  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, secure ? "https" : "http,https");
-  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMostRedirects);
-  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(order.options.timeout * 1000));
+  Curl().easy_setopt(curl, CURLOPT_PROTOCOLS_STR, secure ? "https" : "http,https");
+  Curl().easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+  Curl().easy_setopt(curl, CURLOPT_MAXREDIRS, kMostRedirects);
+  Curl().easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+  Curl().easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(order.options.timeout * 1000));
   // The system's proxy could not reach a host that runs inside the game.
-  if (IsLoopback(order.url)) curl_easy_setopt(curl, CURLOPT_PROXY, "");
+  if (IsLoopback(order.url)) Curl().easy_setopt(curl, CURLOPT_PROXY, "");
 }
 
 bool Exchange::OpenDraft() {
@@ -130,11 +132,11 @@ bool Exchange::HasStalled() {
 
 void Exchange::End(CURLcode code) {
   long status = 0;
-  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+  Curl().easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
   response.status = status;
   if (draft.is_open()) draft.close();
   if (code != CURLE_OK) {
-    Fail(response.Ok() ? curl_easy_strerror(code) : response.error);
+    Fail(response.Ok() ? Curl().easy_strerror(code) : response.error);
   } else if (status / 100 != 2) {
     response.error = fmt::format("HTTP {}", status);
   } else if (!draft) {

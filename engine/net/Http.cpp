@@ -133,10 +133,19 @@ Request Download(std::string url, std::filesystem::path file, Options options, C
 }
 
 std::string Escape(std::string_view text) {
-  if (text.empty()) return {};
-  const std::unique_ptr<char, void (*)(void*)> escaped{
-      curl_easy_escape(nullptr, text.data(), text.size()), curl_free};
-  return escaped.get();
+  constexpr std::string_view kHex = "0123456789ABCDEF";
+  constexpr std::string_view kKept =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
+  std::string escaped;
+  for (const char character : text) {
+    const auto byte = static_cast<unsigned char>(character);
+    if (kKept.find(character) != std::string_view::npos) {
+      escaped += character;
+    } else {
+      escaped += {'%', kHex[byte >> 4], kHex[byte & 15]};
+    }
+  }
+  return escaped;
 }
 
 bool IsWebAddress(std::string_view url) {

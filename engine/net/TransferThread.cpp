@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/base/Log.h"
+#include "engine/net/Curl.h"
+
 namespace engine::Http {
 namespace {
 
@@ -10,43 +13,63 @@ constexpr int kIdleMilliseconds = 60'000;
 
 }  // namespace
 
-TransferThread::TransferThread() {
-  [[maybe_unused]] static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
-  multi = curl_multi_init();
-  thread = std::thread{&TransferThread::Work, this};
-}
+TransferThread::TransferThread() : thread{&TransferThread::Work, this} {}
 
 TransferThread::~TransferThread() {
   stopping = true;
   Wake();
   thread.join();
   while (!running.empty()) Release(running.back());
-  curl_multi_cleanup(multi);
+  if (multi) Curl().multi_cleanup(multi);
 }
 
 void TransferThread::Add(std::shared_ptr<Exchange> exchange) {
   const std::scoped_lock lock{mutex};
+  if (!refusal.empty()) return Refuse(*exchange);
   arrivals.push_back(std::move(exchange));
   Wake();
 }
 
-void TransferThread::Wake() { curl_multi_wakeup(multi); }
+/// Until libcurl is open there is nothing to wake: the thread looks at what has arrived first.
+void TransferThread::Wake() {
+  if (CURLM* waiting = multi) Curl().multi_wakeup(waiting);
+}
 
 void TransferThread::WaitFor(const Exchange& exchange) {
   std::unique_lock lock{mutex};
   oneEnded.wait(lock, [&] { return exchange.ended.load(); });
 }
 
+/// Opens libcurl here rather than in the caller, which may be building the first picture.
 void TransferThread::Work() {
+  try {
+    multi = Curl().multi_init();
+  } catch (const std::runtime_error& error) {
+    return RefuseAll(error.what());
+  }
   while (!stopping) {
     BeginArrivals();
     int unfinished = 0;
-    curl_multi_perform(multi, &unfinished);
+    Curl().multi_perform(multi, &unfinished);
     EndFinished();
     DropHopeless();
     const int wait = running.empty() ? kIdleMilliseconds : kStallCheckMilliseconds;
-    curl_multi_poll(multi, nullptr, 0, wait, nullptr);
+    Curl().multi_poll(multi, nullptr, 0, wait, nullptr);
   }
+}
+
+/// Without libcurl the game plays as it does offline.
+void TransferThread::RefuseAll(std::string why) {
+  Log::Warning("Playing offline: {}", why);
+  const std::scoped_lock lock{mutex};
+  refusal = std::move(why);
+  for (const auto& exchange : std::exchange(arrivals, {})) Refuse(*exchange);
+}
+
+void TransferThread::Refuse(Exchange& exchange) {
+  exchange.Fail(refusal);
+  exchange.ended = true;
+  oneEnded.notify_all();
 }
 
 void TransferThread::BeginArrivals() {
@@ -57,7 +80,7 @@ void TransferThread::BeginArrivals() {
     running.push_back(exchange);
     CURL* handle = exchange->abandoned ? nullptr : exchange->Begin();
     if (handle) {
-      curl_multi_add_handle(multi, handle);
+      Curl().multi_add_handle(multi, handle);
     } else {
       Release(exchange);
     }
@@ -66,7 +89,7 @@ void TransferThread::BeginArrivals() {
 
 void TransferThread::EndFinished() {
   int left = 0;
-  while (const CURLMsg* message = curl_multi_info_read(multi, &left)) {
+  while (const CURLMsg* message = Curl().multi_info_read(multi, &left)) {
     const auto exchange = *std::ranges::find(running, message->easy_handle, &Exchange::Handle);
     exchange->End(message->data.result);
     Release(exchange);
@@ -82,7 +105,7 @@ void TransferThread::DropHopeless() {
 }
 
 void TransferThread::Release(std::shared_ptr<Exchange> exchange) {
-  if (exchange->Handle()) curl_multi_remove_handle(multi, exchange->Handle());
+  if (exchange->Handle()) Curl().multi_remove_handle(multi, exchange->Handle());
   std::erase(running, exchange);
   const std::scoped_lock lock{mutex};
   exchange->ended = true;

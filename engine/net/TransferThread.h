@@ -25,12 +25,16 @@ class TransferThread {
   void EndFinished();
   void DropHopeless();
   void Release(std::shared_ptr<Exchange> exchange);
+  void RefuseAll(std::string why);
+  /// Ends it with `refusal`; the caller holds `mutex`.
+  void Refuse(Exchange& exchange);
 
-  CURLM* multi;
+  std::atomic<CURLM*> multi = nullptr;  ///< Made on the thread, once libcurl is open.
   std::vector<std::shared_ptr<Exchange>> running;
   std::atomic<bool> stopping = false;
-  std::mutex mutex;  ///< Guards `arrivals`.
+  std::mutex mutex;  ///< Guards `arrivals` and `refusal`.
   std::vector<std::shared_ptr<Exchange>> arrivals;
+  std::string refusal;  ///< Why no exchange can run: libcurl could not be opened.
   std::condition_variable oneEnded;
   std::thread thread;
 };

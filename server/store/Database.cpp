@@ -27,13 +27,6 @@ int64_t Session::Insert(std::string_view sql, const Values& parameters) {
   return row->Int(0);
 }
 
-std::unique_ptr<Database> Database::Open(const std::string& where) {
-  if (where.starts_with("postgresql://") || where.starts_with("postgres://")) {
-    return OpenPostgres(where);
-  }
-  return OpenSqlite(where);
-}
-
 int Database::Listen(const std::string& channel, Heard heard) {
   if (channel.empty() || channel.find_first_not_of("abcdefghijklmnopqrstuvwxyz_") != channel.npos) {
     throw std::invalid_argument{"A channel is named with lower-case letters"};

@@ -52,7 +52,9 @@ class Session {
 class Database {
  public:
   /// "postgresql://…" or "postgres://…" for PostgreSQL; anything else is a folder that holds
-  /// the SQLite file. Brings the schema up to date. Throws if it cannot.
+  /// the SQLite file. Brings the schema up to date. Throws if it cannot. It and `OpenPostgres` come
+  /// with the library `server-postgres`: the game's own server keeps to SQLite, and so does not
+  /// load libpq and what that brings in at every start.
   static std::unique_ptr<Database> Open(const std::string& where);
   virtual ~Database() = default;
 
@@ -111,6 +113,7 @@ class Database {
   int lastListener = 0;
 };
 
+/// Both bring the schema up to date, and throw if they cannot.
 std::unique_ptr<Database> OpenSqlite(const std::string& folder);
 std::unique_ptr<Database> OpenPostgres(const std::string& url);
 

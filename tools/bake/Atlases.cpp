@@ -94,10 +94,12 @@ std::string DescribeAtlas(std::span<const PackedPage> pages, std::span<const Dra
 std::vector<File> MakeAtlas(const std::string& folder, std::span<const Drawing> drawings,
                             const Cache& cache) {
   std::vector<Extent> sizes;
+  std::vector<std::string> groups;
   for (const Drawing& drawing : drawings) {
     sizes.push_back({drawing.width + 2 * kExtrusion, drawing.height + 2 * kExtrusion});
+    groups.push_back(drawing.page);
   }
-  const std::vector<PackedPage> pages = Pack(sizes);
+  const std::vector<PackedPage> pages = Pack(sizes, groups);
   std::vector<File> files(pages.size());
   std::vector<PixelRect> solids(drawings.size());
   InParallel(pages.size(), [&](size_t i) {

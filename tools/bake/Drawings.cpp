@@ -60,6 +60,7 @@ Drawing Draw(std::string name, const XmlElement& sprite, const XmlElement& root,
           .width = static_cast<int>(pixels.x),
           .height = static_cast<int>(pixels.y),
           .slice = SliceOf(sprite, size),
+          .page = sprite.Get("data-page", root.Get("data-page", std::string{})),
           .file = *sprite.file,
           .line = sprite.line};
 }

@@ -18,6 +18,8 @@ struct Drawing {
   int width = 0;        ///< In pixels.
   int height = 0;
   std::vector<float> slice;  ///< Left, top, right and bottom borders, or none.
+  /// Sprites that name the same page group share pages of their own; "" is the folder's main one.
+  std::string page;
   std::string file;
   int line = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace tools {
 namespace {
@@ -61,6 +62,21 @@ std::vector<PackedPage> Pack(std::span<const Extent> sizes) {
     Skyline skyline{WidthFor(waiting, sizes)};
     std::erase_if(waiting, [&](size_t item) { return skyline.TryAdd(item, sizes[item]); });
     pages.push_back(std::move(skyline.page));
+  }
+  return pages;
+}
+
+std::vector<PackedPage> Pack(std::span<const Extent> sizes, std::span<const std::string> groups) {
+  std::map<std::string_view, std::vector<size_t>> members;
+  for (size_t item = 0; item < sizes.size(); ++item) members[groups[item]].push_back(item);
+  std::vector<PackedPage> pages;
+  for (const auto& [group, items] : members) {
+    std::vector<Extent> own;
+    for (const size_t item : items) own.push_back(sizes[item]);
+    for (PackedPage& page : Pack(own)) {
+      for (PackedPage::Place& place : page.places) place.item = items[place.item];
+      pages.push_back(std::move(page));
+    }
   }
   return pages;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <vector>
 
 namespace tools {
@@ -26,5 +27,10 @@ inline constexpr int kPageSide = 4096;
 
 /// Spreads rectangles over pages cut to fit. One too large for a page gets a larger page to itself.
 std::vector<PackedPage> Pack(std::span<const Extent> sizes);
+
+/// The same, with the items of each group on pages of their own: those of the group "" first, then
+/// the others by name. A screen that shows only a few sprites of a folder then makes only their
+/// pages, and a page costs the time and memory of all its pixels.
+std::vector<PackedPage> Pack(std::span<const Extent> sizes, std::span<const std::string> groups);
 
 }  // namespace tools

@@ -14,8 +14,8 @@ missing_things() {
   for name in c++ cmake ninja pkg-config abc2midi fluidsynth sox; do
     command -v "$name" > /dev/null || echo "$name"
   done
-  for name in sdl2 SDL2_image SDL2_mixer pangocairo sqlite3 pugixml libcurl libzip libzstd libcrypto \
-    libutf8proc libpq fmt spdlog librsvg-2.0 nlohmann_json CLI11 gmock; do
+  for name in sdl2 SDL2_mixer libpng libjpeg pangocairo sqlite3 pugixml libcurl libzip libzstd \
+    libcrypto libutf8proc libpq fmt spdlog librsvg-2.0 nlohmann_json CLI11 gmock; do
     pkg-config --exists "$name" 2> /dev/null || echo "$name"
   done
   for name in "M PLUS 1" "Leckerli One"; do

@@ -8,6 +8,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Problems.h"
+#include "engine/base/SharedLibrary.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -89,6 +90,28 @@ TEST_P(AudioTest, AnInactiveSourceFallsSilentEvenAfterADin) {
   source.SetActive(false);
   source.PlayOneShot(effect);
   EXPECT_THAT(Audio::Audible(), IsEmpty());
+}
+
+TEST(AudioDevice, ATuneStartedBeforeTheDeviceOpensIsHeardOnceItDoes) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  App app;
+  AudioSource& source = Node::Create("speaker").Add<AudioSource>();
+  source.clip = Audio::Clip("Sounds/FV_Map_50Volume");
+  source.loop = true;
+  source.Play();
+  app.Wait(0.1f);
+  ASSERT_TRUE(Audio::OpenDevice());
+  // Asked of the sound library itself, which the game never needs to ask.
+  const SharedLibrary mixer{"libSDL2_mixer-2.0.so.0"};
+  EXPECT_EQ(mixer.Find<int()>("Mix_PlayingMusic")(), 1);
+}
+
+TEST(SharedLibrary, AMissingLibraryOrFunctionIsNamed) {
+  EXPECT_THAT([] { SharedLibrary{"libmellowbrook-absent.so.1"}; },
+              ThrowsMessage<std::runtime_error>(HasSubstr("libmellowbrook-absent.so.1")));
+  const SharedLibrary mixer{"libSDL2_mixer-2.0.so.0"};
+  EXPECT_THAT([&] { mixer.Find<int()>("Mix_Absent"); },
+              ThrowsMessage<std::runtime_error>(HasSubstr("Mix_Absent")));
 }
 
 TEST(AudioClip, AMissingOrCutFileIsAProblemAndPlaysNothing) {

@@ -41,9 +41,9 @@ TEST_F(HttpTest, AnswersArriveOnlyInAPumpAndInTheOrderOfAsking) {
 TEST_F(HttpTest, AFormAndItsHeadersCannotSmuggleAnything) {
   peer.On("/login", {});
   const Options options{.headers = {{"X-Key", "k\r\nEvil: 1"}}};
-  EXPECT_TRUE(Finish(Post(peer.Url("/login"), {{"name", "é &x=1"}, {"e", ""}}, options)).Ok());
+  EXPECT_TRUE(Finish(Post(peer.Url("/login"), {{"name", "é &x=1/~-._"}, {"e", ""}}, options)).Ok());
   const auto request = peer.Requests().at(0);
-  EXPECT_EQ(request.body, "name=%C3%A9%20%26x%3D1&e=");
+  EXPECT_EQ(request.body, "name=%C3%A9%20%26x%3D1%2F~-._&e=");
   EXPECT_THAT(request.head, HasSubstr("\r\nX-Key: kEvil: 1\r\n"));
 }
 

@@ -76,6 +76,24 @@ TEST_F(Baking, OnlyWhatChangedIsMadeAgainAndWhatWentIsRemoved) {
   EXPECT_THAT(Run().remade, ElementsAre("art/a"));
 }
 
+TEST_F(Baking, APageGroupGetsPagesOfItsOwn) {
+  Source("art/a/sheet.svg", R"(<svg>
+    <symbol id="sky" viewBox="-50 -50 100 100"/>
+    <symbol id="bar" data-page="start" viewBox="-5 -5 10 10"/></svg>)");
+  Source("art/a/logo.svg", R"(<svg data-page="start">
+    <symbol id="logo" viewBox="-5 -5 10 10"/><symbol id="hat" viewBox="-5 -5 10 10"/></svg>)");
+  ASSERT_THAT(Run().errors, IsEmpty());
+  const XmlElement index =
+      ParseXml(*Files::Read(build / "content/art/a/atlas.xml"), "art/a/atlas.xml");
+  std::vector<std::vector<std::string>> pages;
+  for (const XmlElement& page : index.children) {
+    std::vector<std::string>& names = pages.emplace_back();
+    for (const XmlElement& sprite : page.children) names.push_back(sprite.Get<std::string>("name"));
+  }
+  EXPECT_THAT(pages, ElementsAre(ElementsAre("sky"), UnorderedElementsAre("bar", "logo", "hat")));
+  EXPECT_LT(index.children.at(1).Get<Vec2>("pixels").y, 100) << "cut to its own sprites";
+}
+
 TEST_F(Baking, AMistakeNamesItsFileAndLineUntilItIsMended) {
   const struct {
     std::string path, text, reason;

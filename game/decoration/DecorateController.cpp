@@ -69,6 +69,7 @@ StoredText& DecorateController::ObjectsText() const { return Store().*Area().obj
 void DecorateController::OnCreated() {
   LoadBackground();
   if (!Instance) Instance = this;
+  CoverHold::Current() = {this, Lifetime()};  // The scene that loads last is the one covered.
   LoadDataMission();
   if (ObjectsText().empty()) FirstLoadDecorate();
   ParseJsonToObjectMissions();

@@ -5,6 +5,7 @@
 
 #include "game/core/Engine.h"
 #include "game/data/save/DataDecorateSync.h"
+#include "game/startup/covers/LoadingOut.h"
 
 namespace game {
 
@@ -14,7 +15,7 @@ struct DecorationArea;
 /// Runs a decoration scene: loads its area's missions and progress, builds its objects from the
 /// templates that the scene lists and keeps them as saved. What the scene's other parts need of the
 /// area goes through its current instance.
-class DecorateController final : public Component {
+class DecorateController final : public Component, public CoverHold {
  public:
   /// The controller of the scene that shows; absent elsewhere.
   static inline Ref<DecorateController> Instance;
@@ -62,6 +63,8 @@ class DecorateController final : public Component {
   std::string prefabArrow = "Tutorial/Arrow";
   /// The second area's background is in place.
   bool loadBGDecorate2 = false;
+  /// The lake's backdrop is there, so its cover may fade.
+  bool IsReadyToUncover() const override { return loadBGDecorate2; }
 
  private:
   void OnCreated() override;

@@ -28,6 +28,8 @@ bool IsUi(const Node* node) { return node && node->GetInParents<Canvas>(); }
 void PichZoom::OnCreated() {
   EventDispatcher::AddListener(EventName::ChangeSizeMainCamera, this,
                                &PichZoom::SetsizeCameraEffect, kAfterTheController);
+  // The scene's cover is gone: the camera follows a finger from now on.
+  EventDispatcher::AddListener(EventName::SwitchScene, this, [this] { blockMove = false; });
   Input::Pressed().Add(this, [this](Vec2 pixels, Node* under) { Pressed(pixels, under); });
   Input::WheelUnused().Add(this, [this](Vec2, float notches) {
     if (IsLive()) zoom(notches, MouseZoomSpeed);

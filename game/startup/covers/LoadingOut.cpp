@@ -1,11 +1,10 @@
 #include "game/startup/covers/LoadingOut.h"
 
+#include "engine/base/PerRun.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/GameConstan.h"
 #include "game/core/setting/Navigation.h"
-#include "game/decoration/DecorateController.h"
-#include "game/decoration/PichZoom.h"
 #include "game/level/GameManage.h"
 #include "game/startup/covers/SceneSwitch.h"
 
@@ -15,6 +14,8 @@ REGISTER_COMPONENT(LoadingOut);
 
 constexpr float kFadeSeconds = 1.5f;
 
+Ref<CoverHold>& CoverHold::Current() { return PerRun<Ref<CoverHold>>(); }
+
 Routine LoadingOut::Reveal() {
   const int scene = Scenes::ActiveIndex();
   if (IsDecorationScene(scene)) {
@@ -22,14 +23,16 @@ Routine LoadingOut::Reveal() {
     EventDispatcher::Dispatch(EventName::ActiveDecorate, true);
   }
   if (scene == kDecorationScene2) {
-    co_await Until([] { return DecorateController::Instance->loadBGDecorate2; });
+    co_await Until([] {
+      const Ref<CoverHold> hold = CoverHold::Current();
+      return !hold || hold->IsReadyToUncover();
+    });
   }
 
   // Not awaited, so that the scene is uncovered even if the level fails to start.
-  Tween().Opacity(0, kFadeSeconds).Ease(Ease::OutExpo).IgnoreTimeScale().OnComplete([this, scene] {
+  Tween().Opacity(0, kFadeSeconds).Ease(Ease::OutExpo).IgnoreTimeScale().OnComplete([this] {
     SetActive(false);
-    if (IsDecorationScene(scene) && PichZoom::instance) PichZoom::instance->blockMove = false;
-    EventDispatcher::Dispatch(EventName::SwitchScene);
+    EventDispatcher::Dispatch(EventName::SwitchScene);  // A resort's camera moves from now on.
   });
   if (scene == GameConstan::id_MainScene && GameManage::Instance) {
     GameManage::Instance->StartGameplay();

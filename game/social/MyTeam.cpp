@@ -112,8 +112,8 @@ void MyTeam::RequestMyTeam() {
       request,
       [self = Ref{this}](APIResultBase& reply) {
         if (!self) return;
-        auto info = reply.IsSucessRequest() ? UISocialHandle::ReadTeamInfo(reply.data)
-                                            : std::nullopt;
+        auto info =
+            reply.IsSucessRequest() ? UISocialHandle::ReadTeamInfo(reply.data) : std::nullopt;
         if (!info) return self->Failed();
         self->teamDatas = std::move(info->first);
         self->memberDatas = std::move(info->second);

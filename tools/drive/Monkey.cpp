@@ -398,8 +398,8 @@ std::string Monkey::LevelState() {
   const Ref<game::GameManage> level = game::GameManage::Instance;
   if (!level) return "";
   return fmt::format(
-      " (level: started {}, paused {}, pause screen asked {}, won {}, lost {}, ended {}, taught {}, "
-      "{} guests, time scale {})",
+      " (level: started {}, paused {}, pause screen asked {}, won {}, lost {}, ended {}, "
+      "taught {}, {} guests, time scale {})",
       isStartGame, isOnPause, isPauseGame, isGamewin, isGameLose, level->_endGame, IsBeingTaught(),
       LstCustomerCreate.size(), Time::Scale());
 }

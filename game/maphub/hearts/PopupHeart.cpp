@@ -52,7 +52,8 @@ void PopupHeart::UpdateUI() {
 
 void PopupHeart::BuyHeart() {
   AudioManage::PlayButtonClick();
-  if (GameConstan::AreHeartsFull()) return UpdateUI();  // The last one has just come back by itself.
+  // The last one has just come back by itself.
+  if (GameConstan::AreHeartsFull()) return UpdateUI();
   const int price = GameSetting::priceBuyHeart;
   const int gems = GameConstan::GetGem();
   if (gems < price) return UIController::InitShopAI(price - gems);

@@ -105,8 +105,8 @@ Label* LabelOf(const Slot& slot) {
 }
 
 TEST(Languages, TermsThatCodePutsIntoLabelsFitThem) {
-  const TermParameters longest{{"0", "888"},     {"DAYS", "30"}, {"KEYS", "30"},
-                               {"LEVEL", "120"}, {"N", "88"},    {"PERCENT", "100%"},
+  const TermParameters longest{{"0", "888"},        {"DAYS", "30"}, {"KEYS", "30"},
+                               {"LEVEL", "120"},    {"N", "88"},    {"PERCENT", "100%"},
                                {"TIME", "01:00:00"}};
   const Game game = Game::Sandbox();
   const std::vector<std::string> english = TermsOf(kFallbackLanguage).Terms();

@@ -4,9 +4,11 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/InputField.h"
 #include "game/core/GameConstan.h"
+#include "game/core/setting/Config.h"
 #include "game/core/setting/Social.h"
 #include "game/data/save/DataManager.h"
 #include "game/data/sync/DataLoginUtils.h"
+#include "game/ui/popup/UIController.h"
 #include "tests/game/maphub/OnMap.h"
 
 namespace game {
@@ -52,6 +54,19 @@ TEST_F(LoginReward, AGivenUpSignInLeavesTheButtonWorkingAndTheFirstLoginPaysOnce
   // Opened again, after the reward: a login pays nothing more.
   UIPopupLoginFB::RewardFB();
   EXPECT_EQ(GameConstan::GetGem(), gems + 10);
+}
+
+TEST_F(LoginReward, TheSettingsOfferTheLoginOnlyUntilThePlayerHasSignedIn) {
+  GameSetting::OpenLoginFb = 1;  // As a version file that opens the network's login says.
+  UIController::InitSetting();
+  game.Wait(1);
+  ASSERT_TRUE(game.IsShown("btnLike"));
+  game.Tap("btnLike").Until("UIPopupLoginFB").Wait(1).Tap("btnLogin");
+  SignIn("Maya Brook");
+  ASSERT_TRUE(game.WaitFor([] { return Prefs::GetString("RewardLoginFB") == "ok"; }, 30));
+  const Node* settings = Scenes::Find("Setting(Clone)");
+  ASSERT_TRUE(settings);
+  EXPECT_FALSE(settings->Find("btnLike")->IsActiveSelf());
 }
 
 TEST_F(LoginReward, TheMapsPanelTellsWhatTheFirstLoginBringsAndHidesElsewhere) {

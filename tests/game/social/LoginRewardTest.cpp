@@ -31,7 +31,8 @@ class LoginReward : public testing::Test {
   OnMap game{Regular()};
 };
 
-TEST_F(LoginReward, AGivenUpSignInLeavesTheButtonWorkingAndTheFirstLoginPaysOnce) {
+TEST_F(LoginReward,
+       AGivenUpSignInLeavesTheButtonWorkingAndTheFirstLoginPaysOnceAndSendsItsProfile) {
   game.Tap("btnConnectFB").Until("UIPopupLoginFB").Wait(1);
   EXPECT_EQ(game.Text("slotGem/txtGem"), "x10");
   EXPECT_EQ(game.Text("slotHeart/txtHeart"), "x5 min");
@@ -54,6 +55,11 @@ TEST_F(LoginReward, AGivenUpSignInLeavesTheButtonWorkingAndTheFirstLoginPaysOnce
   // Opened again, after the reward: a login pays nothing more.
   UIPopupLoginFB::RewardFB();
   EXPECT_EQ(GameConstan::GetGem(), gems + 10);
+
+  // The network's name and picture went to the server as the player's profile, for the team.
+  EXPECT_TRUE(game.WaitFor(
+      [] { return DataManager::GetInstance().GetDataSocial().changeProfile.Get() == 1; }, 30));
+  EXPECT_EQ(Login::SyncFullName.Get(), "Maya Brook");
 }
 
 TEST_F(LoginReward, TheSettingsOfferTheLoginOnlyUntilThePlayerHasSignedIn) {

@@ -11,6 +11,7 @@
 #include "engine/app/Placement.h"
 #include "engine/assets/Resources.h"
 #include "engine/input/Input.h"
+#include "engine/net/Http.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/PictureHold.h"
 #include "engine/render/Renderer.h"
@@ -41,6 +42,15 @@ glm::ivec2 RememberedSize() {
   return {Settings::GetInt("WindowWidth", kCanvasSize.x),
           Settings::GetInt("WindowHeight", kCanvasSize.y)};
 }
+
+/// The requests that the first frame sends wait until its picture is up: until then they would
+/// take the processor from it, and nothing could show their answers.
+struct HeldRequests {
+  HeldRequests() { Http::Hold(true); }
+  ~HeldRequests() { Http::Hold(false); }
+  HeldRequests(const HeldRequests&) = delete;
+  HeldRequests& operator=(const HeldRequests&) = delete;
+};
 
 /// Runs the first frame and starts decoding its pictures.
 void WarmUp(App& app, glm::ivec2 size) {
@@ -99,6 +109,7 @@ void HandleFinger(const SDL_TouchFingerEvent& touch) {
 
 Window::Window(App& app, const std::string& title, std::string_view iconSprite)
     : app{app}, window{nullptr, SDL_DestroyWindow} {
+  const HeldRequests held;
   const glm::ivec2 size = RememberedSize();
   SetHints();
   TextureMemory::Reserve(Renderer::kTextureBudget);

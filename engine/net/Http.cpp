@@ -38,9 +38,16 @@ struct State {
   }
 
   bool online = true;
+  bool held = false;
   std::vector<std::shared_ptr<Transfer>> undelivered;
-  std::optional<TransferThread> thread;  ///< Started by the first request.
+  std::vector<std::shared_ptr<Exchange>> waiting;  ///< Sent while held.
+  std::optional<TransferThread> thread;            ///< Started by the first request that goes.
 };
+
+void Start(State& state, std::shared_ptr<Exchange> exchange) {
+  if (!state.thread) state.thread.emplace();
+  state.thread->Add(std::move(exchange));
+}
 
 Request Send(Order order, Callback done) {
   State& state = PerRun<State>();
@@ -51,9 +58,8 @@ Request Send(Order order, Callback done) {
   } else if (!IsWebAddress(order.url)) {
     transfer->Abandon("Not an http or https address");
   } else {
-    if (!state.thread) state.thread.emplace();
     transfer->exchange = std::make_shared<Exchange>(std::move(order));
-    state.thread->Add(transfer->exchange);
+    state.held ? state.waiting.push_back(transfer->exchange) : Start(state, transfer->exchange);
   }
   return Request{transfer};
 }
@@ -74,7 +80,7 @@ void Transfer::Abandon(std::string reason) {
   response.error = std::move(reason);
   if (!exchange) return;
   std::exchange(exchange, nullptr)->abandoned = true;
-  PerRun<State>().thread->Wake();
+  if (auto& thread = PerRun<State>().thread) thread->Wake();
 }
 
 std::string Response::Header(std::string_view lowerCaseName) const {
@@ -171,6 +177,7 @@ void Pump() {
 bool IsBusy() { return std::ranges::any_of(PerRun<State>().undelivered, &Transfer::IsInFlight); }
 
 void WaitWhileBusy() {
+  Hold(false);  // Else the wait would never end.
   State& state = PerRun<State>();
   for (const auto& transfer : state.undelivered) {
     if (transfer->IsInFlight()) state.thread->WaitFor(*transfer->exchange);
@@ -187,5 +194,12 @@ void SetOnline(bool online) {
 }
 
 bool IsOnline() { return PerRun<State>().online; }
+
+void Hold(bool held) {
+  State& state = PerRun<State>();
+  state.held = held;
+  if (held) return;
+  for (auto& exchange : std::exchange(state.waiting, {})) Start(state, std::move(exchange));
+}
 
 }  // namespace engine::Http

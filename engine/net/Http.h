@@ -89,4 +89,7 @@ void WaitWhileBusy();
 void SetOnline(bool online);
 bool IsOnline();
 
+/// While held, requests wait to go out, and go when it ends, in the order sent.
+void Hold(bool held);
+
 }  // namespace engine::Http

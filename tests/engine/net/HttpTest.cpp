@@ -93,6 +93,23 @@ TEST_F(HttpTest, ProgressShowsMidwayAndCancellingSilencesTheCallback) {
   EXPECT_FALSE(Finish(request).Ok());
 }
 
+TEST_F(HttpTest, HeldRequestsGoInTheirOrderWhenTheHoldEndsAndACancelledOneNever) {
+  for (const char* path : {"/a", "/b", "/c"}) peer.On(path, {});
+  Hold(true);
+  const Request a = Get(peer.Url("/a"));
+  Request b = Get(peer.Url("/b"));
+  const Request c = Get(peer.Url("/c"));
+  b.Cancel();
+  Pump();
+  EXPECT_FALSE(a.IsDone());
+  EXPECT_THAT(peer.Requests(), IsEmpty());
+  Hold(false);
+  EXPECT_TRUE(Finish(a).Ok());
+  EXPECT_TRUE(Finish(c).Ok());
+  EXPECT_THAT(peer.Requests(), ElementsAre(Field(&test::ScriptedPeer::Heard::target, "/a"),
+                                           Field(&test::ScriptedPeer::Heard::target, "/c")));
+}
+
 TEST_F(HttpTest, OfflineAndForeignSchemesFail) {
   peer.On("/a", {});
   EXPECT_FALSE(Finish(Get("file:///etc/passwd")).Ok());

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/core/RunValue.h"
+#include "game/core/setting/Screens.h"
 #include "game/ui/popup/PopupBase.h"
 
 namespace game {
@@ -13,11 +13,11 @@ class TextStyle;
 /// the awards; otherwise it goes after a few seconds.
 class achievementNotice final : public PopupBase {
  public:
-  static constexpr int kAfterCustomerAds = 3;
-  /// The notice is on screen; offers that would cover it make way.
-  static inline bool& Showing = RunValue(false);
+  // Kept with what the screens leave for one another, so that the popups that make way for the
+  // notice need not include it.
+  static inline bool& Showing = GameSetting::achievementNoticeShows;
   /// Despite its name: which popup made way for the notice.
-  static inline int& count = RunValue(0);
+  static inline int& count = GameSetting::madeWayForAchievementNotice;
 
   NamePopups GetNamePopup() const override { return NamePopups::AchievementNotice; }
   int GetPriority() const override { return 2; }

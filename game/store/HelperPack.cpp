@@ -6,8 +6,8 @@
 #include "game/core/EventDispatcher.h"
 #include "game/core/ProductIds.h"
 #include "game/core/setting/Packs.h"
+#include "game/core/setting/Screens.h"
 #include "game/core/setting/Services.h"
-#include "game/events/achievementNotice.h"
 #include "game/maphub/UIMapHandle.h"
 #include "game/rewards/RewardIAP2020.h"
 #include "game/services/analytics/MyFirebaseTracking.h"
@@ -34,9 +34,9 @@ constexpr int kWayForHelperPack = 4;  ///< What the achievement notice is told.
 }  // namespace
 
 void HelperPack::OnEnabled() {
-  if (achievementNotice::Showing) {
+  if (GameSetting::achievementNoticeShows) {
     // The notice is on screen: the pack waits for another time, and does nothing more now.
-    achievementNotice::count = kWayForHelperPack;
+    GameSetting::madeWayForAchievementNotice = kWayForHelperPack;
     return SetActive(false);
   }
   AudioManage::PlayIapSound();

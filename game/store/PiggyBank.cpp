@@ -5,9 +5,9 @@
 #include "engine/ui/Image.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/ProductIds.h"
+#include "game/core/setting/Screens.h"
 #include "game/core/setting/Services.h"
 #include "game/core/setting/TimeText.h"
-#include "game/events/achievementNotice.h"
 #include "game/maphub/TopBarMap.h"
 #include "game/rewards/RewardIAP2020.h"
 #include "game/store/IAPControler.h"
@@ -35,8 +35,8 @@ bool CanBreak() { return Collected() >= PiggyBankManage::kUnlockGems; }
 }  // namespace
 
 void PiggyBankManage::OnEnabled() {
-  if (achievementNotice::Showing) {
-    achievementNotice::count = kWayForPiggyBank;
+  if (GameSetting::achievementNoticeShows) {
+    GameSetting::madeWayForAchievementNotice = kWayForPiggyBank;
     return SetActive(false);
   }
   Instance = this;

@@ -24,6 +24,12 @@ inline int& PlayerCoins = RunValue(0);
 /// The boost whose popup reopens when the gem shop closes; 0 for none.
 inline int& isShowPopupBoost = RunValue(0);
 
+/// The achievement notice is on screen; offers that would cover it make way.
+inline bool& achievementNoticeShows = RunValue(false);
+/// Which popup made way for the achievement notice last: 3 the customer's video, 4 the helper
+/// pack, 10 the piggy bank.
+inline int& madeWayForAchievementNotice = RunValue(0);
+
 inline constexpr std::array<engine::Color, 20> badgeColor = [] {
   constexpr auto Hex = [](uint32_t rgb) { return engine::Color::Hex(rgb); };
   return std::array{Hex(0xFE2D7E), Hex(0xFFB437), Hex(0xB9FF13), Hex(0x5FD0F2), Hex(0xDC52FF),

@@ -6,9 +6,9 @@
 #include "game/core/setting/Ads.h"
 #include "game/core/setting/Boosts.h"
 #include "game/core/setting/Navigation.h"
+#include "game/core/setting/Screens.h"
 #include "game/data/GrantReward.h"
 #include "game/data/Scores.h"
-#include "game/events/achievementNotice.h"
 #include "game/maphub/TopBarMap.h"
 #include "game/maphub/UIMapHandle.h"
 #include "game/rewards/BoxReward2020.h"
@@ -26,6 +26,7 @@ using namespace GameSetting;
 using enum REWARD_TYPE;
 
 constexpr int kLots = 99;
+constexpr int kWayForCustomerAds = 3;  ///< What the achievement notice is told.
 /// Takes the lots that the shares leave.
 constexpr Reward kHearts{HeartIntiny, 30};
 
@@ -92,7 +93,7 @@ void CustomerAds::Hide() {
 
 void CustomerAds::ReHide() {
   PopupBase::Hide();
-  achievementNotice::count = achievementNotice::kAfterCustomerAds;
+  GameSetting::madeWayForAchievementNotice = kWayForCustomerAds;
 }
 
 }  // namespace game

@@ -49,8 +49,11 @@ const ChangeProfileParam* OwnProfile() {
   return found == GameSetting::DicProfile.end() ? nullptr : &found->second;
 }
 
-void SetTabHeight(Node& tab, float height) {
-  tab.SetLocalPosition({tab.LocalPosition().x, height});
+// The chosen tab stands raised and gold, the other lower and teal.
+void SetTab(Node& tab, bool chosen) {
+  tab.SetLocalPosition({tab.LocalPosition().x, chosen ? kTabRaised : kTabLowered});
+  if (Node* face = tab.Find("face"))
+    face->Require<Image>().SetSprite(chosen ? "ui/tab-on" : "ui/tab-off");
 }
 
 }  // namespace
@@ -206,14 +209,14 @@ void ChangeProfile::ClickbtnFrame() {
   for (const Ref<Node>& option : lstCloneAvar) option->SetActive(false);
   DefaulFrame->SetActive(true);
   Frame_puppy->SetActive(IsOn(kFlagFrame));
-  SetTabHeight(*btnFrame, kTabRaised);
-  SetTabHeight(*btnAvatar, kTabLowered);
+  SetTab(*btnFrame, true);
+  SetTab(*btnAvatar, false);
 }
 
 void ChangeProfile::ClickbtnAvar() {
   AudioManage::PlayButtonClick();
-  SetTabHeight(*btnFrame, kTabLowered);
-  SetTabHeight(*btnAvatar, kTabRaised);
+  SetTab(*btnFrame, false);
+  SetTab(*btnAvatar, true);
   AvarFacebook->SetActive(IsOn(kFlagFacebook));
   for (const Ref<Node>& option : lstCloneFrame) option->SetActive(false);
   AvarDefaul1->SetActive(true);

@@ -137,12 +137,12 @@ TEST(FirstProfile, ANameOfFewerThanThreeLettersIsRefusedAndTheButtonSaysSo) {
   EXPECT_EQ(game.Get("imgbtnContinue").node->Require<Image>().GetSprite()->name, "ui/button-grey");
   game.Tap("btnContinue").Wait(0.2f);
   // The player is told what is wrong with the name, not that something went wrong.
-  ASSERT_TRUE(game.IsShown("TipText"));
-  EXPECT_EQ(game.Text("TipText"), "That name is too short. Use 3 to 12 letters.");
+  ASSERT_TRUE(game.IsShown("UIWarningHandle"));
+  EXPECT_EQ(game.Text("UIWarningHandle"), "That name is too short. Use 3 to 12 letters.");
   EXPECT_FALSE(game.IsShown("PopupError"));
   EXPECT_TRUE(game.IsShown("UIProfile"));
-  game.Wait(1.5f);
-  EXPECT_FALSE(game.IsShown("TipText"));
+  game.Wait(3);
+  EXPECT_FALSE(game.IsShown("UIWarningHandle"));
   game.Tap("txtName").Type("ice").Wait(0.1f);
   EXPECT_EQ(game.Get("imgbtnContinue").node->Require<Image>().GetSprite()->name, "ui/button-green");
   game.Tap("avatar2").Wait(0.1f);

@@ -1,5 +1,7 @@
 #include "game/social/profile/ProfileEditor.h"
 
+#include <algorithm>
+
 #include "engine/skeleton/Skeleton.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/JsonRecord.h"
@@ -34,6 +36,7 @@ constexpr std::string_view kFlagAvatars[] = {"Avartar_puppy_1", "Avartar_puppy_2
                                              "Avartar_puppy_3"};
 constexpr std::string_view kStillAvatars[] = {"ui/avatar1", "ui/avatar2"};
 constexpr float kTabRaised = -21.5f, kTabLowered = -30.1f;
+constexpr int kOptionsInARow = 3;
 
 bool IsOn(std::string_view flag) { return Prefs::GetString(flag) == kOn; }
 
@@ -211,6 +214,7 @@ void ChangeProfile::ClickbtnFrame() {
   Frame_puppy->SetActive(IsOn(kFlagFrame));
   SetTab(*btnFrame, true);
   SetTab(*btnAvatar, false);
+  ShowWhereMoreCome(lstCloneFrame, IsOn(kFlagFrame));
 }
 
 void ChangeProfile::ClickbtnAvar() {
@@ -223,6 +227,14 @@ void ChangeProfile::ClickbtnAvar() {
   AvarDefaul2->SetActive(true);
   Bound<Node>* puppies[] = {&Avar_puppy_1, &Avar_puppy_2, &Avar_puppy_3};
   for (int n = 0; n < 3; ++n) (*puppies[n])->SetActive(IsOn(kFlagAvatars[n]));
+  ShowWhereMoreCome(lstCloneAvar, std::ranges::all_of(kFlagAvatars, IsOn));
+}
+
+// A page that fills no more than a row has room to say where the looks still missing are won.
+void ChangeProfile::ShowWhereMoreCome(const BoundList<Node>& page, bool allOwned) {
+  const auto shown =
+      std::ranges::count_if(page, [](const Ref<Node>& option) { return option->IsActiveSelf(); });
+  objMore->SetActive(!allOwned && shown <= kOptionsInARow);
 }
 
 void ChangeProfile::StatusChooseAllItem(ItemChangeProfile& chosen) {

@@ -7,6 +7,8 @@
 #include "engine/ui/InputField.h"
 #include "game/core/PlayerPrefKey.h"
 #include "game/core/setting/Tutorials.h"
+#include "game/data/RewardType.h"
+#include "game/data/save/DataManager.h"
 #include "game/data/sync/DataLoginUtils.h"
 #include "game/online/Account.h"
 #include "game/social/badges/SelectAvata.h"
@@ -128,6 +130,27 @@ TEST(ProfileWidgets, TheRandomNameAndTheTeamPicturePicker) {
        {std::pair{10, 1.0f}, {11, 0.75f}, {20, 0.75f}, {21, 0.6f}, {40, 0.3f}, {41, 0.0f}}) {
     EXPECT_EQ(SelectAvata::ScrollFor(id), at) << id;
   }
+}
+
+TEST(ProfileEditor, APageWithARowToSpareSaysWhereTheLooksNotOwnedAreWon) {
+  Game game = Game::Sandbox();
+  game.Open("Prefabs/ChangeProfile");
+  EXPECT_TRUE(game.IsShown("objMore"));
+  game.Tap("btnAvatar").Wait(0.3f);
+  EXPECT_TRUE(game.IsShown("objMore"));
+  game.Get("ChangeProfile").node->Destroy();
+
+  // With every look owned there is nothing more to win.
+  for (const REWARD_TYPE kind : {REWARD_TYPE::Frame_puppy, REWARD_TYPE::Avar_puppy_1,
+                                 REWARD_TYPE::Avar_puppy_2, REWARD_TYPE::Avar_puppy_3}) {
+    DataManager::GetInstance().GetDataCurrency().Cosmetic(kind) = DataCurrency::kOwned;
+  }
+  game.Wait(0.1f);
+  game.Open("Prefabs/ChangeProfile");
+  EXPECT_FALSE(game.IsShown("objMore"));
+  game.Tap("btnAvatar").Wait(0.3f);
+  EXPECT_TRUE(game.IsShown("Avar_puppy_3"));
+  EXPECT_FALSE(game.IsShown("objMore"));
 }
 
 TEST(FirstProfile, ANameOfFewerThanThreeLettersIsRefusedAndTheButtonSaysSo) {

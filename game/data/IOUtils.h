@@ -7,6 +7,10 @@
 
 #include "engine/assets/Sprite.h"
 
+namespace engine {
+struct Bitmap;
+}
+
 /// The file cache of downloaded profile pictures.
 namespace game::IOUtils {
 
@@ -22,7 +26,10 @@ std::string AvatarFileName(std::string_view url);
 /// Creates the folder if need be. Throws if the file cannot be written.
 void SaveCache(const std::filesystem::path& folder, std::string_view fileName,
                std::string_view bytes);
-/// Both give null unless they find a whole PNG or JPEG picture.
+/// A player's picture as the game's own avatars are drawn: its middle square, with the corners
+/// rounded as the frame's opening is, so that no square corner of a photo shows inside a frame.
+engine::Bitmap Portrait(const engine::Bitmap& picture);
+/// Both give null unless they find a whole PNG or JPEG picture, which they make a `Portrait` of.
 engine::SpritePtr LoadSpriteFromCache(const std::filesystem::path& file);
 engine::SpritePtr CreateSpriteFromBytes(std::string_view bytes);
 

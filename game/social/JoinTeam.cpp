@@ -131,6 +131,11 @@ void JoinTeam::LoadTeam() {
 void JoinTeam::Say(std::string_view term) {
   objEmpty->SetActive(false);
   txtLoading->SetTerm(term);
+  // Waiting shows the rows to come; a failure, what went wrong in place of them.
+  const bool waits = term == kLoading;
+  waiting->SetActive(waits);
+  failed->SetActive(!waits);
+  txtLoading->GetNode().SetActive(!waits);
   objLoading->SetActive(true);
 }
 

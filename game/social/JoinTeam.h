@@ -60,6 +60,8 @@ class JoinTeam final : public Component {
   Bound<Node> objEmpty{this, "objEmpty"};
   Bound<Node> objLoading{this, "objLoading"};
   Bound<Label> txtLoading{this, "txtLoading"};
+  Bound<Node> waiting{this, "waiting"};
+  Bound<Node> failed{this, "failed"};
 
   std::vector<TeamData> teamDatas;
   bool loading = false;

@@ -26,17 +26,10 @@ REGISTER_COMPONENT(ItemLeader);
 
 namespace {
 
-constexpr float kSpinnerSeconds = 5;
 constexpr float kDetailsSeconds = 10;
 constexpr Vec2 kPodiumRankAt{0, -6};
 constexpr char kLoading[] = "Social/RANK_LOADING";
 constexpr char kFailed[] = "Social/UNEXPECTED_ERROR_MSG";
-
-void Spin(Bound<Node> UISocialHandle::*parent) {
-  const Ref<UISocialHandle>& hub = UISocialHandle::Instance;
-  if (hub && !hub->IsLoading() && (hub.Get()->*parent))
-    hub->InitLoading(kSpinnerSeconds, *(hub.Get()->*parent));
-}
 
 int RowsOf(const Node& target) {
   int rows = 0;
@@ -78,7 +71,7 @@ void RatingController::ShowTopTeam() {
   if (!RequireInternet()) return Say(kFailed);
   APITeamTopGlobal request;
   request.AddField("page", 0);
-  Fetch(request, *_targetGlobal, &UISocialHandle::ParentRating, &UISocialHandle::OpenUITopTeams);
+  Fetch(request, *_targetGlobal, &UISocialHandle::OpenUITopTeams);
 }
 
 void RatingController::ShowTeamCountry() {
@@ -90,25 +83,19 @@ void RatingController::ShowTeamCountry() {
   APITeamTopCountry request;
   request.AddField("page", 0);
   request.AddField("country", GameSetting::COUNTRY_NAME);
-  Fetch(request, *_targetCountry, &UISocialHandle::ParentTopPlayer,
-        &UISocialHandle::OpenUITopPlayers);
+  Fetch(request, *_targetCountry, &UISocialHandle::OpenUITopPlayers);
 }
 
 void RatingController::Fetch(const APIBase& request, Node& target,
-                             Bound<Node> UISocialHandle::*spinnerParent,
                              void (UISocialHandle::*showList)()) {
-  Spin(spinnerParent);
-  Say(kLoading);
+  Say(kLoading);  // The panel's own rows and spinner wait for the answer.
   APIExtensions::SendPostAPI(
       *this, request,
       [this, target = Ref{&target}, showList](APIResultBase& reply) {
         if (!target) return;
         if (!reply.IsSucessRequest()) return Say(kFailed);
         Fill(*target, reply.data);
-        if (UISocialHandle::Instance) {
-          UISocialHandle::Instance->DestroyLoading();
-          (UISocialHandle::Instance.Get()->*showList)();
-        }
+        if (UISocialHandle::Instance) (UISocialHandle::Instance.Get()->*showList)();
         ShowEmpty();
       },
       [this, protocol = request.protocol()](int64_t, const std::string& error) {
@@ -135,6 +122,11 @@ void RatingController::ShowEmpty() {
 void RatingController::Say(std::string_view term) {
   if (objEmpty) objEmpty->SetActive(false);
   txtLoading->SetTerm(term);
+  // Waiting shows the rows to come; a failure, what went wrong in place of them.
+  const bool waits = term == kLoading;
+  waiting->SetActive(waits);
+  failed->SetActive(!waits);
+  txtLoading->GetNode().SetActive(!waits);
   objLoading->SetActive(true);
 }
 

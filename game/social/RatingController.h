@@ -36,8 +36,7 @@ class RatingController final : public Component {
  private:
   void OnEnabled() override;
   void OnDisabled() override;
-  void Fetch(const APIBase& request, Node& target, Bound<Node> UISocialHandle::*spinnerParent,
-             void (UISocialHandle::*showList)());
+  void Fetch(const APIBase& request, Node& target, void (UISocialHandle::*showList)());
   void Fill(Node& target, std::string_view data);
   void ShowEmpty();
   /// In place of the rows while there are none to show: that they are coming, or why not.
@@ -50,6 +49,8 @@ class RatingController final : public Component {
   MaybeBound<Node> objEmpty{this, "objEmpty"};
   Bound<Node> objLoading{this, "objLoading"};
   Bound<Label> txtLoading{this, "txtLoading"};
+  Bound<Node> waiting{this, "waiting"};
+  Bound<Node> failed{this, "failed"};
 
   Handler onTopTeam{this, "ShowTopTeam", &RatingController::ShowTopTeam};
   Handler onTeamCountry{this, "ShowTeamCountry", &RatingController::ShowTeamCountry};

@@ -14,7 +14,7 @@ using Json = nlohmann::ordered_json;
 constexpr const char* kJson = "application/json";
 constexpr int64_t kFriendsPage = 100;
 constexpr int64_t kMostAccountsPerDevice = 10;
-constexpr int kPictureSide = 64;
+constexpr int kPictureSide = 96;
 constexpr int64_t kCodeSeconds = 10 * 60;
 
 /// The accounts that a device may log in to: those made on it, and those brought to it by code.
@@ -48,15 +48,47 @@ std::string NewFacebookId() {
 }
 
 /// A plain square in a colour of the id's own, enough to tell players apart.
+// A profile photo of nobody in particular: a pale head and shoulders on a backdrop of the
+// account's own colour, so that friends tell apart and read as people. Sizes are shares of the
+// side.
+bool InFigure(float x, float y) {
+  constexpr float kHeadX = 0.5f, kHeadY = 0.39f, kHead = 0.19f;           // Middle and radius.
+  constexpr float kBodyY = 1.03f, kBodyWidth = 0.36f, kBodyHigh = 0.34f;  // A half-ellipse.
+  const float hx = x - kHeadX, hy = y - kHeadY, by = y - kBodyY;
+  return hx * hx + hy * hy <= kHead * kHead ||
+         (hx * hx) / (kBodyWidth * kBodyWidth) + (by * by) / (kBodyHigh * kBodyHigh) <= 1;
+}
+
+/// How much of the pixel the figure covers, from samples across it, so that its edge is smooth.
+float FigureCoverage(int x, int y) {
+  constexpr int kSamples = 4;
+  int inside = 0;
+  for (int sy = 0; sy < kSamples; ++sy) {
+    for (int sx = 0; sx < kSamples; ++sx) {
+      inside += InFigure((float(x) + (float(sx) + 0.5f) / kSamples) / kPictureSide,
+                         (float(y) + (float(sy) + 0.5f) / kSamples) / kPictureSide);
+    }
+  }
+  return float(inside) / (kSamples * kSamples);
+}
+
+// The backdrops, soft like the game's own avatars'; an account keeps its one.
+constexpr uint32_t kBackdrops[] = {0xf4a6a6, 0xffcf7a, 0x9fd8a8, 0x8fc8f0,
+                                   0xc4a8f0, 0xf7b58f, 0x8fdcd4, 0xf0a8d0};
+
 std::string Picture(std::string_view id) {
   const uint32_t seed = crc32(0, reinterpret_cast<const Bytef*>(id.data()), uInt(id.size()));
+  const uint32_t backdrop = kBackdrops[seed % std::size(kBackdrops)];
   std::string raw;
   for (int y = 0; y < kPictureSide; ++y) {
     raw += '\0';
     for (int x = 0; x < kPictureSide; ++x) {
-      raw += char(0x60 | (seed & 0x9F));
-      raw += char(0x60 | ((seed >> 8) & 0x9F));
-      raw += char(0x60 | ((seed >> 16) & 0x9F));
+      const float figure = FigureCoverage(x, y);
+      for (const int shift : {16, 8, 0}) {
+        const float back = float((backdrop >> shift) & 0xff);
+        const float pale = (back + 3 * 255) / 4;  // The figure is a light tint of the backdrop.
+        raw += char(int(back + (pale - back) * figure));
+      }
     }
   }
   uLongf size = compressBound(uLong(raw.size()));

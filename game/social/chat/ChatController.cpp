@@ -30,6 +30,8 @@
 #include "game/tutorials/popups/TipText.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/popup/NoInternet.h"
+#include "game/ui/popup/UIController.h"
+#include "game/ui/popup/UIWarningHandle.h"
 #include "game/ui/text/TextStyle.h"
 
 namespace game {
@@ -42,8 +44,7 @@ namespace {
 
 constexpr float kFilterEvery = 1.5f;    // Seconds of typing between two passes of the filter.
 constexpr float kCountdownStep = 0.9f;  // Under a second, so that no second is skipped.
-// A tip over the ask button, drawn in from the panel's edge so that it stays on it.
-constexpr float kTipAboveButton = 70, kTipInward = 90;
+constexpr float kBubbleAboveButton = 75, kBubbleSeconds = 2;  // Saying that hearts are full.
 
 /// The length as a phone's text field counts it.
 size_t Utf16Units(std::string_view text) {
@@ -208,8 +209,9 @@ void ChatController::OnClickBtnAskHeart() {
   if (!RequireInternet()) return;
   // The team could not give a heart that has no room: say so rather than ask for nothing.
   if (GameConstan::AreHeartsFull()) {
-    return TipText::Create(&btnAskHeart->GetNode(), "your_heart_is_full",
-                           {.margin{-kTipInward, kTipAboveButton}});
+    return UIController::InitPopupWarning(UIWarningHandle::kAbove, btnAskHeart->GetNode(),
+                                          Localisation::Translate("your_heart_is_full"),
+                                          {0, kBubbleAboveButton}, kBubbleSeconds);
   }
   GameSocketManager::SendRequestHearts();
   if (const TeamData* team = CurrentTeam()) {

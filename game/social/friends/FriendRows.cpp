@@ -119,7 +119,7 @@ void FriendsInfo::ChangeListAsk(bool check) {
 void LoadAvata::OnEnabled() {
   avata->SetSprite("ui/avt");
   isHideName = false;
-  mask->SetActive(true);
+  mask->clip = true;
   rectname->SetSize(kNameIn);
   rectname->SetLocalPosition({kNameRestX, 0});
   txtNameFriend->SetText(strName);
@@ -128,13 +128,14 @@ void LoadAvata::OnEnabled() {
 
 void LoadAvata::ShowName() {
   if (isHideName) {
-    mask->SetActive(true);
+    mask->clip = true;
     Tween(rectname.Get()).Size(kNameInTween, kSlideIn);
     Tween(rectname.Get()).MoveX(kNameInX, kSlideIn);
     isHideName = false;
     return;
   }
-  Tween(rectname.Get()).Size(kNameOut, kSlideOut).OnComplete([this] { mask->SetActive(false); });
+  // The name is cut to its pill while the pill grows, and whole once it has.
+  Tween(rectname.Get()).Size(kNameOut, kSlideOut).OnComplete([this] { mask->clip = false; });
   Tween(rectname.Get()).MoveX(kNameOutX, kSlideOut);
   isHideName = true;
 }

@@ -3,6 +3,7 @@
 #include "engine/base/Unicode.h"
 #include "engine/storage/Prefs.h"
 #include "engine/text/Label.h"
+#include "engine/text/Localisation.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "game/core/EventDispatcher.h"
@@ -14,9 +15,10 @@
 #include "game/data/sync/DataLoginUtils.h"
 #include "game/maphub/UIMapHandle.h"
 #include "game/social/SocialDataManager.h"
-#include "game/tutorials/popups/TipText.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/popup/NoInternet.h"
+#include "game/ui/popup/UIController.h"
+#include "game/ui/popup/UIWarningHandle.h"
 #include "game/ui/text/TextStyle.h"
 
 namespace game {
@@ -30,7 +32,7 @@ REGISTER_COMPONENT(UIAvatarAnimation);
 
 namespace {
 
-constexpr float kTipBelowField = 70;
+constexpr float kBubbleBelowField = 75, kBubbleSeconds = 2;
 
 /// As wide as a name may be: twelve of the widest letter.
 constexpr char kSampleName[] = "WWWWWWWWWWWW";
@@ -94,10 +96,11 @@ void UIProfile::ChangeProfile() {
   AudioManage::PlayButtonClick();
   const std::string name = txtName->Text();
   if (CharacterCount(name) < kShortest) {
-    // Said under the field itself, where the player looks: the grey button alone does not say why.
-    TipText::CreateSocialError(txtName->GetNode(), "Social/PROFILE_NAME_SHORT",
-                               {.direction = TipDirection::Down, .margin{0, -kTipBelowField}});
-    return;
+    // Said in a bubble under the field itself, where the player looks: the grey button alone
+    // does not say why.
+    return UIController::InitPopupWarning(UIWarningHandle::kBelow, txtName->GetNode(),
+                                          Localisation::Translate("Social/PROFILE_NAME_SHORT"),
+                                          {0, -kBubbleBelowField}, kBubbleSeconds);
   }
   if (idAvatar < 1) idAvatar = 1;
   if (!GameConstan::HasInternet()) {

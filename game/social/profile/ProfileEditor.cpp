@@ -1,5 +1,7 @@
 #include "game/social/profile/ProfileEditor.h"
 
+#include <algorithm>
+
 #include "engine/skeleton/Skeleton.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/JsonRecord.h"
@@ -34,6 +36,7 @@ constexpr std::string_view kFlagAvatars[] = {"Avartar_puppy_1", "Avartar_puppy_2
                                              "Avartar_puppy_3"};
 constexpr std::string_view kStillAvatars[] = {"ui/avatar1", "ui/avatar2"};
 constexpr float kTabRaised = -21.5f, kTabLowered = -30.1f;
+constexpr int kOptionsInARow = 3;
 
 bool IsOn(std::string_view flag) { return Prefs::GetString(flag) == kOn; }
 
@@ -49,8 +52,11 @@ const ChangeProfileParam* OwnProfile() {
   return found == GameSetting::DicProfile.end() ? nullptr : &found->second;
 }
 
-void SetTabHeight(Node& tab, float height) {
-  tab.SetLocalPosition({tab.LocalPosition().x, height});
+// The chosen tab stands raised and gold, the other lower and teal.
+void SetTab(Node& tab, bool chosen) {
+  tab.SetLocalPosition({tab.LocalPosition().x, chosen ? kTabRaised : kTabLowered});
+  if (Node* face = tab.Find("face"))
+    face->Require<Image>().SetSprite(chosen ? "ui/tab-on" : "ui/tab-off");
 }
 
 }  // namespace
@@ -206,20 +212,29 @@ void ChangeProfile::ClickbtnFrame() {
   for (const Ref<Node>& option : lstCloneAvar) option->SetActive(false);
   DefaulFrame->SetActive(true);
   Frame_puppy->SetActive(IsOn(kFlagFrame));
-  SetTabHeight(*btnFrame, kTabRaised);
-  SetTabHeight(*btnAvatar, kTabLowered);
+  SetTab(*btnFrame, true);
+  SetTab(*btnAvatar, false);
+  ShowWhereMoreCome(lstCloneFrame, IsOn(kFlagFrame));
 }
 
 void ChangeProfile::ClickbtnAvar() {
   AudioManage::PlayButtonClick();
-  SetTabHeight(*btnFrame, kTabLowered);
-  SetTabHeight(*btnAvatar, kTabRaised);
+  SetTab(*btnFrame, false);
+  SetTab(*btnAvatar, true);
   AvarFacebook->SetActive(IsOn(kFlagFacebook));
   for (const Ref<Node>& option : lstCloneFrame) option->SetActive(false);
   AvarDefaul1->SetActive(true);
   AvarDefaul2->SetActive(true);
   Bound<Node>* puppies[] = {&Avar_puppy_1, &Avar_puppy_2, &Avar_puppy_3};
   for (int n = 0; n < 3; ++n) (*puppies[n])->SetActive(IsOn(kFlagAvatars[n]));
+  ShowWhereMoreCome(lstCloneAvar, std::ranges::all_of(kFlagAvatars, IsOn));
+}
+
+// A page that fills no more than a row has room to say where the looks still missing are won.
+void ChangeProfile::ShowWhereMoreCome(const BoundList<Node>& page, bool allOwned) {
+  const auto shown =
+      std::ranges::count_if(page, [](const Ref<Node>& option) { return option->IsActiveSelf(); });
+  objMore->SetActive(!allOwned && shown <= kOptionsInARow);
 }
 
 void ChangeProfile::StatusChooseAllItem(ItemChangeProfile& chosen) {

@@ -76,6 +76,7 @@ class ChangeProfile final : public PopupBase {
   void OnEnabled() override;
   void OnDestroyed() override;
   void InitFrame();
+  void ShowWhereMoreCome(const BoundList<Node>& page, bool allOwned);
   void InitAvar();
   void ShowSample();
   Routine ReshowSetting();
@@ -95,6 +96,7 @@ class ChangeProfile final : public PopupBase {
   Bound<Node> AvarDefaul1{this, "AvarDefaul1"};
   Bound<Node> AvarDefaul2{this, "AvarDefaul2"};
   Bound<Node> AvarFacebook{this, "AvarFacebook"};
+  Bound<Node> objMore{this, "objMore"};  ///< Where the looks not owned yet are won.
 
   Handler onFrame{this, "ClickbtnFrame", &ChangeProfile::ClickbtnFrame};
   Handler onAvatar{this, "ClickbtnAvar", &ChangeProfile::ClickbtnAvar};

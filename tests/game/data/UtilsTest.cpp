@@ -27,7 +27,7 @@ TEST_F(DataHelpers, ACachedAvatarComesBackUnlessItIsDamaged) {
 
   const SpritePtr avatar = IOUtils::LoadSpriteFromCache(cache / "whole.jpg");
   ASSERT_TRUE(avatar);
-  EXPECT_EQ(avatar->size, Vec2(3, 2));
+  EXPECT_EQ(avatar->size, Vec2(2, 2));  // Its middle square, as every player's picture.
   EXPECT_FALSE(IOUtils::LoadSpriteFromCache(cache / "damaged.jpg"));
 }
 

@@ -127,8 +127,19 @@ TEST(MyFriends, AFriendIsAskedOnceHoweverOftenTickedAndANameSlidesOutAndBack) {
 
   game.Open("Prefabs/UI/Social/FriendBadge");
   LoadAvata& avatar = *Scenes::FindFirst<LoadAvata>();
+  avatar.strName = "Bob";
+  avatar.GetNode().SetActive(false);
+  avatar.GetNode().SetActive(true);
+  const auto nameWidth = [&] {  // What shows of the name, in pixels; nothing when it is hidden.
+    const auto name = game.Find("txtNameFriend");
+    return name ? name->rect.Size().x : 0.0f;
+  };
+  game.Wait(0.1f);
+  EXPECT_EQ(nameWidth(), 0);
   game.Tap("LoadAvata").Wait(0.5f);
   EXPECT_TRUE(avatar.IsNameOut());
+  EXPECT_EQ(game.Text("txtNameFriend"), "Bob");
+  EXPECT_GT(nameWidth(), 0);  // Slid out, and to be read.
   game.Tap("LoadAvata").Wait(0.5f);
   EXPECT_FALSE(avatar.IsNameOut());
 }

@@ -7,6 +7,8 @@
 #include "engine/ui/InputField.h"
 #include "game/core/PlayerPrefKey.h"
 #include "game/core/setting/Tutorials.h"
+#include "game/data/RewardType.h"
+#include "game/data/save/DataManager.h"
 #include "game/data/sync/DataLoginUtils.h"
 #include "game/online/Account.h"
 #include "game/social/badges/SelectAvata.h"
@@ -130,6 +132,27 @@ TEST(ProfileWidgets, TheRandomNameAndTheTeamPicturePicker) {
   }
 }
 
+TEST(ProfileEditor, APageWithARowToSpareSaysWhereTheLooksNotOwnedAreWon) {
+  Game game = Game::Sandbox();
+  game.Open("Prefabs/ChangeProfile");
+  EXPECT_TRUE(game.IsShown("objMore"));
+  game.Tap("btnAvatar").Wait(0.3f);
+  EXPECT_TRUE(game.IsShown("objMore"));
+  game.Get("ChangeProfile").node->Destroy();
+
+  // With every look owned there is nothing more to win.
+  for (const REWARD_TYPE kind : {REWARD_TYPE::Frame_puppy, REWARD_TYPE::Avar_puppy_1,
+                                 REWARD_TYPE::Avar_puppy_2, REWARD_TYPE::Avar_puppy_3}) {
+    DataManager::GetInstance().GetDataCurrency().Cosmetic(kind) = DataCurrency::kOwned;
+  }
+  game.Wait(0.1f);
+  game.Open("Prefabs/ChangeProfile");
+  EXPECT_FALSE(game.IsShown("objMore"));
+  game.Tap("btnAvatar").Wait(0.3f);
+  EXPECT_TRUE(game.IsShown("Avar_puppy_3"));
+  EXPECT_FALSE(game.IsShown("objMore"));
+}
+
 TEST(FirstProfile, ANameOfFewerThanThreeLettersIsRefusedAndTheButtonSaysSo) {
   Game game = Game::Sandbox();
   game.Open("Prefabs/UIProfile");
@@ -137,12 +160,12 @@ TEST(FirstProfile, ANameOfFewerThanThreeLettersIsRefusedAndTheButtonSaysSo) {
   EXPECT_EQ(game.Get("imgbtnContinue").node->Require<Image>().GetSprite()->name, "ui/button-grey");
   game.Tap("btnContinue").Wait(0.2f);
   // The player is told what is wrong with the name, not that something went wrong.
-  ASSERT_TRUE(game.IsShown("TipText"));
-  EXPECT_EQ(game.Text("TipText"), "That name is too short. Use 3 to 12 letters.");
+  ASSERT_TRUE(game.IsShown("UIWarningHandle"));
+  EXPECT_EQ(game.Text("UIWarningHandle"), "That name is too short. Use 3 to 12 letters.");
   EXPECT_FALSE(game.IsShown("PopupError"));
   EXPECT_TRUE(game.IsShown("UIProfile"));
-  game.Wait(1.5f);
-  EXPECT_FALSE(game.IsShown("TipText"));
+  game.Wait(3);
+  EXPECT_FALSE(game.IsShown("UIWarningHandle"));
   game.Tap("txtName").Type("ice").Wait(0.1f);
   EXPECT_EQ(game.Get("imgbtnContinue").node->Require<Image>().GetSprite()->name, "ui/button-green");
   game.Tap("avatar2").Wait(0.1f);

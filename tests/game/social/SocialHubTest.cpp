@@ -524,6 +524,9 @@ TEST(SocialHubState, AMemberWhoseTeamIsNotStoredWaitsForItRatherThanReadNoTeam) 
   game.Wait(0.1f);
   EXPECT_EQ(game.Text("JoinTeam/objLoading/txtLoading"),
             "Something went wrong. Please try again later.");
+  // With the cloud of a failure, not the pale rows of teams on their way.
+  EXPECT_TRUE(game.IsShown("JoinTeam/objLoading/failed"));
+  EXPECT_FALSE(game.IsShown("JoinTeam/objLoading/waiting"));
   EventManager::RaiseTeamDataEvent(
       TeamData{},
       TeamData{

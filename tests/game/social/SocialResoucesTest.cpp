@@ -11,9 +11,9 @@
 namespace game {
 namespace {
 
-std::string Png(int width) {
-  Bitmap bitmap{width, width};
-  for (int y = 0; y < width; ++y) {
+std::string Png(int width, int height = 0) {
+  Bitmap bitmap{width, height ? height : width};
+  for (int y = 0; y < bitmap.height; ++y) {
     for (int x = 0; x < width; ++x) bitmap.At(x, y)[0] = bitmap.At(x, y)[3] = 255;
   }
   return EncodePng(bitmap);
@@ -38,6 +38,7 @@ class Pictures : public testing::Test {
     peer.On("/page.html", {.body = "<html>Not a picture</html>"});
     peer.On("/huge.png", {.body = std::string(IOUtils::kMostPictureBytes + 1, 'x')});
     peer.On("/pixel.png", {.body = Png(10)});  // What a network gives for someone without one.
+    peer.On("/wide.png", {.body = Png(120, 80)});
   }
   SocialResouces& Resources() { return *SocialResouces::Instance(); }
   bool IsCached(const std::string& url) {
@@ -66,6 +67,30 @@ TEST_F(Pictures, BuiltInAvatarsComeFirstAndAnAddressWinsOverAStillOne) {
   ASSERT_TRUE(game.WaitFor([&] { return handed.sprites.size() == 3; }, 10));
   EXPECT_EQ(handed.sprites[2]->size, Vec2(16, 16));
   EXPECT_TRUE(IsCached(peer.Url("/face.png")));
+}
+
+TEST_F(Pictures, APlayersPictureIsCutToTheRoundedSquareOfTheGamesAvatars) {
+  Resources().LoadFaceBookOrGoogleAvatar(peer.Url("/wide.png"), handed.Handler());
+  ASSERT_TRUE(game.WaitFor([&] { return !handed.sprites.empty(); }, 10));
+  // The middle square of a wide photo, so that a face in the middle stays in the middle.
+  const Bitmap& pixels = handed.sprites[0]->texture->Pixels();
+  ASSERT_EQ(pixels.width, 80);
+  ASSERT_EQ(pixels.height, 80);
+  const struct {
+    int x, y;
+    uint8_t alpha;
+  } kCases[] = {
+      {0, 0, 0},     {79, 0, 0},    {0, 79, 0},
+      {79, 79, 0},                                 // No square corner shows in a frame.
+      {40, 40, 255}, {40, 0, 255},  {0, 40, 255},  // The middle and the edges are whole.
+      {79, 40, 255}, {40, 79, 255},
+  };
+  for (const auto& each : kCases) {
+    EXPECT_EQ(pixels.At(each.x, each.y)[3], each.alpha) << each.x << "," << each.y;
+  }
+  const uint8_t edge = pixels.At(4, 5)[3];  // On the curve: partly covered, not a stair.
+  EXPECT_GT(edge, 0);
+  EXPECT_LT(edge, 255);
 }
 
 TEST_F(Pictures, OnlyWhatDecodesFromTheWebAndWithinItsSizeIsShownOrKept) {

@@ -148,8 +148,8 @@ TEST_F(TeamChat, WithFullHeartsAskingSaysSoAndAsksNothing) {
   OpenChat();
   ASSERT_TRUE(GameConstan::AreHeartsFull());
   game.Tap("btnAskHeart").Wait(0.1f);
-  ASSERT_TRUE(game.IsShown("TipText"));
-  EXPECT_EQ(game.Text("TipText"), "Your hearts are full. Use some first!");
+  ASSERT_TRUE(game.IsShown("UIWarningHandle"));
+  EXPECT_EQ(game.Text("UIWarningHandle"), "Your hearts are full. Use some first!");
   EXPECT_FALSE(bob->Await("team_has_request_change_result", 2s));
   EXPECT_EQ(game.Text("btnAskHeart/label"), "Ask hearts");  // Still free to ask later.
 }
@@ -168,7 +168,7 @@ TEST_F(TeamChat, AfterAskingTheButtonCountsTheHourDownOnOneLineInEachLanguage) {
   game.ChooseLanguage("German").Wait(1);
   EXPECT_THAT(game.Text("btnAskHeart/time"), testing::MatchesRegex("Noch 59:[0-5][0-9]"));
   game.Tap("btnAskHeart").Wait(0.1f);
-  EXPECT_FALSE(game.IsShown("TipText"));  // A grey button takes no tap.
+  EXPECT_FALSE(game.IsShown("UIWarningHandle"));  // A grey button takes no tap.
 }
 
 TEST_F(TeamChat, TheBoostPickedIsAskedOfTheTeam) {

@@ -30,7 +30,7 @@ void Play(const game::Launch& launch) {
   platform::Links::UseSystem();
   Scenes::Load(0);
   Window window{app, kTitle, "app/icon"};
-  Audio::OpenDevice();  // After the first picture, which it would only delay.
+  Audio::OpenDeviceSoon();  // After the first picture, which it would only delay.
   window.Run();
 }
 

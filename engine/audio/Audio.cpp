@@ -28,6 +28,7 @@ void SetListenerVolume(float volume) { PerRun<Mixer>().listenerVolume = Clamp01(
 float ListenerVolume() { return PerRun<Mixer>().listenerVolume; }
 
 bool OpenDevice() { return PerRun<Mixer>().OpenSpeaker(); }
+void OpenDeviceSoon() { PerRun<Mixer>().OpenSpeakerSoon(); }
 void Advance(float realSeconds) { PerRun<Mixer>().Advance(realSeconds); }
 
 const std::vector<std::string>& Played() { return PerRun<Mixer>().played; }

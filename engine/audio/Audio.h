@@ -26,6 +26,9 @@ float ListenerVolume();
 /// False, with a line in the log, if there is no device; the game then runs in silence. Sounds
 /// started before it are heard from then on, so it can wait until the first picture is up.
 bool OpenDevice();
+/// The same, with the sound library loaded on another thread, so that no frame waits for it: the
+/// device opens at the first `Advance` after.
+void OpenDeviceSoon();
 /// Moves playback on and applies changes of volume. `App` calls it every frame.
 void Advance(float realSeconds);
 

@@ -1,6 +1,7 @@
 #include "engine/audio/Mixer.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/SoundLibrary.h"
 
 namespace engine {
 namespace {
@@ -20,6 +21,25 @@ bool Mixer::OpenSpeaker() {
   return true;
 }
 
+void Mixer::OpenSpeakerSoon() {
+  if (speaker.IsOpen() || loading.valid()) return;
+  loading = std::async(std::launch::async, [] {
+    try {
+      Mix();
+    } catch (const std::runtime_error&) {
+      // Opening the device tries again, and says why there is no sound.
+    }
+  });
+}
+
+void Mixer::OpenOnceLoaded() {
+  if (!loading.valid() || loading.wait_for(std::chrono::seconds{0}) != std::future_status::ready) {
+    return;
+  }
+  loading.get();
+  OpenSpeaker();
+}
+
 void Mixer::Add(Voice voice) {
   if (voice.position >= 0) {
     voice.position = 0;
@@ -37,6 +57,7 @@ void Mixer::SetPaused(const AudioSource& source, bool paused) {
 }
 
 void Mixer::Advance(float realSeconds) {
+  OpenOnceLoaded();
   StopIf([](const Voice& voice) { return !voice.IsWanted(); });
   for (Voice& voice : voices) {
     if (!voice.paused) voice.position += realSeconds;

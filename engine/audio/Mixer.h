@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <vector>
 
@@ -31,6 +32,8 @@ class Mixer {
   /// The device opens after the first picture, when the first sounds have started: what is still
   /// playing then is heard from then on. False if there is no device.
   bool OpenSpeaker();
+  /// Loads the sound library on another thread; the device opens at the first `Advance` after.
+  void OpenSpeakerSoon();
   void Add(Voice voice);
   void SetPaused(const AudioSource& source, bool paused);
   void Advance(float realSeconds);
@@ -52,6 +55,8 @@ class Mixer {
   std::vector<std::string> played;
 
  private:
+  std::future<void> loading;
+  void OpenOnceLoaded();
   void Start(Voice& voice);
   void Sound(Voice& voice);
   void ReachEnd(Voice& voice);

@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "engine/app/App.h"
 #include "engine/assets/Resources.h"
@@ -94,16 +96,27 @@ TEST_P(AudioTest, AnInactiveSourceFallsSilentEvenAfterADin) {
 
 TEST(AudioDevice, ATuneStartedBeforeTheDeviceOpensIsHeardOnceItDoes) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-  App app;
-  AudioSource& source = Node::Create("speaker").Add<AudioSource>();
-  source.clip = Audio::Clip("Sounds/FV_Map_50Volume");
-  source.loop = true;
-  source.Play();
-  app.Wait(0.1f);
-  ASSERT_TRUE(Audio::OpenDevice());
-  // Asked of the sound library itself, which the game never needs to ask.
-  const SharedLibrary mixer{"libSDL2_mixer-2.0.so.0"};
-  EXPECT_EQ(mixer.Find<int()>("Mix_PlayingMusic")(), 1);
+  for (const bool inTheBackground : {false, true}) {
+    App app;
+    AudioSource& source = Node::Create("speaker").Add<AudioSource>();
+    source.clip = Audio::Clip("Sounds/FV_Map_50Volume");
+    source.loop = true;
+    source.Play();
+    app.Wait(0.1f);
+    // Asked of the sound library itself, which the game never needs to ask.
+    const SharedLibrary mixer{"libSDL2_mixer-2.0.so.0"};
+    const auto playingMusic = mixer.Find<int()>("Mix_PlayingMusic");
+    if (inTheBackground) {
+      Audio::OpenDeviceSoon();
+      for (int frame = 0; frame < 1000 && !playingMusic(); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds{5});  // For the loading thread.
+        app.Wait(Time::kFixedStep);
+      }
+    } else {
+      ASSERT_TRUE(Audio::OpenDevice());
+    }
+    EXPECT_EQ(playingMusic(), 1) << (inTheBackground ? "in the background" : "at once");
+  }
 }
 
 TEST(SharedLibrary, AMissingLibraryOrFunctionIsNamed) {

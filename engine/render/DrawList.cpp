@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-constexpr int kGridColumns = 64;
+constexpr int kGridColumns = Cells::kColumns;
 constexpr uint8_t kOpaque = 255;
 /// Of the window. A smaller run of solid quads saves little by not mixing, and would cost a draw
 /// call of its own.
@@ -55,8 +55,33 @@ bool Covers(const Quad& quad, const Rect& area) {
 
 }  // namespace
 
+Cells Cells::Under(const Rect& bounds, Vec2 perPixel) {
+  const auto cell = [](float position, int count) {
+    return std::clamp(static_cast<int>(position), 0, count - 1);
+  };
+  const Vec2 min = bounds.min * perPixel;
+  const Vec2 max = bounds.max * perPixel;
+  constexpr uint64_t kAll = ~uint64_t{0};
+  return {kAll << cell(min.x, kColumns) & kAll >> (kColumns - 1 - cell(max.x, kColumns)),
+          cell(min.y, kRows), cell(max.y, kRows)};
+}
+
 void DrawList::Record(const Node* only) {
+  const bool keepsPictures = only == nullptr;
+  if (keepsPictures) snapshots.Start();
+  Walk(only);
+  if (keepsPictures && snapshots.HeldOverTheTop()) {
+    // A backdrop went: what it covered is drawn where it is now.
+    snapshots.Start(snapshots.TopCut());
+    Walk(only);
+  }
+  SeparateSolidRuns();
+  if (keepsPictures) snapshots.Compose(batches, used, composed, hidden);
+}
+
+void DrawList::Walk(const Node* only) {
   used = 0;
+  floor = 0;
   hidden.clear();
   cellsPerPixel = Vec2{kGridColumns, kGridRows} / Screen::Size();
   Painter painter{*this};
@@ -68,13 +93,47 @@ void DrawList::Record(const Node* only) {
       painter.transform = entry.toScreen;
       painter.opacity = entry.opacity;
       painter.blend = Blend::Alpha;
+      staging = snapshots.Noting();
       Guard("Drawing", [&] { graphic->Draw(painter); });
+      const bool backdrop = !only && Snapshots::Allowed() && IsBackdrop(*graphic, entry);
+      if (staging) {
+        staging = false;
+        snapshots.Note(graphic->serial, clip, staged, !backdrop);
+        for (const Snapshots::Staged& quad : staged) Place(*quad.texture, quad.blend, quad.quad);
+        staged.clear();
+      }
+      if (backdrop && used > floor) {
+        snapshots.CutAt(used);
+        floor = used;
+      }
     }
   }
-  SeparateSolidRuns();
+}
+
+void DrawList::Drawn() const {
+  for (Texture* picture : Pictures()) picture->holds = Generation();
+}
+
+bool DrawList::IsBackdrop(const Graphic& graphic, const SceneWalk::Entry& entry) const {
+  if (!graphic.FillsItsNode() || graphic.color.a * entry.opacity >= 1) return false;
+  const Rect shown = Screen::Viewport().Intersection({Vec2{0}, Screen::Size()});
+  if (entry.clip.Intersection(shown) != shown) return false;
+  const Rect local = entry.node->LocalRect();
+  Quad corners;
+  const Vec2 points[] = {
+      local.min, {local.max.x, local.min.y}, local.max, {local.min.x, local.max.y}};
+  for (size_t i = 0; i < corners.size(); ++i) corners[i].position = entry.toScreen * points[i];
+  return Covers(corners, shown);
 }
 
 void DrawList::Add(Texture& texture, Blend blend, const Quad& quad) {
+  // Under a backdrop, a graphic that only moved stays where the picture has it, which is known
+  // once it has drawn all its quads.
+  if (staging) return staged.push_back({&texture, blend, quad});
+  Place(texture, blend, quad);
+}
+
+void DrawList::Place(Texture& texture, Blend blend, const Quad& quad) {
   Rect bounds{quad[0].position, quad[0].position};
   for (const Vertex& vertex : quad) bounds = bounds.Union({vertex.position, vertex.position});
   if (!bounds.Overlaps(clip)) return;
@@ -87,6 +146,8 @@ void DrawList::Add(Texture& texture, Blend blend, const Quad& quad) {
   if (solid && clip.Intersection(window) == window && Covers(quad, window)) {
     for (size_t i = 0; i < used; ++i) hidden.push_back(batches[i].texture);
     used = 0;
+    floor = 0;
+    snapshots.Forget();
   }
 
   const Cells cells = CellsUnder(bounds.Intersection(clip));
@@ -96,28 +157,14 @@ void DrawList::Add(Texture& texture, Blend blend, const Quad& quad) {
   for (int row = cells.firstRow; row <= cells.lastRow; ++row) batch.cells[row] |= cells.columns;
 }
 
-DrawList::Cells DrawList::CellsUnder(const Rect& bounds) const {
-  const auto cell = [](float position, int count) {
-    return std::clamp(static_cast<int>(position), 0, count - 1);
-  };
-  const Vec2 min = bounds.min * cellsPerPixel;
-  const Vec2 max = bounds.max * cellsPerPixel;
-  constexpr uint64_t kAll = ~uint64_t{0};
-  return {
-      kAll << cell(min.x, kGridColumns) & kAll >> (kGridColumns - 1 - cell(max.x, kGridColumns)),
-      cell(min.y, kGridRows), cell(max.y, kGridRows)};
-}
-
 // A quad can join an earlier batch as long as nothing drawn since lies under it. The
 // earliest one leaves the most freedom to the quads that go on top of it.
 DrawList::Batch& DrawList::BatchFor(Texture& texture, Blend blend, const Cells& cells) {
   Batch* earliest = nullptr;
-  for (size_t i = used; i-- > 0;) {
+  for (size_t i = used; i-- > floor;) {
     Batch& batch = batches[i];
     if (batch.texture == &texture && batch.blend == blend && batch.clip == clip) earliest = &batch;
-    uint64_t touched = 0;
-    for (int row = cells.firstRow; row <= cells.lastRow; ++row) touched |= batch.cells[row];
-    if (touched & cells.columns) break;
+    if (batch.Touches(cells)) break;
   }
   if (earliest) return *earliest;
   if (used == batches.size()) batches.emplace_back();
@@ -125,6 +172,7 @@ DrawList::Batch& DrawList::BatchFor(Texture& texture, Blend blend, const Cells& 
   batch.texture = &texture;
   batch.blend = blend;
   batch.clip = clip;
+  batch.target = nullptr;
   batch.quads.clear();
   batch.solidPixels.clear();
   batch.cells = {};
@@ -157,6 +205,7 @@ DrawList::Batch& DrawList::Append(std::vector<Batch>& into, size_t& count, const
   batch.texture = like.texture;
   batch.blend = blend;
   batch.clip = like.clip;
+  batch.target = nullptr;
   batch.cells = like.cells;
   batch.quads.clear();
   batch.solidPixels.clear();
@@ -170,6 +219,7 @@ void DrawList::SeparateSolidRuns() {
   const float smallest = kSmallestSolidRun * Screen::Size().x * Screen::Size().y;
   size_t count = 0;
   for (size_t i = 0; i < used; ++i) {
+    snapshots.MoveCuts(i, count);
     const Batch& batch = batches[i];
     if (!NeedsSplitting(batches[i])) {
       Batch& copy = Append(spare, count, batch, batch.blend);
@@ -204,6 +254,7 @@ void DrawList::SeparateSolidRuns() {
       quad = end;
     }
   }
+  snapshots.MoveCuts(used, count);
   std::swap(batches, spare);
   used = count;
 }

@@ -5,38 +5,21 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/Batch.h"
 #include "engine/render/Painter.h"
+#include "engine/render/Snapshots.h"
 #include "engine/scene/SceneWalk.h"
 
 namespace engine {
 
-/// Laid out as SDL wants it.
-struct Vertex {
-  Vec2 position;
-  std::array<uint8_t, 4> color;
-  Vec2 uv;
-};
-
-using Quad = std::array<Vertex, 4>;
-
 /// One frame as quads in window pixels, gathered into as few draw calls as their overlaps allow.
 class DrawList {
  public:
-  static constexpr int kGridRows = 36;
-
-  struct Batch {
-    Texture* texture;
-    Blend blend;
-    Rect clip;
-    std::vector<Quad> quads;
-    /// The parts of the window that it touches, on a grid of 64 columns.
-    std::array<uint64_t, kGridRows> cells;
-    /// For each quad, the pixels that it covers if it lets nothing through, else 0.
-    std::vector<float> solidPixels;
-  };
+  static constexpr int kGridRows = Cells::kRows;
+  using Batch = engine::Batch;
 
   /// Replaces the contents with the scene as it stands. Steady frames allocate nothing.
-  /// Given a node, it takes only that and what is below it.
+  /// Given a node, it takes only that and what is below it, and keeps no picture of a backdrop.
   void Record(const Node* only = nullptr);
   void Add(Texture& texture, Blend blend, const Quad& quad);
   std::span<const Batch> Batches() const { return {batches.data(), used}; }
@@ -44,13 +27,20 @@ class DrawList {
   /// the screen below comes back when the backdrop goes.
   std::span<Texture* const> HiddenTextures() const { return hidden; }
 
- private:
-  struct Cells {
-    uint64_t columns;
-    int firstRow, lastRow;
-  };
+  /// The pictures of what lies under the backdrops, bottom first, which batches are drawn into.
+  std::span<Texture* const> Pictures() const { return snapshots.Pictures(); }
+  /// Counts the recordings that keep pictures.
+  int64_t Generation() const { return snapshots.Generation(); }
+  /// Tells the pictures that whoever draws them drew all of this list into them, so that the next
+  /// recording redraws only what has changed since. A renderer that could not draws none.
+  void Drawn() const;
 
-  Cells CellsUnder(const Rect& bounds) const;
+ private:
+  void Walk(const Node* only);
+  void Place(Texture& texture, Blend blend, const Quad& quad);
+  Cells CellsUnder(const Rect& bounds) const { return Cells::Under(bounds, cellsPerPixel); }
+  /// Whether the graphic just drawn is a see-through backdrop over the whole window.
+  bool IsBackdrop(const Graphic& graphic, const SceneWalk::Entry& entry) const;
   Batch& BatchFor(Texture& texture, Blend blend, const Cells& cells);
   /// Draws large runs of quads that let nothing through without mixing, in draw calls of their own.
   void SeparateSolidRuns();
@@ -61,7 +51,13 @@ class DrawList {
   std::vector<Batch> batches;
   std::vector<Batch> spare;  ///< Kept between frames, so that splitting allocates nothing.
   std::vector<Texture*> hidden;
+  Snapshots snapshots;
+  std::vector<Batch> composed;  ///< Kept between frames, as `spare` is.
+  std::vector<Snapshots::Staged> staged;
+  bool staging = false;
   size_t used = 0;
+  /// The first batch that a quad may join: none below the last backdrop, whose picture is apart.
+  size_t floor = 0;
   Rect clip;
   Vec2 cellsPerPixel{0};
 };

@@ -95,11 +95,14 @@ Bitmap Rasterise(const DrawList& list) {
   Bitmap target{static_cast<int>(Screen::Size().x), static_cast<int>(Screen::Size().y)};
   for (size_t alpha = 3; alpha < target.rgba.size(); alpha += 4) target.rgba[alpha] = 255;
   for (const DrawList::Batch& batch : list.Batches()) {
+    // The pictures under backdrops are kept in their textures from one frame to the next.
+    Bitmap& into = batch.target ? batch.target->Canvas() : target;
     for (const Quad& quad : batch.quads) {
-      DrawTriangle(target, batch, quad[0], quad[1], quad[2]);
-      DrawTriangle(target, batch, quad[0], quad[2], quad[3]);
+      DrawTriangle(into, batch, quad[0], quad[1], quad[2]);
+      DrawTriangle(into, batch, quad[0], quad[2], quad[3]);
     }
   }
+  list.Drawn();
   return target;
 }
 

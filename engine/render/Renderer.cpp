@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/Snapshots.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureMemory.h"
 
@@ -52,6 +53,9 @@ struct Renderer::Uploaded {
   int rowsMissing = 0;
   int64_t lastUsed = 0;  ///< The frame.
   Clock::time_point lastDrawn;
+  /// A picture drawn into, which goes only with its texture: the draw list frees what it no longer
+  /// needs, and dropping one would leave the list believing it whole.
+  Texture* target = nullptr;
 };
 
 void Renderer::SetUp() { SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear"); }
@@ -60,6 +64,7 @@ Renderer::Renderer(SDL_Window* window, bool vsync) : vsync{vsync} {
   renderer = SDL_CreateRenderer(window, -1, 0);
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer) throw std::runtime_error{fmt::format("Cannot draw: {}", SDL_GetError())};
+  Snapshots::Allowed() = SDL_RenderTargetSupported(renderer) == SDL_TRUE;
 }
 
 Renderer::~Renderer() {
@@ -70,14 +75,16 @@ Renderer::~Renderer() {
 void Renderer::Prepare(const DrawList& list) {
   const Moment deadline = Clock::now() + (frame == 0 ? 10s : kUploadTimePerFrame);
   ++frame;
-  for (const DrawList::Batch& batch : list.Batches()) {
-    Texture& texture = *batch.texture;
+  const auto use = [&](Texture& texture) {
     if (!texture.uploaded) texture.uploaded = std::make_shared<Uploaded>();
     auto& uploaded = *static_cast<Uploaded*>(texture.uploaded.get());
     uploaded.lastUsed = frame;
     uploaded.lastDrawn = deadline;
     if (!SdlTexture(texture)) texture.AwaitPixels({});  // So that all decode side by side.
-  }
+  };
+  for (Texture* picture : list.Pictures()) use(*picture);
+  for (const DrawList::Batch& batch : list.Batches()) use(*batch.texture);
+  for (Texture* picture : list.Pictures()) Upload(*picture, deadline);
   for (const DrawList::Batch& batch : list.Batches()) Upload(*batch.texture, deadline);
   // Kept from going idle, though first to go when room is needed.
   for (const Texture* texture : list.HiddenTextures()) {
@@ -90,7 +97,8 @@ void Renderer::DropIdle(Moment unusedSince) {
   bool dropped = false;
   for (const auto& entry : uploads) {
     const auto uploaded = entry.lock();
-    if (!uploaded || !uploaded->texture || uploaded->lastDrawn >= unusedSince) continue;
+    if (!uploaded || !uploaded->texture || uploaded->target || uploaded->lastDrawn >= unusedSince)
+      continue;
     uploaded->texture.reset();
     dropped = true;
   }
@@ -113,24 +121,52 @@ float Renderer::MissingShare(const DrawList& list) {
   return share / missing.size();
 }
 
+// The pictures under backdrops come first in the list, each drawn into before it is shown.
 void Renderer::Draw(const DrawList& list) {
-  SDL_RenderSetClipRect(renderer, nullptr);
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  SDL_RenderClear(renderer);
+  spoiled.clear();
+  const Texture* into = nullptr;
+  bool onWindow = false;
   for (const DrawList::Batch& batch : list.Batches()) {
     const int quads = static_cast<int>(batch.quads.size());
     for (int corner = static_cast<int>(indices.size()) / 6 * 4; corner < quads * 4; corner += 4) {
       indices.insert(indices.end(),
                      {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});
     }
+    if (batch.target && batch.target != into) {
+      SDL_Texture* target = SdlTexture(*batch.target);
+      if (!target || SDL_SetRenderTarget(renderer, target) != 0) {
+        spoiled.push_back(batch.target);
+        continue;
+      }
+      into = batch.target;
+    } else if (!batch.target && !onWindow) {
+      StartWindow();
+      onWindow = true;
+      into = nullptr;
+    }
     SDL_Texture* texture = SdlTexture(*batch.texture);
-    if (!texture) continue;
+    if (!texture) {
+      if (batch.target) spoiled.push_back(batch.target);
+      continue;
+    }
     const SDL_Rect clip = WholePixels(batch.clip);
     SDL_RenderSetClipRect(renderer, &clip);
     SDL_SetTextureBlendMode(texture, SdlBlend(batch.blend));
     SDL_RenderGeometry(renderer, texture, reinterpret_cast<const SDL_Vertex*>(batch.quads.data()),
                        quads * 4, indices.data(), quads * 6);
   }
+  if (!onWindow) StartWindow();
+  for (Texture* picture : list.Pictures()) {
+    const bool whole = SdlTexture(*picture) && std::ranges::find(spoiled, picture) == spoiled.end();
+    picture->holds = whole ? list.Generation() : 0;
+  }
+}
+
+void Renderer::StartWindow() {
+  SDL_SetRenderTarget(renderer, nullptr);
+  SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
 }
 
 void Renderer::Present() {
@@ -151,6 +187,7 @@ void Renderer::Upload(Texture& texture, Moment deadline) {
                       texture.width * 4);
   };
 
+  if (texture.IsTarget()) return MakeTarget(texture);
   const Rect written = texture.TakeDirty();
   if (!uploaded.texture) {
     // Making a texture cannot be split, and the driver may take a while to find its memory.
@@ -171,6 +208,22 @@ void Renderer::Upload(Texture& texture, Moment deadline) {
     send({0, uploaded.rowsMissing -= rows, texture.width, rows});
     if (uploaded.rowsMissing == 0) texture.DropPixels();
   }
+}
+
+void Renderer::MakeTarget(Texture& texture) {
+  auto& uploaded = *static_cast<Uploaded*>(texture.uploaded.get());
+  if (uploaded.texture) return;
+  texture.holds = 0;
+  uploaded.texture.reset(SDL_CreateTexture(
+      renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, texture.width, texture.height));
+  if (!uploaded.texture) {
+    // Without pictures, what lies under a backdrop is drawn in every frame, as it always can be.
+    Snapshots::Allowed() = false;
+    return;
+  }
+  uploaded.bytes = size_t{4} * texture.width * texture.height;
+  uploaded.target = &texture;
+  uploads.push_back(std::static_pointer_cast<Uploaded>(texture.uploaded));
 }
 
 bool Renderer::DrawsInSoftware() const {
@@ -202,8 +255,10 @@ void Renderer::MakeRoomFor(size_t bytes) {
   std::ranges::sort(uploads, std::greater{},
                     [](const auto& entry) { return entry.lock()->lastUsed; });
   bool dropped = false;
+  // Pictures drawn into stay, and the pages before them are the ones to go.
+  std::ranges::stable_partition(uploads, [](const auto& entry) { return entry.lock()->target; });
   while (!uploads.empty() && TextureBytes() + bytes > kTextureBudget &&
-         uploads.back().lock()->lastUsed < frame) {
+         uploads.back().lock()->lastUsed < frame && !uploads.back().lock()->target) {
     uploads.back().lock()->texture.reset();
     uploads.pop_back();
     dropped = true;
@@ -213,7 +268,10 @@ void Renderer::MakeRoomFor(size_t bytes) {
 
 void Renderer::DropTextures() {
   for (const auto& entry : std::exchange(uploads, {})) {
-    if (const auto uploaded = entry.lock()) uploaded->texture.reset();
+    const auto uploaded = entry.lock();
+    if (!uploaded) continue;
+    uploaded->texture.reset();
+    if (uploaded->target) uploaded->target->holds = 0;
   }
 }
 

@@ -51,12 +51,16 @@ class Renderer {
   using Moment = std::chrono::steady_clock::time_point;
 
   void Upload(Texture& texture, Moment deadline);
+  void MakeTarget(Texture& texture);
+  /// Clears the window, which the rest of the frame is drawn on.
+  void StartWindow();
   void MakeRoomFor(size_t bytes);
   void DropIdle(Moment unusedSince);
 
   SDL_Renderer* renderer;
   std::vector<std::weak_ptr<Uploaded>> uploads;
   std::vector<int> indices;
+  std::vector<const Texture*> spoiled;  ///< Pictures that lack a part this frame.
   int64_t frame = 0;
   bool vsync;
 };

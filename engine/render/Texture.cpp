@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <future>
 #include <utility>
@@ -23,6 +24,25 @@ Texture& Texture::White() {
     Texture texture{Bitmap{1, 1}};
   };
   return PerRun<Holder>().texture;
+}
+
+std::unique_ptr<Texture> Texture::Target(int width, int height) {
+  auto texture = std::make_unique<Texture>(width, height, nullptr);
+  texture->target = true;
+  return texture;
+}
+
+uint64_t Texture::NextSerial() {
+  static std::atomic<uint64_t> last{0};
+  return ++last;
+}
+
+Bitmap& Texture::Canvas() {
+  if (pixels.rgba.empty()) {
+    pixels = Bitmap{width, height};
+    for (size_t alpha = 3; alpha < pixels.rgba.size(); alpha += 4) pixels.rgba[alpha] = 255;
+  }
+  return pixels;
 }
 
 bool Texture::IsSolid(const Rect& uv) const {
@@ -52,6 +72,7 @@ bool Texture::AwaitPixels(std::chrono::steady_clock::time_point deadline) {
 }
 
 const Bitmap& Texture::Pixels() {
+  if (target) return Canvas();
   if (load && pixels.rgba.empty()) {
     const auto started = std::exchange(loading, nullptr);
     Guard("Loading a picture", [&] { pixels = started ? started->result.get() : load(); });

@@ -29,13 +29,20 @@ class Texture {
   /// `load` runs on another thread, and again after a renderer has dropped its copy to save memory.
   /// What it throws is a problem, and leaves the picture blank.
   Texture(int width, int height, std::function<Bitmap()> load)
-      : width{width}, height{height}, load{std::move(load)} {}
+      : serial{NextSerial()}, width{width}, height{height}, load{std::move(load)} {}
   /// Keeps its pixels, and can be written to.
   explicit Texture(Bitmap bitmap)
-      : width{bitmap.width}, height{bitmap.height}, pixels{std::move(bitmap)} {}
+      : serial{NextSerial()},
+        width{bitmap.width},
+        height{bitmap.height},
+        pixels{std::move(bitmap)} {}
 
   /// One white pixel, for plain colour.
   static Texture& White();
+  /// A picture that a renderer draws into, of the window's size, blank until then.
+  static std::unique_ptr<Texture> Target(int width, int height);
+
+  bool IsTarget() const { return target; }
 
   void Write(int x, int y, const Bitmap& patch);
 
@@ -43,8 +50,10 @@ class Texture {
 
   /// Starts loading if need be, and waits for the pixels until that moment at most.
   bool AwaitPixels(std::chrono::steady_clock::time_point deadline);
-  /// Waits for as long as it takes.
+  /// Waits for as long as it takes. Those of a target are what a renderer in software drew.
   const Bitmap& Pixels();
+  /// What a renderer in software draws into a target, opaque black at first.
+  Bitmap& Canvas();
   /// Frees pixels that can be loaded again.
   void DropPixels();
   /// What was written since the last call.
@@ -57,6 +66,13 @@ class Texture {
 
   /// The renderer's own copy, which goes with the texture.
   std::shared_ptr<void> uploaded;
+  /// Of a target: the generation of the draw list whose picture it holds in whole, or 0. Whoever
+  /// draws into it keeps this, so that a list redraws only what changed since.
+  int64_t holds = 0;
+
+  /// Unlike the address, never the same for two textures, so that a frame can be told from the
+  /// last without looking at what the last one drew with.
+  const uint64_t serial;
 
   /// Watch it to tell whether the texture still exists.
   const std::shared_ptr<const void> life = std::make_shared<bool>();
@@ -67,10 +83,13 @@ class Texture {
  private:
   struct Loading;
 
+  static uint64_t NextSerial();
+
   std::function<Bitmap()> load;
   std::shared_ptr<Loading> loading;
   Bitmap pixels;
   Rect dirty;
+  bool target = false;
 };
 
 }  // namespace engine

@@ -24,6 +24,7 @@ class Cover final : public Graphic {
 
   void Draw(Painter& painter) override;
   void Describe(Attributes& attributes) override;
+  bool FillsItsNode() const override { return true; }
 
  private:
   struct Hole {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -13,8 +15,16 @@ class Graphic : public Component {
   virtual void Draw(Painter& painter) = 0;
 
   void Describe(Attributes& attributes) override { attributes.Add("color", color); }
+  /// Whether it lays its colour over the whole of its node. Over the whole window and see-through,
+  /// it is a backdrop: what lies beneath can be drawn once and kept while it is still.
+  virtual bool FillsItsNode() const { return false; }
 
   Color color = kWhite;
+  /// Never the same for two graphics, so that a frame can be told from the last graphic by graphic.
+  const uint64_t serial = NextSerial();
+
+ private:
+  static uint64_t NextSerial();
 };
 
 }  // namespace engine

@@ -21,6 +21,7 @@ class Image : public Graphic {
   void Draw(Painter& painter) override;
   void Describe(Attributes& attributes) override;
   void Inspect(Inspection& inspection) const override;
+  bool FillsItsNode() const override { return solid && fill >= 1; }
 
   float fill = 1;
   FillMode fillMode = FillMode::Right;

@@ -11,12 +11,23 @@ void KeepWorst(engine::Json& figures, const std::string& name, double figure) {
   figures.Set(name, Rounded(std::max(figure, double{figures[name].FloatOr(0)})));
 }
 
+SceneFigures::SceneFigures(Driver& driver) : driver{driver} {
+  constexpr int kFramesBefore = 2;
+  for (int frame = 0; frame < kFramesBefore; ++frame) {
+    driver.Frame();
+    driver.app.Draw().Drawn();
+  }
+}
+
 void SceneFigures::Time(const Action& frame) {
   const engine::DrawList* list = nullptr;
   frames.push_back(Milliseconds([&] {
     frame();
     list = &driver.app.Draw();
   }));
+  // As a window does once it has drawn the frame: the next redraws only what has changed under a
+  // popup.
+  list->Drawn();
   drawCalls = std::max(drawCalls, list->Batches().size());
   blended = std::max(blended, CoverageOf(*list).blended);
   for (const engine::DrawList::Batch& batch : list->Batches()) {

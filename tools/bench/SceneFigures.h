@@ -20,7 +20,9 @@ void KeepWorst(engine::Json& figures, const std::string& name, double figure);
 /// layout and batching, and what the draw list asks of a renderer.
 class SceneFigures {
  public:
-  explicit SceneFigures(Driver& driver) : driver{driver} {}
+  /// Draws two frames first, untimed, as the window drew those before: a popup's first frames
+  /// draw all that lies under it into a picture, and those belong to its opening.
+  explicit SceneFigures(Driver& driver);
 
   void Time(const Action& frame);
   /// `KIND_frame_ms`, `KIND_frame_p99_ms`, `KIND_draw_calls`, `KIND_texture_mib` and

@@ -1,6 +1,7 @@
 // The map's popups, and the screens that a player stays in longest after the level and the map,
 // each timed over the first world's map as the player sees it.
 
+#include "engine/scene/Scenes.h"
 #include "engine/ui/ScrollView.h"
 #include "game/data/SocialRecords.h"
 #include "game/online/EventManager.h"
@@ -52,11 +53,14 @@ void FillTheChat() {
   }
 }
 
-/// Scrolls the frontmost list that can scroll from end to end, or just lets the screen play.
+/// Scrolls the frontmost list of the popups from end to end, or just lets the screen play. The map
+/// under a popup stays where the player left it, as no finger can reach it there.
 void TimeTheScreen(Driver& driver, SceneFigures& screen) {
   ScrollView* scroll = nullptr;
+  const Node* popups = Scenes::Find("Popups");
   for (const Shown& shown : driver.Tree()) {
-    if (auto* found = shown.node->Get<ScrollView>(); found && glm::length(found->Range()) > 0) {
+    auto* found = shown.node->Get<ScrollView>();
+    if (found && glm::length(found->Range()) > 0 && popups && shown.node->IsInside(*popups)) {
       scroll = found;
     }
   }

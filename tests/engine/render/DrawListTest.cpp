@@ -67,7 +67,9 @@ TEST(DrawList, WhatABackdropHidesIsLeftOutAndWhatLetsNothingThroughIsNotMixed) {
               testing::ElementsAre(Resources::LoadSprite("ui/coin")->texture.get()));
 
   // Seen through, the backdrop hides nothing and is mixed; the panel alone is too small a run to
-  // be drawn on its own between them, and goes with them.
+  // be drawn on its own between them, and goes with them. (A renderer that draws into pictures
+  // would draw all under the backdrop into one, apart.)
+  Snapshots::Allowed() = false;
   canvas.Find("backdrop")->Require<Image>().color.a = 0.5f;
   EXPECT_EQ(blends(), (Pairs{{Blend::Alpha, 1}, {Blend::Alpha, 2}, {Blend::Alpha, 1}}));
   canvas.Find("panel")->SetSize({1200, 600});

@@ -1,0 +1,297 @@
+#include "engine/render/Snapshots.h"
+
+#include <algorithm>
+
+#include "engine/base/PerRun.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Camera.h"
+
+namespace engine {
+namespace {
+
+/// A popup closed a moment ago is often followed by another, which can draw into the same pictures.
+constexpr int kRecordingsToKeep = 120;
+/// Past this share of the window changed, a picture is drawn again in one piece rather than in
+/// parts, each of which costs a draw call for every batch that it touches.
+constexpr float kMostlyChanged = 0.6f;
+constexpr std::array<uint8_t, 4> kOpaqueBlack{0, 0, 0, 255};
+constexpr std::array<uint8_t, 4> kUntinted{255, 255, 255, 255};
+
+struct Allowance {
+  bool allowed = true;
+};
+
+float AreaOf(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.Size().x * rect.Size().y; }
+
+Rect Window() { return {Vec2{0}, Screen::Size()}; }
+
+Quad QuadOver(const Rect& area, std::array<uint8_t, 4> color, const Rect& uv) {
+  return {Vertex{area.min, color, uv.min},
+          Vertex{{area.max.x, area.min.y}, color, {uv.max.x, uv.min.y}},
+          Vertex{area.max, color, uv.max},
+          Vertex{{area.min.x, area.max.y}, color, {uv.min.x, uv.max.y}}};
+}
+
+Batch& Append(std::vector<Batch>& into, size_t& count, Texture& texture, Blend blend,
+              const Rect& clip, Texture* target) {
+  if (count == into.size()) into.emplace_back();
+  Batch& batch = into[count++];
+  batch.texture = &texture;
+  batch.blend = blend;
+  batch.clip = clip;
+  batch.target = target;
+  batch.quads.clear();
+  batch.solidPixels.clear();
+  batch.cells.fill(~uint64_t{0});
+  return batch;
+}
+
+Rect BoundsOf(const Quad& quad, const Rect& clip) {
+  Rect bounds{quad[0].position, quad[0].position};
+  for (const Vertex& vertex : quad) bounds = bounds.Union({vertex.position, vertex.position});
+  bounds = bounds.Intersection(clip);
+  return {glm::floor(bounds.min), glm::ceil(bounds.max)};
+}
+
+}  // namespace
+
+Snapshots::Snapshots() = default;
+Snapshots::~Snapshots() = default;
+
+bool& Snapshots::Allowed() { return PerRun<Allowance>().allowed; }
+
+void Snapshots::Start(size_t below) {
+  drawn.clear();
+  cuts.clear();
+  noting = Allowed() && !heldCuts.empty();
+  holdBelow = noting ? below : 0;
+  lastHeld = SIZE_MAX;
+  matches.clear();
+}
+
+std::pair<size_t, size_t> Snapshots::HeldQuadsOf(uint64_t graphic) const {
+  const auto found = std::ranges::lower_bound(heldGraphics, std::pair{graphic, size_t{0}});
+  if (found == heldGraphics.end() || found->first != graphic) return {kNone, 0};
+  size_t end = found->second;
+  while (end < held.size() && held[end].graphic == graphic) ++end;
+  return {found->second, end - found->second};
+}
+
+void Snapshots::IndexHeld() {
+  heldGraphics.clear();
+  for (size_t i = 0; i < held.size(); ++i) {
+    if (i == 0 || held[i].graphic != held[i - 1].graphic)
+      heldGraphics.emplace_back(held[i].graphic, i);
+  }
+  std::ranges::sort(heldGraphics);
+}
+
+void Snapshots::Note(uint64_t graphic, const Rect& clip, std::span<Staged> quads, bool holdable) {
+  const size_t first = drawn.size();
+  const auto [from, count] = HeldQuadsOf(graphic);
+  const size_t heldTop = heldCuts.back().drawn;
+  bool holds = holdable && count == quads.size() && first + quads.size() <= holdBelow &&
+               Window().Intersection(clip) == Window();
+  for (size_t i = 0; i < quads.size(); ++i) {
+    const Staged& staged = quads[i];
+    const Drawn& now =
+        drawn.emplace_back(Drawn{staged.quad, clip, staged.texture->serial, graphic, staged.blend});
+    const bool alike = from != kNone && i < count && Alike(now, held[from + i]);
+    matches.push_back(alike ? from + i : kNone);
+    holds = holds && alike && from + i < heldTop;
+  }
+  if (!holds) return;
+  for (size_t i = 0; i < quads.size(); ++i) {
+    Drawn& now = drawn[first + i];
+    const Drawn& was = held[from + i];
+    if (now.quad == was.quad) continue;
+    quads[i].quad = now.quad = was.quad;
+    lastHeld = first + i;
+  }
+}
+
+void Snapshots::Forget() { cuts.clear(); }
+
+void Snapshots::MoveCuts(size_t from, size_t to) {
+  for (Cut& cut : cuts) {
+    if (cut.recorded == from) cut.batch = to;
+  }
+}
+
+void Snapshots::Compose(std::vector<Batch>& batches, size_t& used, std::vector<Batch>& into,
+                        std::vector<Texture*>& hidden) {
+  ++generation;
+  size = glm::ivec2(glm::round(Screen::Size()));
+  const size_t layers = Allowed() ? cuts.size() : 0;
+  KeepPictures(layers);
+  size_t count = 0;
+  size_t pictured = 0;  // The layers drawn from their pictures; the rest are drawn as they are.
+  below.clear();
+  for (; pictured < layers; ++pictured) {
+    const size_t layer = pictured;
+    parts.assign(below.begin(), below.end());
+    const bool whole = !notedBefore || layer >= heldCuts.size() || size != sizeBefore ||
+                       pictures[layer]->holds != generation - 1;
+    if (!whole) FindChanges(layer, parts);
+    float changed = 0;
+    for (const Rect& part : parts) changed += AreaOf(part);
+    if (whole || changed > kMostlyChanged * AreaOf(Window())) parts.assign(1, Window());
+    // A popup over a popup that changes in several places at once would take more draw calls
+    // drawn into its picture than drawn as it is, over the picture below it, which is cheaper
+    // than the screen under the first popup.
+    const size_t first = layer == 0 ? 0 : cuts[layer - 1].batch;
+    if (layer > 0 && !whole && RedrawCalls(layer, parts, batches) > cuts[layer].batch - first)
+      break;
+    Redraw(layer, parts, batches, into, count);
+    for (size_t batch = first; batch < cuts[layer].batch; ++batch)
+      hidden.push_back(batches[batch].texture);
+    std::swap(parts, below);
+  }
+  shown.resize(pictured);
+  if (pictured > 0) {
+    Batch& top = Append(into, count, *pictures[pictured - 1], Blend::Opaque, Window(), nullptr);
+    top.quads.push_back(QuadOver(Window(), kUntinted, {Vec2{0}, Vec2{1}}));
+    top.solidPixels.push_back(AreaOf(Window()));
+    for (size_t batch = cuts[pictured - 1].batch; batch < used; ++batch) {
+      if (count == into.size()) into.emplace_back();
+      std::swap(into[count++], batches[batch]);
+    }
+    std::swap(batches, into);
+    used = count;
+  }
+  std::swap(held, drawn);
+  heldCuts.assign(cuts.begin(), cuts.begin() + static_cast<ptrdiff_t>(layers));
+  IndexHeld();
+  sizeBefore = size;
+  notedBefore = noting;
+}
+
+size_t Snapshots::RedrawCalls(size_t layer, const std::vector<Rect>& changed,
+                              std::span<const Batch> batches) const {
+  const Vec2 cellsPerPixel = Vec2{Cells::kColumns, Cells::kRows} / Screen::Size();
+  size_t calls = changed.empty() ? 0 : 1;
+  for (size_t index = layer == 0 ? 0 : cuts[layer - 1].batch; index < cuts[layer].batch; ++index) {
+    for (const Rect& part : changed) {
+      const Batch& batch = batches[index];
+      calls += !batch.clip.Intersection(part).IsEmpty() &&
+               batch.Touches(Cells::Under(part, cellsPerPixel));
+    }
+  }
+  return calls;
+}
+
+void Snapshots::KeepPictures(size_t layers) {
+  shown.clear();
+  if (layers == 0) {
+    if (++framesWithout > kRecordingsToKeep) pictures.clear();
+    return;
+  }
+  framesWithout = 0;
+  if (pictures.size() < layers) pictures.resize(layers);
+  for (size_t layer = 0; layer < layers; ++layer) {
+    auto& picture = pictures[layer];
+    if (!picture || picture->width != size.x || picture->height != size.y)
+      picture = Texture::Target(size.x, size.y);
+    shown.push_back(picture.get());
+  }
+}
+
+/// The same part of the same picture, perhaps moved or tinted.
+bool Snapshots::Alike(const Drawn& a, const Drawn& b) {
+  // A texture that is written to, the glyphs', only ever gains pictures where nothing drew from.
+  if (a.graphic != b.graphic || a.texture != b.texture || a.blend != b.blend || a.clip != b.clip)
+    return false;
+  for (size_t i = 0; i < a.quad.size(); ++i) {
+    if (a.quad[i].uv != b.quad[i].uv) return false;
+  }
+  return true;
+}
+
+void Snapshots::FindChanges(size_t layer, std::vector<Rect>& into) const {
+  const size_t from = layer == 0 ? 0 : cuts[layer - 1].drawn, to = cuts[layer].drawn;
+  const size_t heldFrom = layer == 0 ? 0 : heldCuts[layer - 1].drawn,
+               heldTo = heldCuts[layer].drawn;
+  heldSeen.resize(held.size());
+  const auto add = [&](const Drawn& quad) { AddPart(into, BoundsOf(quad.quad, quad.clip)); };
+  size_t last = heldFrom;
+  for (size_t i = from; i < to; ++i) {
+    const Drawn& now = drawn[i];
+    const size_t match = matches[i];
+    if (match == kNone || match < heldFrom || match >= heldTo) {
+      add(now);  // New here.
+      continue;
+    }
+    heldSeen[match] = generation;
+    // Drawn in another order, it may cover what it lay under.
+    const bool reordered = match < last;
+    last = std::max(last, match);
+    if (!reordered && now.quad == held[match].quad) continue;
+    add(held[match]);
+    add(now);
+  }
+  for (size_t i = heldFrom; i < heldTo; ++i) {
+    if (heldSeen[i] != generation) add(held[i]);  // Gone.
+  }
+}
+
+/// Keeps the parts apart, since a batch drawn twice where two overlap would be mixed twice, and
+/// few, since each costs draw calls.
+void Snapshots::AddPart(std::vector<Rect>& into, Rect part) const {
+  part = part.Intersection(Window());
+  if (part.IsEmpty()) return;
+  for (auto near = into.begin(); near != into.end();) {
+    if (!Rect{near->min - 1.0f, near->max + 1.0f}.Overlaps(part)) {
+      ++near;
+      continue;
+    }
+    part = part.Union(*near);
+    into.erase(near);
+    near = into.begin();
+  }
+  into.push_back(part);
+  if (into.size() <= kMostParts) return;
+  size_t best[2] = {0, 1};
+  float least = INFINITY;
+  for (size_t a = 0; a < into.size(); ++a) {
+    for (size_t b = a + 1; b < into.size(); ++b) {
+      const float growth = AreaOf(into[a].Union(into[b])) - AreaOf(into[a]) - AreaOf(into[b]);
+      if (growth < least) least = growth, best[0] = a, best[1] = b;
+    }
+  }
+  const Rect merged = into[best[0]].Union(into[best[1]]);
+  into.erase(into.begin() + static_cast<ptrdiff_t>(best[1]));
+  into.erase(into.begin() + static_cast<ptrdiff_t>(best[0]));
+  AddPart(into, merged);
+}
+
+/// Into the layer's picture: in each part, the picture below (or black), then the layer's batches.
+void Snapshots::Redraw(size_t layer, const std::vector<Rect>& changed,
+                       std::span<const Batch> batches, std::vector<Batch>& into,
+                       size_t& count) const {
+  if (changed.empty()) return;
+  Texture* picture = pictures[layer].get();
+  const Vec2 window = Screen::Size();
+  Batch& base = Append(into, count, layer == 0 ? Texture::White() : *pictures[layer - 1],
+                       Blend::Opaque, Window(), picture);
+  for (const Rect& part : changed) {
+    const Rect uv =
+        layer == 0 ? Rect{Vec2{0}, Vec2{1}} : Rect{part.min / window, part.max / window};
+    base.quads.push_back(QuadOver(part, layer == 0 ? kOpaqueBlack : kUntinted, uv));
+    base.solidPixels.push_back(AreaOf(part));
+  }
+  const Vec2 cellsPerPixel = Vec2{Cells::kColumns, Cells::kRows} / window;
+  const size_t first = layer == 0 ? 0 : cuts[layer - 1].batch;
+  for (size_t index = first; index < cuts[layer].batch; ++index) {
+    const Batch& batch = batches[index];
+    for (const Rect& part : changed) {
+      const Rect clip = batch.clip.Intersection(part);
+      if (clip.IsEmpty() || !batch.Touches(Cells::Under(part, cellsPerPixel))) continue;
+      Batch& copy = Append(into, count, *batch.texture, batch.blend, clip, picture);
+      copy.cells = batch.cells;
+      copy.quads.assign(batch.quads.begin(), batch.quads.end());
+      copy.solidPixels.assign(batch.solidPixels.begin(), batch.solidPixels.end());
+    }
+  }
+}
+
+}  // namespace engine

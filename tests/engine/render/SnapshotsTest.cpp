@@ -1,0 +1,164 @@
+#include "engine/render/Snapshots.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/app/App.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Rasteriser.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/Image.h"
+
+namespace engine {
+namespace {
+
+/// The map under a popup, in miniature: a coin that can move or change, and a dimmed room with a
+/// panel over it.
+constexpr std::string_view kScreen = R"(
+  <Canvas>
+    <Image id="ground" anchor="fill" solid="true" color="#7c5"/>
+    <Image id="coin" at="-300 100" sprite="ui/coin"/>
+    <Image id="tree" at="300 -100" sprite="ui/coin"/>
+    <Node id="popup" anchor="fill">
+      <Image id="dim" anchor="fill" size="6000" solid="true" color="#2b1238a0"/>
+      <Image id="panel" size="300 200" solid="true" color="#fe8"/>
+    </Node>
+  </Canvas>)";
+
+/// The same scene drawn in full, without pictures, as the reference of every pixel.
+Bitmap DrawnInFull() {
+  Snapshots::Allowed() = false;
+  DrawList list;
+  list.Record();
+  Bitmap picture = Rasterise(list);
+  Snapshots::Allowed() = true;
+  return picture;
+}
+
+/// The parts of the pictures drawn again, in whole windows: each starts with what lies below.
+double RedrawnScreens(const DrawList& list) {
+  double pixels = 0;
+  for (const Batch& batch : list.Batches()) {
+    if (!batch.target || batch.blend != Blend::Opaque) continue;
+    for (const Quad& quad : batch.quads) {
+      const Vec2 size = quad[2].position - quad[0].position;
+      pixels += std::abs(double{size.x} * size.y);
+    }
+    break;
+  }
+  return pixels / (double{Screen::Size().x} * Screen::Size().y);
+}
+
+/// How many pixels differ, which says more than a list of bytes when a test fails.
+int Differences(const Bitmap& a, const Bitmap& b) {
+  if (a.width != b.width || a.height != b.height) return -1;
+  int count = 0;
+  for (size_t i = 0; i < a.rgba.size(); i += 4)
+    count += !std::equal(&a.rgba[i], &a.rgba[i] + 4, &b.rgba[i]);
+  return count;
+}
+
+class SnapshotsTest : public testing::Test {
+ protected:
+  /// Draws frames until the picture is whole and only what changes is drawn again.
+  void Settle() {
+    for (int frame = 0; frame < 3; ++frame) shown = Rasterise(app.Draw());
+  }
+  Node& Get(std::string_view id) { return *screen.Find(id); }
+  Bitmap Frame() { return shown = Rasterise(app.Draw()); }
+
+  App app;
+  Node& screen = InstantiateText(kScreen);
+  Bitmap shown;
+};
+
+TEST_F(SnapshotsTest, WhatChangesUnderAPopupIsDrawnAgainThereAndShowsAsIfAllWereDrawn) {
+  Settle();
+  EXPECT_EQ(Differences(shown, DrawnInFull()), 0);
+  EXPECT_EQ(app.Draw().Pictures().size(), 1u);
+  // A still frame draws nothing into the picture, and the popup over one opaque copy of it.
+  Rasterise(app.Draw());
+  EXPECT_EQ(RedrawnScreens(app.Draw()), 0);
+
+  const Bitmap before = Frame();
+  Get("coin").Require<Image>().SetSprite("ui/heart");
+  const DrawList& list = app.Draw();
+  EXPECT_GT(RedrawnScreens(list), 0);
+  EXPECT_LT(RedrawnScreens(list), 0.1) << "only around the coin";
+  EXPECT_EQ(Differences(Rasterise(list), DrawnInFull()), 0);
+  EXPECT_GT(Differences(DrawnInFull(), before), 0);
+
+  // Something new under the popup shows at once, and so does what went.
+  InstantiateText(R"(<Image id="new" at="0 250" sprite="ui/coin"/>)", &screen);
+  Get("new").SetSiblingIndex(1);
+  EXPECT_EQ(Differences(Frame(), DrawnInFull()), 0);
+  Get("tree").SetActive(false);
+  EXPECT_EQ(Differences(Frame(), DrawnInFull()), 0);
+}
+
+TEST_F(SnapshotsTest, WhatOnlyMovesUnderAPopupHoldsStillUntilThePopupCloses) {
+  Settle();
+  const Bitmap still = shown;
+  Get("tree").SetLocalPosition({320, -90});
+  Get("coin").Require<Image>().color.a = 0.5f;
+  EXPECT_EQ(Differences(Frame(), still), 0);
+  EXPECT_EQ(RedrawnScreens(app.Draw()), 0);
+  Get("coin").Require<Image>().color.a = 1;
+
+  // Where something else changes, what moved near it is drawn as the picture holds it: unchanged.
+  Get("coin").Require<Image>().SetSprite("ui/heart");
+  Frame();
+  Get("coin").Require<Image>().SetSprite("ui/coin");
+  EXPECT_EQ(Differences(Frame(), still), 0);
+
+  // The popup over it keeps moving all along.
+  Get("panel").SetLocalPosition({0, 50});
+  const Bitmap panelMoved = Frame();
+  EXPECT_GT(Differences(panelMoved, still), 0);
+
+  Get("popup").SetActive(false);
+  EXPECT_EQ(Differences(Frame(), DrawnInFull()), 0) << "nothing stale once the popup has gone";
+  EXPECT_TRUE(app.Draw().Pictures().empty());
+  Get("popup").SetActive(true);
+  EXPECT_EQ(Differences(Frame(), DrawnInFull()), 0) << "a popup opened again starts from what is";
+}
+
+TEST_F(SnapshotsTest, APictureIsMadeAnewForANewWindowSizeAndWhenItsDrawingFailed) {
+  Settle();
+  Screen::Resize({1024, 768});
+  EXPECT_EQ(Frame().width, 1024);
+  EXPECT_EQ(Differences(shown, DrawnInFull()), 0);
+  ASSERT_EQ(app.Draw().Pictures().size(), 1u);
+  EXPECT_EQ(app.Draw().Pictures()[0]->width, 1024);
+  Settle();
+
+  // A renderer that lacked a page for it says so, and the next frame draws all of it again.
+  app.Draw().Pictures()[0]->holds = 0;
+  EXPECT_EQ(RedrawnScreens(app.Draw()), 1);
+}
+
+TEST_F(SnapshotsTest, APopupOverAPopupKeepsAPictureOfEach) {
+  InstantiateText(R"(
+    <Node id="second" anchor="fill">
+      <Image anchor="fill" size="6000" solid="true" color="#2b123880"/>
+      <Image size="200 100" solid="true" color="#8ef"/>
+    </Node>)",
+                  &screen);
+  Settle();
+  EXPECT_EQ(app.Draw().Pictures().size(), 2u);
+  EXPECT_EQ(Differences(shown, DrawnInFull()), 0);
+  // A change at the bottom shows through both.
+  Get("coin").Require<Image>().SetSprite("ui/heart");
+  EXPECT_EQ(Differences(Frame(), DrawnInFull()), 0);
+  // The first popup holds still under the second, tint and all, until the second closes.
+  const Bitmap before = shown;
+  Get("panel").Require<Image>().color = Color::Hex(0x3399ff);
+  EXPECT_EQ(Differences(Frame(), before), 0);
+  Get("second").SetActive(false);
+  EXPECT_EQ(Differences(Frame(), DrawnInFull()), 0);
+  EXPECT_EQ(app.Draw().Pictures().size(), 1u);
+}
+
+}  // namespace
+}  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/input/PointerTarget.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Camera.h"
 #include "engine/ui/Graphic.h"
@@ -103,7 +104,7 @@ void DrawList::Walk(const Node* only) {
         staged.clear();
       }
       if (backdrop && used > floor) {
-        snapshots.CutAt(used);
+        snapshots.CutAt(used, CatchesTaps(entry));
         floor = used;
       }
     }
@@ -112,6 +113,14 @@ void DrawList::Walk(const Node* only) {
 
 void DrawList::Drawn() const {
   for (Texture* picture : Pictures()) picture->holds = Generation();
+}
+
+bool DrawList::CatchesTaps(const SceneWalk::Entry& entry) {
+  return entry.takesInput &&
+         std::ranges::any_of(entry.node->Components(), [](const auto& component) {
+           const auto* target = dynamic_cast<const PointerTarget*>(component.get());
+           return target && target->IsLive();
+         });
 }
 
 bool DrawList::IsBackdrop(const Graphic& graphic, const SceneWalk::Entry& entry) const {

@@ -41,6 +41,7 @@ class DrawList {
   Cells CellsUnder(const Rect& bounds) const { return Cells::Under(bounds, cellsPerPixel); }
   /// Whether the graphic just drawn is a see-through backdrop over the whole window.
   bool IsBackdrop(const Graphic& graphic, const SceneWalk::Entry& entry) const;
+  static bool CatchesTaps(const SceneWalk::Entry& entry);
   Batch& BatchFor(Texture& texture, Blend blend, const Cells& cells);
   /// Draws large runs of quads that let nothing through without mixing, in draw calls of their own.
   void SeparateSolidRuns();

@@ -77,6 +77,13 @@ std::pair<size_t, size_t> Snapshots::HeldQuadsOf(uint64_t graphic) const {
   return {found->second, end - found->second};
 }
 
+bool Snapshots::HeldStill(size_t index) const {
+  for (const Cut& cut : heldCuts) {
+    if (index < cut.drawn) return cut.modal;
+  }
+  return false;
+}
+
 void Snapshots::IndexHeld() {
   heldGraphics.clear();
   for (size_t i = 0; i < held.size(); ++i) {
@@ -89,7 +96,6 @@ void Snapshots::IndexHeld() {
 void Snapshots::Note(uint64_t graphic, const Rect& clip, std::span<Staged> quads, bool holdable) {
   const size_t first = drawn.size();
   const auto [from, count] = HeldQuadsOf(graphic);
-  const size_t heldTop = heldCuts.back().drawn;
   bool holds = holdable && count == quads.size() && first + quads.size() <= holdBelow &&
                Window().Intersection(clip) == Window();
   for (size_t i = 0; i < quads.size(); ++i) {
@@ -98,7 +104,7 @@ void Snapshots::Note(uint64_t graphic, const Rect& clip, std::span<Staged> quads
         drawn.emplace_back(Drawn{staged.quad, clip, staged.texture->serial, graphic, staged.blend});
     const bool alike = from != kNone && i < count && Alike(now, held[from + i]);
     matches.push_back(alike ? from + i : kNone);
-    holds = holds && alike && from + i < heldTop;
+    holds = holds && alike && HeldStill(from + i);
   }
   if (!holds) return;
   for (size_t i = 0; i < quads.size(); ++i) {

@@ -28,6 +28,9 @@ class Snapshots {
     size_t batch;
     size_t drawn;
     size_t recorded;  ///< The batch before any were split.
+    /// A backdrop that keeps taps from what it covers is a popup's: what lies under it may hold
+    /// still. One that lets them through, as a guide's, may cover a level that is being played.
+    bool modal;
   };
 
   /// Off while the renderer cannot draw into a picture.
@@ -58,7 +61,7 @@ class Snapshots {
   }
   size_t TopCut() const { return cuts.empty() ? 0 : cuts.back().drawn; }
   /// A backdrop was just drawn, and the batches below `batch` hold all that lies beneath it.
-  void CutAt(size_t batch) { cuts.push_back({batch, drawn.size(), batch}); }
+  void CutAt(size_t batch, bool modal) { cuts.push_back({batch, drawn.size(), batch, modal}); }
   /// Something opaque over the whole window hid all that came before, backdrops too. What it hid is
   /// still taken down, so that a frame is told from the last quad by quad.
   void Forget();
@@ -95,6 +98,8 @@ class Snapshots {
   static bool Alike(const Drawn& a, const Drawn& b);
   /// Where the picture holds the quads of a graphic, and how many.
   std::pair<size_t, size_t> HeldQuadsOf(uint64_t graphic) const;
+  /// Whether the quad of the picture lay under a popup's backdrop.
+  bool HeldStill(size_t index) const;
   void IndexHeld();
   /// Adds the parts where the layer's quads differ from the picture.
   void FindChanges(size_t layer, std::vector<Rect>& parts) const;

@@ -9,6 +9,7 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerTrigger.h"
 
 namespace engine {
 namespace {
@@ -21,7 +22,8 @@ constexpr std::string_view kScreen = R"(
     <Image id="coin" at="-300 100" sprite="ui/coin"/>
     <Image id="tree" at="300 -100" sprite="ui/coin"/>
     <Node id="popup" anchor="fill">
-      <Image id="dim" anchor="fill" size="6000" solid="true" color="#2b1238a0"/>
+      <Image id="dim" anchor="fill" size="6000" solid="true" color="#2b1238a0"
+             component="PointerTrigger"/>
       <Image id="panel" size="300 200" solid="true" color="#fe8"/>
     </Node>
   </Canvas>)";
@@ -124,6 +126,16 @@ TEST_F(SnapshotsTest, WhatOnlyMovesUnderAPopupHoldsStillUntilThePopupCloses) {
   EXPECT_EQ(Differences(Frame(), DrawnInFull()), 0) << "a popup opened again starts from what is";
 }
 
+TEST_F(SnapshotsTest, UnderAGuideThatLetsTapsThroughWhatMovesIsDrawnWhereItIs) {
+  Get("dim").Require<PointerTrigger>().SetEnabled(false);
+  Settle();
+  Get("tree").SetLocalPosition({320, -90});
+  const DrawList& list = app.Draw();
+  EXPECT_EQ(list.Pictures().size(), 1u);
+  EXPECT_LT(RedrawnScreens(list), 0.1);
+  EXPECT_EQ(Differences(Rasterise(list), DrawnInFull()), 0);
+}
+
 TEST_F(SnapshotsTest, APictureIsMadeAnewForANewWindowSizeAndWhenItsDrawingFailed) {
   Settle();
   Screen::Resize({1024, 768});
@@ -141,7 +153,7 @@ TEST_F(SnapshotsTest, APictureIsMadeAnewForANewWindowSizeAndWhenItsDrawingFailed
 TEST_F(SnapshotsTest, APopupOverAPopupKeepsAPictureOfEach) {
   InstantiateText(R"(
     <Node id="second" anchor="fill">
-      <Image anchor="fill" size="6000" solid="true" color="#2b123880"/>
+      <Image anchor="fill" size="6000" solid="true" color="#2b123880" component="PointerTrigger"/>
       <Image size="200 100" solid="true" color="#8ef"/>
     </Node>)",
                   &screen);

@@ -45,13 +45,18 @@ SpritePtr SpriteOf(const XmlElement& entry, const fs::path& folder,
   }
   auto slice = entry.Get("slice", std::vector<float>{});
   slice.resize(4);
-  return std::make_shared<const Sprite>(
-      Sprite{.name = folder / entry.Get<std::string>("name"),
-             .texture = texture,
-             .uv = {corner / page, (corner + entry.Get<Vec2>("pixels")) / page},
-             .size = bounds.Size(),
-             .pivot = -bounds.min / bounds.Size(),
-             .slice = {slice[0], slice[1], slice[2], slice[3]}});
+  const Vec2 pixels = entry.Get<Vec2>("pixels");
+  Rect shown{Vec2{0}, Vec2{1}};
+  if (const auto part = entry.Get("shown", std::vector<float>{}); part.size() == 4) {
+    shown = {Vec2{part[0], part[1]} / pixels, Vec2{part[0] + part[2], part[1] + part[3]} / pixels};
+  }
+  return std::make_shared<const Sprite>(Sprite{.name = folder / entry.Get<std::string>("name"),
+                                               .texture = texture,
+                                               .uv = {corner / page, (corner + pixels) / page},
+                                               .size = bounds.Size(),
+                                               .pivot = -bounds.min / bounds.Size(),
+                                               .slice = {slice[0], slice[1], slice[2], slice[3]},
+                                               .shown = shown});
 }
 
 std::string PagePath(std::string_view folder, const XmlElement& page) {

@@ -18,6 +18,11 @@ struct Sprite {
 
   /// The picture around its pivot, y up.
   Rect Bounds() const { return {-pivot * size, (1.0f - pivot) * size}; }
+  /// The part of `rect`, over which the whole picture would be stretched, that is not clear.
+  Rect ShownPartOf(const Rect& rect) const {
+    return {rect.At({shown.min.x, 1 - shown.max.y}), rect.At({shown.max.x, 1 - shown.min.y})};
+  }
+  Rect ShownUv() const { return {uv.At(shown.min), uv.At(shown.max)}; }
   bool IsSliced() const { return slice.left + slice.top + slice.right + slice.bottom > 0; }
 
   std::string name;  ///< With its folder: "ui/coin".
@@ -26,6 +31,9 @@ struct Sprite {
   Vec2 size{0};
   Vec2 pivot{0.5f};  ///< Fractions of the size, from the bottom left corner.
   Borders slice;
+  /// Outside this part the picture is clear, and need not be drawn: fractions of it, top left
+  /// first. A large picture with wide clear margins mixes far fewer pixels drawn so.
+  Rect shown{Vec2{0}, Vec2{1}};
 };
 
 using SpritePtr = std::shared_ptr<const Sprite>;

@@ -29,7 +29,7 @@ void Painter::Draw(Texture& texture, const Rect& rect, const Rect& uv, Color col
 }
 
 void Painter::Draw(const Sprite& sprite, const Rect& rect, Color color) {
-  Draw(*sprite.texture, rect, sprite.uv, color);
+  Draw(*sprite.texture, sprite.ShownPartOf(rect), sprite.ShownUv(), color);
 }
 
 void Painter::Draw(const Sprite& sprite, const Affine& placement, Color color) {

@@ -19,6 +19,14 @@ constexpr int kExtrusion = 1;
 /// A renderer draws a solid part without mixing it with what is below. Smaller ones are not worth
 /// the look-up.
 constexpr int kSmallestSolidPart = 64 * 64;
+/// A sprite whose clear margins make up less than this share of it is drawn whole.
+constexpr float kSmallestMargins = 0.1f;
+
+/// What each sprite holds besides its pixels.
+struct Parts {
+  PixelRect solid;
+  PixelRect shown;  ///< Empty when the sprite is drawn whole.
+};
 
 std::string FolderOf(const File& file) { return file.path.substr(0, file.path.rfind('/')); }
 
@@ -46,9 +54,9 @@ void Paste(const Bitmap& sprite, const PackedPage::Place& place, Bitmap& page) {
   }
 }
 
-/// Also finds each sprite's solid part.
+/// Also finds each sprite's solid part, and the part that is not clear.
 std::string RenderPage(const PackedPage& layout, std::span<const Drawing> drawings,
-                       const Cache& cache, std::span<PixelRect> solids) {
+                       const Cache& cache, std::span<Parts> parts) {
   Bitmap page{layout.size.width, layout.size.height};
   InParallel(layout.places.size(), [&](size_t i) {
     const size_t item = layout.places[i].item;
@@ -57,14 +65,19 @@ std::string RenderPage(const PackedPage& layout, std::span<const Drawing> drawin
     const Bitmap sprite = engine::DecodePage(cache.Get(drawing.svg, render));
     Paste(sprite, layout.places[i], page);
     if (const PixelRect solid = SolidPart(sprite); solid.Area() >= kSmallestSolidPart) {
-      solids[item] = solid;
+      parts[item].solid = solid;
+    }
+    const PixelRect shown = ShownPart(sprite);
+    if (shown.Area() > 0 && shown.Area() < (1 - kSmallestMargins) * sprite.width * sprite.height) {
+      parts[item].shown = shown;
     }
   });
   return engine::EncodePage(page);
 }
 
 std::string DescribeSprite(const Drawing& drawing, const PackedPage::Place& place,
-                           const PixelRect& solid) {
+                           const Parts& parts) {
+  const PixelRect& solid = parts.solid;
   const auto [min, max] = drawing.bounds;
   std::string text =
       fmt::format(R"(    <Sprite name="{}" at="{} {}" pixels="{} {}")", drawing.name,
@@ -74,17 +87,20 @@ std::string DescribeSprite(const Drawing& drawing, const PackedPage::Place& plac
   if (solid.Area() > 0) {
     text += fmt::format(R"( solid="{} {} {} {}")", solid.x, solid.y, solid.width, solid.height);
   }
+  if (const PixelRect& shown = parts.shown; shown.Area() > 0) {
+    text += fmt::format(R"( shown="{} {} {} {}")", shown.x, shown.y, shown.width, shown.height);
+  }
   return text + "/>\n";
 }
 
 std::string DescribeAtlas(std::span<const PackedPage> pages, std::span<const Drawing> drawings,
-                          std::span<const PixelRect> solids) {
+                          std::span<const Parts> parts) {
   std::string text = "<Atlas>\n";
   for (size_t i = 0; i < pages.size(); ++i) {
     text += fmt::format("  <Page file=\"{}.page\" pixels=\"{} {}\">\n", i, pages[i].size.width,
                         pages[i].size.height);
     for (const auto& place : pages[i].places) {
-      text += DescribeSprite(drawings[place.item], place, solids[place.item]);
+      text += DescribeSprite(drawings[place.item], place, parts[place.item]);
     }
     text += "  </Page>\n";
   }
@@ -101,12 +117,11 @@ std::vector<File> MakeAtlas(const std::string& folder, std::span<const Drawing> 
   }
   const std::vector<PackedPage> pages = Pack(sizes, groups);
   std::vector<File> files(pages.size());
-  std::vector<PixelRect> solids(drawings.size());
+  std::vector<Parts> parts(drawings.size());
   InParallel(pages.size(), [&](size_t i) {
-    files[i] = {fmt::format("{}/{}.page", folder, i),
-                RenderPage(pages[i], drawings, cache, solids)};
+    files[i] = {fmt::format("{}/{}.page", folder, i), RenderPage(pages[i], drawings, cache, parts)};
   });
-  files.push_back({folder + "/atlas.xml", DescribeAtlas(pages, drawings, solids)});
+  files.push_back({folder + "/atlas.xml", DescribeAtlas(pages, drawings, parts)});
   return files;
 }
 
@@ -125,7 +140,7 @@ std::vector<Job> PlanAtlases(std::span<const File> sources, const Cache& cache) 
     Job job{folder, shared, [folder = folder, sheets = sheets, shared, &cache] {
               return MakeAtlas(folder, ReadDrawings(shared, sheets), cache);
             }};
-    job.settings = fmt::format("{} with solid parts", kPageSide);
+    job.settings = fmt::format("{} with solid and shown parts", kPageSide);
     job.sources.insert(job.sources.end(), sheets.begin(), sheets.end());
     jobs.push_back(std::move(job));
   }

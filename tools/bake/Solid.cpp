@@ -1,5 +1,6 @@
 #include "tools/bake/Solid.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace tools {
@@ -41,6 +42,21 @@ PixelRect SolidPart(const engine::Bitmap& bitmap) {
   if (best.x + best.width < bitmap.width) --safe.width;
   if (best.y + best.height < bitmap.height) --safe.height;
   return safe.width > 0 && safe.height > 0 ? safe : PixelRect{};
+}
+
+PixelRect ShownPart(const engine::Bitmap& bitmap) {
+  int left = bitmap.width, top = bitmap.height, right = -1, bottom = -1;
+  for (int y = 0; y < bitmap.height; ++y) {
+    for (int x = 0; x < bitmap.width; ++x) {
+      if (bitmap.At(x, y)[3] == 0) continue;
+      left = std::min(left, x), right = std::max(right, x);
+      top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+  }
+  if (right < 0) return {};
+  left = std::max(left - 1, 0), top = std::max(top - 1, 0);
+  right = std::min(right + 1, bitmap.width - 1), bottom = std::min(bottom + 1, bitmap.height - 1);
+  return {left, top, right - left + 1, bottom - top + 1};
 }
 
 }  // namespace tools

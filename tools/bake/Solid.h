@@ -16,4 +16,8 @@ struct PixelRect {
 /// repeats a picture's edge beyond it, so at the edge the rectangle can go all the way.
 PixelRect SolidPart(const engine::Bitmap& bitmap);
 
+/// The rectangle outside which the picture is clear, with a pixel to spare on each side, as
+/// filtering reaches that far: a quad over it alone draws the same pixels as one over the whole.
+PixelRect ShownPart(const engine::Bitmap& bitmap);
+
 }  // namespace tools

@@ -89,9 +89,14 @@ void Scenery::DrawHorizon(Painter& painter, const Rect& view) const {
     const float period = bounds.Size().x - 2 * Town::kTileBleed;
     const float shift = view.min.x * (1 - band.parallax) + band.drift * Time::Now();
     float left = shift + std::floor((view.min.x - shift) / period) * period;
+    // Only the rows that are not clear: the hills and the clouds have a sky over them.
+    const Rect shown = band.sprite->shown;
+    const Rect uv = Town::TileUv(*band.sprite);
+    const Rect rows{uv.At({0, shown.min.y}), uv.At({1, shown.max.y})};
+    const float top = band.y + Lerp(bounds.max.y, bounds.min.y, shown.min.y);
+    const float bottom = band.y + Lerp(bounds.max.y, bounds.min.y, shown.max.y);
     for (; left < view.max.x; left += period) {
-      const Rect tile{{left, band.y + bounds.min.y}, {left + period, band.y + bounds.max.y}};
-      painter.Draw(*band.sprite->texture, tile, Town::TileUv(*band.sprite), kWhite);
+      painter.Draw(*band.sprite->texture, {{left, bottom}, {left + period, top}}, rows, kWhite);
     }
   }
 }

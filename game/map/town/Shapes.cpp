@@ -69,16 +69,20 @@ Town::Piece RibbonStep(const std::vector<Vec2>& line, size_t step, SpritePtr til
   const auto stepsPerTile = static_cast<size_t>((tile->size.x - 2 * Town::kTileBleed) / kStep);
   const float u0 = 1.0f * (step % stepsPerTile) / stepsPerTile;
   const float u1 = u0 + 1.0f / stepsPerTile;
+  // Only the band across the tile that is not clear, as the kerbs leave margins over the ground.
+  const float v0 = tile->shown.min.y, v1 = tile->shown.max.y;
   const Rect across = tile->Bounds();
+  const float high = Lerp(across.max.y, across.min.y, v0),
+              low = Lerp(across.max.y, across.min.y, v1);
   const Vec2 from = line[step];
   const Vec2 to = line[step + 1];
   const Vec2 left0 = LeftAt(line, step);
   const Vec2 left1 = LeftAt(line, step + 1);
   return {.sprite = std::move(tile),
-          .corners = {{{from + left0 * across.max.y, uv.At({u0, 0}), color},
-                       {to + left1 * across.max.y, uv.At({u1, 0}), color},
-                       {to + left1 * across.min.y, uv.At({u1, 1}), color},
-                       {from + left0 * across.min.y, uv.At({u0, 1}), color}}},
+          .corners = {{{from + left0 * high, uv.At({u0, v0}), color},
+                       {to + left1 * high, uv.At({u1, v0}), color},
+                       {to + left1 * low, uv.At({u1, v1}), color},
+                       {from + left0 * low, uv.At({u0, v1}), color}}},
           .at = from};
 }
 
@@ -93,10 +97,14 @@ Town::Piece Patch(const std::array<Vec2, 4>& corners, Color from, Color to) {
 
 Town::Piece Picture(SpritePtr sprite, Vec2 at, Vec2 scale, Color color) {
   const Rect bounds = sprite->Bounds();
+  const Rect shown = sprite->shown;
   const auto corner = [&](float x, float y) {
     return Painter::Corner{at + bounds.At({x, 1 - y}) * scale, sprite->uv.At({x, y}), color};
   };
-  return {sprite, {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)}, at};
+  return {sprite,
+          {corner(shown.min.x, shown.min.y), corner(shown.max.x, shown.min.y),
+           corner(shown.max.x, shown.max.y), corner(shown.min.x, shown.max.y)},
+          at};
 }
 
 }  // namespace Shapes

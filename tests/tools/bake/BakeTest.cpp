@@ -139,6 +139,30 @@ TEST(SolidPart, IsTheLargestRectangleWithNoClearPixelKeptClearOfFiltering) {
   }
 }
 
+TEST(ShownPart, HoldsEveryPixelThatIsNotClearAndOneMoreAroundForFiltering) {
+  // ' ' is clear; anything else is not.
+  struct Case {
+    std::vector<std::string> rows;
+    PixelRect shown;
+  };
+  const Case cases[] = {
+      {{"      ", "      ", "   .  ", "  ##  ", "      ", "      "}, {1, 1, 4, 4}},
+      {{"#     ", "      ", "      "}, {0, 0, 2, 2}},  // Not beyond the edge.
+      {{"      ", "      "}, {}},
+      {{".##", "###"}, {0, 0, 3, 2}},
+  };
+  for (const Case& each : cases) {
+    Bitmap bitmap{static_cast<int>(each.rows[0].size()), static_cast<int>(each.rows.size())};
+    for (int y = 0; y < bitmap.height; ++y) {
+      for (int x = 0; x < bitmap.width; ++x) {
+        const char pixel = each.rows[y][x];
+        bitmap.At(x, y)[3] = pixel == ' ' ? 0 : pixel == '.' ? 1 : 255;
+      }
+    }
+    EXPECT_EQ(ShownPart(bitmap), each.shown) << each.rows[0];
+  }
+}
+
 TEST(Packing, EveryItemGetsAPlaceOfItsOwn) {
   std::vector<Extent> sizes{{kPageSide + 900, 700}};
   for (int i = 1; i < 800; ++i) sizes.push_back({1 + i * 37 % 400, 1 + i * 91 % 300});

@@ -98,15 +98,18 @@ void Snapshots::Note(uint64_t graphic, const Rect& clip, std::span<Staged> quads
   const auto [from, count] = HeldQuadsOf(graphic);
   bool holds = holdable && count == quads.size() && first + quads.size() <= holdBelow &&
                Window().Intersection(clip) == Window();
+  bool moving = false;
   for (size_t i = 0; i < quads.size(); ++i) {
     const Staged& staged = quads[i];
-    const Drawn& now =
-        drawn.emplace_back(Drawn{staged.quad, clip, staged.texture->serial, graphic, staged.blend});
+    const Drawn& now = drawn.emplace_back(
+        Drawn{staged.quad, staged.quad, clip, staged.texture->serial, graphic, staged.blend});
     const bool alike = from != kNone && i < count && Alike(now, held[from + i]);
     matches.push_back(alike ? from + i : kNone);
     holds = holds && alike && HeldStill(from + i);
+    moving = moving || (alike && now.actual != held[from + i].actual);
   }
-  if (!holds) return;
+  // Come to rest, it is drawn where it is, in one step.
+  if (!holds || !moving) return;
   for (size_t i = 0; i < quads.size(); ++i) {
     Drawn& now = drawn[first + i];
     const Drawn& was = held[from + i];

@@ -84,7 +84,8 @@ class Snapshots {
 
  private:
   struct Drawn {
-    Quad quad;
+    Quad quad;    ///< As the picture has it.
+    Quad actual;  ///< As it really is now.
     Rect clip;
     uint64_t texture;
     uint64_t graphic;

@@ -99,25 +99,30 @@ TEST_F(SnapshotsTest, WhatChangesUnderAPopupIsDrawnAgainThereAndShowsAsIfAllWere
   EXPECT_EQ(Differences(Frame(), DrawnInFull()), 0);
 }
 
-TEST_F(SnapshotsTest, WhatOnlyMovesUnderAPopupHoldsStillUntilThePopupCloses) {
+TEST_F(SnapshotsTest, WhatOnlyMovesUnderAPopupHoldsStillUntilItRests) {
   Settle();
   const Bitmap still = shown;
-  Get("tree").SetLocalPosition({320, -90});
-  Get("coin").Require<Image>().color.a = 0.5f;
-  EXPECT_EQ(Differences(Frame(), still), 0);
-  EXPECT_EQ(RedrawnScreens(app.Draw()), 0);
-  Get("coin").Require<Image>().color.a = 1;
+  // Swaying, drifting, fading: held as the picture has it, and nothing is drawn again.
+  for (int step = 1; step <= 3; ++step) {
+    Get("tree").SetLocalPosition({300.0f + 10 * step, -100});
+    Get("coin").Require<Image>().color.a = 1 - 0.1f * step;
+    const DrawList& list = app.Draw();
+    EXPECT_EQ(RedrawnScreens(list), 0) << step;
+    EXPECT_EQ(Differences(shown = Rasterise(list), still), 0) << step;
+  }
+  // Once they rest, they are drawn as they are.
+  EXPECT_EQ(Differences(Frame(), DrawnInFull()), 0);
 
-  // Where something else changes, what moved near it is drawn as the picture holds it: unchanged.
-  Get("coin").Require<Image>().SetSprite("ui/heart");
-  Frame();
-  Get("coin").Require<Image>().SetSprite("ui/coin");
-  EXPECT_EQ(Differences(Frame(), still), 0);
+  // What slides away under the popup is gone once it has.
+  const Bitmap before = shown;
+  Get("tree").SetLocalPosition({900, -100});
+  EXPECT_EQ(Differences(Frame(), before), 0);
+  EXPECT_EQ(Differences(Frame(), DrawnInFull()), 0);
+  const Bitmap rested = shown;
 
   // The popup over it keeps moving all along.
   Get("panel").SetLocalPosition({0, 50});
-  const Bitmap panelMoved = Frame();
-  EXPECT_GT(Differences(panelMoved, still), 0);
+  EXPECT_GT(Differences(Frame(), rested), 0);
 
   Get("popup").SetActive(false);
   EXPECT_EQ(Differences(Frame(), DrawnInFull()), 0) << "nothing stale once the popup has gone";

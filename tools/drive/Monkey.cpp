@@ -15,6 +15,7 @@
 #include "game/core/BoostType.h"
 #include "game/core/setting/LevelPlay.h"
 #include "game/core/setting/LevelState.h"
+#include "game/core/setting/Stage.h"
 #include "game/data/save/DataManager.h"
 #include "game/level/GameManage.h"
 #include "game/maphub/UIMapHandle.h"
@@ -28,8 +29,6 @@
 namespace tools {
 namespace {
 
-/// When this much abuse has not changed what can be tapped, there is no way out.
-constexpr float kStuckSeconds = 180;
 constexpr float kClockJumps[] = {30, 1800, 86'400, 5 * 86'400, 400 * 86'400};
 /// A popup that leaves nothing to tap for this long has no way out: entrances, reveals and notices
 /// that close by themselves take less.
@@ -123,7 +122,7 @@ MailGrants& Grants() { return PerRun<MailGrants>(); }
 Monkey::Monkey(Driver& driver, uint64_t seed) : driver{driver}, random{seed} {}
 
 void Monkey::Run(float seconds) {
-  stuckAt = Time::Deadline{kStuckSeconds, true};
+  stuckAt = Time::Deadline{stuckSeconds, true};
   const size_t problemsBefore = Problems::All().size();
   ListenToTheMailbox();
   for (const Time::Deadline end{seconds, true}; !end.HasPassed(); ++actions) {
@@ -381,15 +380,37 @@ void Monkey::CheckBalances() const {
 }
 
 void Monkey::CheckForAWayOut() {
-  if (std::exchange(choicesChanged, false)) stuckAt = Time::Deadline{kStuckSeconds, true};
+  // Looked at after every step: a habit such as cooking can take minutes in which the screen
+  // changes without anything being picked from it.
+  std::set<std::string> choices = Choices();
+  if (choices != lastChoices) {
+    lastChoices = std::move(choices);
+    stuckAt = Time::Deadline{stuckSeconds, true};
+  }
   if (!stuckAt.HasPassed()) return;
   // A lesson that wants something held offers nothing to tap, and is still a way out.
   if (IsBeingTaught() && FollowTutorialStep(driver)) {
-    stuckAt = Time::Deadline{kStuckSeconds, true};
+    stuckAt = Time::Deadline{stuckSeconds, true};
     return;
   }
+  const bool none = lastChoices.empty() || lastChoices.begin()->starts_with('~');
   Problem("No way out of scene {}; it offers {}{}", Scenes::ActiveIndex(),
-          lastChoices.empty() ? "nothing to tap" : *lastChoices.begin(), LevelState());
+          none ? "nothing to tap" : *lastChoices.begin(), LevelState());
+}
+
+// A level keeps the same buttons and stations from its start to its end, so what it has come to
+// counts too: one that plays on is no trap, however long it lasts.
+std::set<std::string> Monkey::Choices() const {
+  std::set<std::string> choices;
+  for (const Shown& shown : driver.Tree()) {
+    if (shown.IsTappable()) choices.insert(shown.node->Path());
+  }
+  using namespace game::GameSetting;
+  if (game::GameManage::Instance) {
+    choices.insert(fmt::format("~level {} {} {} {}", Current_Coins, Current_Dishes, CUS_NUM,
+                               LstCustomerCreate.size()));
+  }
+  return choices;
 }
 
 // What holds a level still, for the report of one that offers no way out.
@@ -427,9 +448,6 @@ Vec2 Monkey::AnySpot() { return Screen::Size() * Vec2{random.Value(), random.Val
 Vec2 Monkey::AnyTappable() {
   std::vector<Shown> tappable = driver.Tree();
   std::erase_if(tappable, [](const Shown& shown) { return !shown.IsTappable(); });
-  std::set<std::string> choices;
-  for (const Shown& shown : tappable) choices.insert(shown.node->Path());
-  choicesChanged |= std::exchange(lastChoices, choices) != choices;
   return tappable.empty()
              ? AnySpot()
              : tappable[random.Range(0, static_cast<int>(tappable.size()))].rect.Centre();

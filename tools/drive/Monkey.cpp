@@ -9,6 +9,7 @@
 #include "engine/net/Http.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/Json.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/WallClock.h"
 #include "engine/ui/InputField.h"
@@ -107,15 +108,25 @@ std::optional<size_t> ChargeNumber(std::string_view transactionId) {
   return number;
 }
 
-/// The mail gifts granted in this run of the game, by mail id. Kept past each monkey, since an
-/// answer can come while none plays: in a wait, or as the game starts and sends the claims it kept.
+/// Which mailbox is listened to. Kept past each monkey, since an answer can come while none plays:
+/// in a wait, or as the game starts and sends the claims it kept.
 struct MailGrants {
   Ref<game::MailClaims> watched;
-  std::map<int, int> times;
   int total = 0;
 };
 
 MailGrants& Grants() { return PerRun<MailGrants>(); }
+
+/// How often each mail's gift was granted, kept in the save beside the grant, in the same frame:
+/// a kill that loses the grant loses its count, and the gift that comes again counts once. So a
+/// gift granted twice across kills shows; a save replaced by the server's, or a log-out, forgets
+/// them.
+constexpr char kMailGrantsKey[] = "MonkeyMailGrants";
+
+Json GrantedMails() {
+  const auto stored = Json::TryParse(Prefs::GetString(kMailGrantsKey));
+  return stored && stored->IsObject() ? *stored : Json::Object{};
+}
 
 }  // namespace
 
@@ -322,7 +333,12 @@ void Monkey::ListenToTheMailbox() {
   grants.watched = claims;
   claims->granted.Add(claims.Get(), [&grants](int mail, const game::RewardList&) {
     ++grants.total;
-    if (++grants.times[mail] > 1) Problem("Mail {} was granted {} times", mail, grants.times[mail]);
+    Json granted = GrantedMails();
+    const std::string id = std::to_string(mail);
+    const int times = granted[id].IntOr(0) + 1;
+    granted.Set(id, times);
+    Prefs::SetString(kMailGrantsKey, granted.Dump());
+    if (times > 1) Problem("Mail {} was granted {} times", mail, times);
   });
 }
 

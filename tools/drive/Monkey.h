@@ -43,8 +43,8 @@ class Monkey : public engine::Object {
   /// The habit of the step after which the first problem showed, if one did.
   std::string_view faultyHabit;
   int purchasesGranted = 0;
-  /// Mail gifts granted in this process so far, by this monkey and those before it, and the
-  /// claims that still wait for an answer.
+  /// Mail gifts granted in this run of the game so far, by this monkey and those before it, and
+  /// the claims that still wait for an answer.
   int mailsGranted = 0, mailsWaiting = 0;
 
  private:

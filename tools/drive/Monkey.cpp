@@ -409,9 +409,15 @@ void Monkey::CheckForAWayOut() {
     stuckAt = Time::Deadline{stuckSeconds, true};
     return;
   }
-  const bool none = lastChoices.empty() || lastChoices.begin()->starts_with('~');
-  Problem("No way out of scene {}; it offers {}{}", Scenes::ActiveIndex(),
-          none ? "nothing to tap" : *lastChoices.begin(), LevelState());
+  // The first of what can be tapped, in the order of the paths, and how much more: in a level the
+  // first is always its boost bar, which once read as the only thing left to tap.
+  const auto tappable = std::ranges::count_if(
+      lastChoices, [](const std::string& choice) { return !choice.starts_with('~'); });
+  const std::string offered =
+      tappable == 0   ? "nothing to tap"
+      : tappable == 1 ? *lastChoices.begin()
+                      : fmt::format("{} and {} more", *lastChoices.begin(), tappable - 1);
+  Problem("No way out of scene {}; it offers {}{}", Scenes::ActiveIndex(), offered, LevelState());
 }
 
 // A level keeps the same buttons and stations from its start to its end, so what it has come to

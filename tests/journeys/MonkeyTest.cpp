@@ -1,5 +1,8 @@
+#include "engine/base/Problems.h"
+#include "engine/base/Random.h"
 #include "tests/support/game/Game.h"
 #include "tools/drive/Monkey.h"
+#include "tools/drive/Protocol.h"
 
 namespace game {
 namespace {
@@ -12,6 +15,18 @@ TEST(Monkey, FindsNothingAsANewPlayerOrLaterOn) {
     monkey.Run(240);
     EXPECT_FALSE(monkey.popupsSeen.empty());
   }
+}
+
+// A level shows the same buttons and stations from its start to its end, and the monkey's cooking
+// takes minutes in which it picks nothing from the screen. A long level that plays on is still a
+// way out: this seed's took it for a trap within 40 seconds.
+TEST(Monkey, TakesALevelThatPlaysOnForAWayOut) {
+  tools::Driver game{{.seed = 3036, .size = {1024, 768}}};
+  ASSERT_EQ(tools::Answer(game, "level 2 103 1").Dump(), R"({"ok":true,"value":null})");
+  tools::Monkey monkey{game, Random::Stream().Next()};
+  monkey.stuckSeconds = 40;
+  monkey.Run(300);
+  EXPECT_THAT(Problems::All(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -9,12 +9,14 @@
 #include "engine/net/Http.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/Json.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/WallClock.h"
 #include "engine/ui/InputField.h"
 #include "game/core/BoostType.h"
 #include "game/core/setting/LevelPlay.h"
 #include "game/core/setting/LevelState.h"
+#include "game/core/setting/Stage.h"
 #include "game/data/save/DataManager.h"
 #include "game/level/GameManage.h"
 #include "game/maphub/UIMapHandle.h"
@@ -28,8 +30,6 @@
 namespace tools {
 namespace {
 
-/// When this much abuse has not changed what can be tapped, there is no way out.
-constexpr float kStuckSeconds = 180;
 constexpr float kClockJumps[] = {30, 1800, 86'400, 5 * 86'400, 400 * 86'400};
 /// A popup that leaves nothing to tap for this long has no way out: entrances, reveals and notices
 /// that close by themselves take less.
@@ -108,22 +108,32 @@ std::optional<size_t> ChargeNumber(std::string_view transactionId) {
   return number;
 }
 
-/// The mail gifts granted in this run of the game, by mail id. Kept past each monkey, since an
-/// answer can come while none plays: in a wait, or as the game starts and sends the claims it kept.
+/// Which mailbox is listened to. Kept past each monkey, since an answer can come while none plays:
+/// in a wait, or as the game starts and sends the claims it kept.
 struct MailGrants {
   Ref<game::MailClaims> watched;
-  std::map<int, int> times;
   int total = 0;
 };
 
 MailGrants& Grants() { return PerRun<MailGrants>(); }
+
+/// How often each mail's gift was granted, kept in the save beside the grant, in the same frame:
+/// a kill that loses the grant loses its count, and the gift that comes again counts once. So a
+/// gift granted twice across kills shows; a save replaced by the server's, or a log-out, forgets
+/// them.
+constexpr char kMailGrantsKey[] = "MonkeyMailGrants";
+
+Json GrantedMails() {
+  const auto stored = Json::TryParse(Prefs::GetString(kMailGrantsKey));
+  return stored && stored->IsObject() ? *stored : Json::Object{};
+}
 
 }  // namespace
 
 Monkey::Monkey(Driver& driver, uint64_t seed) : driver{driver}, random{seed} {}
 
 void Monkey::Run(float seconds) {
-  stuckAt = Time::Deadline{kStuckSeconds, true};
+  stuckAt = Time::Deadline{stuckSeconds, true};
   const size_t problemsBefore = Problems::All().size();
   ListenToTheMailbox();
   for (const Time::Deadline end{seconds, true}; !end.HasPassed(); ++actions) {
@@ -323,7 +333,12 @@ void Monkey::ListenToTheMailbox() {
   grants.watched = claims;
   claims->granted.Add(claims.Get(), [&grants](int mail, const game::RewardList&) {
     ++grants.total;
-    if (++grants.times[mail] > 1) Problem("Mail {} was granted {} times", mail, grants.times[mail]);
+    Json granted = GrantedMails();
+    const std::string id = std::to_string(mail);
+    const int times = granted[id].IntOr(0) + 1;
+    granted.Set(id, times);
+    Prefs::SetString(kMailGrantsKey, granted.Dump());
+    if (times > 1) Problem("Mail {} was granted {} times", mail, times);
   });
 }
 
@@ -381,15 +396,43 @@ void Monkey::CheckBalances() const {
 }
 
 void Monkey::CheckForAWayOut() {
-  if (std::exchange(choicesChanged, false)) stuckAt = Time::Deadline{kStuckSeconds, true};
+  // Looked at after every step: a habit such as cooking can take minutes in which the screen
+  // changes without anything being picked from it.
+  std::set<std::string> choices = Choices();
+  if (choices != lastChoices) {
+    lastChoices = std::move(choices);
+    stuckAt = Time::Deadline{stuckSeconds, true};
+  }
   if (!stuckAt.HasPassed()) return;
   // A lesson that wants something held offers nothing to tap, and is still a way out.
   if (IsBeingTaught() && FollowTutorialStep(driver)) {
-    stuckAt = Time::Deadline{kStuckSeconds, true};
+    stuckAt = Time::Deadline{stuckSeconds, true};
     return;
   }
-  Problem("No way out of scene {}; it offers {}{}", Scenes::ActiveIndex(),
-          lastChoices.empty() ? "nothing to tap" : *lastChoices.begin(), LevelState());
+  // The first of what can be tapped, in the order of the paths, and how much more: in a level the
+  // first is always its boost bar, which once read as the only thing left to tap.
+  const auto tappable = std::ranges::count_if(
+      lastChoices, [](const std::string& choice) { return !choice.starts_with('~'); });
+  const std::string offered =
+      tappable == 0   ? "nothing to tap"
+      : tappable == 1 ? *lastChoices.begin()
+                      : fmt::format("{} and {} more", *lastChoices.begin(), tappable - 1);
+  Problem("No way out of scene {}; it offers {}{}", Scenes::ActiveIndex(), offered, LevelState());
+}
+
+// A level keeps the same buttons and stations from its start to its end, so what it has come to
+// counts too: one that plays on is no trap, however long it lasts.
+std::set<std::string> Monkey::Choices() const {
+  std::set<std::string> choices;
+  for (const Shown& shown : driver.Tree()) {
+    if (shown.IsTappable()) choices.insert(shown.node->Path());
+  }
+  using namespace game::GameSetting;
+  if (game::GameManage::Instance) {
+    choices.insert(fmt::format("~level {} {} {} {}", Current_Coins, Current_Dishes, CUS_NUM,
+                               LstCustomerCreate.size()));
+  }
+  return choices;
 }
 
 // What holds a level still, for the report of one that offers no way out.
@@ -427,9 +470,6 @@ Vec2 Monkey::AnySpot() { return Screen::Size() * Vec2{random.Value(), random.Val
 Vec2 Monkey::AnyTappable() {
   std::vector<Shown> tappable = driver.Tree();
   std::erase_if(tappable, [](const Shown& shown) { return !shown.IsTappable(); });
-  std::set<std::string> choices;
-  for (const Shown& shown : tappable) choices.insert(shown.node->Path());
-  choicesChanged |= std::exchange(lastChoices, choices) != choices;
   return tappable.empty()
              ? AnySpot()
              : tappable[random.Range(0, static_cast<int>(tappable.size()))].rect.Centre();

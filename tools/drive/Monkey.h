@@ -33,6 +33,9 @@ class Monkey : public engine::Object {
   /// Leaves the game in the foreground, online, and with its line to the server whole.
   void Run(float seconds);
 
+  /// When this much abuse has changed neither what can be tapped nor how far a level has got,
+  /// there is no way out.
+  float stuckSeconds = 180;
   int actions = 0;
   std::set<std::string> popupsSeen;
   /// What it did, by habit, for the report.
@@ -40,8 +43,8 @@ class Monkey : public engine::Object {
   /// The habit of the step after which the first problem showed, if one did.
   std::string_view faultyHabit;
   int purchasesGranted = 0;
-  /// Mail gifts granted in this process so far, by this monkey and those before it, and the
-  /// claims that still wait for an answer.
+  /// Mail gifts granted in this run of the game so far, by this monkey and those before it, and
+  /// the claims that still wait for an answer.
   int mailsGranted = 0, mailsWaiting = 0;
 
  private:
@@ -70,6 +73,7 @@ class Monkey : public engine::Object {
   void CheckBalances() const;
   void CheckGrants();
   void CheckForAWayOut();
+  std::set<std::string> Choices() const;
   static std::string LevelState();
   void CheckThePopupOnTop();
   void ListenToTheMailbox();
@@ -81,8 +85,8 @@ class Monkey : public engine::Object {
 
   Driver& driver;
   engine::RandomStream random;
+  /// What the screen offered at the last step, and how far a level had got.
   std::set<std::string> lastChoices;
-  bool choicesChanged = false;
   engine::Time::Deadline stuckAt, popupStuckAt;
   std::string popupOnTop;
   /// Purchases counted in the save less the payments that it records as granted, at the start.

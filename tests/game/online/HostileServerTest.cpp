@@ -107,6 +107,11 @@ class HostileServer : public testing::TestWithParam<Hostility> {
   const Game::Options options{.launch = {.dataFolder = data.Path()}, .repeatable = false};
 };
 
+class HostileServerScreens : public HostileServer {
+ public:
+  using HostileServer::PlayOnInRealTime;
+};
+
 TEST_P(HostileServer, LeavesTheGamePlayableOfflineWithNothingLost) {
   constexpr StageId kStage{1, 11, 1};
   float longest = 0;
@@ -134,6 +139,65 @@ TEST_P(HostileServer, LeavesTheGamePlayableOfflineWithNothingLost) {
   EXPECT_LT(longest, kFrozenSeconds) << "a frame waited on the network";
   EXPECT_FALSE(peer.Requests().empty()) << "the game never called the server";
 }
+
+/// Taps what closes the screen on top, as a player would, until the map's menu can be tapped
+/// again. False if it never can.
+bool BackToTheMap(Game& game) {
+  for (int tries = 0; tries < 6; ++tries) {
+    if (const auto menu = game.Find("btnMenu"); menu && menu->IsTappable()) return true;
+    for (const char* close : {"btnClose", "btnOk", "btnNo"}) {
+      if (const auto shown = game.Find(close); shown && shown->IsTappable()) {
+        game.Tap(shown->rect.Centre());
+        break;
+      }
+    }
+    HostileServerScreens::PlayOnInRealTime(game, 1);
+  }
+  return false;
+}
+
+// The screens of the map that wait for the server answer a hostile one with a way back: the
+// mailbox's loading gives up, the team's screen and the login say that they cannot be had.
+TEST_P(HostileServerScreens, ThatWaitForTheServerStillLeadBackToTheMap) {
+  const std::vector<std::vector<const char*>> ways = {
+      {"btnMenu", "btnMail"}, {"btnSocial"}, {"btnConnectFB"}};
+  Game game{Save{}.With([] { tools::PrepareSaveFor({1, 31, 1}); }), options};
+  ASSERT_TRUE(PlayOnInRealTime(game, kStartSeconds, OnTheMap)) << "the start never got on";
+  PlayOnInRealTime(game, 3);
+  ASSERT_TRUE(BackToTheMap(game)) << "what the map opens by itself";
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.back());
+    for (const char* button : way) {
+      if (game.IsShown(button)) game.Tap(button);
+      PlayOnInRealTime(game, 1);
+    }
+    PlayOnInRealTime(game, 3);  // Longer than any screen waits before it gives up.
+    EXPECT_TRUE(BackToTheMap(game));
+  }
+  EXPECT_THAT(game.TakeProblems(), testing::IsEmpty());
+}
+
+/// Those that differ in how long a screen waits: the others fail as fast as the first of these.
+std::vector<Hostility> Waits() {
+  std::vector<Hostility> kinds;
+  for (const Hostility& kind : kHostilities) {
+    const std::string_view name = kind.name;
+    if (name == "texts for numbers" || name == "a huge body" || name == "silence" ||
+        name == "a hang-up" || name == "a trickle") {
+      kinds.push_back(kind);
+    }
+  }
+  return kinds;
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, HostileServerScreens, testing::ValuesIn(Waits()),
+                         [](const auto& info) {
+                           std::string name;
+                           for (const char* c = info.param.name; *c; ++c) {
+                             if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                           }
+                           return name;
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Answers, HostileServer, testing::ValuesIn(kHostilities),
                          [](const auto& info) {

@@ -49,6 +49,24 @@ struct Batch {
     for (int row = under.firstRow; row <= under.lastRow; ++row) touched |= cells[row];
     return (touched & under.columns) != 0;
   }
+
+  /// Empty, for other quads, keeping the room that its lists had.
+  void Reuse(Texture& with, Blend how, const Rect& within, Texture* into) {
+    texture = &with;
+    blend = how;
+    clip = within;
+    target = into;
+    quads.clear();
+    solidPixels.clear();
+    cells = {};
+  }
 };
+
+/// The next of a list of batches that is kept from frame to frame, so that steady frames allocate
+/// nothing.
+inline Batch& NextBatch(std::vector<Batch>& batches, size_t& used) {
+  if (used == batches.size()) batches.emplace_back();
+  return batches[used++];
+}
 
 }  // namespace engine

@@ -176,15 +176,8 @@ DrawList::Batch& DrawList::BatchFor(Texture& texture, Blend blend, const Cells& 
     if (batch.Touches(cells)) break;
   }
   if (earliest) return *earliest;
-  if (used == batches.size()) batches.emplace_back();
-  Batch& batch = batches[used++];
-  batch.texture = &texture;
-  batch.blend = blend;
-  batch.clip = clip;
-  batch.target = nullptr;
-  batch.quads.clear();
-  batch.solidPixels.clear();
-  batch.cells = {};
+  Batch& batch = NextBatch(batches, used);
+  batch.Reuse(texture, blend, clip, nullptr);
   return batch;
 }
 
@@ -209,15 +202,9 @@ bool DrawList::NeedsSplitting(Batch& batch) const {
 
 DrawList::Batch& DrawList::Append(std::vector<Batch>& into, size_t& count, const Batch& like,
                                   Blend blend) {
-  if (count == into.size()) into.emplace_back();
-  Batch& batch = into[count++];
-  batch.texture = like.texture;
-  batch.blend = blend;
-  batch.clip = like.clip;
-  batch.target = nullptr;
+  Batch& batch = NextBatch(into, count);
+  batch.Reuse(*like.texture, blend, like.clip, nullptr);
   batch.cells = like.cells;
-  batch.quads.clear();
-  batch.solidPixels.clear();
   return batch;
 }
 

@@ -34,14 +34,8 @@ Quad QuadOver(const Rect& area, std::array<uint8_t, 4> color, const Rect& uv) {
 
 Batch& Append(std::vector<Batch>& into, size_t& count, Texture& texture, Blend blend,
               const Rect& clip, Texture* target) {
-  if (count == into.size()) into.emplace_back();
-  Batch& batch = into[count++];
-  batch.texture = &texture;
-  batch.blend = blend;
-  batch.clip = clip;
-  batch.target = target;
-  batch.quads.clear();
-  batch.solidPixels.clear();
+  Batch& batch = NextBatch(into, count);
+  batch.Reuse(texture, blend, clip, target);
   batch.cells.fill(~uint64_t{0});
   return batch;
 }
@@ -162,8 +156,7 @@ void Snapshots::Compose(std::vector<Batch>& batches, size_t& used, std::vector<B
     top.quads.push_back(QuadOver(Window(), kUntinted, {Vec2{0}, Vec2{1}}));
     top.solidPixels.push_back(AreaOf(Window()));
     for (size_t batch = cuts[pictured - 1].batch; batch < used; ++batch) {
-      if (count == into.size()) into.emplace_back();
-      std::swap(into[count++], batches[batch]);
+      std::swap(NextBatch(into, count), batches[batch]);
     }
     std::swap(batches, into);
     used = count;

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "game/core/CoreSignals.h"
 #include "game/core/EventDispatcher.h"
+#include "game/core/Lessons.h"
 #include "game/core/setting/LevelPlay.h"
 #include "game/core/setting/LevelState.h"
 #include "game/core/setting/Navigation.h"
@@ -18,7 +19,6 @@
 #include "game/data/Scores.h"
 #include "game/level/GameManage.h"
 #include "game/services/analytics/MyFirebaseTracking.h"
-#include "game/tutorials/TutorialManage.h"
 #include "game/ui/audio/AudioManage.h"
 
 namespace game {
@@ -195,7 +195,7 @@ void CustomerObject::PaymentEndTime() {
 
 Routine CustomerObject::PaymentClick() {
   co_await Seconds(0.6f);
-  co_await Until([] { return !TutorialManage::DontMoveCus; });
+  co_await Until([] { return !Lessons::DontMoveCus; });
   DoneLest();
 }
 

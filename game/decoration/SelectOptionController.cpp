@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/core/GameConstan.h"
+#include "game/core/Lessons.h"
 #include "game/decoration/DecorateController.h"
 #include "game/decoration/DecorationArea.h"
 #include "game/decoration/DecorationProgress.h"
@@ -11,7 +12,6 @@
 #include "game/maphub/TopBarMap.h"
 #include "game/services/ads/AllAdsController.h"
 #include "game/services/analytics/MyFirebaseTracking.h"
-#include "game/tutorials/TutorialManage.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/popup/UIController.h"
 #include "game/ui/text/TextStyle.h"
@@ -107,11 +107,11 @@ void SelectOptionController::SetOption(int look) {
   }
   ID_Option_Choose = {.mission = IDMission, .option = Option, .flag = false};
   if (!std::exchange(checkTut, true)) {
-    if (TutorialManage::isTutorial) {
+    if (Lessons::isTutorial) {
       btnClose->SetActive(false);
       btnChoose->SetActive(false);
     }
-  } else if (TutorialManage::isTutorial) {
+  } else if (Lessons::isTutorial) {
     btnClose->SetActive(true);
     btnChoose->SetActive(true);
     EventDispatcher::Dispatch(EventName::EventTutDecorate);

@@ -7,10 +7,12 @@
 #include "engine/ui/Image.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/GameConstan.h"
+#include "game/core/Lessons.h"
 #include "game/core/setting/Bundles.h"
 #include "game/core/setting/DailyTasks.h"
 #include "game/core/setting/Tables.h"
 #include "game/data/save/DataManager.h"
+#include "game/decoration/ArrowAnim.h"
 #include "game/decoration/DecorateController.h"
 #include "game/decoration/DecorationArea.h"
 #include "game/decoration/DecorationProgress.h"
@@ -20,8 +22,6 @@
 #include "game/level/GameController.h"
 #include "game/maphub/TopBarMap.h"
 #include "game/services/analytics/MyFirebaseTracking.h"
-#include "game/tutorials/TutorialManage.h"
-#include "game/tutorials/pointers/ArrowAnim.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/popup/UIController.h"
 
@@ -56,7 +56,7 @@ bool IsBlockedByPopup() {
                              [](NamePopups kind) { return PopupBase::IsOpen(kind); });
 }
 
-bool IsTutorialRunning() { return TutorialManage::Instance && TutorialManage::isTutorial; }
+bool IsTutorialRunning() { return Lessons::Current() && Lessons::isTutorial; }
 
 const DecorationArea& CurrentArea() {
   return AreaOf(DecorateController::Instance ? DecorateController::Instance->IDDecorate : 1);
@@ -352,7 +352,7 @@ Routine itemDecorate::EffectAnimScale() {
 
 void itemDecorate::PressDown(Vec2 world) {
   if (Input::Touches().size() > 1 || IsBlockedByPopup()) return;
-  if (TutorialManage::Instance && TutorialManage::CantTapAndHold) return;
+  if (Lessons::Current() && Lessons::CantTapAndHold) return;
   const Ref<DecorateController> scene = DecorateController::Instance;
   if (!scene) return;
   isPressed = true;

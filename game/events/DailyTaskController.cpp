@@ -9,6 +9,7 @@
 #include "engine/ui/ScrollView.h"
 #include "game/core/CoreSignals.h"
 #include "game/core/EventDispatcher.h"
+#include "game/core/Lessons.h"
 #include "game/core/PlayerPrefKey.h"
 #include "game/core/setting/DailyTasks.h"
 #include "game/core/setting/Tutorials.h"
@@ -19,7 +20,6 @@
 #include "game/maphub/UIMapHandle.h"
 #include "game/rewards/BoxReward2020.h"
 #include "game/rewards/reveal/RewardTargets.h"
-#include "game/tutorials/MoreTutorialBase.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/effects/Pulses.h"
 #include "game/ui/hud/MiniTopbar.h"
@@ -165,7 +165,7 @@ void DailyTaskController::CheckGift() {
     }
   }
   if (IsClaimable(0) && !GameSetting::HasTutorial(PlayerPrefKey::TUTORIAL_DAILYTASK)) {
-    MoreTutorialBase::InitStep(TypeMoreTutorial::TutorialDailyTask);
+    Lessons::Start(TypeMoreTutorial::TutorialDailyTask);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/ScrollView.h"
 #include "game/core/EventDispatcher.h"
+#include "game/core/Lessons.h"
 #include "game/core/PlayerPrefKey.h"
 #include "game/core/setting/Tutorials.h"
 #include "game/data/save/DataManager.h"
@@ -19,7 +20,6 @@
 #include "game/level/GameManage.h"
 #include "game/map/ManageLevel.h"
 #include "game/rewards/RewardIAP2020.h"
-#include "game/tutorials/MoreTutorialBase.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/hud/MiniTopbar.h"
 #include "game/ui/popup/UIController.h"
@@ -101,7 +101,7 @@ void SeasonPassControl::OnEnabled() {
   isShownotice = false;
   CaculaterItemSpecialReward();
   if (!GameSetting::HasTutorial(PlayerPrefKey::TUTORIAL_SSP)) {
-    MoreTutorialBase::InitStep(TypeMoreTutorial::TutorialSSP);
+    Lessons::Start(TypeMoreTutorial::TutorialSSP);
   }
   PlayingPurchaseSSP = false;
 }

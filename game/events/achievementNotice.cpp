@@ -3,11 +3,11 @@
 #include "engine/storage/Prefs.h"
 #include "engine/text/Localisation.h"
 #include "game/core/EventDispatcher.h"
+#include "game/core/Lessons.h"
 #include "game/core/PlayerPrefKey.h"
 #include "game/data/save/DataManager.h"
 #include "game/data/tables/ConnectDB.h"
 #include "game/maphub/UIMapHandle.h"
-#include "game/tutorials/TutorialManage.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/popup/UIController.h"
 #include "game/ui/text/TextStyle.h"
@@ -56,7 +56,7 @@ void achievementNotice::OnEnabled() {
   txtConten->SetActive(!text.empty());
   txtConten->ChangeContent(text);
   Store().ShowAchieNotice = false;
-  if (TutorialManage::isTutorial) return After(0, [this] { Hide(); });
+  if (Lessons::isTutorial) return After(0, [this] { Hide(); });
   StartTimer("Close", kShownSeconds, 0, [this] { Hide(); });
 }
 

@@ -3,6 +3,7 @@
 #include "engine/base/Problems.h"
 #include "engine/scene/Camera.h"
 #include "game/core/GameConstan.h"
+#include "game/core/Lessons.h"
 #include "game/core/setting/Bundles.h"
 #include "game/core/setting/LevelState.h"
 #include "game/core/setting/Navigation.h"
@@ -15,7 +16,6 @@
 #include "game/rewards/RewardIAP2020.h"
 #include "game/startup/covers/LoadingNew.h"
 #include "game/startup/download/Archive.h"
-#include "game/tutorials/TutorialManage.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/audio/BackgroundPause.h"
 #include "game/ui/popup/UIController.h"
@@ -51,7 +51,7 @@ REGISTER_COMPONENT(UIGameplayManager);
 void UIGameplayManager::OnEnabled() {
   Instance = this;
   BackgroundPause::Resumed().Add(this, [this] {
-    if (isStartGame && !isOnPause && !TutorialManage::isTutorial) onShowGamePause();
+    if (isStartGame && !isOnPause && !Lessons::isTutorial) onShowGamePause();
   });
   if (Guard("Building the restaurant", [this] { InitRestaurant(); })) return;
   // The download is damaged or incomplete, so the map is to offer it again.

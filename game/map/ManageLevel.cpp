@@ -4,6 +4,7 @@
 #include "engine/ui/ScrollView.h"
 #include "game/core/CoreSignals.h"
 #include "game/core/GameData.h"
+#include "game/core/Lessons.h"
 #include "game/core/setting/Audio.h"
 #include "game/core/setting/Bundles.h"
 #include "game/core/setting/Config.h"
@@ -21,7 +22,6 @@
 #include "game/map/town/Scenery.h"
 #include "game/maphub/UIMapHandle.h"
 #include "game/services/analytics/MyFirebaseTracking.h"
-#include "game/tutorials/MoreTutorialBase.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/popup/UIController.h"
 
@@ -206,7 +206,7 @@ Routine ManageLevel::LeadOn() {
     if (world == 2 && !FirstLevelLackingStars(1)) UIController::InitPopupNojob();
   } else if (Gates::IsReached() && !std::exchange(hasTaughtReplay, false)) {
     Scrollmap1(Gates::CurrentLevel() - 1);
-    hasTaughtReplay = MoreTutorialBase::InitStep(TypeMoreTutorial::TutorialReplay);
+    hasTaughtReplay = Lessons::Start(TypeMoreTutorial::TutorialReplay);
     if (!hasTaughtReplay) LevelEntry::KnockAtGate();
   } else if (LevelEntry::HasHeart()) {
     LevelEntry::GoToLevel(Gates::CurrentLevel());

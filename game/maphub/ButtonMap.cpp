@@ -24,9 +24,9 @@
 #include "game/social/GameSocketManager.h"
 #include "game/social/SocialDataManager.h"
 #include "game/startup/covers/LoadingNew.h"
-#include "game/tutorials/popups/TipText.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/popup/NoInternet.h"
+#include "game/ui/popup/TipText.h"
 #include "game/ui/popup/UIController.h"
 
 namespace game {

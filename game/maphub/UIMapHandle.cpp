@@ -6,6 +6,7 @@
 #include "game/core/EventDispatcher.h"
 #include "game/core/GameConstan.h"
 #include "game/core/GameData.h"
+#include "game/core/Lessons.h"
 #include "game/core/PlayerPrefKey.h"
 #include "game/core/setting/Ads.h"
 #include "game/core/setting/Bundles.h"
@@ -35,8 +36,6 @@
 #include "game/startup/covers/SceneSwitch.h"
 #include "game/startup/download/DownloadBundleMap.h"
 #include "game/startup/offline/UINoInternetHandle.h"
-#include "game/tutorials/MoreTutorialBase.h"
-#include "game/tutorials/TutorialManage.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/popup/UIController.h"
 #include "game/ui/text/TextStyle.h"
@@ -64,7 +63,7 @@ bool IsPassive(NamePopups kind) {
 
 bool IsAtRest() {
   const bool mapIsBusy = ManageLevel::Instance && ManageLevel::Instance->IsBusy();
-  return !mapIsBusy && !TutorialManage::isTutorial && UIMapHandle::LstpopupInited().empty();
+  return !mapIsBusy && !Lessons::isTutorial && UIMapHandle::LstpopupInited().empty();
 }
 
 // Past its season the pass is neither shown nor sold, whatever it last reached.
@@ -121,11 +120,11 @@ Routine UIMapHandle::Greet() {
   co_await UntilAtRest();
   if (!HasTutorial(LevelTutorialKey(1, 1))) co_return;
   if (!IsOnMap()) {
-    if (IDWorldMap == 1) MoreTutorialBase::InitStep(TypeMoreTutorial::TutorialDecorate);
+    if (IDWorldMap == 1) Lessons::Start(TypeMoreTutorial::TutorialDecorate);
     co_return;
   }
   const auto tutorial = MapTutorials::Due();
-  if (tutorial && !isStoptus && MoreTutorialBase::InitStep(*tutorial)) co_return;
+  if (tutorial && !isStoptus && Lessons::Start(*tutorial)) co_return;
   co_await InitAutoShowPopup();
 }
 
@@ -162,8 +161,8 @@ bool UIMapHandle::ShowOffer() {
 Routine UIMapHandle::ShowTut(TypeMoreTutorial type) {
   // A popup that asks for a tutorial is what the tutorial is about, so only other tutorials count.
   co_await Seconds(kBreathSeconds);
-  co_await Until([] { return !TutorialManage::isTutorial; });
-  if (!isStoptus) MoreTutorialBase::InitStep(type);
+  co_await Until([] { return !Lessons::isTutorial; });
+  if (!isStoptus) Lessons::Start(type);
 }
 
 void UIMapHandle::CheckDataAchie() {

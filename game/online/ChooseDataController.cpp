@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/core/GameConstan.h"
+#include "game/core/Lessons.h"
 #include "game/core/setting/LevelState.h"
 #include "game/core/setting/Navigation.h"
 #include "game/core/setting/Progress.h"
@@ -15,8 +16,6 @@
 #include "game/startup/covers/ProcessLoading.h"
 #include "game/startup/download/Archive.h"
 #include "game/startup/download/DownloadBundleMap.h"
-#include "game/tutorials/TutorialManage.h"
-#include "game/tutorials/overlay/TargetTutorial.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/popup/UIController.h"
 #include "platform/Analytics.h"
@@ -37,12 +36,11 @@ constexpr std::string_view kWorldCoins[] = {"ui/coin", "ui/coin2"};
 Ref<Node>& HiddenOverlay() { return PerRun<Ref<Node>>(); }
 
 void HideTutorialOverlay() {
-  if (TargetTutorial* overlay = Scenes::FindFirst<TargetTutorial>()) {
-    Node& node = overlay->GetNode();
-    Node& root = node.Parent() ? *node.Parent() : node;
-    root.SetActive(false);
-    HiddenOverlay() = &root;
-  }
+  const Ref<Lessons> lessons = Lessons::Current();
+  if (!lessons || !lessons->Overlay().IsActive()) return;
+  Node& overlay = lessons->Overlay();
+  overlay.SetActive(false);
+  HiddenOverlay() = &overlay;
 }
 
 void ShowTutorialOverlay() {
@@ -120,7 +118,7 @@ void ChooseDataController::ChooseServer(const std::function<void()>& action) {
   if (UIMapHandle::Instance) UIMapHandle::Instance->isStoptus = true;
   action();
   if (WorldIDServer == 1) GetNode().Destroy();
-  if (TutorialManage::Instance) TutorialManage::Instance->OnClear();
+  if (const Ref<Lessons> lessons = Lessons::Current()) lessons->OnClear();
   ShowTutorialOverlay();
   ResetData();
   GameSetting::IDWorldMap = WorldIDServer;

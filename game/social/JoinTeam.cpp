@@ -16,9 +16,9 @@
 #include "game/social/AboutTeam.h"
 #include "game/social/UISocialHandle.h"
 #include "game/social/badges/TeamBadge.h"
-#include "game/tutorials/popups/TipText.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/popup/NoInternet.h"
+#include "game/ui/popup/TipText.h"
 #include "game/ui/popup/UIController.h"
 #include "game/ui/text/TextStyle.h"
 

@@ -3,6 +3,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/time/WallClock.h"
 #include "game/core/EventDispatcher.h"
+#include "game/core/Lessons.h"
 #include "game/core/PlayerPrefKey.h"
 #include "game/core/ProductIds.h"
 #include "game/core/setting/Audio.h"
@@ -18,7 +19,6 @@
 #include "game/store/ShopController.h"
 #include "game/store/ShopRows.h"
 #include "game/store/StorePacks.h"
-#include "game/tutorials/TutorialManage.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/hud/MiniTopbar.h"
 #include "game/ui/popup/UIController.h"
@@ -43,7 +43,7 @@ bool IsBought() { return Prefs::HasKey(kBought); }
 }  // namespace
 
 void IAPLimitedOffer::OnEnabled() {
-  if (TutorialManage::isTutorial) return SetActive(false);
+  if (Lessons::isTutorial) return SetActive(false);
   ConnectDB::LoadBundle();
   AudioManage::PlayIapSound();
   instance = this;

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/GameData.h"
+#include "game/core/Lessons.h"
 #include "game/core/PlayerPrefKey.h"
 #include "game/core/PrefValue.h"
 #include "game/core/setting/Ads.h"
@@ -24,7 +25,6 @@
 #include "game/maphub/cupcake/UICupcakePupup.h"
 #include "game/maphub/hearts/PopupHeart.h"
 #include "game/rewards/ConvertCoinToGem.h"
-#include "game/tutorials/MoreTutorialBase.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/hud/MiniTopbar.h"
 #include "game/ui/popup/UIController.h"
@@ -78,7 +78,7 @@ void ShopController::OnEnabled() {
   const int level = GameData::OnGetLevel(0);
   if (UIMapHandle::Instance && !HasTutorial(PlayerPrefKey::FREEBOOST_X2_COINS) &&
       std::ranges::count(kShopTutorialLevels, level)) {
-    MoreTutorialBase::InitStep(TypeMoreTutorial::TutorialShop);
+    Lessons::Start(TypeMoreTutorial::TutorialShop);
   }
   CheckShowNotice();
   // Without this a shop opened over a bar that is already showing could never be closed.
@@ -123,7 +123,7 @@ void ShopController::OnClickBtnBoost() {
   ShowTab(TAB_IAP_BOOST);
   // The gift cards' tutorial, on every visit until it is done; only where the cards are.
   if (DailyGift && GiftsWait() && !HasTutorial(PlayerPrefKey::TUTORIAL_DAILY_GIFT)) {
-    MoreTutorialBase::InitStep(TypeMoreTutorial::TutorialDailyWeeklyGift);
+    Lessons::Start(TypeMoreTutorial::TutorialDailyWeeklyGift);
   }
 }
 

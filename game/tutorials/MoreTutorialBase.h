@@ -4,43 +4,12 @@
 #include <vector>
 
 #include "engine/storage/JsonFields.h"
+#include "game/core/Lessons.h"
 #include "game/tutorials/TutorialRunner.h"
 
 namespace game {
 
 struct ScriptEntry;
-
-/// The names are those of the rows in the table "MoreTutorialGP".
-enum class TypeMoreTutorial {
-  NONE,
-  TutorialBurn,
-  TutorialTips,
-  TutorialMaxCombo,
-  TutorialCondition,
-  TutorialNeedMoreTime,
-  TutorialNeedMoreCus,
-  TutorialLevel2,
-  TutorialInfinityHeart,
-  TutorialShop,
-  TutorialUpgrade,
-  TutorialCupcake,
-  TutorialBoot3,
-  TutorialBootPatience,
-  TutorialReplay,
-  TutorialBoot1,
-  TutorialFastCooking,
-  TutorialNSC,
-  TutorialSocial,
-  TutorialAskHeartSocial,
-  TutorialDecorate,
-  TutorialDailyTask,
-  TutorialNewCoin,
-  TutorialBoot11,
-  TutorialBoot4,
-  TutorialDailyWeeklyGift,
-  TutorialLevel11,
-  TutorialSSP,
-};
 
 /// What the guide says in one step, and from where: a step of the table "MoreTutorialGP".
 struct StepTutorial {

@@ -16,7 +16,8 @@ namespace {
 constexpr float kGlanceSeconds = 0.6f;
 constexpr float kWidestOutlinedFrame = 4;
 
-bool IsFreeForAlert() { return TutorialManage::Instance && !TutorialRunner::IsAnyPlaying(); }
+/// A lesson that is playing keeps the overlay.
+bool IsFreeForAlert() { return !TutorialRunner::IsAnyPlaying(); }
 
 }  // namespace
 
@@ -24,6 +25,7 @@ REGISTER_COMPONENT(TutorialManage);
 
 void TutorialManage::OnEnabled() {
   Instance = this;
+  Current() = {this, Lifetime()};
   Signals().levelTutorialDue.Add(this, BaseTutorial::InitStep);
   Signals().conditionTutorialDue.Add(
       this, [] { MoreTutorialBase::InitStep(TypeMoreTutorial::TutorialCondition); });
@@ -120,18 +122,20 @@ void TutorialManage::ClearFlags() {
   isTutorial = TutorialBurn = pauseTimeWaitCus = DontMoveCus = CantTapAndHold = false;
 }
 
+bool TutorialManage::Teach(TypeMoreTutorial type) { return MoreTutorialBase::InitStep(type); }
+
 void TutorialManage::BlockWithoutFocus() {
-  if (IsFreeForAlert()) Instance->SetBlockInput(true).SetTarget(UIFocusTypeCT::none);
+  if (IsFreeForAlert()) SetBlockInput(true).SetTarget(UIFocusTypeCT::none);
 }
 
 void TutorialManage::FocusStation(std::string_view place) {
   const std::optional<PosTarget> target = EnumNamed<PosTarget>(place);
   if (!target || !IsFreeForAlert()) return;
-  Instance->SetCircle1(Vec2{1}, *target).SetTarget(UIFocusTypeCT::Circle);
+  SetCircle1(Vec2{1}, *target).SetTarget(UIFocusTypeCT::Circle);
 }
 
 void TutorialManage::EndConditionAlert() {
-  if (IsFreeForAlert()) Instance->Release();
+  if (IsFreeForAlert()) Release();
 }
 
 void TutorialManage::ShowSample() {

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "game/core/Engine.h"
-#include "game/core/RunValue.h"
+#include "game/core/Lessons.h"
 
 namespace engine {
 class Phrase;
@@ -20,22 +20,12 @@ enum class PosTarget;
 /// The hole in the dim. `timeWait` and `Bubble` are both that of the time-wait frame.
 enum class UIFocusTypeCT { none, Circle, TwoCircle, Button, timeWait, Bubble };
 
-/// The tutorial overlay, and what it holds still while it shows. It has no script of its own: the
-/// runners on its node drive it. A scene includes it as "Tutorial/Overlay".
-class TutorialManage final : public Component {
+/// The tutorial overlay, and what it holds still while it shows (the holds of `Lessons`). It has
+/// no script of its own: the runners on its node drive it. A scene includes it as
+/// "Tutorial/Overlay".
+class TutorialManage final : public Component, public Lessons {
  public:
   static inline Ref<TutorialManage> Instance;
-
-  /// No customer comes, the level's clock waits and nothing burns.
-  static inline bool& isTutorial = RunValue(false);
-  /// The burn tutorial is showing: every cooking clock waits.
-  static inline bool& TutorialBurn = RunValue(false);
-  /// Patience does not drain.
-  static inline bool& pauseTimeWaitCus = RunValue(false);
-  /// Served customers stay in their seats.
-  static inline bool& DontMoveCus = RunValue(false);
-  /// A long press on a decoration does nothing.
-  static inline bool& CantTapAndHold = RunValue(false);
 
   /// A tap outside the hole runs `callback`, and the bubble then asks for one.
   TutorialManage& SetBlockInput(bool isBlock, Action callback = {});
@@ -53,18 +43,15 @@ class TutorialManage final : public Component {
   void OpenHole() { isHoleOpen = true; }
   /// Takes away the dim and lets taps through, while she goes on speaking.
   void LeaveOnlyTheGuide();
-  /// Hides everything and lets taps through. The flags stay as they are.
-  void OnClear();
+  void OnClear() override;
   /// `OnClear`, and the flags too.
   void Release();
 
-  // The level shows a broken condition with these. A running tutorial keeps the overlay.
-
-  /// Keeps taps from the level.
-  static void BlockWithoutFocus();
-  /// Circles the station at the place of that name, such as "PAN1".
-  static void FocusStation(std::string_view place);
-  static void EndConditionAlert();
+  bool Teach(TypeMoreTutorial type) override;
+  void BlockWithoutFocus() override;
+  void FocusStation(std::string_view place) override;
+  void EndConditionAlert() override;
+  Node& Overlay() override { return GetNode(); }
 
  private:
   static void ClearFlags();

@@ -8,6 +8,7 @@
 #include "game/core/EventDispatcher.h"
 #include "game/core/GameConstan.h"
 #include "game/core/GameData.h"
+#include "game/core/Lessons.h"
 #include "game/core/PlayerPrefKey.h"
 #include "game/core/setting/Audio.h"
 #include "game/core/setting/Bundles.h"
@@ -19,7 +20,6 @@
 #include "game/level/prelevel/LevelScreen.h"
 #include "game/maphub/UIMapHandle.h"
 #include "game/services/analytics/MyFirebaseTracking.h"
-#include "game/tutorials/MoreTutorialBase.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/hud/MiniTopbar.h"
 #include "game/ui/popup/UIController.h"
@@ -116,7 +116,7 @@ Routine PopupUpgrade::OfferTutorial() {
   blocker->SetActive(true);
   co_await Seconds(0.5f);
   blocker->SetActive(false);
-  MoreTutorialBase::InitStep(TypeMoreTutorial::TutorialUpgrade);
+  Lessons::Start(TypeMoreTutorial::TutorialUpgrade);
 }
 
 Routine PopupUpgrade::PlayRecommend(int IDItem) {

@@ -2,12 +2,12 @@
 
 #include "engine/ui/Image.h"
 #include "game/core/GameData.h"
+#include "game/core/Lessons.h"
 #include "game/core/setting/LevelState.h"
 #include "game/core/setting/Stage.h"
 #include "game/customers/CustomerMood.h"
 #include "game/customers/CustomerObject.h"
 #include "game/data/Scores.h"
-#include "game/tutorials/TutorialManage.h"
 
 namespace game {
 
@@ -50,7 +50,7 @@ void HeartTimeLest::Update() {
 bool HeartTimeLest::IsHeld() const {
   // The level reports a complete order a frame after the last dish: too late for the last second.
   const bool served = _CusScript->DoneSever || _CusScript->ProductID.empty();
-  return served || TutorialManage::pauseTimeWaitCus || isCupcakeAnimationRunning ||
+  return served || Lessons::pauseTimeWaitCus || isCupcakeAnimationRunning ||
          GameSetting::isOnPause || GameSetting::isGamewin;
 }
 

@@ -2,8 +2,8 @@
 
 #include "engine/skeleton/Skeleton.h"
 #include "engine/ui/Image.h"
+#include "game/core/Lessons.h"
 #include "game/core/setting/Tutorials.h"
-#include "game/tutorials/TutorialManage.h"
 #include "game/ui/effects/ScaleSteps.h"
 #include "game/ui/hud/ResoureMapHandle.h"
 
@@ -34,7 +34,7 @@ Routine ItemCoinTipDW::DropCoins(bool isMin) {
   float seconds = animcoinTips->Duration(animation);
   if (!GameSetting::HasTutorial("TUTORIAL_TIPS")) {
     co_await Seconds(kTutorialStartsAt + 0.2f);
-    co_await Until([] { return !TutorialManage::isTutorial; });
+    co_await Until([] { return !Lessons::isTutorial; });
     seconds -= kTutorialStartsAt;
   }
   co_await Seconds(seconds);

@@ -2,14 +2,13 @@
 
 #include "engine/skeleton/Skeleton.h"
 #include "engine/ui/Image.h"
+#include "game/core/Lessons.h"
 #include "game/core/PlayerPrefKey.h"
 #include "game/core/setting/LevelState.h"
 #include "game/core/setting/Stage.h"
 #include "game/core/setting/Tutorials.h"
 #include "game/customers/effects/ItemCoinTipDW.h"
 #include "game/level/GameController.h"
-#include "game/tutorials/MoreTutorialBase.h"
-#include "game/tutorials/TutorialManage.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/effects/EffectController.h"
 #include "game/ui/effects/EffectName.h"
@@ -64,10 +63,10 @@ Routine GoalFlights::ShowTip(Ref<ItemCoinTipDW> marker, int coins) {
 
   if (isFirstEver) {
     co_await Seconds(1);
-    if (marker && MoreTutorialBase::InitStep(TypeMoreTutorial::TutorialTips)) {
+    if (marker && Lessons::Start(TypeMoreTutorial::TutorialTips)) {
       marker->animcoinTips->timeScale = 0;
       co_await Seconds(0.3f);
-      co_await Until([] { return !TutorialManage::isTutorial; });
+      co_await Until([] { return !Lessons::isTutorial; });
       if (marker) marker->animcoinTips->timeScale = 1.1f;
     }
   }

@@ -6,6 +6,7 @@
 #include "game/core/EventDispatcher.h"
 #include "game/core/GameConstan.h"
 #include "game/core/GameData.h"
+#include "game/core/Lessons.h"
 #include "game/core/PlayerPrefKey.h"
 #include "game/core/setting/Audio.h"
 #include "game/core/setting/Bundles.h"
@@ -27,7 +28,6 @@
 #include "game/services/analytics/MyFirebaseTracking.h"
 #include "game/startup/covers/LoadingNew.h"
 #include "game/startup/download/Archive.h"
-#include "game/tutorials/MoreTutorialBase.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/effects/EffectController.h"
 #include "game/ui/popup/UIController.h"
@@ -72,10 +72,10 @@ void StartDueTutorials() {
   constexpr int kUpgradeLesson = 3, kBoostLesson = 11;
   if (IDWorldMap != 1) return;
   if (GameData::OnGetLevel() == kUpgradeLesson && !HasTutorial(PlayerPrefKey::TUTORIAL_UPGRADE)) {
-    MoreTutorialBase::InitStep(TypeMoreTutorial::TutorialUpgrade);
+    Lessons::Start(TypeMoreTutorial::TutorialUpgrade);
   }
   if (Num_Levels == kBoostLesson && !HasTutorial(PlayerPrefKey::TUTORIAL_LEVEL11)) {
-    MoreTutorialBase::InitStep(TypeMoreTutorial::TutorialLevel11);
+    Lessons::Start(TypeMoreTutorial::TutorialLevel11);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "game/level/run/CustomerSpawner.h"
 
 #include "engine/scene/Scenes.h"
+#include "game/core/Lessons.h"
 #include "game/core/setting/LevelPlay.h"
 #include "game/core/setting/LevelState.h"
 #include "game/core/setting/Stage.h"
@@ -8,7 +9,6 @@
 #include "game/customers/CustomerObject.h"
 #include "game/level/GameManage.h"
 #include "game/level/run/LevelRules.h"
-#include "game/tutorials/TutorialManage.h"
 
 namespace game {
 namespace {
@@ -47,7 +47,7 @@ void CustomerSpawner::Resume(bool isCreateCus) {
 }
 
 void CustomerSpawner::CheckInitCus() {
-  if (TutorialManage::isTutorial || !isStartGame || isOnPause) return;
+  if (Lessons::isTutorial || !isStartGame || isOnPause) return;
   time += kLevelTick;
   const int left = IsTimedLevel() ? CUS_NUM : level->CusNum_Level;
   if (level->CountCusInit >= kSeatCount || left < 1 || time < _timeCreateCus) return;

@@ -1,5 +1,6 @@
 #include "game/level/run/LevelClock.h"
 
+#include "game/core/Lessons.h"
 #include "game/core/setting/LevelPlay.h"
 #include "game/core/setting/LevelState.h"
 #include "game/core/setting/Stage.h"
@@ -8,7 +9,6 @@
 #include "game/level/UIGameplayManager.h"
 #include "game/level/run/LevelEnding.h"
 #include "game/level/run/LevelRules.h"
-#include "game/tutorials/TutorialManage.h"
 #include "game/ui/hud/TopBar.h"
 
 namespace game {
@@ -42,7 +42,7 @@ void LevelClock::Start() {
 void LevelClock::Stop() { CancelTimers(); }
 
 void LevelClock::CountDownTimer() {
-  if (isOnPause || TutorialManage::isTutorial || CUS_NUM < 1 || ending->IsUnderWay()) return;
+  if (isOnPause || Lessons::isTutorial || CUS_NUM < 1 || ending->IsUnderWay()) return;
 
   const LevelCondition* condition = StageCondition();
   if (condition && condition->isBroken) {

@@ -3,6 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Enum.h"
 #include "game/core/GameConstan.h"
+#include "game/core/Lessons.h"
 #include "game/core/setting/Audio.h"
 #include "game/core/setting/LevelPlay.h"
 #include "game/core/setting/LevelState.h"
@@ -16,8 +17,6 @@
 #include "game/level/run/SeasonPassTry.h"
 #include "game/services/analytics/MyFirebaseTracking.h"
 #include "game/stations/ItemClickBase.h"
-#include "game/tutorials/MoreTutorialBase.h"
-#include "game/tutorials/TutorialManage.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/hud/TopBar.h"
 #include "game/ui/text/TextStyle.h"
@@ -62,10 +61,10 @@ Routine LevelEnding::Settle() {
 void LevelEnding::OnCheckInitBoostNM() {
   // Each tutorial opens its offer when it ends.
   if (IsTimedLevel()) {
-    if (MoreTutorialBase::InitStep(TypeMoreTutorial::TutorialNeedMoreTime)) return;
+    if (Lessons::Start(TypeMoreTutorial::TutorialNeedMoreTime)) return;
     InitNeedBuyTimer();
   } else {
-    if (MoreTutorialBase::InitStep(TypeMoreTutorial::TutorialNeedMoreCus)) return;
+    if (Lessons::Start(TypeMoreTutorial::TutorialNeedMoreCus)) return;
     UIGameplayManager::Instance->onShowNMC();
   }
 }
@@ -108,9 +107,9 @@ void LevelEnding::BreakCondition(LEVEL_TYPE condition) {
 
 void LevelEnding::ShowFailure(LEVEL_TYPE condition) {
   const bool leftToTutorial = condition == LEVEL_TYPE::NO_BURN && !isUsedChanceBoost &&
-                              IDRestaurant == GameConstan::IDRes1 && TutorialManage::TutorialBurn;
+                              IDRestaurant == GameConstan::IDRes1 && Lessons::TutorialBurn;
   if (leftToTutorial) return;
-  TutorialManage::BlockWithoutFocus();
+  if (const Ref<Lessons> overlay = Lessons::Current()) overlay->BlockWithoutFocus();
   if (condition == LEVEL_TYPE::NO_BURN) ConditionBurn();
   TopBar::instance->RotateIfinish();
   TopBar::instance->NoteIsfinish->ChangeContent(OnGetGoalDescription(condition));
@@ -122,7 +121,8 @@ void LevelEnding::ConditionBurn() {
   const auto& stations = ManageRestarant::Instance->LstItemClick;
   for (int index = 0; index < stations.Size(); ++index) {
     if (!stations[index]->IsBurnt() || index == kLastShown) continue;
-    TutorialManage::FocusStation(EnumName(stations[index]->TypePos));
+    if (const Ref<Lessons> overlay = Lessons::Current())
+      overlay->FocusStation(EnumName(stations[index]->TypePos));
     kLastShown = index;
     return;
   }
@@ -130,10 +130,10 @@ void LevelEnding::ConditionBurn() {
 
 Routine LevelEnding::OnShowChancePopup(LEVEL_TYPE condition) {
   co_await RealSeconds(kFailureSeconds);
-  co_await Until([] { return !TutorialManage::TutorialBurn && !isPauseGame; });
+  co_await Until([] { return !Lessons::TutorialBurn && !isPauseGame; });
   TopBar::instance->tween.Complete();
   UIGameplayManager::Instance->onShowChance(condition);
-  MoreTutorialBase::InitStep(TypeMoreTutorial::TutorialNSC);
+  Lessons::Start(TypeMoreTutorial::TutorialNSC);
   isShowChane = true;
 }
 

@@ -1,12 +1,12 @@
 #include "game/maphub/entry/MapTutorials.h"
 
 #include "game/core/GameData.h"
+#include "game/core/Lessons.h"
 #include "game/core/PlayerPrefKey.h"
 #include "game/core/setting/Boosts.h"
 #include "game/core/setting/Navigation.h"
 #include "game/core/setting/Tutorials.h"
 #include "game/core/setting/Unlocks.h"
-#include "game/tutorials/MoreTutorialBase.h"
 
 namespace game::MapTutorials {
 namespace {

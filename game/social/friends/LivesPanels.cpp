@@ -13,10 +13,10 @@
 #include "game/maphub/hearts/UIWarningFullHeart.h"
 #include "game/social/SocialResouces.h"
 #include "game/social/friends/LivesRequests.h"
-#include "game/tutorials/popups/TipText.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/popup/NoInternet.h"
 #include "game/ui/popup/Opening.h"
+#include "game/ui/popup/TipText.h"
 #include "platform/social/SocialNetwork.h"
 
 namespace game {

@@ -17,11 +17,11 @@
 #include "game/social/mail/MailClaims.h"
 #include "game/social/mail/MailGift.h"
 #include "game/social/mail/SocialMail.h"
-#include "game/tutorials/popups/TipText.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/effects/Flights.h"
 #include "game/ui/hud/MiniTopbar.h"
 #include "game/ui/popup/NoInternet.h"
+#include "game/ui/popup/TipText.h"
 #include "game/ui/popup/UIController.h"
 #include "game/ui/rewards/ItemRewardPopup.h"
 

@@ -9,7 +9,7 @@
 #include "game/social/mail/MailClaims.h"
 #include "game/social/mail/MailGift.h"
 #include "game/social/mail/Mailbox.h"
-#include "game/tutorials/popups/TipText.h"
+#include "game/ui/popup/TipText.h"
 
 namespace game {
 namespace {

@@ -5,12 +5,11 @@
 #include "engine/ui/Image.h"
 #include "game/core/CoreSignals.h"
 #include "game/core/KitchenValue.h"
+#include "game/core/Lessons.h"
 #include "game/core/setting/Boosts.h"
 #include "game/core/setting/LevelState.h"
 #include "game/core/setting/Tutorials.h"
 #include "game/stations/effects/ClockEffect.h"
-#include "game/tutorials/MoreTutorialBase.h"
-#include "game/tutorials/TutorialManage.h"
 #include "game/ui/audio/AudioManage.h"
 
 namespace game {
@@ -33,7 +32,7 @@ float FastCookSeconds() { return std::max(GameSetting::valueBoost[6], kShortest)
 }  // namespace
 
 bool ClockBase::IsKitchenHeld() {
-  return GameSetting::isOnPause || GameSetting::isNeedTimer || TutorialManage::TutorialBurn;
+  return GameSetting::isOnPause || GameSetting::isNeedTimer || Lessons::TutorialBurn;
 }
 
 float ClockBase::CookSecondsOf(UpgradeItem item) {
@@ -94,7 +93,7 @@ void ClockBase::FinishCooking() {
 }
 
 void ClockBase::SetComplete() {
-  if (TutorialManage::isTutorial) return;  // Nothing burns while the player is being taught.
+  if (Lessons::isTutorial) return;  // Nothing burns while the player is being taught.
   time += Time::Delta();
   if (!OpenEffectBurn && Progress() >= kWarnAt) {
     OpenEffectBurn = true;
@@ -107,7 +106,7 @@ void ClockBase::CookingBurn() {
   Burn = true;
   GameSetting::BurnDaily = true;
   if (!GameSetting::HasTutorial("Tutorial_burn")) {
-    MoreTutorialBase::InitStep(TypeMoreTutorial::TutorialBurn);
+    Lessons::Start(TypeMoreTutorial::TutorialBurn);
   }
 }
 

@@ -1,9 +1,9 @@
 // The kitchen of the Seafood Buffet.
 
+#include "game/core/Lessons.h"
 #include "game/stations/ItemClickBase.h"
 #include "game/stations/clocks/CookingClock.h"
 #include "game/stations/looks/ConfigFoodBase.h"
-#include "game/tutorials/TutorialManage.h"
 
 namespace game {
 namespace {
@@ -108,7 +108,7 @@ class ClockRes3 final : public CookingClock {
 
   /// A lesson does not keep the player waiting for a crab.
   float CookSeconds() const override {
-    const bool isLesson = _typeClock == kCrabPan && TutorialManage::isTutorial;
+    const bool isLesson = _typeClock == kCrabPan && Lessons::isTutorial;
     return CookingClock::CookSeconds() / (isLesson ? 2 : 1);
   }
 

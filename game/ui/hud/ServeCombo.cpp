@@ -3,6 +3,7 @@
 #include "engine/skeleton/Animator.h"
 #include "engine/ui/Image.h"
 #include "game/core/EventDispatcher.h"
+#include "game/core/Lessons.h"
 #include "game/core/setting/Boosts.h"
 #include "game/core/setting/DailyTasks.h"
 #include "game/core/setting/LevelState.h"
@@ -11,8 +12,6 @@
 #include "game/core/setting/Stage.h"
 #include "game/core/setting/Tutorials.h"
 #include "game/data/save/DataManager.h"
-#include "game/tutorials/MoreTutorialBase.h"
-#include "game/tutorials/TutorialManage.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/text/TextStyle.h"
 
@@ -85,7 +84,7 @@ void ServeCombo::UpdateClockCombo(Node& customer, bool isChair) {
 }
 
 void ServeCombo::Update() {
-  if (!isCombo || TutorialManage::isTutorial || GameSetting::isOnPause) return;
+  if (!isCombo || Lessons::isTutorial || GameSetting::isOnPause) return;
   ClockCombo->fill -= timeCombo > 0 ? Time::Delta() / timeCombo : 1;
   if (step == kMaxStep && ClockCombo->fill <= kRestartFill) {
     EnterStep(1);
@@ -139,7 +138,7 @@ Ref<Animator> ServeCombo::Celebrate(Node& customer, bool isChair) {
 
 Routine ServeCombo::WaitTusCombo() {
   co_await Seconds(kTutorialDelay);
-  MoreTutorialBase::InitStep(TypeMoreTutorial::TutorialMaxCombo);
+  Lessons::Start(TypeMoreTutorial::TutorialMaxCombo);
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ProgressBar.h"
 #include "game/core/EventDispatcher.h"
+#include "game/core/Lessons.h"
 #include "game/core/setting/Audio.h"
 #include "game/core/setting/LevelState.h"
 #include "game/core/setting/Screens.h"
@@ -12,7 +13,6 @@
 #include "game/level/UIGameplayManager.h"
 #include "game/level/boosts/UIBoostInfo.h"
 #include "game/level/run/LevelRules.h"
-#include "game/tutorials/TutorialManage.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/effects/Pulses.h"
 #include "game/ui/hud/ServeCombo.h"
@@ -219,7 +219,7 @@ Routine TopBar::AlertCondition() {
   co_await Tween(icon).Move(home, kAlertTravel);
   icon->layer.reset();
   icon->order.reset();
-  TutorialManage::EndConditionAlert();
+  if (const Ref<Lessons> overlay = Lessons::Current()) overlay->EndConditionAlert();
 }
 
 void TopBar::PauseGame() {

@@ -382,6 +382,7 @@ class SaveChoice : public testing::Test {
     Settings::Override("ApiUrl", peer.Url());
     Signals().connectivity = {&network, network.Lifetime()};
     Currency().Gems = 30;
+    overlay = &game.Open("Tutorial/Overlay");  // As on the map, where a login can come.
     Client().DoLogin();
     game.Until("ChooseDataController");
   }
@@ -408,6 +409,7 @@ class SaveChoice : public testing::Test {
   test::ScriptedPeer peer;
   Network network;
   Game game = Game::Sandbox();
+  Ref<Node> overlay;
 };
 
 TEST_F(SaveChoice, ShowsBothSavesAndStopsThePushUntilThePlayerChooses) {
@@ -446,6 +448,13 @@ TEST_F(SaveChoice, TakingTheServersSaveStoresTheAccountBeforeAnyoneHearsOfIt) {
   ASSERT_NE(push, heard.rend());
   EXPECT_THAT(push->body, HasSubstr("user_id=41"));
   EXPECT_EQ(Login::SyncForceLastDeviceId.Get(), 0);
+}
+
+// The guide would cover the choice, and a tap meant for a save would go to her.
+TEST_F(SaveChoice, TheTutorialsOverlayStepsAsideUntilThePlayerHasChosen) {
+  EXPECT_FALSE(overlay->IsActive());
+  game.Tap(Button("localDataItemUI")).Wait(1);
+  EXPECT_TRUE(overlay->IsActive());
 }
 
 TEST_F(SaveChoice, KeepingThisDevicesSaveMakesItTheServers) {

@@ -4,8 +4,8 @@
 #include "game/core/setting/Rewards.h"
 #include "game/core/setting/Tutorials.h"
 #include "game/data/tables/ConnectDB.h"
-#include "game/tutorials/popups/TipText.h"
 #include "game/tutorials/popups/UIInstructionHandle.h"
+#include "game/ui/popup/TipText.h"
 #include "tests/support/game/Game.h"
 
 namespace game {

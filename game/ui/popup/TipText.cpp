@@ -1,4 +1,4 @@
-#include "game/tutorials/popups/TipText.h"
+#include "game/ui/popup/TipText.h"
 
 #include "engine/scene/Scenes.h"
 #include "engine/text/Label.h"

@@ -8,7 +8,7 @@ class Skeleton;
 
 namespace game {
 
-/// The arrow that drops onto a decoration. The template is "Tutorial/Arrow".
+/// The arrow that drops onto a decoration under a long press. The template is "Tutorial/Arrow".
 class ArrowAnim final : public Component {
  public:
   void PlayAim();

@@ -1,4 +1,4 @@
-#include "game/tutorials/pointers/ArrowAnim.h"
+#include "game/decoration/ArrowAnim.h"
 
 #include "engine/skeleton/Skeleton.h"
 

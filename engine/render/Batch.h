@@ -8,6 +8,10 @@
 
 namespace engine {
 
+/// What a draw call must spare from being mixed with what lies below, as a share of the window, to
+/// pay for itself on a renderer in software.
+inline constexpr float kWindowShareOfADrawCall = 0.1f;
+
 /// Laid out as SDL wants it.
 struct Vertex {
   Vec2 position;

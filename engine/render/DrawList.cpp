@@ -14,7 +14,7 @@ constexpr int kGridColumns = Cells::kColumns;
 constexpr uint8_t kOpaque = 255;
 /// Of the window. A smaller run of solid quads saves little by not mixing, and would cost a draw
 /// call of its own.
-constexpr float kSmallestSolidRun = 0.1f;
+constexpr float kSmallestSolidRun = kWindowShareOfADrawCall;
 
 /// Where the quad lets nothing through, mixing it with what is below would change nothing.
 bool IsSolid(const Texture& texture, Blend blend, const Quad& quad) {

@@ -139,12 +139,8 @@ void Snapshots::Compose(std::vector<Batch>& batches, size_t& used, std::vector<B
     float changed = 0;
     for (const Rect& part : parts) changed += AreaOf(part);
     if (whole || changed > kMostlyChanged * AreaOf(Window())) parts.assign(1, Window());
-    // A popup over a popup that changes in several places at once would take more draw calls
-    // drawn into its picture than drawn as it is, over the picture below it, which is cheaper
-    // than the screen under the first popup.
     const size_t first = layer == 0 ? 0 : cuts[layer - 1].batch;
-    if (layer > 0 && !whole && RedrawCalls(layer, parts, batches) > cuts[layer].batch - first)
-      break;
+    if (layer > 0 && !whole && !PaysToRedraw(layer, parts, batches)) break;
     Redraw(layer, parts, batches, into, count);
     for (size_t batch = first; batch < cuts[layer].batch; ++batch)
       hidden.push_back(batches[batch].texture);
@@ -166,6 +162,46 @@ void Snapshots::Compose(std::vector<Batch>& batches, size_t& used, std::vector<B
   IndexHeld();
   sizeBefore = size;
   notedBefore = noting;
+}
+
+// A popup over a popup that changes in several places at once may take more draw calls drawn into
+// its picture than drawn as it is, over the picture below it. But drawn as it is, it mixes all its
+// pixels over the window, its backdrop's too, and drawn into its picture only those in the parts
+// that changed: a list scrolled under a guide's dim changes a third of the window, and would
+// otherwise mix the dim over all of it every frame. So each way is priced in pixels mixed and draw
+// calls, the parts also merged, the nearest first, as fewer parts take fewer calls. Drawn as it is,
+// the layer also leaves its picture behind, to be drawn whole in the next frame.
+bool Snapshots::PaysToRedraw(size_t layer, std::vector<Rect>& changed,
+                             std::span<const Batch> batches) const {
+  if (changed.empty()) return true;
+  const size_t first = cuts[layer - 1].batch, asItIs = cuts[layer].batch - first;
+  float mixed = 0;  // In windows, drawn as it is.
+  for (const Batch& batch : batches.subspan(first, asItIs)) {
+    if (batch.blend == Blend::Opaque) continue;
+    for (const Quad& quad : batch.quads) mixed += AreaOf(BoundsOf(quad, batch.clip));
+  }
+  mixed /= AreaOf(Window());
+  const auto price = [&](size_t calls, float share) {
+    return static_cast<float>(calls) * kWindowShareOfADrawCall + mixed * share;
+  };
+  float cheapest = 2 * price(asItIs, 1);
+  bool pays = false;
+  merging.assign(changed.begin(), changed.end());
+  while (!merging.empty()) {
+    float area = 0;
+    for (const Rect& part : merging) area += AreaOf(part);
+    const float share = area / AreaOf(Window());
+    if (share > kMostlyChanged) break;
+    // The parts hold about their share of the pixels.
+    if (const float cost = price(RedrawCalls(layer, merging, batches), share); cost < cheapest) {
+      cheapest = cost;
+      changed.assign(merging.begin(), merging.end());
+      pays = true;
+    }
+    if (merging.size() < 2) break;
+    MergeNearest(merging);
+  }
+  return pays;
 }
 
 size_t Snapshots::RedrawCalls(size_t layer, const std::vector<Rect>& changed,
@@ -251,7 +287,11 @@ void Snapshots::AddPart(std::vector<Rect>& into, Rect part) const {
     near = into.begin();
   }
   into.push_back(part);
-  if (into.size() <= kMostParts) return;
+  if (into.size() > kMostParts) MergeNearest(into);
+}
+
+/// The two parts whose union adds the least.
+void Snapshots::MergeNearest(std::vector<Rect>& into) const {
   size_t best[2] = {0, 1};
   float least = INFINITY;
   for (size_t a = 0; a < into.size(); ++a) {

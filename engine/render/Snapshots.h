@@ -105,6 +105,10 @@ class Snapshots {
   /// Adds the parts where the layer's quads differ from the picture.
   void FindChanges(size_t layer, std::vector<Rect>& parts) const;
   void AddPart(std::vector<Rect>& parts, Rect part) const;
+  void MergeNearest(std::vector<Rect>& parts) const;
+  /// Whether drawing the parts into the layer's picture costs less than drawing the layer as it is.
+  /// May merge parts.
+  bool PaysToRedraw(size_t layer, std::vector<Rect>& changed, std::span<const Batch> batches) const;
   size_t RedrawCalls(size_t layer, const std::vector<Rect>& parts,
                      std::span<const Batch> batches) const;
   void Redraw(size_t layer, const std::vector<Rect>& parts, std::span<const Batch> batches,
@@ -120,6 +124,7 @@ class Snapshots {
   std::vector<std::pair<uint64_t, size_t>> heldGraphics;  ///< Sorted: where each begins in `held`.
   mutable std::vector<int64_t> heldSeen;  ///< The recording that matched each quad of the picture.
   std::vector<Rect> parts, below;
+  mutable std::vector<Rect> merging;  ///< Parts as they are merged, kept between frames.
   std::vector<std::unique_ptr<Texture>> pictures;
   std::vector<Texture*> shown;
   glm::ivec2 size{0}, sizeBefore{0};

@@ -177,5 +177,32 @@ TEST_F(SnapshotsTest, APopupOverAPopupKeepsAPictureOfEach) {
   EXPECT_EQ(app.Draw().Pictures().size(), 1u);
 }
 
+TEST_F(SnapshotsTest, APopupThatChangesInSeveralPlacesUnderAnotherIsDrawnAgainOnlyThere) {
+  // As a list scrolled under a guide's dim: drawn as it is, it would mix the dim over the window.
+  InstantiateText(R"(
+    <Node id="rows">
+      <Image at="-500 250" sprite="ui/coin"/>
+      <Image at="500 250" sprite="ui/coin"/>
+      <Image at="-500 -250" sprite="ui/coin"/>
+      <Image at="500 -250" sprite="ui/coin"/>
+    </Node>)",
+                  &Get("popup"));
+  InstantiateText(R"(
+    <Node id="guide" anchor="fill">
+      <Image anchor="fill" size="6000" solid="true" color="#2b123880" component="PointerTrigger"/>
+      <Image size="200 100" solid="true" color="#8ef"/>
+    </Node>)",
+                  &screen);
+  Settle();
+  Node& rows = Get("rows");
+  for (int row = 0; row < rows.ChildCount(); ++row)
+    rows.Child(row).Require<Image>().SetSprite("ui/heart");
+  const DrawList& list = app.Draw();
+  EXPECT_EQ(list.Pictures().size(), 2u) << "the popup under the guide is drawn into its picture";
+  EXPECT_LT(RedrawnScreens(list), 0.2);
+  EXPECT_EQ(Differences(Rasterise(list), DrawnInFull()), 0);
+  EXPECT_EQ(Differences(Frame(), DrawnInFull()), 0);
+}
+
 }  // namespace
 }  // namespace engine

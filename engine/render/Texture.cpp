@@ -45,12 +45,41 @@ Bitmap& Texture::Canvas() {
   return pixels;
 }
 
+namespace {
+
+constexpr float kSlack = 1e-6f;
+
+int CellOf(Vec2 uv) {
+  const auto along = [](float fraction) {
+    return std::clamp(static_cast<int>(fraction * Texture::kSolidGrid), 0, Texture::kSolidGrid - 1);
+  };
+  return along(uv.y) * Texture::kSolidGrid + along(uv.x);
+}
+
+}  // namespace
+
+// A page holds the solid parts of a few hundred sprites, and every quad drawn from it asks.
 bool Texture::IsSolid(const Rect& uv) const {
-  constexpr float kSlack = 1e-6f;
-  return std::ranges::any_of(solid, [&](const Rect& part) {
+  if (solidIndexed != solid.size()) IndexSolid();
+  if (solidCells.empty()) return false;
+  return std::ranges::any_of(solidCells[CellOf(uv.min)], [&](uint32_t index) {
+    const Rect& part = solid[index];
     return uv.min.x >= part.min.x - kSlack && uv.min.y >= part.min.y - kSlack &&
            uv.max.x <= part.max.x + kSlack && uv.max.y <= part.max.y + kSlack;
   });
+}
+
+void Texture::IndexSolid() const {
+  solidIndexed = solid.size();
+  solidCells.assign(solid.empty() ? 0 : size_t{kSolidGrid} * kSolidGrid, {});
+  for (uint32_t index = 0; index < solid.size(); ++index) {
+    // A part holds a quad only if it holds the quad's first corner, which lies in one cell.
+    const int first = CellOf(solid[index].min - kSlack), last = CellOf(solid[index].max + kSlack);
+    for (int row = first / kSolidGrid; row <= last / kSolidGrid; ++row) {
+      for (int column = first % kSolidGrid; column <= last % kSolidGrid; ++column)
+        solidCells[row * kSolidGrid + column].push_back(index);
+    }
+  }
 }
 
 void Texture::Write(int x, int y, const Bitmap& patch) {

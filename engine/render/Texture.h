@@ -63,6 +63,8 @@ class Texture {
   bool IsSolid(const Rect& uv) const;
   /// The parts that let nothing through, in texture coordinates.
   std::vector<Rect> solid;
+  /// The solid parts are looked up on a grid of this many cells each way.
+  static constexpr int kSolidGrid = 16;
 
   /// The renderer's own copy, which goes with the texture.
   std::shared_ptr<void> uploaded;
@@ -85,11 +87,16 @@ class Texture {
 
   static uint64_t NextSerial();
 
+  void IndexSolid() const;
+
   std::function<Bitmap()> load;
   std::shared_ptr<Loading> loading;
   Bitmap pixels;
   Rect dirty;
   bool target = false;
+  /// For each cell of the grid, the solid parts over it, made again when `solid` grows.
+  mutable std::vector<std::vector<uint32_t>> solidCells;
+  mutable size_t solidIndexed = 0;
 };
 
 }  // namespace engine

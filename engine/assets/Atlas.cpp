@@ -12,6 +12,8 @@ namespace fs = std::filesystem;
 
 constexpr char kArt[] = "art/";
 constexpr char kIndex[] = "atlas.xml";
+/// Its columns, and the rows of its top and bottom edges at either side.
+constexpr size_t kNumbersOfAStrip = 6;
 
 std::string_view NameOf(const SpritePtr& sprite) { return sprite->name; }
 
@@ -50,13 +52,22 @@ SpritePtr SpriteOf(const XmlElement& entry, const fs::path& folder,
   if (const auto part = entry.Get("shown", std::vector<float>{}); part.size() == 4) {
     shown = {Vec2{part[0], part[1]} / pixels, Vec2{part[0] + part[2], part[1] + part[3]} / pixels};
   }
+  std::vector<Sprite::Strip> strips;
+  const auto numbers = entry.Get("strips", std::vector<float>{});
+  if (numbers.size() % kNumbersOfAStrip != 0) entry.Fail("strips take six numbers each");
+  for (size_t i = 0; i < numbers.size(); i += kNumbersOfAStrip) {
+    const auto across = [&](size_t at) { return numbers[i + at] / pixels.x; };
+    const auto down = [&](size_t at) { return numbers[i + at] / pixels.y; };
+    strips.push_back({across(0), across(1), down(2), down(3), down(4), down(5)});
+  }
   return std::make_shared<const Sprite>(Sprite{.name = folder / entry.Get<std::string>("name"),
                                                .texture = texture,
                                                .uv = {corner / page, (corner + pixels) / page},
                                                .size = bounds.Size(),
                                                .pivot = -bounds.min / bounds.Size(),
                                                .slice = {slice[0], slice[1], slice[2], slice[3]},
-                                               .shown = shown});
+                                               .shown = shown,
+                                               .strips = std::move(strips)});
 }
 
 std::string PagePath(std::string_view folder, const XmlElement& page) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/Math.h"
 
@@ -14,6 +16,21 @@ class Texture;
 struct Sprite {
   struct Borders {
     float left = 0, top = 0, right = 0, bottom = 0;
+  };
+
+  /// A part of the picture between two columns and two straight edges, in fractions of it from the
+  /// top left: the edges' rows at its left and at its right.
+  struct Strip {
+    float left = 0, right = 1;
+    float topLeft = 0, topRight = 0, bottomLeft = 1, bottomRight = 1;
+
+    /// Its corners clockwise from the top left, each through `at`, which takes fractions of the
+    /// picture.
+    template <class At>
+    auto Corners(At at) const {
+      return std::array{at(Vec2{left, topLeft}), at(Vec2{right, topRight}),
+                        at(Vec2{right, bottomRight}), at(Vec2{left, bottomLeft})};
+    }
   };
 
   /// The picture around its pivot, y up.
@@ -34,6 +51,9 @@ struct Sprite {
   /// Outside this part the picture is clear, and need not be drawn: fractions of it, top left
   /// first. A large picture with wide clear margins mixes far fewer pixels drawn so.
   Rect shown{Vec2{0}, Vec2{1}};
+  /// Side by side, within `shown`, the parts outside which the picture is clear, when they save
+  /// many pixels: a round or a hilly picture drawn whole is drawn over these alone.
+  std::vector<Strip> strips;
 };
 
 using SpritePtr = std::shared_ptr<const Sprite>;

@@ -29,7 +29,16 @@ void Painter::Draw(Texture& texture, const Rect& rect, const Rect& uv, Color col
 }
 
 void Painter::Draw(const Sprite& sprite, const Rect& rect, Color color) {
-  Draw(*sprite.texture, sprite.ShownPartOf(rect), sprite.ShownUv(), color);
+  if (sprite.strips.empty())
+    return Draw(*sprite.texture, sprite.ShownPartOf(rect), sprite.ShownUv(), color);
+  const auto bytes = Bytes(color, opacity);
+  if (bytes[3] == 0) return;
+  for (const Sprite::Strip& strip : sprite.strips) {
+    const auto corners = strip.Corners([&](Vec2 part) {
+      return Vertex{transform * rect.At({part.x, 1 - part.y}), bytes, sprite.uv.At(part)};
+    });
+    list.Add(*sprite.texture, blend, {corners[0], corners[1], corners[2], corners[3]});
+  }
 }
 
 void Painter::Draw(const Sprite& sprite, const Affine& placement, Color color) {

@@ -25,7 +25,8 @@ constexpr float kSmallestMargins = 0.1f;
 /// What each sprite holds besides its pixels.
 struct Parts {
   PixelRect solid;
-  PixelRect shown;  ///< Empty when the sprite is drawn whole.
+  PixelRect shown;            ///< Empty when the sprite is drawn whole.
+  std::vector<Strip> strips;  ///< None when the shown part does as well.
 };
 
 std::string FolderOf(const File& file) { return file.path.substr(0, file.path.rfind('/')); }
@@ -71,6 +72,8 @@ std::string RenderPage(const PackedPage& layout, std::span<const Drawing> drawin
     if (shown.Area() > 0 && shown.Area() < (1 - kSmallestMargins) * sprite.width * sprite.height) {
       parts[item].shown = shown;
     }
+    // A sliced sprite is stretched by its parts, never drawn whole.
+    if (drawing.slice.empty()) parts[item].strips = ShownStrips(sprite);
   });
   return engine::EncodePage(page);
 }
@@ -89,6 +92,14 @@ std::string DescribeSprite(const Drawing& drawing, const PackedPage::Place& plac
   }
   if (const PixelRect& shown = parts.shown; shown.Area() > 0) {
     text += fmt::format(R"( shown="{} {} {} {}")", shown.x, shown.y, shown.width, shown.height);
+  }
+  if (!parts.strips.empty()) {
+    std::vector<int> numbers;
+    for (const Strip& strip : parts.strips) {
+      numbers.insert(numbers.end(), {strip.left, strip.right, strip.topLeft, strip.topRight,
+                                     strip.bottomLeft, strip.bottomRight});
+    }
+    text += fmt::format(R"( strips="{}")", fmt::join(numbers, " "));
   }
   return text + "/>\n";
 }
@@ -140,7 +151,9 @@ std::vector<Job> PlanAtlases(std::span<const File> sources, const Cache& cache) 
     Job job{folder, shared, [folder = folder, sheets = sheets, shared, &cache] {
               return MakeAtlas(folder, ReadDrawings(shared, sheets), cache);
             }};
-    job.settings = fmt::format("{} with solid and shown parts", kPageSide);
+    job.settings =
+        fmt::format("{} with solid and shown parts, and strips that meet, at {} pixels a quad",
+                    kPageSide, kPixelsOfAQuad);
     job.sources.insert(job.sources.end(), sheets.begin(), sheets.end());
     jobs.push_back(std::move(job));
   }

@@ -39,15 +39,75 @@ Affine PoseOf(const Town::Piece& piece, float now) {
   return {};
 }
 
+/// A picture over its strips, which lie within the quad of its shown part.
+void DrawStrips(Painter& painter, const Sprite& sprite,
+                const std::array<Painter::Corner, 4>& corners) {
+  const Vec2 origin = corners[0].position;
+  const Vec2 across = corners[1].position - origin, down = corners[3].position - origin;
+  for (const Sprite::Strip& strip : sprite.strips) {
+    painter.Quad(*sprite.texture, strip.Corners([&](Vec2 part) {
+      const Vec2 within = (part - sprite.shown.min) / sprite.shown.Size();
+      return Painter::Corner{origin + across * within.x + down * within.y, sprite.uv.At(part),
+                             corners[0].color};
+    }));
+  }
+}
+
+void DrawQuad(Painter& painter, const Town::Piece& piece,
+              const std::array<Painter::Corner, 4>& corners) {
+  if (piece.isWhole && !piece.sprite->strips.empty())
+    return DrawStrips(painter, *piece.sprite, corners);
+  painter.Quad(piece.sprite ? *piece.sprite->texture : Texture::White(), corners);
+}
+
 void DrawPiece(Painter& painter, const Town::Piece& piece) {
-  Texture& texture = piece.sprite ? *piece.sprite->texture : Texture::White();
-  if (piece.motion == Town::Motion::Still) return painter.Quad(texture, piece.corners);
+  if (piece.motion == Town::Motion::Still) return DrawQuad(painter, piece, piece.corners);
   const Affine pose = PoseOf(piece, Time::Now());
   auto corners = piece.corners;
   for (Painter::Corner& corner : corners) {
     corner.position = piece.at + pose * (corner.position - piece.at);
   }
-  painter.Quad(texture, corners);
+  DrawQuad(painter, piece, corners);
+}
+
+/// One period of a band, its left end at `at.x`. Only what is not clear: the hills and the clouds
+/// have a sky over them, and gaps between.
+void DrawTile(Painter& painter, const Town::Band& band, Vec2 at, float period) {
+  const Sprite& tile = *band.sprite;
+  const Rect bounds = tile.Bounds();
+  const float bleed = Town::kTileBleed / tile.size.x;
+  const auto corner = [&](Vec2 part) {
+    // The ends exactly where the neighbours' are, so that no column is drawn twice or missed.
+    const float x = part.x <= bleed       ? at.x
+                    : part.x >= 1 - bleed ? at.x + period
+                                          : at.x + (part.x - bleed) / (1 - 2 * bleed) * period;
+    const Vec2 position{x, at.y + Lerp(bounds.max.y, bounds.min.y, part.y)};
+    return Painter::Corner{position, tile.uv.At(part), kWhite};
+  };
+  const Rect shown = tile.shown;
+  if (tile.strips.empty()) {
+    const Sprite::Strip rows{.left = bleed,
+                             .right = 1 - bleed,
+                             .topLeft = shown.min.y,
+                             .topRight = shown.min.y,
+                             .bottomLeft = shown.max.y,
+                             .bottomRight = shown.max.y};
+    return painter.Quad(*tile.texture, rows.Corners(corner));
+  }
+  for (const Sprite::Strip& strip : tile.strips) {
+    // The ends of the tile overlap its neighbours'.
+    Sprite::Strip within = strip;
+    within.left = std::max(strip.left, bleed), within.right = std::min(strip.right, 1 - bleed);
+    if (within.left >= within.right) continue;
+    const auto edgeAt = [&](float from, float to, float x) {
+      return Lerp(from, to, (x - strip.left) / (strip.right - strip.left));
+    };
+    within.topLeft = edgeAt(strip.topLeft, strip.topRight, within.left);
+    within.topRight = edgeAt(strip.topLeft, strip.topRight, within.right);
+    within.bottomLeft = edgeAt(strip.bottomLeft, strip.bottomRight, within.left);
+    within.bottomRight = edgeAt(strip.bottomLeft, strip.bottomRight, within.right);
+    painter.Quad(*tile.texture, within.Corners(corner));
+  }
 }
 
 }  // namespace
@@ -89,15 +149,7 @@ void Scenery::DrawHorizon(Painter& painter, const Rect& view) const {
     const float period = bounds.Size().x - 2 * Town::kTileBleed;
     const float shift = view.min.x * (1 - band.parallax) + band.drift * Time::Now();
     float left = shift + std::floor((view.min.x - shift) / period) * period;
-    // Only the rows that are not clear: the hills and the clouds have a sky over them.
-    const Rect shown = band.sprite->shown;
-    const Rect uv = Town::TileUv(*band.sprite);
-    const Rect rows{uv.At({0, shown.min.y}), uv.At({1, shown.max.y})};
-    const float top = band.y + Lerp(bounds.max.y, bounds.min.y, shown.min.y);
-    const float bottom = band.y + Lerp(bounds.max.y, bounds.min.y, shown.max.y);
-    for (; left < view.max.x; left += period) {
-      painter.Draw(*band.sprite->texture, {{left, bottom}, {left + period, top}}, rows, kWhite);
-    }
+    for (; left < view.max.x; left += period) DrawTile(painter, band, {left, band.y}, period);
   }
 }
 

@@ -101,10 +101,11 @@ Town::Piece Picture(SpritePtr sprite, Vec2 at, Vec2 scale, Color color) {
   const auto corner = [&](float x, float y) {
     return Painter::Corner{at + bounds.At({x, 1 - y}) * scale, sprite->uv.At({x, y}), color};
   };
-  return {sprite,
-          {corner(shown.min.x, shown.min.y), corner(shown.max.x, shown.min.y),
-           corner(shown.max.x, shown.max.y), corner(shown.min.x, shown.max.y)},
-          at};
+  return {.sprite = sprite,
+          .corners = {corner(shown.min.x, shown.min.y), corner(shown.max.x, shown.min.y),
+                      corner(shown.max.x, shown.max.y), corner(shown.min.x, shown.max.y)},
+          .at = at,
+          .isWhole = true};
 }
 
 }  // namespace Shapes

@@ -35,6 +35,9 @@ struct Town {
     Stratum stratum = Stratum::Ground;
     Motion motion = Motion::Still;
     int order = 0;
+    /// A picture over its shown part, whose corners these are, and drawn over its strips if it has
+    /// any, rather than a stretch of a tile or plain colour.
+    bool isWhole = false;
   };
 
   /// A picture that repeats along the horizon.

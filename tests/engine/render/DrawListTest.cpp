@@ -60,8 +60,10 @@ TEST(DrawList, WhatABackdropHidesIsLeftOutAndWhatLetsNothingThroughIsNotMixed) {
     return found;
   };
   using Pairs = std::vector<std::pair<Blend, size_t>>;
+  // A coin is drawn over its strips, if it has any.
+  const size_t coin = std::max<size_t>(Resources::LoadSprite("ui/coin")->strips.size(), 1);
   // The first coin lies under the backdrop, which with the panel is one run of solid colour.
-  EXPECT_EQ(blends(), (Pairs{{Blend::Opaque, 2}, {Blend::Alpha, 1}}));
+  EXPECT_EQ(blends(), (Pairs{{Blend::Opaque, 2}, {Blend::Alpha, coin}}));
   // Its page is still wanted, for when the backdrop goes.
   EXPECT_THAT(app.Draw().HiddenTextures(),
               testing::ElementsAre(Resources::LoadSprite("ui/coin")->texture.get()));
@@ -71,10 +73,55 @@ TEST(DrawList, WhatABackdropHidesIsLeftOutAndWhatLetsNothingThroughIsNotMixed) {
   // would draw all under the backdrop into one, apart.)
   Snapshots::Allowed() = false;
   canvas.Find("backdrop")->Require<Image>().color.a = 0.5f;
-  EXPECT_EQ(blends(), (Pairs{{Blend::Alpha, 1}, {Blend::Alpha, 2}, {Blend::Alpha, 1}}));
+  EXPECT_EQ(blends(), (Pairs{{Blend::Alpha, coin}, {Blend::Alpha, 2}, {Blend::Alpha, coin}}));
   canvas.Find("panel")->SetSize({1200, 600});
-  EXPECT_EQ(blends(),
-            (Pairs{{Blend::Alpha, 1}, {Blend::Alpha, 1}, {Blend::Opaque, 1}, {Blend::Alpha, 1}}));
+  EXPECT_EQ(
+      blends(),
+      (Pairs{{Blend::Alpha, coin}, {Blend::Alpha, 1}, {Blend::Opaque, 1}, {Blend::Alpha, coin}}));
+}
+
+TEST(DrawList, APictureDrawnOverItsStripsLooksAsDrawnWholeAndMixesFewerPixels) {
+  App app;
+  Node& canvas = InstantiateText(R"(
+    <Canvas>
+      <Image id="upright" at="-300 0" sprite="map/dapple"/>
+      <Image id="turned" at="300 0" sprite="map/dapple"/>
+    </Canvas>)");
+  Node& turned = *canvas.Find("turned");
+  turned.rotation = 30, turned.scale = {-1.5f, 2};  // Mirrored too.
+  const SpritePtr dapple = Resources::LoadSprite("map/dapple");
+  ASSERT_FALSE(dapple->strips.empty());
+  auto whole = std::make_shared<Sprite>(*dapple);
+  whole->strips.clear();
+
+  const auto draw = [&](const SpritePtr& sprite) {
+    for (const char* id : {"upright", "turned"})
+      canvas.Find(id)->Require<Image>().SetSprite(sprite);
+    const DrawList& list = app.Draw();
+    double pixels = 0;
+    for (const Batch& batch : list.Batches()) {
+      for (const Quad& quad : batch.quads) {
+        double twice = 0;
+        for (size_t i = 0; i < quad.size(); ++i) {
+          const Vec2 a = quad[i].position, b = quad[(i + 1) % quad.size()].position;
+          twice += double{a.x} * b.y - double{b.x} * a.y;
+        }
+        pixels += std::abs(twice) / 2;
+      }
+    }
+    return std::pair{Rasterise(list), pixels};
+  };
+  const auto [strips, fewer] = draw(dapple);
+  const auto [drawnWhole, all] = draw(whole);
+  EXPECT_LT(fewer, 0.85 * all);
+  // Only along the edges between quads, where the rasteriser rounds corners, can a level differ.
+  int differ = 0;
+  for (size_t i = 0; i < strips.rgba.size(); ++i) {
+    const int by = std::abs(strips.rgba[i] - drawnWhole.rgba[i]);
+    ASSERT_LE(by, 16) << "a crack or a seam mixed twice at pixel " << i / 4;
+    differ += by > 2;
+  }
+  EXPECT_LT(differ, 100);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <functional>
+
 #include "engine/assets/PageCodec.h"
 #include "engine/assets/Xml.h"
 #include "engine/storage/Files.h"
@@ -160,6 +163,65 @@ TEST(ShownPart, HoldsEveryPixelThatIsNotClearAndOneMoreAroundForFiltering) {
       }
     }
     EXPECT_EQ(ShownPart(bitmap), each.shown) << each.rows[0];
+  }
+}
+
+TEST(ShownStrips, HoldEveryPixelThatFilteringReachesInFewerPixelsThanTheShownPart) {
+  const auto disc = [](int x, int y) {
+    return (x - 119.5) * (x - 119.5) + (y - 79.5) * (y - 79.5) < 78 * 78;
+  };
+  const auto hills = [](int x, int y) { return y > 60 + 40 * std::sin(x / 18.0); };
+  const auto block = [](int x, int y) { return x > 8 && x < 180 && y > 6 && y < 120; };
+  struct Case {
+    const char* name;
+    std::function<bool(int, int)> shows;
+    bool hasStrips;
+  } const cases[] = {{"disc", disc, true}, {"hills", hills, true}, {"block", block, false}};
+  constexpr int kWidth = 240, kHeight = 160;
+  for (const Case& each : cases) {
+    Bitmap bitmap{kWidth, kHeight};
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) bitmap.At(x, y)[3] = each.shows(x, y) ? 255 : 0;
+    }
+    const std::vector<Strip> strips = ShownStrips(bitmap);
+    ASSERT_EQ(!strips.empty(), each.hasStrips) << each.name;
+    if (strips.empty()) continue;
+    int64_t twiceTheArea = 0;
+    for (size_t i = 0; i < strips.size(); ++i) {
+      const Strip& strip = strips[i];
+      twiceTheArea += int64_t{strip.right - strip.left} *
+                      (strip.bottomLeft + strip.bottomRight - strip.topLeft - strip.topRight);
+      if (i + 1 < strips.size() && strips[i + 1].left == strip.right) {
+        EXPECT_EQ(strips[i + 1].topLeft, strip.topRight) << each.name << " meet at " << i;
+        EXPECT_EQ(strips[i + 1].bottomLeft, strip.bottomRight) << each.name << " meet at " << i;
+      }
+    }
+    EXPECT_LT(twiceTheArea, 2 * 0.9 * ShownPart(bitmap).Area()) << each.name;
+    // Every pixel next to one that shows lies wholly between the edges of its strip.
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        bool near = false;
+        for (int dy = -1; dy <= 1; ++dy) {
+          for (int dx = -1; dx <= 1; ++dx) {
+            const int nx = x + dx, ny = y + dy;
+            near |= nx >= 0 && ny >= 0 && nx < kWidth && ny < kHeight && each.shows(nx, ny);
+          }
+        }
+        if (!near) continue;
+        const auto strip = std::ranges::find_if(
+            strips, [&](const Strip& s) { return s.left <= x && x < s.right; });
+        ASSERT_NE(strip, strips.end()) << each.name << " " << x << "," << y;
+        const int64_t width = strip->right - strip->left;
+        for (const int side : {x, x + 1}) {
+          const int64_t top = int64_t{strip->topLeft} * (strip->right - side) +
+                              int64_t{strip->topRight} * (side - strip->left);
+          const int64_t bottom = int64_t{strip->bottomLeft} * (strip->right - side) +
+                                 int64_t{strip->bottomRight} * (side - strip->left);
+          ASSERT_LE(top, y * width) << each.name << " " << x << "," << y;
+          ASSERT_GE(bottom, (y + 1) * width) << each.name << " " << x << "," << y;
+        }
+      }
+    }
   }
 }
 

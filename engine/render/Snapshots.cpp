@@ -173,8 +173,9 @@ void Snapshots::Compose(std::vector<Batch>& batches, size_t& used, std::vector<B
 // the layer also leaves its picture behind, to be drawn whole in the next frame.
 bool Snapshots::PaysToRedraw(size_t layer, std::vector<Rect>& changed,
                              std::span<const Batch> batches) const {
-  if (changed.empty()) return true;
   const size_t first = cuts[layer - 1].batch, asItIs = cuts[layer].batch - first;
+  // No dearer in draw calls, and cheaper in pixels: most frames stop here.
+  if (RedrawCalls(layer, changed, batches) <= asItIs) return true;
   float mixed = 0;  // In windows, drawn as it is.
   for (const Batch& batch : batches.subspan(first, asItIs)) {
     if (batch.blend == Blend::Opaque) continue;

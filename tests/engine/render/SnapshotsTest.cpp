@@ -28,6 +28,13 @@ constexpr std::string_view kScreen = R"(
     </Node>
   </Canvas>)";
 
+/// A second popup over the first, or a guide's dim with its bubble.
+constexpr std::string_view kSecondPopup = R"(
+  <Node id="second" anchor="fill">
+    <Image anchor="fill" size="6000" solid="true" color="#2b123880" component="PointerTrigger"/>
+    <Image size="200 100" solid="true" color="#8ef"/>
+  </Node>)";
+
 /// The same scene drawn in full, without pictures, as the reference of every pixel.
 Bitmap DrawnInFull() {
   Snapshots::Allowed() = false;
@@ -156,12 +163,7 @@ TEST_F(SnapshotsTest, APictureIsMadeAnewForANewWindowSizeAndWhenItsDrawingFailed
 }
 
 TEST_F(SnapshotsTest, APopupOverAPopupKeepsAPictureOfEach) {
-  InstantiateText(R"(
-    <Node id="second" anchor="fill">
-      <Image anchor="fill" size="6000" solid="true" color="#2b123880" component="PointerTrigger"/>
-      <Image size="200 100" solid="true" color="#8ef"/>
-    </Node>)",
-                  &screen);
+  InstantiateText(kSecondPopup, &screen);
   Settle();
   EXPECT_EQ(app.Draw().Pictures().size(), 2u);
   EXPECT_EQ(Differences(shown, DrawnInFull()), 0);
@@ -187,12 +189,7 @@ TEST_F(SnapshotsTest, APopupThatChangesInSeveralPlacesUnderAnotherIsDrawnAgainOn
       <Image at="500 -250" sprite="ui/coin"/>
     </Node>)",
                   &Get("popup"));
-  InstantiateText(R"(
-    <Node id="guide" anchor="fill">
-      <Image anchor="fill" size="6000" solid="true" color="#2b123880" component="PointerTrigger"/>
-      <Image size="200 100" solid="true" color="#8ef"/>
-    </Node>)",
-                  &screen);
+  InstantiateText(kSecondPopup, &screen);
   Settle();
   Node& rows = Get("rows");
   for (int row = 0; row < rows.ChildCount(); ++row)

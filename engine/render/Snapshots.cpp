@@ -176,14 +176,10 @@ bool Snapshots::PaysToRedraw(size_t layer, std::vector<Rect>& changed,
   const size_t first = cuts[layer - 1].batch, asItIs = cuts[layer].batch - first;
   // No dearer in draw calls, and cheaper in pixels: most frames stop here.
   if (RedrawCalls(layer, changed, batches) <= asItIs) return true;
-  float mixed = 0;  // In windows, drawn as it is.
-  for (const Batch& batch : batches.subspan(first, asItIs)) {
-    if (batch.blend == Blend::Opaque) continue;
-    for (const Quad& quad : batch.quads) mixed += AreaOf(BoundsOf(quad, batch.clip));
-  }
-  mixed /= AreaOf(Window());
-  const auto price = [&](size_t calls, float share) {
-    return static_cast<float>(calls) * kWindowShareOfADrawCall + mixed * share;
+  // In windows mixed, counting the backdrop alone: that understates what the parts save, but
+  // adding up the rest of the layer would cost a look at every quad.
+  const auto price = [](size_t calls, float share) {
+    return static_cast<float>(calls) * kWindowShareOfADrawCall + share;
   };
   float cheapest = 2 * price(asItIs, 1);
   bool pays = false;
@@ -193,7 +189,6 @@ bool Snapshots::PaysToRedraw(size_t layer, std::vector<Rect>& changed,
     for (const Rect& part : merging) area += AreaOf(part);
     const float share = area / AreaOf(Window());
     if (share > kMostlyChanged) break;
-    // The parts hold about their share of the pixels.
     if (const float cost = price(RedrawCalls(layer, merging, batches), share); cost < cheapest) {
       cheapest = cost;
       changed.assign(merging.begin(), merging.end());

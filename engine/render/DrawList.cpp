@@ -96,6 +96,7 @@ void DrawList::Walk(const Node* only) {
       painter.opacity = entry.opacity;
       painter.blend = Blend::Alpha;
       staging = snapshots.Noting();
+      graphic->underAPopup = staging && snapshots.Covers(graphic->serial);
       Guard("Drawing", [&] { graphic->Draw(painter); });
       const bool backdrop = !only && Snapshots::Allowed() && IsBackdrop(*graphic, entry);
       if (staging) {

@@ -154,6 +154,26 @@ TEST_F(SnapshotsTest, WhatAFingerHoldsGoesOnFollowingItUnderAPopupThatOpensMeanw
   EXPECT_EQ(Differences(Frame(), still), 0);
 }
 
+// What moves by a clock of its own learns that it lies under a popup before it draws, once the
+// picture holds it there, and that it no longer does once the popup is gone.
+TEST_F(SnapshotsTest, AGraphicKnowsWhetherItLiesUnderAPopup) {
+  const Graphic& coin = Get("coin").Require<Image>();
+  const Graphic& panel = Get("panel").Require<Image>();
+  Get("popup").SetActive(false);
+  Settle();
+  EXPECT_FALSE(coin.UnderAPopup());
+  Get("popup").SetActive(true);
+  Frame();
+  EXPECT_FALSE(coin.UnderAPopup()) << "the first frame of a popup is drawn whole";
+  Settle();
+  EXPECT_TRUE(coin.UnderAPopup());
+  EXPECT_FALSE(panel.UnderAPopup());
+  Get("popup").SetActive(false);
+  Frame();
+  Frame();
+  EXPECT_FALSE(coin.UnderAPopup());
+}
+
 TEST_F(SnapshotsTest, UnderAGuideThatLetsTapsThroughWhatMovesIsDrawnWhereItIs) {
   Get("dim").Require<PointerTrigger>().SetEnabled(false);
   Settle();

@@ -172,6 +172,14 @@ std::vector<Vec2> Touches() {
   return places;
 }
 
+bool Holds(const Node& node) {
+  for (const auto& [pointer, touch] : TheState().touches) {
+    const Node* held = touch.dragged ? &touch.dragged->GetNode() : touch.pressed.Get();
+    if (held && node.IsInside(*held)) return true;
+  }
+  return false;
+}
+
 Node* NodeAt(Vec2 pixels) {
   for (const auto& entry : PerRun<SceneWalk>().Run(SceneWalk::Filter::All) | std::views::reverse) {
     if (!entry.takesInput || !entry.clip.Contains(pixels)) continue;

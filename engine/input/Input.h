@@ -36,6 +36,8 @@ Signal<Vec2, Node*>& Pressed();
 Signal<Vec2, float>& WheelUnused();
 /// Where the pressed pointers are, in window pixels.
 std::vector<Vec2> Touches();
+/// Whether a finger or the mouse holds the node, or one that it lies in, pressed or dragged.
+bool Holds(const Node& node);
 
 /// The node that a press at that spot would go to.
 Node* NodeAt(Vec2 pixels);

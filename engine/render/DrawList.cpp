@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/input/Input.h"
 #include "engine/input/PointerTarget.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Camera.h"
@@ -95,11 +96,14 @@ void DrawList::Walk(const Node* only) {
       painter.opacity = entry.opacity;
       painter.blend = Blend::Alpha;
       staging = snapshots.Noting();
+      graphic->underAPopup = staging && snapshots.Covers(graphic->serial);
       Guard("Drawing", [&] { graphic->Draw(painter); });
       const bool backdrop = !only && Snapshots::Allowed() && IsBackdrop(*graphic, entry);
       if (staging) {
         staging = false;
-        snapshots.Note(graphic->serial, clip, staged, !backdrop);
+        // What a finger holds follows it even under a popup: held still there, a dragged dish
+        // would leap to the finger when the popup closed.
+        snapshots.Note(graphic->serial, clip, staged, !backdrop && !Input::Holds(*entry.node));
         for (const Snapshots::Staged& quad : staged) Place(*quad.texture, quad.blend, quad.quad);
         staged.clear();
       }

@@ -113,6 +113,12 @@ void Snapshots::Note(uint64_t graphic, const Rect& clip, std::span<Staged> quads
   }
 }
 
+bool Snapshots::Covers(uint64_t graphic) const {
+  if (!noting) return false;
+  const auto [from, count] = HeldQuadsOf(graphic);
+  return count > 0 && HeldStill(from);
+}
+
 void Snapshots::Forget() { cuts.clear(); }
 
 void Snapshots::MoveCuts(size_t from, size_t to) {

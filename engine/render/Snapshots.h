@@ -48,12 +48,15 @@ class Snapshots {
     Blend blend;
     Quad quad;
   };
-  /// Takes down the quads of one graphic. Under a backdrop, those of a graphic that only moved or
-  /// changed its tint are put back as the picture has them; a graphic that shows another picture,
-  /// a label whose text changed among them, is drawn as it is now, whole. So is a backdrop, which
-  /// fades in, and whatever a list shows through its clip, since a list moves its rows and changes
-  /// what they show together.
+  /// Takes down the quads of one graphic. Under a backdrop, those of a holdable graphic that only
+  /// moved or changed its tint are put back as the picture has them; a graphic that shows another
+  /// picture, a label whose text changed among them, is drawn as it is now, whole. So is a
+  /// backdrop, which fades in, and whatever a list shows through its clip, since a list moves its
+  /// rows and changes what they show together.
   void Note(uint64_t graphic, const Rect& clip, std::span<Staged> quads, bool holdable);
+  /// Whether the picture holds the graphic under a popup's backdrop, where what only moves stays
+  /// as the picture has it.
+  bool Covers(uint64_t graphic) const;
   /// Whether a quad over the last backdrop was held in place: the frame must then be recorded
   /// again, holding nothing there, since only what lies under a backdrop may stand still.
   bool HeldOverTheTop() const {

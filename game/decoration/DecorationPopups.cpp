@@ -4,6 +4,7 @@
 
 #include "engine/text/Label.h"
 #include "engine/text/Localisation.h"
+#include "engine/text/Phrase.h"
 #include "engine/ui/Image.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/setting/Navigation.h"
@@ -71,7 +72,7 @@ void MoreTicket::OnClickCloseButton() {
 
 void MissionComplete::OnEnabled() {
   if (!instance) instance = this;
-  txtCongratulation->SetText(Localisation::Translate("Congrat") + "!");
+  txtCongratulation->SetPhrase(Phrase{"Congrat"}.Then("!"));
   if (UIMapHandle::Instance && TopBarMap::Instance) EventDispatcher::Dispatch(EventName::HideNavi);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/storage/Prefs.h"
 #include "engine/text/Localisation.h"
+#include "engine/text/Phrase.h"
 #include "engine/time/WallClock.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
@@ -182,7 +183,7 @@ void DailyBonus::SetDataSale() {
                       GameSetting::getIAPPriceInt(IAP_LimatedSale.Get()));
   txtSale->GetNode().SetActive(percent.has_value());
   if (percent) {
-    txtSale->ChangeContent(fmt::format("{}\n{}%", Localisation::Translate("IAP1"), *percent));
+    txtSale->SetPhrase(Phrase{"IAP1"}.Then(fmt::format("\n{}%", *percent)));
   }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/storage/Prefs.h"
 #include "engine/text/Localisation.h"
+#include "engine/text/Phrase.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ProgressBar.h"
@@ -132,7 +133,7 @@ void DailyTaskItem::onShowLock() {
   btnBlue->SetActive(true);
   btnGreen->SetActive(false);
   txtClaim->ChangeStyleText(TYPE_TEXT::ButtonBlue);
-  txtClaim->ChangeContent(Localisation::Translate("Goto") + " >>");
+  txtClaim->SetPhrase(Phrase{"Goto"}.Then(" >>"));
   btnRefesh->SetActive(true);
   objChoose->SetActive(false);
 }

@@ -9,6 +9,7 @@
 #include "engine/scene/Template.h"
 #include "engine/storage/Prefs.h"
 #include "engine/text/Localisation.h"
+#include "engine/text/Phrase.h"
 #include "engine/time/WallClock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -99,7 +100,7 @@ bool Unlocked(int segment) {
 }
 
 void ShowCount(TextStyle& label, int left, int of) {
-  label.ChangeContent(fmt::format("{} ({}/{})", Localisation::Translate("Free"), left, of));
+  label.SetPhrase(Phrase{"Free"}.Then(fmt::format(" ({}/{})", left, of)));
   label.GetNode().SetActive(true);
 }
 

@@ -60,9 +60,9 @@ void DrawQuad(Painter& painter, const Town::Piece& piece,
   painter.Quad(piece.sprite ? *piece.sprite->texture : Texture::White(), corners);
 }
 
-void DrawPiece(Painter& painter, const Town::Piece& piece) {
+void DrawPiece(Painter& painter, const Town::Piece& piece, float now) {
   if (piece.motion == Town::Motion::Still) return DrawQuad(painter, piece, piece.corners);
-  const Affine pose = PoseOf(piece, Time::Now());
+  const Affine pose = PoseOf(piece, now);
   auto corners = piece.corners;
   for (Painter::Corner& corner : corners) {
     corner.position = piece.at + pose * (corner.position - piece.at);
@@ -117,6 +117,12 @@ const Town& Scenery::Load(std::string_view name) {
   return town;
 }
 
+void Scenery::LateUpdate() {
+  // Under a popup the town stays as the picture under it has it, and goes on from there after.
+  clock = UnderAPopup() ? shownAt : clock + Time::Delta();
+  UpdateCulling();
+}
+
 Rect Scenery::View() const { return GetNode().ToWorld().Inverse().Bounds(Camera::View()); }
 
 void Scenery::UpdateCulling() {
@@ -128,6 +134,7 @@ void Scenery::UpdateCulling() {
 }
 
 void Scenery::Draw(Painter& painter) {
+  if (!UnderAPopup()) shownAt = clock;
   const Rect view = View();
   const auto x = [](const Town::Piece& piece) { return piece.at.x; };
   const auto first = std::ranges::lower_bound(town.pieces, view.min.x - town.reach, {}, x);
@@ -138,16 +145,17 @@ void Scenery::Draw(Painter& painter) {
 
   const auto standing =
       std::ranges::lower_bound(inView, Town::Stratum::Standing, {}, &Town::Piece::stratum);
-  for (auto piece = inView.begin(); piece != standing; ++piece) DrawPiece(painter, **piece);
+  for (auto piece = inView.begin(); piece != standing; ++piece)
+    DrawPiece(painter, **piece, shownAt);
   DrawHorizon(painter, view);
-  for (auto piece = standing; piece != inView.end(); ++piece) DrawPiece(painter, **piece);
+  for (auto piece = standing; piece != inView.end(); ++piece) DrawPiece(painter, **piece, shownAt);
 }
 
 void Scenery::DrawHorizon(Painter& painter, const Rect& view) const {
   for (const Town::Band& band : town.horizon) {
     const Rect bounds = band.sprite->Bounds();
     const float period = bounds.Size().x - 2 * Town::kTileBleed;
-    const float shift = view.min.x * (1 - band.parallax) + band.drift * Time::Now();
+    const float shift = view.min.x * (1 - band.parallax) + band.drift * shownAt;
     float left = shift + std::floor((view.min.x - shift) / period) * period;
     for (; left < view.max.x; left += period) DrawTile(painter, band, {left, band.y}, period);
   }

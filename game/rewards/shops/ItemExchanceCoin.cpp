@@ -1,5 +1,6 @@
 #include "game/rewards/shops/ItemExchanceCoin.h"
 
+#include "engine/text/Phrase.h"
 #include "engine/ui/Image.h"
 #include "game/core/CoreSignals.h"
 #include "game/core/EventDispatcher.h"
@@ -51,8 +52,8 @@ void ShowNotEnoughCoins() {
   if (!PopupBase::IsOpen(NamePopups::ErrorChance)) UIController::InitErrorChanceCoin();
 }
 
-std::string Line(std::string_view term, std::string_view value) {
-  return fmt::format("{} {}", Localisation::Translate(term), value);
+Phrase Line(std::string term, std::string_view value) {
+  return Phrase{std::move(term)}.Then(fmt::format(" {}", value));
 }
 
 }  // namespace
@@ -79,9 +80,9 @@ void ItemExchanceCoin::UpdateUI() {
                     : IsBoost(offer.ID) ? Currency().GetBooster(BoostOf(offer.ID))
                                         : 0;
   txtHave->SetActive(owned > 0 || offer.ID == Card);
-  txtHave->ChangeContent(Line("ExChanceCoinShop/Exchance2", std::to_string(owned)));
-  txtLimit->ChangeContent(Line("ExChanceCoinShop/Exchance3",
-                               fmt::format("{}/{}", offer.MaxValue - UnitsLeft(), offer.MaxValue)));
+  txtHave->SetPhrase(Line("ExChanceCoinShop/Exchance2", std::to_string(owned)));
+  txtLimit->SetPhrase(Line("ExChanceCoinShop/Exchance3",
+                           fmt::format("{}/{}", offer.MaxValue - UnitsLeft(), offer.MaxValue)));
   txtAmount->ChangeContent(ValueAmount);
   txtPrice->ChangeContent(ValueAmount * offer.CoinPrice);
   txtPrice->ChangeStyleText(UnitsLeft() > 0 ? TYPE_TEXT::ButtonYellow : TYPE_TEXT::ButtonGrey);

@@ -21,6 +21,8 @@ REGISTER_COMPONENT(FBUserUI);
 namespace {
 
 constexpr int kPictureSize = 200;
+constexpr char kWaiting[] = "ui/avt";              // A chef's hat: the picture is on its way.
+constexpr char kNoPicture[] = "ui/avata_default";  // The network has no picture of them.
 constexpr int kPlates = 3;
 
 // The name of an avatar badge: tucked in beside the picture, or slid out to be read.
@@ -45,6 +47,7 @@ void ShowFriendPicture(Ref<Image> image, const std::string& networkId) {
   if (const auto known = pictures.find(networkId); known != pictures.end()) {
     return image->SetSprite(known->second);
   }
+  image->SetSprite(kWaiting);
   if (networkId.empty() || !SocialResouces::Instance()) return;
   SocialResouces::Instance()->LoadFaceBookOrGoogleAvatar(
       PictureOf(networkId),
@@ -53,7 +56,7 @@ void ShowFriendPicture(Ref<Image> image, const std::string& networkId) {
         if (image) image->SetSprite(picture);
       },
       [image] {
-        if (image) image->SetSprite("ui/avata_default");  // Kept nowhere: tried again next time.
+        if (image) image->SetSprite(kNoPicture);  // Kept nowhere: tried again next time.
       });
 }
 
@@ -85,7 +88,6 @@ void FriendsItem::OnStarted() {
 
 void FriendsItem::OnEnabled() {
   if (isAvataDefault) return;  // The template's own picture stays.
-  imgPic->SetSprite("ui/avt");
   ShowFriendPicture(imgPic.Get(), fId);
 }
 
@@ -117,7 +119,6 @@ void FriendsInfo::ChangeListAsk(bool check) {
 // An avatar badge.
 
 void LoadAvata::OnEnabled() {
-  avata->SetSprite("ui/avt");
   isHideName = false;
   mask->clip = true;
   rectname->SetSize(kNameIn);

@@ -11,7 +11,7 @@
 #include "game/core/setting/Social.h"
 #include "game/maphub/TopBarMap.h"
 #include "game/maphub/hearts/UIWarningFullHeart.h"
-#include "game/social/SocialResouces.h"
+#include "game/social/friends/FriendRows.h"
 #include "game/social/friends/LivesRequests.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/popup/NoInternet.h"
@@ -26,7 +26,6 @@ using GameSetting::LstInfoAsk;
 using GameSetting::LstInfoSend;
 
 constexpr char kMessage[] = "Mellowbrook";
-constexpr char kNoPicture[] = "ui/avata_default";  // "ui/avt" only waits for the picture.
 constexpr Opening kFullHeart{"Prefabs/WarningFullHeart"};
 
 /// The recipients that the network says a request reached.
@@ -54,19 +53,6 @@ bool Holds(const std::vector<std::string>& list, const std::string& id) {
 
 void AddOnce(std::vector<std::string>& list, const std::string& id) {
   if (!id.empty() && !Holds(list, id)) list.push_back(id);
-}
-
-void ShowPicture(Ref<Image> image, const std::string& networkId) {
-  image->SetSprite("ui/avt");
-  if (networkId.empty() || !SocialResouces::Instance()) return;
-  SocialResouces::Instance()->LoadFaceBookOrGoogleAvatar(
-      LivesRequests::PictureAddress(networkId),
-      [image](SpritePtr picture) {
-        if (image) image->SetSprite(picture);
-      },
-      [image] {
-        if (image) image->SetSprite(kNoPicture);
-      });
 }
 
 /// Deletes an answered request; `onDeleted` hears only of a deletion that the network confirms.
@@ -131,8 +117,7 @@ void AskHeartController::RefreshData() {
     if (askedToday(id)) continue;
     Node& node = Instantiate(*objFriends, target.Get());
     const Ref<SocialItemAskLives> row = node.GetInChildren<SocialItemAskLives>();
-    row->SetData(++rank, id, friendInfo.avatar_url, friendInfo.avatar_id, friendInfo.team_id,
-                 friendInfo.name, friendInfo.star);
+    row->SetData(++rank, id, friendInfo.team_id, friendInfo.name, friendInfo.star);
     row->checkItem->SetOnQuietly(false);
     row->checkItem->changed.Add(row.Get(), [id](bool on) {
       if (on) return AddOnce(GameSetting::LstIDFriends, id);
@@ -181,7 +166,7 @@ void SocialItemSendLives::SetData(const std::string& idFB, const std::string& _n
                                   const std::string& _requestID) {
   fbID = idFB;
   idRequest = _requestID;
-  ShowPicture(imgAvatar.Get(), idFB);
+  ShowFriendPicture(imgAvatar.Get(), idFB);
   txtUsername->SetText(_name);
 }
 
@@ -268,7 +253,7 @@ void ItemsRequet::ShowInfo(const RequetsInfo& info) {
   IDRequet = info.requetID;
   txtButton->SetTerm(info.btnName);
   txtName->SetText(info.title);
-  ShowPicture(Avata.Get(), ID);
+  ShowFriendPicture(Avata.Get(), ID);
 }
 
 void ItemsRequet::GetRequets() {

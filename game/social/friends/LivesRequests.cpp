@@ -3,7 +3,6 @@
 #include "engine/storage/Json.h"
 #include "engine/time/WallClock.h"
 #include "game/data/sync/DataLoginUtils.h"
-#include "game/online/ServerUrl.h"
 
 namespace game {
 
@@ -11,11 +10,6 @@ using engine::Json;
 namespace WallClock = engine::WallClock;
 
 namespace LivesRequests {
-
-std::string PictureAddress(const std::string& networkId) {
-  if (networkId.empty()) return {};
-  return ServerUrl::Graph() + "/" + networkId + "/picture?type=square&height=200&width=200";
-}
 
 std::map<std::string, RequetsInfo> Read(const std::string& raw, std::string_view type) {
   std::map<std::string, RequetsInfo> requests;

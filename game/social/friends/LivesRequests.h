@@ -27,8 +27,6 @@ inline auto& LstInfoSend = RunValue<std::map<std::string, RequetsInfo>>();
 namespace LivesRequests {
 inline constexpr char kAsk[] = "ask_lives";
 inline constexpr char kSend[] = "send_lives";
-/// The picture of a friend by their network id, as the rows show it.
-std::string PictureAddress(const std::string& networkId);
 /// The requests of that type in a reply of the network. An entry that does not read is skipped.
 std::map<std::string, RequetsInfo> Read(const std::string& raw, std::string_view type);
 /// The data text of an outgoing request.

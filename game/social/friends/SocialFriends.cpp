@@ -1,5 +1,6 @@
 #include "game/social/friends/SocialFriends.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Image.h"
 #include "game/core/GameConstan.h"
@@ -14,6 +15,7 @@
 #include "game/social/SocialResouces.h"
 #include "game/social/UISocialHandle.h"
 #include "game/social/badges/TeamBadge.h"
+#include "game/social/friends/FriendRows.h"
 #include "game/social/friends/LivesRequests.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/popup/NoInternet.h"
@@ -37,22 +39,25 @@ constexpr Color kRankColours[] = {TextStyle::colorRank1, TextStyle::colorRank2,
 
 REGISTER_COMPONENT(SocialItemFriends);
 
-void SocialItemFriends::SetData(int _rank, const std::string& id, const std::string& avatarUrl,
-                                int avatarId, int teamId, const std::string& _fullName,
-                                int _stars) {
+void SocialItemFriends::SetData(int _rank, const std::string& id, int teamId,
+                                const std::string& _fullName, int _stars) {
   fbID = id;
   ShowRank(_rank);
-  if (const Ref<SocialResouces> pictures = SocialResouces::Instance()) {
-    pictures->GetMemberAvatar(
-        avatarId, avatarUrl,
-        [image = Ref<Image>{imgAvatar.Get()}](SpritePtr sprite) {
-          if (image && sprite) image->SetSprite(sprite);
-        },
-        nullptr, nullptr);
-  }
+  ShowFriendPicture(imgAvatar.Get(), id);
   ShowTeam(teamId);
   txtUsername->SetText(_fullName);
   txtStars->SetText(std::to_string(_stars));
+}
+
+void SocialItemFriends::ShowOwnAvatar(int avatarId, const std::string& avatarUrl) {
+  const Ref<SocialResouces> pictures = SocialResouces::Instance();
+  if (!pictures) return;
+  pictures->GetMemberAvatar(
+      avatarId, avatarUrl,
+      [image = Ref<Image>{imgAvatar.Get()}](SpritePtr sprite) {
+        if (image && sprite) image->SetSprite(sprite);
+      },
+      nullptr, nullptr);
 }
 
 void SocialItemFriends::ShowRank(int rank) {
@@ -133,21 +138,23 @@ void SocialFriends::SetData() {
     if (row != objFriends.Get()) row->Destroy();
   }
   objLogin->SetActive(false);
-  const auto add = [this](int rank, const std::string& id, const std::string& url, int avatar,
-                          int team, const std::string& name, int stars) {
+  const auto add = [this](int rank, const std::string& id, int team, const std::string& name,
+                          int stars) -> SocialItemFriends& {
     Node& row = Instantiate(*objFriends, target.Get());
-    row.GetInChildren<SocialItemFriends>()->SetData(rank, id, url, avatar, team, name, stars);
+    SocialItemFriends& item = *row.GetInChildren<SocialItemFriends>();
+    item.SetData(rank, id, team, name, stars);
     row.SetActive(true);
+    return item;
   };
   int rank = 0;
   for (const auto& [id, friendInfo] : GameSetting::lstInfoFriends) {
-    add(++rank, id, friendInfo.avatar_url, friendInfo.avatar_id, friendInfo.team_id,
-        friendInfo.name, friendInfo.star);
+    add(++rank, id, friendInfo.team_id, friendInfo.name, friendInfo.star);
   }
   if (rank > 0) return;
   const DataSocial& social = DataManager::GetInstance().GetDataSocial();
-  add(1, Login::GetUserName(), social.avatarUrl, social.avatarId, Login::SyncTeamId.Get(),
-      Login::SyncFullName, DataManager::GetInstance().GetDataCurrency().TotalStars);
+  add(1, Login::GetUserName(), Login::SyncTeamId.Get(), Login::SyncFullName,
+      DataManager::GetInstance().GetDataCurrency().TotalStars)
+      .ShowOwnAvatar(social.avatarId, social.avatarUrl);
 }
 
 void SocialFriends::ShowSample() {
@@ -167,6 +174,11 @@ void SocialFriends::ShowSample() {
       {"13", {.id = 4, .name = "Chen Wei", .star = 5, .username = "13", .avatar_id = 5}},
       {"14",
        {.id = 5, .name = "Dora", .star = 3, .team_id = 31, .username = "14", .avatar_id = 3}}};
+  // The network's pictures of them, as a run that fetched them keeps them; Dora has none.
+  constexpr std::pair<const char*, const char*> kPictures[] = {
+      {"11", "ui/avatar2"}, {"12", "ui/avatar1"}, {"13", "ui/avatar2"}};
+  for (const auto& [id, picture] : kPictures)
+    GameSetting::lstAvataFriends[id] = Resources::FindSprite(picture);
   groupButton->SetActive(true);
   objLogin->SetActive(false);
   SetData();

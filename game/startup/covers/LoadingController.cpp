@@ -41,7 +41,7 @@ void LoadingController::ReturnToFirstWorld() {
 Routine LoadingController::LoadScene(int idScene) {
   if (std::exchange(isClickLoadScene, true)) co_return;
   progressBar->SetValue(0);
-  txtProgress->SetText(LoadingText(0));
+  txtProgress->SetPhrase(LoadingText(0));
 
   co_await FillTo(0.6f, 1.5f);
   co_await Until(
@@ -56,7 +56,7 @@ Routine LoadingController::LoadScene(int idScene) {
 TweenHandle LoadingController::FillTo(float fill, float seconds) {
   const auto show = [this](float value) {
     progressBar->SetValue(value);
-    txtProgress->SetText(LoadingText(value));
+    txtProgress->SetPhrase(LoadingText(value));
   };
   return Tween().Number(progressBar->Value(), fill, seconds, show).IgnoreTimeScale();
 }

@@ -20,7 +20,7 @@ constexpr int kMostStartPercent = 29;
 void ProcessLoading::OnEnabled() {
   Instance = this;
   startFill = Random::Range(kLeastStartPercent, kMostStartPercent + 1) / 100.0f;
-  txtProgress->SetText(LoadingText(startFill));
+  txtProgress->SetPhrase(LoadingText(startFill));
   progressBar->SetValue(startFill, 0.2f);
   if (blur) GameSetting::setAlphaBlack(blur);
   if (imgLoading) imgLoading->SetActive(false);
@@ -56,7 +56,7 @@ Routine ProcessLoading::Load(int nextScene) {
 void ProcessLoading::ShowFill(float fill) {
   if (fill < startFill) return;
   progressBar->SetValue(fill);
-  txtProgress->SetText(LoadingText(fill));
+  txtProgress->SetPhrase(LoadingText(fill));
   if (imgLoading && fill > 0.99f) imgLoading->SetActive(true);
 }
 

@@ -6,14 +6,13 @@
 #include "game/data/save/PointSeasonPass.h"
 #include "game/events/SeasonPassControl.h"
 #include "game/startup/download/Archive.h"
-#include "game/ui/text/I18nManager.h"
 
 namespace game {
 
-std::string LoadingText(float fill) {
+Phrase LoadingText(float fill) {
   // Rounded down, but 0.29f times 100 is a hair under 29.
   const int percent = static_cast<int>(fill * 100 + 0.001f);
-  return I18nManager::GetTextI18n("Loading") + " " + std::to_string(percent) + "%";
+  return Phrase{"Loading"}.Then(fmt::format(" {}%", percent));
 }
 
 std::shared_ptr<engine::SceneLoad> BeginSceneLoad(int idScene, bool allowActivation) {

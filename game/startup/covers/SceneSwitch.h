@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/Scenes.h"
+#include "engine/text/Phrase.h"
 
 namespace game {
 
@@ -15,8 +16,8 @@ constexpr bool IsDecorationScene(int scene) {
   return scene == kDecorationScene1 || scene == kDecorationScene2;
 }
 
-/// "Loading 42%", for a bar that is so full.
-std::string LoadingText(float fill);
+/// "Loading 42%", for a bar that is so full, in whatever language is current.
+engine::Phrase LoadingText(float fill);
 
 /// Starts loading a scene, with the bundle open that it is built from.
 std::shared_ptr<engine::SceneLoad> BeginSceneLoad(int idScene, bool allowActivation);

@@ -7,7 +7,6 @@
 #include "game/core/GameConstan.h"
 #include "game/core/setting/Bundles.h"
 #include "game/startup/offline/UINoInternetHandle.h"
-#include "game/ui/text/I18nManager.h"
 
 namespace game {
 namespace {
@@ -20,13 +19,13 @@ double Megabytes(uint64_t bytes) {
   return std::nearbyint(bytes / kMegabyte * 100) / 100;
 }
 
-std::string Downloading() { return I18nManager::GetTextI18n("Downloading") + "..."; }
+Phrase Downloading() { return Phrase{"Downloading"}.Then("..."); }
 
 }  // namespace
 
-std::string MapDownloadScreen::ProgressText(uint64_t bytes, std::optional<uint64_t> total) {
+Phrase MapDownloadScreen::ProgressText(uint64_t bytes, std::optional<uint64_t> total) {
   const std::string outOf = total ? fmt::format("/{:g}", Megabytes(*total)) : "";
-  return fmt::format("{} {:g}{}MB", Downloading(), Megabytes(bytes), outOf);
+  return Downloading().Then(fmt::format(" {:g}{}MB", Megabytes(bytes), outOf));
 }
 
 void MapDownloadScreen::StartDownload(std::string label) {
@@ -40,7 +39,7 @@ void MapDownloadScreen::Reload() {
 }
 
 Routine MapDownloadScreen::IEDownloadFile() {
-  txtProgress->SetText(Downloading());
+  txtProgress->SetPhrase(Downloading());
   progressBar->SetValue(0);
   patience = Time::Deadline{kPatienceSeconds};
   if (!GameConstan::HasInternet()) co_return OnDownloadError();
@@ -71,7 +70,7 @@ void MapDownloadScreen::GetFileSize(std::string url) {
 }
 
 void MapDownloadScreen::OnProgress(const Installation& installation) {
-  txtProgress->SetText(ProgressText(installation.BytesReceived(), TotalsizeDownload));
+  txtProgress->SetPhrase(ProgressText(installation.BytesReceived(), TotalsizeDownload));
   progressBar->SetValue(installation.Progress());
   if (patience.HasPassed()) btnGiveUp->SetActive(true);
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/text/Phrase.h"
 #include "game/startup/download/ArchiveDownload.h"
 
 namespace engine {
@@ -17,7 +18,7 @@ namespace game {
 class MapDownloadScreen : public Component {
  public:
   /// "Downloading... 7.5/30MB". Without a total it shows only what has arrived.
-  static std::string ProgressText(uint64_t bytes, std::optional<uint64_t> total);
+  static engine::Phrase ProgressText(uint64_t bytes, std::optional<uint64_t> total);
 
   /// Starts the download again, if one is wanted and none is running.
   void Reload();

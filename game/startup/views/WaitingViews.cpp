@@ -2,10 +2,10 @@
 
 #include "engine/scene/Scenes.h"
 #include "engine/text/Label.h"
+#include "engine/text/Phrase.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ProgressBar.h"
 #include "game/core/Engine.h"
-#include "game/ui/text/I18nManager.h"
 
 namespace game {
 
@@ -17,7 +17,7 @@ class LoadingAnimation final : public Component {
  private:
   void OnEnabled() override {
     if (Node* firework = Scenes::Find("Firework")) firework->SetActive(false);
-    sliderText->SetText(I18nManager::GetTextI18n("Loading") + "...");
+    sliderText->SetPhrase(Phrase{"Loading"}.Then("..."));
   }
 
   void Update() override { sliderText->color.a = 1 - std::abs(std::fmod(Time::Now(), 2.0f) - 1); }

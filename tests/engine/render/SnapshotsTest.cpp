@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/app/App.h"
+#include "engine/input/Input.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Rasteriser.h"
 #include "engine/render/Texture.h"
@@ -19,7 +20,7 @@ namespace {
 constexpr std::string_view kScreen = R"(
   <Canvas>
     <Image id="ground" anchor="fill" solid="true" color="#7c5"/>
-    <Image id="coin" at="-300 100" sprite="ui/coin"/>
+    <Image id="coin" at="-300 100" sprite="ui/coin" component="PointerTrigger"/>
     <Image id="tree" at="300 -100" sprite="ui/coin"/>
     <Node id="popup" anchor="fill">
       <Image id="dim" anchor="fill" size="6000" solid="true" color="#2b1238a0"
@@ -136,6 +137,48 @@ TEST_F(SnapshotsTest, WhatOnlyMovesUnderAPopupHoldsStillUntilItRests) {
   EXPECT_TRUE(app.Draw().Pictures().empty());
   Get("popup").SetActive(true);
   EXPECT_EQ(Differences(Frame(), DrawnInFull()), 0) << "a popup opened again starts from what is";
+}
+
+// A dish that the finger drags, a button held down: held still under a popup that opened
+// meanwhile, it leapt to the finger when the popup closed.
+TEST_F(SnapshotsTest, WhatAFingerHoldsGoesOnFollowingItUnderAPopupThatOpensMeanwhile) {
+  constexpr Vec2 kOnTheCoin{340, 260};
+  Get("popup").SetActive(false);
+  Frame();
+  Input::Press(0, kOnTheCoin);
+  app.Frame();
+  Get("popup").SetActive(true);
+  Settle();
+  for (int step = 1; step <= 3; ++step) {
+    Get("coin").SetLocalPosition({-300.0f + 10 * step, 100});
+    EXPECT_EQ(Differences(Frame(), DrawnInFull()), 0) << step;
+  }
+  // Let go, it holds still like the rest.
+  Input::Release(0, kOnTheCoin);
+  app.Frame();
+  const Bitmap still = Frame();
+  Get("coin").SetLocalPosition({-250, 100});
+  EXPECT_EQ(Differences(Frame(), still), 0);
+}
+
+// What moves by a clock of its own learns that it lies under a popup before it draws, once the
+// picture holds it there, and that it no longer does once the popup is gone.
+TEST_F(SnapshotsTest, AGraphicKnowsWhetherItLiesUnderAPopup) {
+  const Graphic& coin = Get("coin").Require<Image>();
+  const Graphic& panel = Get("panel").Require<Image>();
+  Get("popup").SetActive(false);
+  Settle();
+  EXPECT_FALSE(coin.UnderAPopup());
+  Get("popup").SetActive(true);
+  Frame();
+  EXPECT_FALSE(coin.UnderAPopup()) << "the first frame of a popup is drawn whole";
+  Settle();
+  EXPECT_TRUE(coin.UnderAPopup());
+  EXPECT_FALSE(panel.UnderAPopup());
+  Get("popup").SetActive(false);
+  Frame();
+  Frame();
+  EXPECT_FALSE(coin.UnderAPopup());
 }
 
 TEST_F(SnapshotsTest, UnderAGuideThatLetsTapsThroughWhatMovesIsDrawnWhereItIs) {

@@ -5,6 +5,7 @@
 #include "engine/net/Http.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "game/core/GameConstan.h"
 #include "game/core/setting/Social.h"
@@ -12,6 +13,7 @@
 #include "game/data/sync/DataLoginUtils.h"
 #include "game/online/APIServerManager.h"
 #include "game/online/ServerUrl.h"
+#include "game/social/friends/FriendRows.h"
 #include "game/social/friends/LivesRequests.h"
 #include "game/ui/popup/UIController.h"
 #include "tests/game/maphub/OnMap.h"
@@ -22,6 +24,8 @@ namespace {
 namespace Login = DataLoginUtils;
 using nlohmann::json;
 
+constexpr std::string_view kOwnPicture = "/picture?type=square&height=256&width=256";
+
 json PostTo(const std::string& path, const Http::Fields& fields) {
   auto request = Http::Post(ServerUrl::Server() + path, fields);
   Http::WaitWhileBusy();
@@ -31,7 +35,8 @@ json PostTo(const std::string& path, const Http::Fields& fields) {
 
 /// A friend on the social network who plays on the same server, on a device of his own.
 struct Friend {
-  explicit Friend(const std::string& name) {
+  /// With `pictureHost`, his account keeps the address of his picture at that host.
+  explicit Friend(const std::string& name, const std::string& pictureHost = "") {
     const json account = PostTo("/social/login", {{"device_id", name}, {"name", name}});
     id = account["id"];
     token = account["token"];
@@ -45,6 +50,13 @@ struct Friend {
                                                                      {"client_info", ""}});
     userId = login["data"]["user_id"];
     device = name;
+    if (pictureHost.empty()) return;
+    const std::string picture = pictureHost + "/graph/" + id + std::string{kOwnPicture};
+    const json profile = {{"avatar_id", 1}, {"avatar_url", picture}};
+    const json changed = PostTo("/apix/user_change_profile", {{"device_id", device},
+                                                              {"user_id", std::to_string(userId)},
+                                                              {"new_profile", profile.dump()}});
+    EXPECT_EQ(changed["status"], 0) << changed;
   }
   /// Founds a team on the server, before the player logs in and learns of his friends.
   void Found(const std::string& team, int badge) const {
@@ -92,7 +104,8 @@ const std::string kAsk = R"({"type":"ask_lives","userId":""})";
 
 class Lives : public testing::Test {
  protected:
-  Lives() {
+  Lives() : Lives("") {}
+  explicit Lives(const std::string& bobsPictureHost) : bob{"Bob", bobsPictureHost} {
     EXPECT_TRUE(game.WaitFor([] { return Login::SyncUserId() > 0; }, 30));
     APIServerManager::Instance()->LoginByFacebook();
     game.Until("txtNone");
@@ -101,6 +114,13 @@ class Lives : public testing::Test {
     EXPECT_TRUE(game.WaitFor([&] { return GameSetting::lstInfoFriends.contains(bob.id); }, 30));
     me = DataManager::GetInstance().GetDataSocial().fbId;
     game.Wait(1);
+  }
+
+  /// The picture that a friend's row shows, and whether it is the network's of that friend.
+  bool ShowsPictureOf(const std::string& row, const std::string& id) {
+    const SpritePtr shown = game.Get(row + "/imgAvatar").node->Require<Image>().GetSprite();
+    const auto pictures = GameSetting::lstAvataFriends.find(id);
+    return shown && pictures != GameSetting::lstAvataFriends.end() && shown == pictures->second;
   }
 
   /// As a player short of hearts finds them: through the heart popup.
@@ -188,10 +208,25 @@ TEST_F(Lives, AFriendsRowShowsTheirPlaceAndTheTeamTheyAreIn) {
   EXPECT_EQ(game.Text("objFriends(Clone)/txtTeamName"), "Bread Heads");
   EXPECT_EQ(game.Get("imgAvatarTeam/imgBadgeBorder").Inspect().sprite, "social/badge-border3");
   EXPECT_EQ(game.Get("objFriends(Clone)/imgRank").Inspect().sprite, "social/rank1");
+  // His account keeps no picture address: the network's picture of him, as in the other rows.
+  EXPECT_TRUE(game.WaitFor([&] { return ShowsPictureOf("objFriends(Clone)", bob.id); }, 10));
 
   // Asking him for a life names his team too.
   game.Tap("btnAskLives").Until("SocialItemAskLives").Wait(1);
   EXPECT_EQ(game.Text("objAsk/objFriends(Clone)/txtTeamName"), "Bread Heads");
+}
+
+/// Bob's account keeps the address of his picture at a server of an earlier run, long gone.
+class LivesOfAFriendWithAPictureElsewhere : public Lives {
+ protected:
+  LivesOfAFriendWithAPictureElsewhere() : Lives("http://127.0.0.1:1") {}
+};
+
+TEST_F(LivesOfAFriendWithAPictureElsewhere, HisRowsShowTheNetworksPictureOfHim) {
+  OpenFriends();
+  EXPECT_TRUE(game.WaitFor([&] { return ShowsPictureOf("objFriends(Clone)", bob.id); }, 10));
+  game.Tap("btnAskLives").Until("SocialItemAskLives").Wait(1);
+  EXPECT_TRUE(ShowsPictureOf("objAsk/objFriends(Clone)", bob.id));
 }
 
 TEST(LivesRequests, ReadsOnlyTheirOwnKindAndPassesOverWhatDoesNotRead) {

@@ -315,8 +315,10 @@ TEST_F(Download, ATricklingHostNeverHoldsThePlayerAtTheStart) {
 
 TEST_F(Download, TheCounterShowsMegabytesAndNoUnknownTotal) {
   const Game game = Game::Sandbox();
-  EXPECT_EQ(MapDownloadScreen::ProgressText(7'864'320, 31'457'280), "Downloading... 7.5/30MB");
-  EXPECT_EQ(MapDownloadScreen::ProgressText(1'000'000, std::nullopt), "Downloading... 0.95MB");
+  EXPECT_EQ(MapDownloadScreen::ProgressText(7'864'320, 31'457'280).Text(),
+            "Downloading... 7.5/30MB");
+  EXPECT_EQ(MapDownloadScreen::ProgressText(1'000'000, std::nullopt).Text(),
+            "Downloading... 0.95MB");
 }
 
 TEST_F(Download, ARemoteSpriteKeepsItsPictureOnAnError) {

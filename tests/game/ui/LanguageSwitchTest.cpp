@@ -74,5 +74,40 @@ TEST(LanguageSwitch, TheSettingsLanguageButtonsRelabelTheWholeMap) {
   ExpectTheSame(switched, TextsOnScreen(german));
 }
 
+/// A screen that shows words put together from a term and a mark or a count, reached by taps.
+struct Glued {
+  const char* name;
+  void (*reach)(OnMap& game);
+  const char* shows;  ///< A label that holds such words.
+};
+
+constexpr Glued kGlued[] = {
+    {"the daily tasks", [](OnMap& game) { game.Tap("btnDailyTask").Wait(1.5f); },
+     "txtClaim"},  // "Go >>"
+    {"the wheel", [](OnMap& game) { game.Tap("btnSpin").Until("SpinWheel").Wait(1); },
+     "txtFree"},  // "Free (1/1)"
+};
+
+/// What the screen shows, switched to German once it is up, or in German from the start.
+Texts GluedScreen(const Glued& screen, bool switched) {
+  OnMap game{Speaking(Regular(23), !switched)};
+  screen.reach(game);
+  EXPECT_TRUE(game.IsShown(screen.shows)) << screen.name;
+  const std::string before = game.Text(screen.shows);
+  if (switched) game.ChooseLanguage(kGerman);
+  game.Wait(0.5f);  // Both, so that their clocks agree.
+  if (switched) {
+    EXPECT_NE(game.Text(screen.shows), before) << screen.name;
+  }
+  return TextsOnScreen(game);
+}
+
+TEST(LanguageSwitch, WordsGluedFromATermAndAMarkFollowTheNewLanguage) {
+  for (const Glued& screen : kGlued) {
+    SCOPED_TRACE(screen.name);
+    ExpectTheSame(GluedScreen(screen, true), GluedScreen(screen, false));
+  }
+}
+
 }  // namespace
 }  // namespace game

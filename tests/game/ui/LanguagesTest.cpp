@@ -91,6 +91,7 @@ constexpr Slot kSlots[] = {
     {"Prefabs/ItemShopGem", "txtLabel", "IAP(10|21)"},
     {"Prefabs/ItemShopBundle", "txtLabel", "IAP(10|21)"},
     {"Prefabs/ItemShopBundle", "txtPackName", "IAP(1[4-7]|2[34])"},
+    {"Prefabs/UI/Social/TeamChat", "btnAskHeart/label", "Social/ASK_HEART"},
     {"Prefabs/UI/Social/TeamChat", "btnAskHeart/time", "Social/ASK_HEART_TIME"},
     {"Prefabs/UI/Social/msg_chat_item", "txtTime", "Social/AGO_.*"},
     {"Prefabs/UI/Social/msg_chat_item_guest", "txtTime", "Social/AGO_.*"},

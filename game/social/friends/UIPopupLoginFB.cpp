@@ -113,10 +113,22 @@ void UIPopupLoginFB::ShowRewards(bool shown) {
 
 REGISTER_COMPONENT(PanelFB);
 
+void PanelFB::OnCreated() {
+  EventDispatcher::AddListener(EventName::ShowNavi, this, [this] {
+    menuShown = true;
+    Show();
+  });
+  EventDispatcher::AddListener(EventName::HideNavi, this, [this] {
+    menuShown = false;
+    Show();
+  });
+}
+
+void PanelFB::Show() { content->SetActive(menuShown && UIMapHandle::Instance); }
+
 void PanelFB::OnEnabled() {
-  const bool onMap = static_cast<bool>(UIMapHandle::Instance);
-  content->SetActive(onMap);
-  if (!onMap) return;
+  Show();
+  if (!UIMapHandle::Instance) return;
   ConnectDB::LoadRewardLoginFB();
   txtGem->SetTerm("F32", {{"GEMS", std::to_string(GameSetting::FB_RewardGem)}});
   txtHeart->SetTerm("F33", {{"MINUTES", std::to_string(GameSetting::FB_RewardHeart)}});

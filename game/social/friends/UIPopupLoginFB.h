@@ -44,11 +44,16 @@ class UIPopupLoginFB final : public UIPopup {
 /// A panel of the map that tells what the first login brings.
 class PanelFB final : public Component {
  private:
+  void OnCreated() override;
   void OnEnabled() override;
+  /// The bubble sticks out past the side menu's slide, so it goes with the menu rather than being
+  /// left half on the screen beside a popup.
+  void Show();
 
   Bound<Node> content{this, "content"};
   Bound<Label> txtGem{this, "txtGem"};
   Bound<Label> txtHeart{this, "txtHeart"};
+  bool menuShown = true;
 };
 
 }  // namespace game

@@ -79,6 +79,13 @@ TEST_F(LoginReward, TheMapsPanelTellsWhatTheFirstLoginBringsAndHidesElsewhere) {
   EXPECT_EQ(game.Text("PanelFB/txtGem"), "Log in for 10 gems!");
   EXPECT_EQ(game.Text("PanelFB/txtHeart"), "and 5 minutes of endless hearts!");
 
+  // A screen over the map sends the side menu away, and the bubble, which reaches past its slide,
+  // goes with it.
+  game.Tap("btnMenu").Wait(0.5f).Tap("btnSetting").Until("SettingControler").Wait(1);
+  EXPECT_FALSE(game.IsShown("PanelFB/content"));
+  game.Tap("btnClose").Wait(1);
+  EXPECT_TRUE(game.IsShown("PanelFB/content"));
+
   Game level = Game::Sandbox();
   level.Open("Map/SideMenu");
   EXPECT_FALSE(level.IsShown("PanelFB/content"));

@@ -85,6 +85,7 @@ void DrawList::Walk(const Node* only) {
   used = 0;
   floor = 0;
   hidden.clear();
+  heldBack = false;
   cellsPerPixel = Vec2{kGridColumns, kGridRows} / Screen::Size();
   Painter painter{*this};
   for (const SceneWalk::Entry& entry : walk.Run(SceneWalk::Filter::Drawn)) {
@@ -103,16 +104,43 @@ void DrawList::Walk(const Node* only) {
         staging = false;
         // What a finger holds follows it even under a popup: held still there, a dragged dish
         // would leap to the finger when the popup closed.
-        snapshots.Note(graphic->serial, clip, staged, !backdrop && !Input::Holds(*entry.node));
-        for (const Snapshots::Staged& quad : staged) Place(*quad.texture, quad.blend, quad.quad);
-        staged.clear();
+        snapshots.Note(graphic->serial, clip, !backdrop && !Input::Holds(*entry.node));
+        if (!only && snapshots.Unchanged()) {
+          heldBack = true;
+        } else if (heldBack) {
+          PlaceHeldBack();  // This graphic's quads too.
+        } else {
+          snapshots.ForEachOfTheGraphic([&](Texture& texture, Blend blend, const Quad& quad,
+                                            const Rect&) { Place(texture, blend, quad); });
+        }
       }
-      if (backdrop && used > floor) {
-        snapshots.CutAt(used, CatchesTaps(entry));
+      if (!backdrop) continue;
+      const bool same = heldBack && snapshots.EndsUnchanged();
+      if (same) {
+        // Not drawn again, though its pages are still wanted.
+        snapshots.ForEachOfTheLayer([&](Texture& texture, Blend, const Quad&, const Rect&) {
+          if (hidden.empty() || hidden.back() != &texture) hidden.push_back(&texture);
+        });
+        heldBack = false;
+      }
+      if (heldBack) PlaceHeldBack();
+      if (same || used > floor) {
+        snapshots.CutAt(used, CatchesTaps(entry), same);
         floor = used;
       }
     }
   }
+  if (heldBack) PlaceHeldBack();
+}
+
+void DrawList::PlaceHeldBack() {
+  const Rect within = clip;
+  snapshots.ForEachOfTheLayer([&](Texture& texture, Blend blend, const Quad& quad, const Rect& in) {
+    clip = in;
+    Place(texture, blend, quad);
+  });
+  clip = within;
+  heldBack = false;
 }
 
 void DrawList::Drawn() const {
@@ -142,7 +170,7 @@ bool DrawList::IsBackdrop(const Graphic& graphic, const SceneWalk::Entry& entry)
 void DrawList::Add(Texture& texture, Blend blend, const Quad& quad) {
   // Under a backdrop, a graphic that only moved stays where the picture has it, which is known
   // once it has drawn all its quads.
-  if (staging) return staged.push_back({&texture, blend, quad});
+  if (staging) return snapshots.Take(texture, blend, quad);
   Place(texture, blend, quad);
 }
 

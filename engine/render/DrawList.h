@@ -38,6 +38,8 @@ class DrawList {
  private:
   void Walk(const Node* only);
   void Place(Texture& texture, Blend blend, const Quad& quad);
+  /// Places the quads that a layer held back while it was as its picture has it, once it is not.
+  void PlaceHeldBack();
   Cells CellsUnder(const Rect& bounds) const { return Cells::Under(bounds, cellsPerPixel); }
   /// Whether the graphic just drawn is a see-through backdrop over the whole window.
   bool IsBackdrop(const Graphic& graphic, const SceneWalk::Entry& entry) const;
@@ -54,7 +56,8 @@ class DrawList {
   std::vector<Texture*> hidden;
   Snapshots snapshots;
   std::vector<Batch> composed;  ///< Kept between frames, as `spare` is.
-  std::vector<Snapshots::Staged> staged;
+  /// Whether the quads of the layer being recorded are still only in the snapshots' records.
+  bool heldBack = false;
   bool staging = false;
   size_t used = 0;
   /// The first batch that a quad may join: none below the last backdrop, whose picture is apart.

@@ -1,6 +1,7 @@
 #include "engine/render/Snapshots.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/PerRun.h"
 #include "engine/render/Texture.h"
@@ -61,14 +62,55 @@ void Snapshots::Start(size_t below) {
   holdBelow = noting ? below : 0;
   lastHeld = SIZE_MAX;
   matches.clear();
+  moved.clear();
+  graphicFrom = notedFrom = 0;
+  size = glm::ivec2(glm::round(Screen::Size()));
+  keeps.resize(heldCuts.size());
+  for (size_t layer = 0; layer < keeps.size(); ++layer)
+    keeps[layer] = noting && PictureHolds(layer);
+  BeginLayer();
 }
 
-std::pair<size_t, size_t> Snapshots::HeldQuadsOf(uint64_t graphic) const {
+bool Snapshots::PictureHolds(size_t layer) const {
+  return notedBefore && layer < heldCuts.size() && size == sizeBefore && layer < pictures.size() &&
+         pictures[layer] && pictures[layer]->holds == generation;
+}
+
+void Snapshots::BeginLayer() {
+  const size_t layer = cuts.size();
+  unchanged = layer < keeps.size() && keeps[layer] && (cuts.empty() || cuts.back().unchanged);
+}
+
+void Snapshots::CutAt(size_t batch, bool modal, bool same) {
+  cuts.push_back({batch, drawn.size(), batch, modal, same});
+  BeginLayer();
+}
+
+std::pair<size_t, size_t> Snapshots::HeldLayer(size_t layer) const {
+  if (heldCuts.empty()) return {0, held.size()};
+  const size_t from = layer == 0 ? 0 : heldCuts[std::min(layer, heldCuts.size()) - 1].drawn;
+  return {from, layer < heldCuts.size() ? heldCuts[layer].drawn : held.size()};
+}
+
+bool Snapshots::EndsUnchanged() const {
+  const auto [from, to] = HeldLayer(cuts.size());
+  return unchanged && drawn.size() - TopCut() == to - from;
+}
+
+std::pair<size_t, size_t> Snapshots::HeldQuadsOf(uint64_t graphic, size_t likely) {
+  const auto run = [&](size_t start) {
+    size_t end = start;
+    while (end < held.size() && held[end].graphic == graphic) ++end;
+    return std::pair{start, end - start};
+  };
+  // A graphic is drawn once a frame, so its quads are one run.
+  if (likely < held.size() && held[likely].graphic == graphic &&
+      (likely == 0 || held[likely - 1].graphic != graphic))
+    return run(likely);
+  if (!indexed) IndexHeld();
   const auto found = std::ranges::lower_bound(heldGraphics, std::pair{graphic, size_t{0}});
   if (found == heldGraphics.end() || found->first != graphic) return {kNone, 0};
-  size_t end = found->second;
-  while (end < held.size() && held[end].graphic == graphic) ++end;
-  return {found->second, end - found->second};
+  return run(found->second);
 }
 
 bool Snapshots::HeldStill(size_t index) const {
@@ -85,41 +127,74 @@ void Snapshots::IndexHeld() {
       heldGraphics.emplace_back(held[i].graphic, i);
   }
   std::ranges::sort(heldGraphics);
+  indexed = true;
 }
 
-void Snapshots::Note(uint64_t graphic, const Rect& clip, std::span<Staged> quads, bool holdable) {
-  const size_t first = drawn.size();
-  const auto [from, count] = HeldQuadsOf(graphic);
-  bool holds = holdable && count == quads.size() && first + quads.size() <= holdBelow &&
+void Snapshots::Take(Texture& texture, Blend blend, const Quad& quad) {
+  drawn.push_back({quad, Rect{}, texture.serial, 0, &texture, kNone, blend});
+}
+
+void Snapshots::Note(uint64_t graphic, const Rect& clip, bool holdable) {
+  const size_t first = notedFrom = std::exchange(graphicFrom, drawn.size());
+  const size_t quads = drawn.size() - first;
+  const auto [heldFrom, heldTo] = HeldLayer(cuts.size());
+  const size_t likely = heldFrom + (first - TopCut());
+  const auto [from, count] = HeldQuadsOf(graphic, likely);
+  bool holds = holdable && count == quads && first + quads <= holdBelow &&
                Window().Intersection(clip) == Window();
   bool moving = false;
-  for (size_t i = 0; i < quads.size(); ++i) {
-    const Staged& staged = quads[i];
-    const Drawn& now = drawn.emplace_back(
-        Drawn{staged.quad, staged.quad, clip, staged.texture->serial, graphic, staged.blend});
+  bool same = true;  // Alike, and where the picture has it.
+  for (size_t i = 0; i < quads; ++i) {
+    Drawn& now = drawn[first + i];
+    now.clip = clip;
+    now.graphic = graphic;
     const bool alike = from != kNone && i < count && Alike(now, held[from + i]);
     matches.push_back(alike ? from + i : kNone);
     holds = holds && alike && HeldStill(from + i);
-    moving = moving || (alike && now.actual != held[from + i].actual);
+    if (!alike) {
+      same = false;
+      continue;
+    }
+    const Drawn& was = held[from + i];
+    if (was.actual == kNone) {
+      const bool there = now.quad == was.quad;
+      moving = moving || !there;
+      same = same && there;
+    } else {
+      // Held in place, it may have come to rest elsewhere, which is told below.
+      moving = moving || now.quad != heldMoved[was.actual];
+      same = false;
+    }
   }
   // Come to rest, it is drawn where it is, in one step.
-  if (!holds || !moving) return;
-  for (size_t i = 0; i < quads.size(); ++i) {
-    Drawn& now = drawn[first + i];
-    const Drawn& was = held[from + i];
-    if (now.quad == was.quad) continue;
-    quads[i].quad = now.quad = was.quad;
-    lastHeld = first + i;
+  if (holds && moving) {
+    for (size_t i = 0; i < quads; ++i) {
+      Drawn& now = drawn[first + i];
+      const Drawn& was = held[from + i];
+      if (now.quad == was.quad) continue;
+      now.actual = moved.size();
+      moved.push_back(now.quad);
+      now.quad = was.quad;
+      lastHeld = first + i;
+    }
+    same = true;
   }
+  // In the picture's order, and nothing before it came or went.
+  unchanged = unchanged && same && from == likely && count == quads && from + count <= heldTo;
 }
 
-bool Snapshots::Covers(uint64_t graphic) const {
+bool Snapshots::Covers(uint64_t graphic) {
   if (!noting) return false;
-  const auto [from, count] = HeldQuadsOf(graphic);
+  // Asked before the graphic draws, so its quads would begin where the next are taken down.
+  const size_t likely = HeldLayer(cuts.size()).first + (drawn.size() - TopCut());
+  const auto [from, count] = HeldQuadsOf(graphic, likely);
   return count > 0 && HeldStill(from);
 }
 
-void Snapshots::Forget() { cuts.clear(); }
+void Snapshots::Forget() {
+  cuts.clear();
+  unchanged = false;
+}
 
 void Snapshots::MoveCuts(size_t from, size_t to) {
   for (Cut& cut : cuts) {
@@ -130,7 +205,6 @@ void Snapshots::MoveCuts(size_t from, size_t to) {
 void Snapshots::Compose(std::vector<Batch>& batches, size_t& used, std::vector<Batch>& into,
                         std::vector<Texture*>& hidden) {
   ++generation;
-  size = glm::ivec2(glm::round(Screen::Size()));
   const size_t layers = Allowed() ? cuts.size() : 0;
   KeepPictures(layers);
   size_t count = 0;
@@ -139,9 +213,10 @@ void Snapshots::Compose(std::vector<Batch>& batches, size_t& used, std::vector<B
   for (; pictured < layers; ++pictured) {
     const size_t layer = pictured;
     parts.assign(below.begin(), below.end());
-    const bool whole = !notedBefore || layer >= heldCuts.size() || size != sizeBefore ||
-                       pictures[layer]->holds != generation - 1;
-    if (!whole) FindChanges(layer, parts);
+    // As it was told at the start of the recording, since a layer that stayed as its picture has
+    // it then has no batches to draw it again with.
+    const bool whole = layer >= keeps.size() || !keeps[layer];
+    if (!whole && !cuts[layer].unchanged) FindChanges(layer, parts);
     float changed = 0;
     for (const Rect& part : parts) changed += AreaOf(part);
     if (whole || changed > kMostlyChanged * AreaOf(Window())) parts.assign(1, Window());
@@ -164,8 +239,11 @@ void Snapshots::Compose(std::vector<Batch>& batches, size_t& used, std::vector<B
     used = count;
   }
   std::swap(held, drawn);
+  std::swap(heldMoved, moved);
+  drawn.clear();  // Until the next recording starts, a list of one node may take quads down.
+  graphicFrom = notedFrom = 0;
   heldCuts.assign(cuts.begin(), cuts.begin() + static_cast<ptrdiff_t>(layers));
-  IndexHeld();
+  indexed = false;
   sizeBefore = size;
   notedBefore = noting;
 }

@@ -31,6 +31,8 @@ class Snapshots {
     /// A backdrop that keeps taps from what it covers is a popup's: what lies under it may hold
     /// still. One that lets them through, as a guide's, may cover a level that is being played.
     bool modal;
+    /// Quad for quad as its picture has it, over pictures that are too: it has no batches.
+    bool unchanged;
   };
 
   /// Off while the renderer cannot draw into a picture.
@@ -40,31 +42,47 @@ class Snapshots {
   /// those drawn under the last backdrop.
   void Start(size_t holdBelow = SIZE_MAX);
   /// Whether `Note` is wanted: only while the last frame had a backdrop, since a frame is compared
-  /// with the one before it.
-  bool Noting() const { return noting; }
-  /// A quad of one graphic, held back until the graphic has drawn them all.
-  struct Staged {
-    Texture* texture;
-    Blend blend;
-    Quad quad;
-  };
-  /// Takes down the quads of one graphic. Under a backdrop, those of a holdable graphic that only
-  /// moved or changed its tint are put back as the picture has them; a graphic that shows another
+  /// with the one before it, and only under as many backdrops as it had. What lies over its top one
+  /// has no picture to be compared with: should a backdrop come over it, it is drawn whole into
+  /// the new picture, and the next frame finds none of it there and draws it whole again.
+  bool Noting() const { return noting && cuts.size() < heldCuts.size(); }
+  /// Takes down a quad of the graphic being drawn, which is placed once it has drawn them all.
+  void Take(Texture& texture, Blend blend, const Quad& quad);
+  /// Ends the quads of one graphic. Under a backdrop, those of a holdable graphic that only moved
+  /// or changed its tint are put back as the picture has them; a graphic that shows another
   /// picture, a label whose text changed among them, is drawn as it is now, whole. So is a
   /// backdrop, which fades in, and whatever a list shows through its clip, since a list moves its
   /// rows and changes what they show together.
-  void Note(uint64_t graphic, const Rect& clip, std::span<Staged> quads, bool holdable);
+  void Note(uint64_t graphic, const Rect& clip, bool holdable);
   /// Whether the picture holds the graphic under a popup's backdrop, where what only moves stays
   /// as the picture has it.
-  bool Covers(uint64_t graphic) const;
+  bool Covers(uint64_t graphic);
+  /// Whether the layer being recorded has so far been quad for quad as its picture has it, over
+  /// pictures that are too. Its quads need not be placed in batches while it is: a layer that ends
+  /// so is neither compared nor drawn again, and the map under a shop is most of a frame's quads.
+  bool Unchanged() const { return unchanged; }
+  /// Whether the layer that its backdrop just ended is all that its picture holds, nothing more.
+  bool EndsUnchanged() const;
+  /// Each quad of the layer being recorded, for a layer that has stopped being as its picture has
+  /// it, since it was not placed in batches.
+  template <typename Place>
+  void ForEachOfTheLayer(Place&& place) const {
+    ForEachFrom(TopCut(), place);
+  }
+  /// Each quad of the graphic just noted, as it is to be placed.
+  template <typename Place>
+  void ForEachOfTheGraphic(Place&& place) const {
+    ForEachFrom(notedFrom, place);
+  }
   /// Whether a quad over the last backdrop was held in place: the frame must then be recorded
   /// again, holding nothing there, since only what lies under a backdrop may stand still.
   bool HeldOverTheTop() const {
     return lastHeld != SIZE_MAX && lastHeld >= (cuts.empty() ? 0 : cuts.back().drawn);
   }
   size_t TopCut() const { return cuts.empty() ? 0 : cuts.back().drawn; }
-  /// A backdrop was just drawn, and the batches below `batch` hold all that lies beneath it.
-  void CutAt(size_t batch, bool modal) { cuts.push_back({batch, drawn.size(), batch, modal}); }
+  /// A backdrop was just drawn, and the batches below `batch` hold all that lies beneath it; none
+  /// of them the layer's own when it is the `same` as its picture.
+  void CutAt(size_t batch, bool modal, bool same);
   /// Something opaque over the whole window hid all that came before, backdrops too. What it hid is
   /// still taken down, so that a frame is told from the last quad by quad.
   void Forget();
@@ -86,22 +104,38 @@ class Snapshots {
   int64_t Generation() const { return generation; }
 
  private:
+  static constexpr size_t kNone = SIZE_MAX;
   struct Drawn {
-    Quad quad;    ///< As the picture has it.
-    Quad actual;  ///< As it really is now.
+    Quad quad;  ///< As the picture has it.
     Rect clip;
     uint64_t texture;
     uint64_t graphic;
+    Texture* page;  ///< Valid only in the recording that drew it.
+    /// Where in `moved` it really is now, for a quad held where the picture has it; else `kNone`.
+    size_t actual;
     Blend blend;
   };
-  static constexpr size_t kNone = SIZE_MAX;
+
+  template <typename Place>
+  void ForEachFrom(size_t from, Place& place) const {
+    for (size_t i = from; i < drawn.size(); ++i)
+      place(*drawn[i].page, drawn[i].blend, drawn[i].quad, drawn[i].clip);
+  }
 
   /// At most this many separate parts are drawn again in a picture; more are merged.
   static constexpr size_t kMostParts = 4;
 
   static bool Alike(const Drawn& a, const Drawn& b);
-  /// Where the picture holds the quads of a graphic, and how many.
-  std::pair<size_t, size_t> HeldQuadsOf(uint64_t graphic) const;
+  /// Where the picture holds the quads of a graphic, and how many; first at `likely`, where they
+  /// lie if nothing before them changed.
+  std::pair<size_t, size_t> HeldQuadsOf(uint64_t graphic, size_t likely);
+  /// Where the picture's layer begins and ends among its quads.
+  std::pair<size_t, size_t> HeldLayer(size_t layer) const;
+  /// Whether the layer's picture holds all that was drawn into it the frame before, in a window of
+  /// the same size, so that only what changed since need be drawn again.
+  bool PictureHolds(size_t layer) const;
+  /// At the start of each layer.
+  void BeginLayer();
   /// Whether the quad of the picture lay under a popup's backdrop.
   bool HeldStill(size_t index) const;
   void IndexHeld();
@@ -119,12 +153,18 @@ class Snapshots {
   void KeepPictures(size_t layers);
 
   std::vector<Drawn> drawn, held;
+  std::vector<Quad> moved, heldMoved;  ///< Where the quads held in place really are.
+  size_t graphicFrom = 0;              ///< The first quad of the graphic being drawn.
+  size_t notedFrom = 0;                ///< The first quad of the graphic noted last.
   std::vector<Cut> cuts, heldCuts;
   size_t holdBelow = 0;
   size_t lastHeld = SIZE_MAX;  ///< The last quad moved back this recording.
   /// For each quad drawn, the same quad of the same graphic in the picture, or `kNone`.
   std::vector<size_t> matches;
   std::vector<std::pair<uint64_t, size_t>> heldGraphics;  ///< Sorted: where each begins in `held`.
+  bool indexed = false;     ///< Whether `heldGraphics` is of this `held`; made when first wanted.
+  std::vector<char> keeps;  ///< For each layer of the picture, whether it holds what it had.
+  bool unchanged = false;
   mutable std::vector<int64_t> heldSeen;  ///< The recording that matched each quad of the picture.
   std::vector<Rect> parts, below;
   mutable std::vector<Rect> merging;  ///< Parts as they are merged, kept between frames.

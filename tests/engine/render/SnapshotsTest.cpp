@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/app/App.h"
 #include "engine/input/Input.h"
 #include "engine/render/DrawList.h"
@@ -70,7 +72,7 @@ int Differences(const Bitmap& a, const Bitmap& b) {
 }
 
 class SnapshotsTest : public testing::Test {
- protected:
+ public:
   /// Draws frames until the picture is whole and only what changes is drawn again.
   void Settle() {
     for (int frame = 0; frame < 3; ++frame) shown = Rasterise(app.Draw());
@@ -106,6 +108,61 @@ TEST_F(SnapshotsTest, WhatChangesUnderAPopupIsDrawnAgainThereAndShowsAsIfAllWere
   Get("tree").SetActive(false);
   EXPECT_EQ(Differences(Frame(), DrawnInFull()), 0);
 }
+
+/// A screen that has stayed still under its popup is neither compared nor drawn again until it
+/// changes; wherever in it the change comes, it shows at once.
+struct StillScreenChange {
+  std::string_view what;
+  void (*change)(SnapshotsTest&);
+  /// Puts back what the picture holds as it was, for a screen drawn in full to be compared with.
+  void (*asHeld)(SnapshotsTest&) = nullptr;
+};
+
+void PrintTo(const StillScreenChange& change, std::ostream* out) { *out << change.what; }
+
+class ChangeUnderAStillPopup : public SnapshotsTest,
+                               public testing::WithParamInterface<StillScreenChange> {};
+
+TEST_P(ChangeUnderAStillPopup, ShowsAtOnce) {
+  Screen::Resize({480, 270});  // The same screen, smaller, since each frame is drawn in software.
+  Settle();
+  for (int still = 0; still < 3; ++still) Frame();
+  GetParam().change(*this);
+  const Bitmap changed = Frame();
+  if (GetParam().asHeld) GetParam().asHeld(*this);
+  EXPECT_EQ(Differences(changed, DrawnInFull()), 0);
+  for (int after = 0; after < 2; ++after) EXPECT_EQ(Differences(Frame(), DrawnInFull()), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Snapshots, ChangeUnderAStillPopup,
+    testing::Values(
+        StillScreenChange{"TheFirstGone",
+                          [](SnapshotsTest& t) { t.Get("ground").SetActive(false); }},
+        StillScreenChange{"TheLastGone", [](SnapshotsTest& t) { t.Get("tree").SetActive(false); }},
+        StillScreenChange{
+            "TheLastChanged",
+            [](SnapshotsTest& t) { t.Get("tree").Require<Image>().SetSprite("ui/heart"); }},
+        StillScreenChange{"ANewOneRightUnderTheDim",
+                          [](SnapshotsTest& t) {
+                            InstantiateText(R"(<Image id="new" at="100 -200" sprite="ui/coin"/>)",
+                                            &t.screen);
+                            t.Get("new").SetSiblingIndex(t.Get("popup").SiblingIndex());
+                          }},
+        StillScreenChange{"TwoSwapped", [](SnapshotsTest& t) { t.Get("coin").SetSiblingIndex(0); }},
+        // The coin, drawn before the tree, is held where the picture has it while the tree's
+        // change is drawn.
+        StillScreenChange{"OneHeldAsALaterOneChanges",
+                          [](SnapshotsTest& t) {
+                            t.Get("coin").SetLocalPosition({-280, 110});
+                            t.Get("tree").Require<Image>().SetSprite("ui/heart");
+                          },
+                          [](SnapshotsTest& t) {
+                            t.Get("coin").SetLocalPosition({-300, 100});
+                          }}),
+    [](const testing::TestParamInfo<StillScreenChange>& info) {
+      return std::string{info.param.what};
+    });
 
 TEST_F(SnapshotsTest, WhatOnlyMovesUnderAPopupHoldsStillUntilItRests) {
   Settle();
@@ -205,6 +262,19 @@ TEST_F(SnapshotsTest, APictureIsMadeAnewForANewWindowSizeAndWhenItsDrawingFailed
   EXPECT_EQ(RedrawnScreens(app.Draw()), 1);
 }
 
+TEST_F(SnapshotsTest, ThePagesOfAStillScreenUnderAPopupAreStillWanted) {
+  Settle();
+  const DrawList& list = app.Draw();
+  std::set<const Texture*> wanted{list.HiddenTextures().begin(), list.HiddenTextures().end()};
+  for (const Batch& batch : list.Batches()) wanted.insert(batch.texture);
+  Rasterise(list);
+  Snapshots::Allowed() = false;
+  DrawList full;
+  full.Record();
+  Snapshots::Allowed() = true;
+  for (const Batch& batch : full.Batches()) EXPECT_TRUE(wanted.contains(batch.texture));
+}
+
 TEST_F(SnapshotsTest, APopupOverAPopupKeepsAPictureOfEach) {
   InstantiateText(kSecondPopup, &screen);
   Settle();
@@ -220,6 +290,15 @@ TEST_F(SnapshotsTest, APopupOverAPopupKeepsAPictureOfEach) {
   Get("second").SetActive(false);
   EXPECT_EQ(Differences(Frame(), DrawnInFull()), 0);
   EXPECT_EQ(app.Draw().Pictures().size(), 1u);
+
+  // Opened over a still one, the second popup has no picture to be compared with at first: what
+  // changes at the bottom then shows all the same.
+  for (int still = 0; still < 3; ++still) Frame();
+  Get("second").SetActive(true);
+  for (int frame = 0; frame < 4; ++frame) {
+    if (frame == 1) Get("coin").Require<Image>().SetSprite("ui/coin");
+    EXPECT_EQ(Differences(Frame(), DrawnInFull()), 0) << frame;
+  }
 }
 
 TEST_F(SnapshotsTest, APopupThatChangesInSeveralPlacesUnderAnotherIsDrawnAgainOnlyThere) {

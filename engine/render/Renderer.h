@@ -52,17 +52,21 @@ class Renderer {
 
   void Upload(Texture& texture, Moment deadline);
   void MakeTarget(Texture& texture);
+  void TouchAhead(const DrawList& list);
   /// Clears the window, which the rest of the frame is drawn on.
   void StartWindow();
-  void MakeRoomFor(size_t bytes);
+  /// Whether any page went.
+  bool MakeRoomFor(size_t bytes, bool giveBack = true);
   void DropIdle(Moment unusedSince);
 
   SDL_Renderer* renderer;
   std::vector<std::weak_ptr<Uploaded>> uploads;
+  std::vector<std::weak_ptr<Uploaded>> awaiting;  ///< Pages whose memory is being touched.
   std::vector<int> indices;
   std::vector<const Texture*> spoiled;  ///< Pictures that lack a part this frame.
   int64_t frame = 0;
   bool vsync;
+  bool software = false;
 };
 
 }  // namespace engine

@@ -39,11 +39,11 @@ size_t DriverBytes(int width, int height) {
   return rowBytes * kDriverAlignment * ((height + kDriverRows - 1) / kDriverRows * kDriverRows);
 }
 
-/// The C library finds an aligned block by taking the alignment and the least chunk more than it is
-/// asked for, and cutting the ends off. Taking a block of that whole size finds the gap in the heap
-/// that the texture will be given, and freed just before, it is the gap: a block of another size
-/// would find another gap, maybe one given back to the system since, and one cut to the alignment
-/// could not join its ends again once something else took them.
+/// For an aligned block, the C library looks for a chunk larger by the alignment and the least
+/// chunk, and cuts the ends off. A plain block of that larger size is found the same way, in the
+/// same gap of the heap, and freed just before the texture is made, it is the gap that the texture
+/// is given. A block of another size would find another gap, maybe one given back to the system
+/// since, and an aligned one could not join its ends again once something else had taken them.
 constexpr size_t kChunkHeader = sizeof(size_t);
 constexpr size_t kChunkGrain = 16;
 constexpr size_t kLeastChunk = 32;
@@ -73,6 +73,12 @@ class FromTheHeap {
     mallopt(M_TRIM_THRESHOLD, static_cast<int>(keptTrim));
   }
 };
+
+/// Held while freed memory goes back to the system.
+std::mutex& Trimming() {
+  static std::mutex trimming;
+  return trimming;
+}
 
 std::vector<std::future<void>>& Touchers() {
   static std::vector<std::future<void>> touchers;
@@ -114,11 +120,6 @@ void Release() {
   SetThresholds(kDefaultThreshold, kDefaultThreshold);
   malloc_trim(0);
 #endif
-}
-
-std::mutex& Trimming() {
-  static std::mutex trimming;
-  return trimming;
 }
 
 void GiveBack() {

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/PictureHold.h"
 #include "engine/render/Snapshots.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureMemory.h"
@@ -99,6 +100,12 @@ void Renderer::Prepare(const DrawList& list) {
     if (texture->uploaded) static_cast<Uploaded*>(texture->uploaded.get())->lastDrawn = deadline;
   }
   DropIdle(deadline - kIdleTime);
+  // A frame later: after the new pages took their share of what the old ones gave back, and out of
+  // a frame that built a new scene.
+  if (givingBackAfter > 0 && frame > givingBackAfter) {
+    givingBackAfter = 0;
+    TextureMemory::GiveBack(MissingShare(list) > PictureHold::kNoticeableHole);
+  }
 }
 
 // The pages that this frame does not draw make room first, and all at once: a page freed after a
@@ -124,15 +131,13 @@ void Renderer::TouchAhead(const DrawList& list) {
     bytes += more;
   }
   if (next.empty()) return;
-  // What the old pages gave back is handed to the system only after the new ones took their share.
-  const bool dropped = MakeRoomFor(awaited + bytes, false);
+  MakeRoomFor(awaited + bytes);
   for (Texture* texture : next) {
     auto& uploaded = *static_cast<Uploaded*>(texture->uploaded.get());
     uploaded.memory = std::make_unique<TextureMemory::Ahead>(texture->width, texture->height);
     uploaded.bytes = size_t{4} * texture->width * texture->height;
     awaiting.push_back(std::static_pointer_cast<Uploaded>(texture->uploaded));
   }
-  if (dropped) TextureMemory::GiveBack();
 }
 
 void Renderer::DropIdle(Moment unusedSince) {
@@ -149,7 +154,7 @@ void Renderer::DropIdle(Moment unusedSince) {
     const auto uploaded = entry.lock();
     return !uploaded || !uploaded->texture;
   });
-  TextureMemory::GiveBack();
+  GiveBackSoon();
 }
 
 float Renderer::MissingShare(const DrawList& list) {
@@ -307,7 +312,7 @@ size_t Renderer::TextureBytes() const {
   return bytes;
 }
 
-bool Renderer::MakeRoomFor(size_t bytes, bool giveBack) {
+void Renderer::MakeRoomFor(size_t bytes) {
   std::erase_if(uploads, [](const auto& entry) { return entry.expired(); });
   std::ranges::sort(uploads, std::greater{},
                     [](const auto& entry) { return entry.lock()->lastUsed; });
@@ -320,8 +325,11 @@ bool Renderer::MakeRoomFor(size_t bytes, bool giveBack) {
     uploads.pop_back();
     dropped = true;
   }
-  if (dropped && giveBack) TextureMemory::GiveBack();
-  return dropped;
+  if (dropped) GiveBackSoon();
+}
+
+void Renderer::GiveBackSoon() {
+  if (givingBackAfter == 0) givingBackAfter = frame;
 }
 
 void Renderer::DropTextures() {

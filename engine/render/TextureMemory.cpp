@@ -122,13 +122,17 @@ void Release() {
 #endif
 }
 
-void GiveBack() {
+void GiveBack(bool here) {
 #ifdef __GLIBC__
   if (keeping) return;
-  // Handing freed memory back costs about half a millisecond a mebibyte. On a thread of its own,
-  // the frames wait for it only where they take memory from the same heap meanwhile.
   static std::atomic<int> due{0};
-  if (due++ > 0) return;
+  if (due++ > 0) return;  // Under way beside the frames, and it goes again.
+  if (here) {
+    const std::scoped_lock trimming{Trimming()};
+    malloc_trim(0);
+    due = 0;
+    return;
+  }
   std::thread{[] {
     do {
       due = 1;

@@ -19,8 +19,11 @@ void Reserve(size_t bytes);
 /// picture is up: later pages are made while the window holds its picture, and a level then holds
 /// a third less memory.
 void Release();
-/// After textures have gone: returns their memory, unless it is being kept for the next page.
-void GiveBack();
+/// After textures have gone: returns their memory, unless it is being kept for the next page. That
+/// costs about half a millisecond a mebibyte, `here` in a frame that the window does not show, and
+/// else on a thread of its own, where it holds up the frames only where they take memory from the
+/// same heap meanwhile.
+void GiveBack(bool here);
 
 /// Memory for one texture, touched on another thread before the thread that draws makes it, so
 /// that making it costs a copy instead of the kernel's first touch: from 20 ms to 3 for a page of

@@ -1,7 +1,7 @@
 #include "engine/audio/Mixer.h"
 
 #include "engine/audio/Audio.h"
-#include "engine/audio/SoundLibrary.h"
+#include "engine/base/Log.h"
 
 namespace engine {
 namespace {
@@ -13,31 +13,35 @@ constexpr size_t kLeastPlayedKept = 500;
 bool Mixer::OpenSpeaker() {
   if (speaker.IsOpen()) return true;
   if (!speaker.Open()) return false;
+  SoundWhatPlays();
+  return true;
+}
+
+void Mixer::OpenSpeakerSoon() {
+  if (speaker.IsOpen() || opening.valid()) return;
+  Speaker::ChooseDriver();
+  opening = std::async(std::launch::async, Speaker::OpenDevice);
+}
+
+void Mixer::HearOnceOpen() {
+  if (!opening.valid() || opening.wait_for(std::chrono::seconds{0}) != std::future_status::ready) {
+    return;
+  }
+  const std::string missing = opening.get();
+  if (!missing.empty()) {
+    Log::Warning("Playing without sound: {}", missing);
+    return;
+  }
+  speaker.UseOpenedDevice();
+  SoundWhatPlays();
+}
+
+void Mixer::SoundWhatPlays() {
   for (Voice& voice : voices) {
     if (!voice.started || !voice.IsWanted()) continue;
     Sound(voice);
     if (voice.paused) speaker.SetPaused(voice.ticket, true);
   }
-  return true;
-}
-
-void Mixer::OpenSpeakerSoon() {
-  if (speaker.IsOpen() || loading.valid()) return;
-  loading = std::async(std::launch::async, [] {
-    try {
-      Mix();
-    } catch (const std::runtime_error&) {
-      // Opening the device tries again, and says why there is no sound.
-    }
-  });
-}
-
-void Mixer::OpenOnceLoaded() {
-  if (!loading.valid() || loading.wait_for(std::chrono::seconds{0}) != std::future_status::ready) {
-    return;
-  }
-  loading.get();
-  OpenSpeaker();
 }
 
 void Mixer::Add(Voice voice) {
@@ -57,7 +61,7 @@ void Mixer::SetPaused(const AudioSource& source, bool paused) {
 }
 
 void Mixer::Advance(float realSeconds) {
-  OpenOnceLoaded();
+  HearOnceOpen();
   StopIf([](const Voice& voice) { return !voice.IsWanted(); });
   for (Voice& voice : voices) {
     if (!voice.paused) voice.position += realSeconds;

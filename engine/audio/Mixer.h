@@ -32,7 +32,8 @@ class Mixer {
   /// The device opens after the first picture, when the first sounds have started: what is still
   /// playing then is heard from then on. False if there is no device.
   bool OpenSpeaker();
-  /// Loads the sound library on another thread; the device opens at the first `Advance` after.
+  /// Loads the sound library and opens the device on another thread; what plays is sounded at the
+  /// first `Advance` after.
   void OpenSpeakerSoon();
   void Add(Voice voice);
   void SetPaused(const AudioSource& source, bool paused);
@@ -55,8 +56,10 @@ class Mixer {
   std::vector<std::string> played;
 
  private:
-  std::future<void> loading;
-  void OpenOnceLoaded();
+  std::future<std::string> opening;  ///< Why there is no device, or an empty text.
+  void HearOnceOpen();
+  /// What has started to play before the device opened, from where it is now.
+  void SoundWhatPlays();
   void Start(Voice& voice);
   void Sound(Voice& voice);
   void ReachEnd(Voice& voice);

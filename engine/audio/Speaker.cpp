@@ -65,25 +65,33 @@ Speaker::~Speaker() {
 
 bool Speaker::Open() {
   if (open) return true;
+  ChooseDriver();
+  const std::string missing = OpenDevice();
+  if (!missing.empty()) Log::Warning("Playing without sound: {}", missing);
+  return open = missing.empty();
+}
+
+void Speaker::ChooseDriver() { SkipMissingCards(); }
+
+std::string Speaker::OpenDevice() {
   try {
     Mix();
   } catch (const std::runtime_error& error) {
-    Log::Warning("Playing without sound: {}", error.what());
-    return false;
+    return error.what();
   }
-  SkipMissingCards();
   const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   // No format changes allowed: resampling each pass of a loop anew would leave a seam.
-  open = hasDriver &&
-         Mix().OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) == 0;
-  if (open) {
+  if (hasDriver &&
+      Mix().OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) == 0) {
     Mix().AllocateChannels(kEffectChannels);
-  } else {
-    Log::Warning("Playing without sound: {}", SDL_GetError());
-    if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return {};
   }
-  return open;
+  std::string missing = SDL_GetError();
+  if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  return missing.empty() ? "no sound device" : missing;
 }
+
+void Speaker::UseOpenedDevice() { open = true; }
 
 Speaker::Ticket Speaker::Play(const AudioClipPtr& clip, bool loop, float gain) {
   if (!open) return 0;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <string>
 
 #include "engine/audio/AudioClip.h"
 
@@ -22,6 +23,13 @@ class Speaker {
   ~Speaker();
 
   bool Open();
+  /// Picks the sound layer to try, on the game's thread: SDL's settings are not guarded.
+  static void ChooseDriver();
+  /// Opens the device on any thread, and gives why it could not, or an empty text. Where there is
+  /// no sound card to be found, trying takes up to a tenth of a second.
+  static std::string OpenDevice();
+  /// After `OpenDevice` succeeded.
+  void UseOpenedDevice();
   bool IsOpen() const { return open; }
   Ticket Play(const AudioClipPtr& clip, bool loop, float gain);
   void SetGain(Ticket ticket, float gain);

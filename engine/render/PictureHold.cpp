@@ -5,8 +5,7 @@
 namespace engine {
 namespace {
 
-/// The share of the window that may lack pictures, and how long at most it waits for them.
-constexpr float kNoticeableHole = 0.05f;
+/// How long at most it waits for pictures.
 constexpr float kLongestHold = 1.5f;
 
 }  // namespace

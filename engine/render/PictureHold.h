@@ -8,6 +8,9 @@ class DrawList;
 /// a moment, while the pages of the new one are made.
 class PictureHold {
  public:
+  /// The share of the window that may lack pictures.
+  static constexpr float kNoticeableHole = 0.05f;
+
   /// Whether to keep the last picture instead of drawing this list, `realSeconds` after the last.
   bool Keeps(const DrawList& list, float realSeconds);
 

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/PictureHold.h"
 #include "engine/render/Snapshots.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureMemory.h"
@@ -23,6 +24,10 @@ using Clock = std::chrono::steady_clock;
 
 constexpr auto kUploadTimePerFrame = 5ms;
 constexpr int kStripRows = 128;
+/// At most, beyond one page, of memory touched for pages not yet made: a new scene's pages are
+/// decoded all at once, and touching all their memory as well would add a third to the most that
+/// the process ever holds.
+constexpr size_t kTouchedAhead = 48 << 20;
 /// A page that no frame has drawn for this long gives its memory back: by then the screen that used
 /// it is gone, and making it again is what a return to that screen costs.
 constexpr auto kIdleTime = 10s;
@@ -56,6 +61,8 @@ struct Renderer::Uploaded {
   /// A picture drawn into, which goes only with its texture: the draw list frees what it no longer
   /// needs, and dropping one would leave the list believing it whole.
   Texture* target = nullptr;
+  /// Until the texture is made, where textures are memory of this process.
+  std::unique_ptr<TextureMemory::Ahead> memory;
 };
 
 void Renderer::SetUp() { SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear"); }
@@ -64,6 +71,7 @@ Renderer::Renderer(SDL_Window* window, bool vsync) : vsync{vsync} {
   renderer = SDL_CreateRenderer(window, -1, 0);
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer) throw std::runtime_error{fmt::format("Cannot draw: {}", SDL_GetError())};
+  software = DrawsInSoftware();
   Snapshots::Allowed() = SDL_RenderTargetSupported(renderer) == SDL_TRUE;
 }
 
@@ -84,6 +92,7 @@ void Renderer::Prepare(const DrawList& list) {
   };
   for (Texture* picture : list.Pictures()) use(*picture);
   for (const DrawList::Batch& batch : list.Batches()) use(*batch.texture);
+  TouchAhead(list);
   for (Texture* picture : list.Pictures()) Upload(*picture, deadline);
   for (const DrawList::Batch& batch : list.Batches()) Upload(*batch.texture, deadline);
   // Kept from going idle, though first to go when room is needed.
@@ -91,6 +100,44 @@ void Renderer::Prepare(const DrawList& list) {
     if (texture->uploaded) static_cast<Uploaded*>(texture->uploaded.get())->lastDrawn = deadline;
   }
   DropIdle(deadline - kIdleTime);
+  // A frame later: after the new pages took their share of what the old ones gave back, and out of
+  // a frame that built a new scene.
+  if (givingBackAfter > 0 && frame > givingBackAfter) {
+    givingBackAfter = 0;
+    TextureMemory::GiveBack(MissingShare(list) > PictureHold::kNoticeableHole);
+  }
+}
+
+// The pages that this frame does not draw make room first, and all at once: a page freed after a
+// block was touched could leave a gap that suits the new page better than the block does.
+void Renderer::TouchAhead(const DrawList& list) {
+  if (!software) return;
+  std::erase_if(awaiting, [](const auto& entry) {
+    const auto uploaded = entry.lock();
+    return !uploaded || !uploaded->memory || !uploaded->memory->Holds();
+  });
+  size_t awaited = 0;
+  for (const auto& entry : awaiting) awaited += entry.lock()->bytes;
+  std::vector<Texture*> next;
+  size_t bytes = 0;
+  for (const DrawList::Batch& batch : list.Batches()) {
+    Texture& texture = *batch.texture;
+    const auto& uploaded = *static_cast<const Uploaded*>(texture.uploaded.get());
+    if (uploaded.texture || uploaded.memory || texture.IsTarget()) continue;
+    if (std::ranges::find(next, &texture) != next.end()) continue;
+    const size_t more = size_t{4} * texture.width * texture.height;
+    if (awaited + bytes > 0 && awaited + bytes + more > kTouchedAhead) break;
+    next.push_back(&texture);
+    bytes += more;
+  }
+  if (next.empty()) return;
+  MakeRoomFor(awaited + bytes);
+  for (Texture* texture : next) {
+    auto& uploaded = *static_cast<Uploaded*>(texture->uploaded.get());
+    uploaded.memory = std::make_unique<TextureMemory::Ahead>(texture->width, texture->height);
+    uploaded.bytes = size_t{4} * texture->width * texture->height;
+    awaiting.push_back(std::static_pointer_cast<Uploaded>(texture->uploaded));
+  }
 }
 
 void Renderer::DropIdle(Moment unusedSince) {
@@ -107,7 +154,7 @@ void Renderer::DropIdle(Moment unusedSince) {
     const auto uploaded = entry.lock();
     return !uploaded || !uploaded->texture;
   });
-  TextureMemory::GiveBack();
+  GiveBackSoon();
 }
 
 float Renderer::MissingShare(const DrawList& list) {
@@ -191,11 +238,26 @@ void Renderer::Upload(Texture& texture, Moment deadline) {
   const Rect written = texture.TakeDirty();
   if (!uploaded.texture) {
     // Making a texture cannot be split, and the driver may take a while to find its memory.
-    if (Clock::now() > deadline || !texture.AwaitPixels(deadline)) return;
+    // Only the first picture waits: a later page is made in the first frame that finds it decoded
+    // and its memory touched, instead of a frame waiting for either.
+    const Moment waitUntil = frame == 1 ? deadline : Moment{};
+    if (Clock::now() > deadline || !texture.AwaitPixels(waitUntil)) return;
+    // A page waits its turn to be touched rather than be made in fresh memory.
+    if (software && (!uploaded.memory || !uploaded.memory->Touched())) return;
     uploaded.bytes = texture.Pixels().rgba.size();
     MakeRoomFor(uploaded.bytes);
-    uploaded.texture.reset(SDL_CreateTexture(
-        renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.width, texture.height));
+    const auto make = [&] {
+      uploaded.texture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
+                                               SDL_TEXTUREACCESS_STATIC, texture.width,
+                                               texture.height));
+    };
+    if (!uploaded.memory) {
+      make();
+    } else if (uploaded.memory->Into(make)) {
+      uploaded.memory.reset();
+    } else {
+      return;
+    }
     if (!uploaded.texture) return;
     uploaded.rowsMissing = texture.height;
     uploads.push_back(std::static_pointer_cast<Uploaded>(texture.uploaded));
@@ -263,7 +325,11 @@ void Renderer::MakeRoomFor(size_t bytes) {
     uploads.pop_back();
     dropped = true;
   }
-  if (dropped) TextureMemory::GiveBack();
+  if (dropped) GiveBackSoon();
+}
+
+void Renderer::GiveBackSoon() {
+  if (givingBackAfter == 0) givingBackAfter = frame;
 }
 
 void Renderer::DropTextures() {

@@ -28,9 +28,10 @@ class Renderer {
   Renderer(const Renderer&) = delete;
   ~Renderer();
 
-  /// Readies the list's textures. No frame waits long for a page: it is decoded on another thread,
-  /// at most one is made in a frame, and it is sent in strips, so its sprites appear a few frames
-  /// late. Only the very first picture is waited for.
+  /// Readies the list's textures. No frame waits for a page: it is decoded on another thread, where
+  /// textures are memory of this process its memory is touched on another, it is made once both
+  /// are done, and it is sent in strips, so its sprites appear a few frames late. Only the very
+  /// first picture waits for its pages.
   void Prepare(const DrawList& list);
   /// The share of the window, from 0 to 1, that would lack pictures if the list were drawn now.
   static float MissingShare(const DrawList& list);
@@ -52,17 +53,23 @@ class Renderer {
 
   void Upload(Texture& texture, Moment deadline);
   void MakeTarget(Texture& texture);
+  void TouchAhead(const DrawList& list);
   /// Clears the window, which the rest of the frame is drawn on.
   void StartWindow();
   void MakeRoomFor(size_t bytes);
+  /// Hands back what the pages that went gave back, at the end of the next frame.
+  void GiveBackSoon();
   void DropIdle(Moment unusedSince);
 
   SDL_Renderer* renderer;
   std::vector<std::weak_ptr<Uploaded>> uploads;
+  std::vector<std::weak_ptr<Uploaded>> awaiting;  ///< Pages whose memory is being touched.
   std::vector<int> indices;
   std::vector<const Texture*> spoiled;  ///< Pictures that lack a part this frame.
   int64_t frame = 0;
   bool vsync;
+  bool software = false;
+  int64_t givingBackAfter = 0;  ///< The frame in which pages went, or 0.
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstring>
 #include <future>
+#include <thread>
 #include <utility>
 
 #include "engine/base/PerRun.h"
@@ -111,7 +112,9 @@ const Bitmap& Texture::Pixels() {
 }
 
 void Texture::DropPixels() {
-  if (load) pixels = {};
+  // A page's pixels were decoded on another thread, in that thread's heap, and handing tens of
+  // mebibytes back to the system can take a frame's worth of time.
+  if (load) std::thread{[dropped = std::exchange(pixels, {})] {}}.detach();
 }
 
 Rect Texture::TakeDirty() { return std::exchange(dirty, {}); }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <future>
 
 /// Where a driver draws in software, textures are plain memory of this process, and the kernel
 /// charges for every fresh page at its first touch: here about a millisecond a mebibyte, all of it
@@ -17,7 +19,31 @@ void Reserve(size_t bytes);
 /// picture is up: later pages are made while the window holds its picture, and a level then holds
 /// a third less memory.
 void Release();
-/// After textures have gone: returns their memory, unless it is being kept for the next page.
-void GiveBack();
+/// After textures have gone: returns their memory, unless it is being kept for the next page. That
+/// costs about half a millisecond a mebibyte, `here` in a frame that the window does not show, and
+/// else on a thread of its own, where it holds up the frames only where they take memory from the
+/// same heap meanwhile.
+void GiveBack(bool here);
+
+/// Memory for one texture, touched on another thread before the thread that draws makes it, so
+/// that making it costs a copy instead of the kernel's first touch: from 20 ms to 3 for a page of
+/// 22 MiB, which a frame that the window shows can afford.
+class Ahead {
+ public:
+  /// Call it on the thread that will make the texture, whose heap the memory must lie in.
+  Ahead(int width, int height);
+  Ahead(const Ahead&) = delete;
+  ~Ahead();
+
+  /// Whether it holds memory, which it does unless the reserve serves.
+  bool Holds() const { return block; }
+  bool Touched() const;
+  /// Hands the memory to what `make` makes, unless it is not to be had just now.
+  bool Into(const std::function<void()>& make);
+
+ private:
+  void* block = nullptr;
+  std::future<void> touching;
+};
 
 }  // namespace engine::TextureMemory

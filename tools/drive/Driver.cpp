@@ -18,7 +18,7 @@
 #include "engine/text/Localisation.h"
 #include "engine/time/Time.h"
 #include "engine/time/WallClock.h"
-#include "game/ui/settings/SettingLanguage.h"
+#include "game/settings/SettingLanguage.h"
 
 namespace tools {
 namespace {

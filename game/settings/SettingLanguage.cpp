@@ -1,4 +1,4 @@
-#include "game/ui/settings/SettingLanguage.h"
+#include "game/settings/SettingLanguage.h"
 
 #include "engine/storage/Prefs.h"
 #include "engine/text/Label.h"

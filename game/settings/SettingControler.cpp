@@ -1,4 +1,4 @@
-#include "game/ui/settings/SettingControler.h"
+#include "game/settings/SettingControler.h"
 
 #include "engine/storage/Settings.h"
 #include "engine/ui/Toggle.h"
@@ -15,12 +15,12 @@
 #include "game/services/OneSignalManager.h"
 #include "game/services/promo/FeedbackMail.h"
 #include "game/services/promo/RateScript.h"
+#include "game/settings/ProfileCard.h"
 #include "game/startup/download/ListUrl.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/popup/NoInternet.h"
 #include "game/ui/popup/TipText.h"
 #include "game/ui/popup/UIController.h"
-#include "game/ui/settings/ProfileCard.h"
 #include "platform/Links.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/ui/settings/ProfileCard.h"
+#include "game/settings/ProfileCard.h"
 
 #include <span>
 #include "engine/text/Label.h"

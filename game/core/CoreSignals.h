@@ -70,6 +70,8 @@ struct CoreSignals {
   /// Every active cooking clock takes the fast cook time.
   Signal<> fastCookingApplied;
   Signal<> levelTutorialDue;
+  /// The cover over a level's start has gone: the kitchen opens and the guests come.
+  Signal<> gameplayDue;
   Signal<> conditionTutorialDue;
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
+#include "game/core/CoreSignals.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/GameConstan.h"
 #include "game/core/setting/Audio.h"
@@ -18,6 +19,7 @@
 #include "game/level/boosts/BoostRow.h"
 #include "game/level/boosts/LevelBoosts.h"
 #include "game/level/hud/BoostGameplay.h"
+#include "game/level/hud/TopBar.h"
 #include "game/level/run/CustomerSpawner.h"
 #include "game/level/run/DishServing.h"
 #include "game/level/run/LevelClock.h"
@@ -28,7 +30,6 @@
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/effects/EffectController.h"
 #include "game/ui/effects/EffectName.h"
-#include "game/ui/hud/TopBar.h"
 #include "game/ui/popup/UIController.h"
 #include "game/ui/text/TextStyle.h"
 
@@ -48,6 +49,7 @@ REGISTER_COMPONENT(GameManage);
 void GameManage::OnEnabled() {
   Instance = this;
   EventDispatcher::AddListener(EventName::UseBoost12Gamepause, this, &GameManage::runEffectBoost12);
+  Signals().gameplayDue.Add(this, [this] { StartGameplay(); });
   if (!IsTimedLevel()) CusNum_Level = CUS_NUM;
   LstCustomerCreate.clear();
   isPlayGame = isPauseGame = isStartGame = isOnPause = false;
@@ -63,6 +65,7 @@ void GameManage::OnStarted() {
 
 void GameManage::OnDisabled() {
   EventDispatcher::RemoveListeners(this);
+  Signals().gameplayDue.Remove(this);
   if (Instance == this) Instance = nullptr;
 }
 

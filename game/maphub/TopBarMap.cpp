@@ -54,6 +54,7 @@ REGISTER_COMPONENT(TopBarMap);
 void TopBarMap::OnCreated() {
   using EventDispatcher::AddListener;
   Instance = this;
+  HeartSlot::creditor = hearts;  // The map's bar credits; a compact bar over it only watches.
   ConnectRewards();
   Signals().balancesChanged.Add(this, [this] { updateCoinGem(); });
   BackgroundPause::Resumed().Add(this, [this] {

@@ -3,10 +3,10 @@
 #include "engine/ui/Image.h"
 #include "game/core/setting/Screens.h"
 #include "game/core/setting/Stage.h"
+#include "game/level/hud/TopBar.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/effects/ScaleSteps.h"
 #include "game/ui/effects/ScenePath.h"
-#include "game/ui/hud/TopBar.h"
 
 namespace game {
 

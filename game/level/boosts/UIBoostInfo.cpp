@@ -9,11 +9,11 @@
 #include "game/data/save/DataManager.h"
 #include "game/level/boosts/BoostPurchase.h"
 #include "game/level/hud/BoostGameplay.h"
+#include "game/level/hud/TopBar.h"
 #include "game/rewards/BoostTexts.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/hud/MiniTopbar.h"
 #include "game/ui/hud/ResoureMapHandle.h"
-#include "game/ui/hud/TopBar.h"
 #include "game/ui/popup/UIController.h"
 #include "game/ui/text/TextStyle.h"
 

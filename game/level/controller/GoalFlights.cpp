@@ -9,10 +9,10 @@
 #include "game/core/setting/Tutorials.h"
 #include "game/customers/effects/ItemCoinTipDW.h"
 #include "game/level/GameController.h"
+#include "game/level/hud/TopBar.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/effects/EffectController.h"
 #include "game/ui/effects/EffectName.h"
-#include "game/ui/hud/TopBar.h"
 #include "game/ui/text/TextStyle.h"
 
 namespace game {

@@ -4,10 +4,10 @@
 #include "game/core/EventDispatcher.h"
 #include "game/core/setting/Stage.h"
 #include "game/level/GameManage.h"
+#include "game/level/hud/TopBar.h"
 #include "game/level/run/LevelRules.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/effects/EffectController.h"
-#include "game/ui/hud/TopBar.h"
 #include "game/ui/text/TextStyle.h"
 
 namespace game {

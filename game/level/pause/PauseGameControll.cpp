@@ -23,7 +23,7 @@
 #include "game/services/analytics/MyFirebaseTracking.h"
 #include "game/startup/covers/LoadingNew.h"
 #include "game/ui/audio/AudioManage.h"
-#include "game/ui/hud/TopBar.h"
+#include "game/level/hud/TopBar.h"
 
 namespace game {
 

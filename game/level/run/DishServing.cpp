@@ -14,7 +14,7 @@
 #include "game/customers/bubble/StatusObject.h"
 #include "game/customers/restaurants/ManageRestarant.h"
 #include "game/level/GameManage.h"
-#include "game/ui/hud/TopBar.h"
+#include "game/level/hud/TopBar.h"
 
 namespace game {
 namespace {

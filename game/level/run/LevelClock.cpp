@@ -7,9 +7,9 @@
 #include "game/customers/CustomerObject.h"
 #include "game/level/GameManage.h"
 #include "game/level/UIGameplayManager.h"
+#include "game/level/hud/TopBar.h"
 #include "game/level/run/LevelEnding.h"
 #include "game/level/run/LevelRules.h"
-#include "game/ui/hud/TopBar.h"
 
 namespace game {
 namespace {

@@ -18,7 +18,7 @@
 #include "game/services/analytics/MyFirebaseTracking.h"
 #include "game/stations/ItemClickBase.h"
 #include "game/ui/audio/AudioManage.h"
-#include "game/ui/hud/TopBar.h"
+#include "game/level/hud/TopBar.h"
 #include "game/ui/text/TextStyle.h"
 
 namespace game {

@@ -2,10 +2,10 @@
 
 #include "engine/base/PerRun.h"
 #include "engine/scene/Scenes.h"
+#include "game/core/CoreSignals.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/GameConstan.h"
 #include "game/core/setting/Navigation.h"
-#include "game/level/GameManage.h"
 #include "game/startup/covers/SceneSwitch.h"
 
 namespace game {
@@ -34,9 +34,7 @@ Routine LoadingOut::Reveal() {
     SetActive(false);
     EventDispatcher::Dispatch(EventName::SwitchScene);  // A resort's camera moves from now on.
   });
-  if (scene == GameConstan::id_MainScene && GameManage::Instance) {
-    GameManage::Instance->StartGameplay();
-  }
+  if (scene == GameConstan::id_MainScene) Signals().gameplayDue();
 }
 
 }  // namespace game

@@ -12,9 +12,9 @@
 #include "game/data/save/DataManager.h"
 #include "game/level/GameManage.h"
 #include "game/level/UIGameplayManager.h"
+#include "game/level/hud/TopBar.h"
 #include "game/stations/ItemClickBase.h"
 #include "game/tutorials/scripts/Scripts.h"
-#include "game/ui/hud/TopBar.h"
 
 namespace game::Scripts {
 namespace {

@@ -6,7 +6,7 @@
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/effects/Fliers.h"
 #include "game/ui/effects/ScenePath.h"
-#include "game/ui/hud/TopBar.h"
+#include "game/ui/hud/LevelBarMarks.h"
 
 namespace game {
 namespace {
@@ -37,7 +37,7 @@ Routine CollectingAnimation::Fly() {
   if (imgChange) imgCOins->SetSprite(imgChange);
   co_await FollowScenePath(*this, path, kFlightSeconds);
   PulseTarget(target);
-  if (TopBar::instance) TopBar::instance->animCoin->SetActive(true);
+  if (const Ref<Node> sparkle = LevelBarMarks::Get().coinSparkle) sparkle->SetActive(true);
   AudioManage::PlayRunCoin();
   GetNode().Destroy();
 }

@@ -5,7 +5,7 @@
 #include "game/core/setting/LevelState.h"
 #include "game/core/setting/Stage.h"
 #include "game/ui/effects/StarEffect.h"
-#include "game/ui/hud/TopBar.h"
+#include "game/ui/hud/LevelBarMarks.h"
 
 namespace game {
 namespace {
@@ -22,7 +22,7 @@ void CoinsEffect::Describe(Attributes& attributes) {
 
 void CoinsEffect::DestroyCoins() {
   Ref<Node> target = Topbar;
-  if (!target && TopBar::instance) target = TopBar::instance->posEffect;
+  if (!target) target = LevelBarMarks::Get().coinLanding;
   const Vec2 here = GetNode().WorldPosition();
   Node& burst = Instantiate(StarEffect, GetNode().Parent());
   burst.SetWorldPosition(here);

@@ -1,7 +1,7 @@
 #include "game/ui/effects/Fliers.h"
 
 #include "game/ui/effects/ScenePath.h"
-#include "game/ui/hud/TopBar.h"
+#include "game/ui/hud/LevelBarMarks.h"
 #include "game/ui/text/TextStyle.h"
 
 namespace game {
@@ -66,16 +66,16 @@ void RewardGemAchi::OnStarted() {
 Routine ButterflyEffect::Fly() {
   if (ID != 1) {
     co_await Seconds(kSecondButterflyDelay);
-    if (!TopBar::instance) co_return;  // Not in a level.
+    if (!LevelBarMarks::Get().InLevel()) co_return;
   }
   co_await FollowScenePath(*this, ID == 1 ? "Fly1" : "Fly2", kButterflySeconds);
   SetActive(false);
 }
 
 void BoostpriceEffect::OnStarted() {
-  const Ref<TopBar> bar = TopBar::instance;
-  if (!bar || (ID != kDoubleCoins && ID != kNoBurning)) return;
-  const Ref<Node> badge = ID == kDoubleCoins ? bar->x2Coin : bar->noFire;
+  const LevelBarMarks& bar = LevelBarMarks::Get();
+  if (!bar.InLevel() || (ID != kDoubleCoins && ID != kNoBurning)) return;
+  const Ref<Node> badge = ID == kDoubleCoins ? bar.doubleCoins : bar.noBurning;
   Tween()
       .PathWorld({kBoostDetour, badge->WorldPosition()}, kFlightSeconds)
       .Ease(Ease::InQuad)

@@ -97,7 +97,7 @@ void HeartSlot::TickRefill() {
     } else if (!refillStart || *refillStart > WallClock::UtcNow()) {
       refillStart = WallClock::UtcNow();
     }
-    if (mayCredit()) refillStart = Credit(*refillStart);
+    if (!creditor || creditor == this) refillStart = Credit(*refillStart);
     ShowCountdown(GameConstan::timeCoutHeart - SecondsSince(*refillStart));
   }
   if (!IsFull()) return;

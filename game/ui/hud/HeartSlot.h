@@ -19,8 +19,9 @@ class HeartSlot final : public Component {
   void updateHeart();
 
   Bound<Label> txtHeart{this, "txtHeart"};
-  /// Asked before crediting: of two bars in a scene, one only watches.
-  std::function<bool()> mayCredit = [] { return true; };
+  /// Of two bars in a scene, the one that credits the hearts; the other only watches. With none
+  /// set, each credits.
+  static inline Ref<HeartSlot> creditor;
 
  private:
   void Update() override;

@@ -8,11 +8,10 @@
 #include "game/core/GameConstan.h"
 #include "game/core/setting/Navigation.h"
 #include "game/core/util/GameSupportUI.h"
-#include "game/maphub/TopBarMap.h"
 #include "game/ui/hud/HeartSlot.h"
 #include "game/ui/hud/IconBounce.h"
+#include "game/ui/hud/LevelBarMarks.h"
 #include "game/ui/hud/ResoureMapHandle.h"
-#include "game/ui/hud/TopBar.h"
 
 namespace game {
 namespace {
@@ -31,7 +30,6 @@ REGISTER_COMPONENT(MiniTopbar);
 void MiniTopbar::OnCreated() {
   using EventDispatcher::AddListener;
   Instance = this;
-  hearts->mayCredit = [] { return !TopBarMap::Instance; };
   ResoureMapHandle::ChangeUICoin(*imgCoin);
   Signals().balancesChanged.Add(this, [this] { UpdateTopbar(); });
   AddListener(EventName::PlusCoin, this, [this] { IconBounce::Of(*imgCoin).Pulse(); });
@@ -74,7 +72,7 @@ void MiniTopbar::onHide(bool ShowTopbarMap) {
 }
 
 void MiniTopbar::SitUnderLevelBar() {
-  if (!TopBar::instance) return;
+  if (!LevelBarMarks::Get().InLevel()) return;
   slide.Kill();
   GetNode().position.y = kUnderLevelBarY;
 }

@@ -1,6 +1,6 @@
 #include "game/ui/popup/SmallPopups.h"
 
-#include "game/level/GameManage.h"
+#include "game/core/CoreSignals.h"
 #include "game/ui/audio/AudioManage.h"
 
 namespace game {
@@ -18,7 +18,7 @@ void SelfDestroy::Describe(Attributes& attributes) {
 
 Routine SelfDestroy::Expire() {
   co_await Seconds(time);
-  if (startGameplay) GameManage::Instance->StartGameplay();
+  if (startGameplay) Signals().gameplayDue();
   CheckDestroy ? Hide() : GetNode().Destroy();
 }
 

@@ -1,4 +1,4 @@
-#include "game/ui/hud/ShopSign.h"
+#include "game/level/hud/ShopSign.h"
 
 #include "engine/ui/Image.h"
 #include "game/ui/audio/AudioManage.h"

@@ -1,4 +1,4 @@
-#include "game/ui/hud/HeartDeposit.h"
+#include "game/level/hud/HeartDeposit.h"
 
 #include "engine/time/WallClock.h"
 #include "game/core/GameConstan.h"

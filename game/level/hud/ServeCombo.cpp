@@ -1,4 +1,4 @@
-#include "game/ui/hud/ServeCombo.h"
+#include "game/level/hud/ServeCombo.h"
 
 #include "engine/skeleton/Animator.h"
 #include "engine/ui/Image.h"

@@ -1,4 +1,4 @@
-#include "game/ui/hud/TopBar.h"
+#include "game/level/hud/TopBar.h"
 
 #include <algorithm>
 
@@ -12,11 +12,12 @@
 #include "game/core/setting/Stage.h"
 #include "game/level/UIGameplayManager.h"
 #include "game/level/boosts/UIBoostInfo.h"
+#include "game/level/hud/ServeCombo.h"
+#include "game/level/hud/ShopSign.h"
 #include "game/level/run/LevelRules.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/effects/Pulses.h"
-#include "game/ui/hud/ServeCombo.h"
-#include "game/ui/hud/ShopSign.h"
+#include "game/ui/hud/LevelBarMarks.h"
 #include "game/ui/popup/UIWarningHandle.h"
 #include "game/ui/text/I18nManager.h"
 #include "game/ui/text/TextStyle.h"
@@ -75,6 +76,10 @@ void TopBar::OnCreated() {
 
 void TopBar::OnEnabled() {
   instance = this;
+  LevelBarMarks::Get() = {.coinLanding = posEffect,
+                          .coinSparkle = animCoin,
+                          .doubleCoins = x2Coin,
+                          .noBurning = noFire};
   under5s = false;
   progressBar->SetValue(0);
   RefreshUI();

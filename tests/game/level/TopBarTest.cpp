@@ -9,8 +9,8 @@
 #include "game/core/setting/Rewards.h"
 #include "game/core/setting/Stage.h"
 #include "game/data/save/DataManager.h"
-#include "game/ui/hud/ServeCombo.h"
-#include "game/ui/hud/TopBar.h"
+#include "game/level/hud/ServeCombo.h"
+#include "game/level/hud/TopBar.h"
 #include "game/ui/text/TextStyle.h"
 #include "tests/support/game/Game.h"
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "game/ui/popup/Opening.h"
 #include "game/ui/popup/PopupBase.h"
 
 namespace engine {
@@ -25,7 +26,7 @@ class CoinShortfall {
 };
 
 /// Lets the player finish a purchase by paying the missing coins in gems, or earn some by video.
-class ConvertCoinToGem final : public PopupBase {
+class ConvertCoinToGem final : public PopupBase, public OpensWith<int, int> {
  public:
   // The kinds of purchase.
   static constexpr int kUpgrade = 1, kSpin = 3;
@@ -38,6 +39,7 @@ class ConvertCoinToGem final : public PopupBase {
   NamePopups GetNamePopup() const override { return NamePopups::ConvertCoinToGem; }
   /// `totalCoin` is the whole coin price of a purchase of kind `id`.
   void OnConvert(int totalCoin, int id);
+  void Opened(int totalCoin, int id) override { OnConvert(totalCoin, id); }
 
  private:
   void OnEnabled() override;

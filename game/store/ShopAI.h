@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ui/popup/Opening.h"
 #include "game/ui/popup/PopupBase.h"
 
 namespace game {
@@ -10,13 +11,14 @@ class ItemShopGem;
 
 /// Suggests two gem packs for a shortfall: the first that covers it and the next larger one, with a
 /// way on to the whole shop.
-class ShopAI final : public PopupBase {
+class ShopAI final : public PopupBase, public OpensWith<int> {
  public:
   static inline Ref<ShopAI> Instance;
 
   NamePopups GetNamePopup() const override { return NamePopups::ShopAI; }
   /// `gems` is what the player lacks; a few callers give the whole price.
   void CheckShowPack(int gems);
+  void Opened(int gems) override { CheckShowPack(gems); }
   /// The two packs offered for that shortfall.
   static std::pair<int, int> PacksFor(int gems);
   void Hide() override;

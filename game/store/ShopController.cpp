@@ -27,6 +27,7 @@
 #include "game/rewards/ConvertCoinToGem.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/hud/MiniTopbar.h"
+#include "game/ui/popup/EFPopupBtn.h"
 #include "game/ui/popup/UIController.h"
 #include "game/ui/text/TextStyle.h"
 #include "game/upgrades/InfoUpgrade.h"
@@ -105,6 +106,12 @@ void ShopController::OnShowShop(int tab) {
   if (tab == TAB_IAP_BUNDLES) return OnClickBtnBundles();
   if (tab == TAB_IAP_GEM) return OnClickBtnGem();
   if (tab == TAB_IAP_BOOST) return OnClickBtnBoost();
+}
+
+void ShopController::Opened(int tab, bool offEF) {
+  OnShowShop(tab);
+  auto* entrance = tabGem->Get<EFPopupBtn>();
+  if (entrance && !offEF) entrance->SetEnabled(false);
 }
 
 void ShopController::OnClickBtnBundles() {

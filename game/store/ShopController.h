@@ -2,6 +2,7 @@
 
 #include "engine/time/DateTime.h"
 #include "game/core/RunValue.h"
+#include "game/ui/popup/Opening.h"
 #include "game/ui/popup/PopupBase.h"
 #include "game/ui/popup/UIController.h"
 
@@ -16,7 +17,7 @@ class TextStyle;
 
 /// The shop: combo packs, gem packs and boosts on three tabs. Closing it hands the player back to
 /// whatever sent them there.
-class ShopController final : public PopupBase {
+class ShopController final : public PopupBase, public OpensWith<int, bool> {
  public:
   /// Absent unless it is showing.
   static inline Ref<ShopController> Instance;
@@ -33,6 +34,8 @@ class ShopController final : public PopupBase {
 
   /// Any other value leaves the pages as they are.
   void OnShowShop(int tab);
+  /// Despite its name, `offEF` lets the gem tab play its entrance.
+  void Opened(int tab, bool offEF) override;
   void OnClickBtnBundles();
   void OnClickBtnGem();
   void OnClickBtnBoost();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/data/RewardType.h"
+#include "game/ui/popup/Opening.h"
 #include "game/ui/popup/PopupBase.h"
 
 namespace engine {
@@ -33,9 +34,10 @@ class NewRestaurant final : public SitePopup {};
 class NewLandmark final : public SitePopup {};
 
 /// Tells of a restaurant that is still locked.
-class UIRestaurantInfo final : public SitePopup {
+class UIRestaurantInfo final : public SitePopup, public OpensWith<int> {
  public:
   void OnSetData(int idRestaurant);
+  void Opened(int idRestaurant) override { OnSetData(idRestaurant); }
 
  private:
   Bound<Label> txtKeys{this, "txtKeys"};

@@ -4,6 +4,17 @@
 
 namespace game {
 
+/// A popup, or a cover, that is told as it opens what it is about: a restaurant, a shop's tab, a
+/// shortfall. It lets the kit open it with those arguments without knowing the popup's area.
+template <class... Args>
+class OpensWith {
+ public:
+  virtual void Opened(Args... args) = 0;
+
+ protected:
+  ~OpensWith() = default;
+};
+
 /// One way into a popup: an entry of `UIController`'s table.
 struct Opening {
   /// Opens a new copy. A template that is missing or broken is a problem, and gives nothing.
@@ -14,6 +25,17 @@ struct Opening {
   Ref<T> Open() const {
     const Ref<Node> popup = (*this)();
     return popup ? popup->GetInChildren<T>() : nullptr;
+  }
+
+  /// The same, telling the popup `args`. One that does not take them as `OpensWith` is opened as
+  /// it is.
+  template <class... Args>
+  Ref<Node> With(Args... args) const {
+    const Ref<Node> popup = (*this)();
+    if (auto* told = popup ? popup->GetInChildren<OpensWith<Args...>>() : nullptr) {
+      told->Opened(args...);
+    }
+    return popup;
   }
 
   /// For hiding the button that would open it.

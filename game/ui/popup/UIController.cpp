@@ -1,19 +1,15 @@
 #include "game/ui/popup/UIController.h"
-#include "engine/text/Localisation.h"
+
+#include <stdexcept>
 
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
+#include "engine/text/Localisation.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/CoreSignals.h"
 #include "game/core/GameConstan.h"
 #include "game/core/setting/Navigation.h"
-#include "game/map/popups/SitePopups.h"
-#include "game/rewards/ConvertCoinToGem.h"
-#include "game/startup/covers/LoadingController.h"
-#include "game/store/ShopAI.h"
-#include "game/store/ShopController.h"
 #include "game/ui/hud/MiniTopbar.h"
-#include "game/ui/popup/EFPopupBtn.h"
 #include "game/ui/popup/UIWarningHandle.h"
 
 namespace game {
@@ -53,17 +49,10 @@ void UIController::InitPopupWarning(int idType, Node& objPopup, std::string_view
 }
 
 void UIController::InitPopupConvertCoinToGem(int totalCoin, int id) {
-  if (const auto popup = kConvertCoinToGem.Open<ConvertCoinToGem>())
-    popup->OnConvert(totalCoin, id);
+  kConvertCoinToGem.With(totalCoin, id);
 }
 
-void UIController::InitPopupShop(int tabIAP, bool offEF) {
-  const auto shop = kShop.Open<ShopController>();
-  if (!shop) return;
-  shop->OnShowShop(tabIAP);
-  auto* entrance = shop->tabGem->Get<EFPopupBtn>();
-  if (entrance && !offEF) entrance->SetEnabled(false);
-}
+void UIController::InitPopupShop(int tabIAP, bool offEF) { kShop.With(tabIAP, offEF); }
 
 void UIController::InitShopAI(int gems) {
   if (!kShopAI.Exists()) {
@@ -71,16 +60,14 @@ void UIController::InitShopAI(int gems) {
         Localisation::Translate("Shop/tooFewGems", {{"COUNT", std::to_string(gems)}});
     return InitPopupWarning(UIWarningHandle::kLargeAbove, *PopupParent(), text, {0, 60}, 2);
   }
-  if (const auto popup = kShopAI.Open<ShopAI>()) popup->CheckShowPack(gems);
+  kShopAI.With(gems);
 }
 
 void UIController::InitReviewReward(Vec2 worldPosition) {
   if (const auto popup = kReviewReward()) popup->SetWorldPosition(worldPosition);
 }
 
-void UIController::InitPopupInfoRes(int idRestaurant) {
-  if (const auto popup = kRestaurantInfo.Open<UIRestaurantInfo>()) popup->OnSetData(idRestaurant);
-}
+void UIController::InitPopupInfoRes(int idRestaurant) { kRestaurantInfo.With(idRestaurant); }
 
 void UIController::InitSSP() {
   Ref<Node>& popup = Instance->seasonPass;
@@ -95,8 +82,10 @@ void UIController::InitLevelScreen() { Instance->_objLevelScreen->SetActive(true
 
 void UIController::LoadingMap(int idScene) {
   Node& cover = *Instance->_loadingMap;
+  auto* loader = cover.Get<OpensWith<int>>();
+  if (!loader) throw std::logic_error{"The map's cover cannot load a scene"};
   cover.SetActive(true);
-  cover.Require<LoadingController>().Download(idScene);
+  loader->Opened(idScene);
 }
 
 void UIController::OnShowUpgradeRes(int idRestaurant) {

@@ -3,7 +3,7 @@
 #include "game/core/GameData.h"
 #include "game/core/setting/Navigation.h"
 #include "game/core/setting/Progress.h"
-#include "game/level/StageSelection.h"
+#include "game/core/setting/StageSelection.h"
 #include "game/map/LevelEntry.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/popup/UIController.h"

@@ -7,13 +7,13 @@
 #include "game/core/setting/Navigation.h"
 #include "game/core/setting/Progress.h"
 #include "game/core/setting/Rewards.h"
+#include "game/core/setting/StageSelection.h"
 #include "game/data/GrantReward.h"
 #include "game/data/Scores.h"
 #include "game/data/save/DataManager.h"
 #include "game/data/tables/ConnectDB.h"
 #include "game/data/tables/RewardRows.h"
 #include "game/data/tables/TableFile.h"
-#include "game/level/StageSelection.h"
 
 namespace game::Gates {
 namespace {

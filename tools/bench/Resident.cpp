@@ -13,7 +13,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Files.h"
 #include "game/Launch.h"
-#include "game/level/StageSelection.h"
+#include "game/core/setting/StageSelection.h"
 #include "game/ui/popup/UIController.h"
 #include "tools/bench/Bench.h"
 #include "tools/bench/Resident.h"

@@ -8,7 +8,7 @@
 #include "engine/storage/Files.h"
 #include "engine/time/Time.h"
 #include "game/core/GameConstan.h"
-#include "game/level/StageSelection.h"
+#include "game/core/setting/StageSelection.h"
 #include "game/ui/popup/UIController.h"
 #include "tools/bench/Bench.h"
 #include "tools/bench/Monitor.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/storage/JsonRecord.h"
+#include "game/core/setting/StageSelection.h"
 #include "game/data/tables/LevelRows.h"
-#include "game/level/StageSelection.h"
 
 /// The campaign's tables as files, for a process in which no game is running.
 namespace tools {

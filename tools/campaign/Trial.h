@@ -6,7 +6,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/storage/JsonFields.h"
-#include "game/level/StageSelection.h"
+#include "game/core/setting/StageSelection.h"
 #include "tools/drive/bot/Bot.h"
 
 namespace tools {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "game/core/setting/StageSelection.h"
 #include "game/data/tables/LevelRows.h"
-#include "game/level/StageSelection.h"
 
 namespace tools {
 

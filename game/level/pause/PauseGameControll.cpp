@@ -10,20 +10,20 @@
 #include "game/core/setting/LevelState.h"
 #include "game/core/setting/Navigation.h"
 #include "game/core/setting/Progress.h"
+#include "game/core/setting/StageSelection.h"
 #include "game/core/setting/TimeText.h"
 #include "game/data/save/DataManager.h"
 #include "game/level/GameManage.h"
-#include "game/level/StageSelection.h"
 #include "game/level/UIGameplayManager.h"
 #include "game/level/boosts/BoostRow.h"
 #include "game/level/boosts/UIBoostInfo.h"
 #include "game/level/hud/BoostGameplay.h"
+#include "game/level/hud/TopBar.h"
 #include "game/level/run/SeasonPassTry.h"
 #include "game/services/OneSignalManager.h"
 #include "game/services/analytics/MyFirebaseTracking.h"
 #include "game/startup/covers/LoadingNew.h"
 #include "game/ui/audio/AudioManage.h"
-#include "game/level/hud/TopBar.h"
 
 namespace game {
 

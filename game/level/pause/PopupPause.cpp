@@ -6,7 +6,7 @@
 #include "game/core/setting/LevelState.h"
 #include "game/core/setting/Navigation.h"
 #include "game/core/setting/Services.h"
-#include "game/level/StageSelection.h"
+#include "game/core/setting/StageSelection.h"
 #include "game/level/UIGameplayManager.h"
 #include "game/level/pause/PauseGameControll.h"
 #include "game/level/prelevel/StageCard.h"

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/storage/JsonRecord.h"
-#include "game/level/StageSelection.h"
+#include "game/core/setting/StageSelection.h"
 #include "tools/drive/bot/Bot.h"
 
 namespace tools {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "game/level/StageSelection.h"
+#include "game/core/setting/StageSelection.h"
 #include "game/upgrades/UpgradeOffer.h"
 
 // What a player who heeds the hints, and pays only with winnings, sets out to do next on a map.

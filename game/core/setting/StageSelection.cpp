@@ -1,4 +1,4 @@
-#include "game/level/StageSelection.h"
+#include "game/core/setting/StageSelection.h"
 
 #include <stdexcept>
 

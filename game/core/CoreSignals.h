@@ -61,6 +61,8 @@ struct CoreSignals {
   Signal<> levelMapRefresh;
   /// A popup with music of its own opens (true) or closes (false): the map's ambience holds.
   Signal<bool> mapAmbienceHeld;
+  /// A cover has begun to load the next scene: what outlives scenes binds to it once it is in.
+  Signal<> sceneLoadBegun;
 
   // For the level.
   /// For each of `LstCustomerCreate`: freeze its animation (true) or let it go on (false).

@@ -3,6 +3,7 @@
 #include "engine/scene/Camera.h"
 #include "engine/storage/Settings.h"
 #include "engine/time/WallClock.h"
+#include "game/core/CoreSignals.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/GameData.h"
 #include "game/core/PlayerPrefKey.h"
@@ -48,6 +49,7 @@ void GameController::OnCreated() {
   AddListener(EventName::ActionCompHideEventReward, this,
               &GameController::ActionCompleHideEventRWard);
   AddListener(EventName::ChangeSizeMainCamera, this, &GameController::ChangeSizeMainCamera);
+  Signals().sceneLoadBegun.Add(this, [this] { ReLoadCameraCanvas(); });
   CheckLastTimeLogin();
   Prefs::DeleteKey("CurentItemSpecial");
 }

@@ -1,13 +1,13 @@
 #include "game/startup/covers/LoadingNew.h"
 
 #include "engine/scene/Scenes.h"
+#include "game/core/CoreSignals.h"
 #include "game/core/GameConstan.h"
 #include "game/core/GameData.h"
 #include "game/core/PlayerPrefKey.h"
 #include "game/core/setting/Bundles.h"
 #include "game/core/setting/Navigation.h"
 #include "game/core/setting/Tutorials.h"
-#include "game/level/GameController.h"
 #include "game/startup/covers/SceneSwitch.h"
 #include "game/ui/effects/EffectController.h"
 #include "game/ui/popup/UIController.h"
@@ -67,7 +67,7 @@ Routine LoadingNew::Load(int idScene) {
   PerRun<Arrival>().Expect(Scenes::ActiveIndex());
   const auto load = BeginSceneLoad(idScene, /*allowActivation=*/true);
   if (EffectController::Instance()) EffectController::Instance()->ReloadCanvas();
-  if (GameController::Instance()) GameController::Instance()->ReLoadCameraCanvas();
+  Signals().sceneLoadBegun();
   co_await Until([&] { return load->done; });
 }
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "engine/storage/Prefs.h"
-#include "game/customers/restaurants/ManageRestarant.h"
 #include "game/level/GameManage.h"
 #include "game/stations/StorageBase.h"
 #include "game/stations/clocks/ClockBase.h"
 #include "game/stations/effects/ItemClickEffect.h"
 #include "game/stations/looks/ItemSpine.h"
+#include "game/stations/restaurants/ManageRestarant.h"
 
 namespace game {
 

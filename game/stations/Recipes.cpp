@@ -4,7 +4,7 @@
 #include <deque>
 #include <set>
 
-#include "game/customers/restaurants/ManageRestarant.h"
+#include "game/stations/restaurants/ManageRestarant.h"
 
 namespace game::Recipes {
 namespace {

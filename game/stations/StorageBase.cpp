@@ -1,10 +1,10 @@
 #include "game/stations/StorageBase.h"
 
 #include "game/core/setting/Effects.h"
-#include "game/customers/restaurants/ManageRestarant.h"
 #include "game/level/GameManage.h"
 #include "game/stations/effects/ItemClickEffect.h"
 #include "game/stations/looks/ConfigFoodBase.h"
+#include "game/stations/restaurants/ManageRestarant.h"
 
 namespace game {
 

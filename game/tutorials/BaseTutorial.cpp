@@ -8,12 +8,12 @@
 #include "game/customers/CustomerObject.h"
 #include "game/customers/bubble/HeartTimeLest.h"
 #include "game/customers/bubble/StatusObject.h"
-#include "game/customers/restaurants/ManageRestarant.h"
 #include "game/level/GameManage.h"
 #include "game/level/hud/BoostGameplay.h"
 #include "game/stations/ItemClickBase.h"
 #include "game/stations/StorageBase.h"
 #include "game/stations/clocks/ClockBase.h"
+#include "game/stations/restaurants/ManageRestarant.h"
 
 namespace game {
 namespace {

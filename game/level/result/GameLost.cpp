@@ -19,7 +19,6 @@
 #include "game/core/setting/StageSelection.h"
 #include "game/core/setting/TimeText.h"
 #include "game/core/setting/Unlocks.h"
-#include "game/customers/restaurants/ManageRestarant.h"
 #include "game/data/save/DataManager.h"
 #include "game/level/UIGameplayManager.h"
 #include "game/level/boosts/BoostRow.h"
@@ -27,6 +26,7 @@
 #include "game/level/result/ResultAds.h"
 #include "game/level/run/LevelRules.h"
 #include "game/startup/covers/LoadingNew.h"
+#include "game/stations/restaurants/ManageRestarant.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/popup/UIController.h"
 

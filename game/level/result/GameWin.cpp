@@ -13,7 +13,6 @@
 #include "game/core/setting/Services.h"
 #include "game/core/setting/Tutorials.h"
 #include "game/core/setting/Unlocks.h"
-#include "game/customers/restaurants/ManageRestarant.h"
 #include "game/level/UIGameplayManager.h"
 #include "game/level/boosts/BoostRow.h"
 #include "game/level/result/ResultAds.h"
@@ -22,6 +21,7 @@
 #include "game/services/analytics/MyFirebaseTracking.h"
 #include "game/services/promo/RateScript.h"
 #include "game/services/videos/Videos.h"
+#include "game/stations/restaurants/ManageRestarant.h"
 #include "game/ui/popup/UIController.h"
 #include "game/upgrades/UpgradeOffer.h"
 

@@ -12,9 +12,9 @@
 #include "game/customers/CustomerObject.h"
 #include "game/customers/bubble/HeartTimeLest.h"
 #include "game/customers/bubble/StatusObject.h"
-#include "game/customers/restaurants/ManageRestarant.h"
 #include "game/level/GameManage.h"
 #include "game/level/hud/TopBar.h"
+#include "game/stations/restaurants/ManageRestarant.h"
 
 namespace game {
 namespace {

@@ -9,16 +9,16 @@
 #include "game/core/setting/LevelState.h"
 #include "game/core/setting/Navigation.h"
 #include "game/core/setting/Stage.h"
-#include "game/customers/restaurants/ManageRestarant.h"
 #include "game/level/GameManage.h"
 #include "game/level/UIGameplayManager.h"
+#include "game/level/hud/TopBar.h"
 #include "game/level/result/GameWin.h"
 #include "game/level/run/LevelRules.h"
 #include "game/level/run/SeasonPassTry.h"
 #include "game/services/analytics/MyFirebaseTracking.h"
 #include "game/stations/ItemClickBase.h"
+#include "game/stations/restaurants/ManageRestarant.h"
 #include "game/ui/audio/AudioManage.h"
-#include "game/level/hud/TopBar.h"
 #include "game/ui/text/TextStyle.h"
 
 namespace game {

@@ -3,10 +3,10 @@
 #include "engine/base/Enum.h"
 #include "engine/skeleton/Skeleton.h"
 #include "game/core/KitchenValue.h"
-#include "game/customers/restaurants/ManageRestarant.h"
 #include "game/stations/ItemClickBase.h"
 #include "game/stations/StorageBase.h"
 #include "game/stations/effects/ClockEffect.h"
+#include "game/stations/restaurants/ManageRestarant.h"
 #include "game/stations/sounds/ManageSoundPan.h"
 
 namespace game {

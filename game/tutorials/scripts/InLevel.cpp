@@ -8,12 +8,12 @@
 #include "game/core/setting/LevelState.h"
 #include "game/core/setting/Stage.h"
 #include "game/core/setting/Tutorials.h"
-#include "game/customers/restaurants/ManageRestarant.h"
 #include "game/data/save/DataManager.h"
 #include "game/level/GameManage.h"
 #include "game/level/UIGameplayManager.h"
 #include "game/level/hud/TopBar.h"
 #include "game/stations/ItemClickBase.h"
+#include "game/stations/restaurants/ManageRestarant.h"
 #include "game/tutorials/scripts/Scripts.h"
 
 namespace game::Scripts {

@@ -16,7 +16,6 @@
 #include "game/core/setting/Stage.h"
 #include "game/core/setting/StageSelection.h"
 #include "game/core/setting/Tutorials.h"
-#include "game/customers/restaurants/EdgeOrnament.h"
 #include "game/data/save/DataManager.h"
 #include "game/data/tables/ConnectDB.h"
 #include "game/level/GameManage.h"
@@ -24,6 +23,7 @@
 #include "game/level/result/ResultAds.h"
 #include "game/level/result/WinOutcome.h"
 #include "game/services/ads/AllAdsController.h"
+#include "game/stations/restaurants/EdgeOrnament.h"
 #include "tests/support/game/Game.h"
 
 namespace game {

@@ -2,10 +2,10 @@
 
 #include "engine/scene/Scenes.h"
 #include "game/core/setting/LevelState.h"
-#include "game/customers/restaurants/ManageRestarant.h"
 #include "game/stations/Recipes.h"
 #include "game/stations/StorageBase.h"
 #include "game/stations/clocks/CookingClock.h"
+#include "game/stations/restaurants/ManageRestarant.h"
 #include "tests/game/level/LevelTest.h"
 
 namespace game {

@@ -2,11 +2,11 @@
 
 #include "game/core/Common.h"
 #include "game/core/setting/Navigation.h"
-#include "game/customers/restaurants/ManageRestarant.h"
 #include "game/stations/ItemClickBase.h"
 #include "game/stations/Recipes.h"
 #include "game/stations/clocks/ClockBase.h"
 #include "game/stations/looks/ConfigFoodBase.h"
+#include "game/stations/restaurants/ManageRestarant.h"
 #include "tests/game/level/LevelTest.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 // What only Burger Queen does.
 
-#include "game/customers/restaurants/ManageRestarant.h"
 #include "game/stations/ItemClickBase.h"
 #include "game/stations/StorageBase.h"
+#include "game/stations/restaurants/ManageRestarant.h"
 #include "tests/game/level/LevelTest.h"
 
 namespace game {

@@ -9,13 +9,13 @@
 #include "game/core/Common.h"
 #include "game/core/setting/LevelState.h"
 #include "game/core/setting/Navigation.h"
-#include "game/customers/restaurants/ManageRestarant.h"
 #include "game/data/save/DataManager.h"
 #include "game/stations/Recipes.h"
 #include "game/stations/StorageBase.h"
 #include "game/stations/clocks/ClockJuice.h"
 #include "game/stations/looks/ConfigFoodBase.h"
 #include "game/stations/looks/Upgradable.h"
+#include "game/stations/restaurants/ManageRestarant.h"
 #include "tests/support/game/Game.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "engine/skeleton/Skeleton.h"
-#include "game/customers/restaurants/ManageRestarant.h"
-#include "game/customers/street/Pacing.h"
+#include "game/stations/restaurants/ManageRestarant.h"
+#include "game/stations/restaurants/Pacing.h"
 
 namespace game {
 namespace {

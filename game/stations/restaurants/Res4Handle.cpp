@@ -1,5 +1,5 @@
-#include "game/customers/restaurants/ManageRestarant.h"
-#include "game/customers/street/Pacing.h"
+#include "game/stations/restaurants/ManageRestarant.h"
+#include "game/stations/restaurants/Pacing.h"
 
 namespace game {
 namespace {

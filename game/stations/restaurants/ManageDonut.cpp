@@ -1,4 +1,4 @@
-#include "game/customers/restaurants/ManageRestarant.h"
+#include "game/stations/restaurants/ManageRestarant.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/customers/restaurants/EdgeOrnament.h"
+#include "game/stations/restaurants/EdgeOrnament.h"
 
 #include "engine/scene/Camera.h"
 #include "engine/ui/Image.h"

@@ -13,11 +13,11 @@
 #include "game/customers/BarClick.h"
 #include "game/customers/CustomerMood.h"
 #include "game/customers/CustomerWalk.h"
+#include "game/customers/Dining.h"
 #include "game/customers/Payment.h"
 #include "game/customers/bubble/StatusObject.h"
 #include "game/customers/effects/ManageLike.h"
 #include "game/data/Scores.h"
-#include "game/level/GameManage.h"
 #include "game/services/analytics/MyFirebaseTracking.h"
 #include "game/ui/audio/AudioManage.h"
 
@@ -71,7 +71,7 @@ void CustomerObject::InitDataCustomerObject(int indexCus, int idCus, bool isFoll
   MoveTarget = Target::START;
   walk->WaitOutside();
 
-  const auto& seats = GameManage::Instance->lstBar;
+  const auto& seats = Dining::Current()->Seats();
   const auto free =
       std::ranges::find_if(kSeatPreference, [&](int seat) { return !seats.at(seat)->IsLock; });
   if (free == std::end(kSeatPreference)) return;
@@ -80,7 +80,7 @@ void CustomerObject::InitDataCustomerObject(int indexCus, int idCus, bool isFoll
   IsMoving = true;
   mood->Walk();
   walk->Enter(IndexLine, reserved->GetNode(),
-              {.atDoor = [] { GameManage::Instance->SetCusnumTopbar(); },
+              {.atDoor = [] { Dining::Current()->GuestCameIn(); },
                .inside = [this] { MoveTarget = Target::GOTOBAR; },
                .atSeat = [this] { TakeSeat(); }});
 }
@@ -109,7 +109,7 @@ void CustomerObject::LoadInfoOrder(int indexCus, int idCus) {
 
 void CustomerObject::Reserve(int seat) {
   IndexLine = seat;
-  reserved = GameManage::Instance->lstBar.at(seat);
+  reserved = Dining::Current()->Seats().at(seat);
   reserved->IsLock = true;
 }
 
@@ -215,7 +215,7 @@ void CustomerObject::DoneLest() {
 void CustomerObject::GiveUpPlace() {
   isLeave = true;
   IsMoving = false;
-  --GameManage::Instance->CountCusInit;
+  Dining::Current()->GuestLeaving();
   ReleaseSeat();
 }
 

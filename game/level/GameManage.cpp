@@ -48,6 +48,7 @@ REGISTER_COMPONENT(GameManage);
 
 void GameManage::OnEnabled() {
   Instance = this;
+  Dining::Current() = {this, Lifetime()};
   EventDispatcher::AddListener(EventName::UseBoost12Gamepause, this, &GameManage::runEffectBoost12);
   Signals().gameplayDue.Add(this, [this] { StartGameplay(); });
   if (!IsTimedLevel()) CusNum_Level = CUS_NUM;
@@ -67,6 +68,7 @@ void GameManage::OnDisabled() {
   EventDispatcher::RemoveListeners(this);
   Signals().gameplayDue.Remove(this);
   if (Instance == this) Instance = nullptr;
+  if (Dining::Current() == this) Dining::Current() = nullptr;
 }
 
 void GameManage::StartGameplay() {

@@ -5,6 +5,7 @@
 
 #include "game/core/Engine.h"
 #include "game/core/RunValue.h"
+#include "game/customers/Dining.h"
 
 namespace game {
 
@@ -28,7 +29,7 @@ enum class SeasonPassTryResult {
 
 /// One run of a level, as the rest of the game sees it. It plays the start sequence itself and
 /// leaves the rest to its parts in run/: the spawner, the clock, the serving and the ending.
-class GameManage final : public Component {
+class GameManage final : public Component, public Dining {
  public:
   /// Absent outside the level scene.
   static inline Ref<GameManage> Instance;
@@ -77,6 +78,9 @@ class GameManage final : public Component {
 
   /// The scene's four seats, from left to right.
   std::vector<Ref<BarClick>> lstBar;
+  const std::vector<Ref<BarClick>>& Seats() const override { return lstBar; }
+  void GuestCameIn() override { SetCusnumTopbar(); }
+  void GuestLeaving() override { --CountCusInit; }
 
   int CountCusInit = 0;  ///< Customers who have come and are not yet leaving.
   int CusNum_Level = 0;  ///< Customers still to come, in a level that is limited by them.

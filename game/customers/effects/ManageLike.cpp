@@ -3,10 +3,10 @@
 #include "engine/ui/Image.h"
 #include "game/core/setting/Screens.h"
 #include "game/core/setting/Stage.h"
-#include "game/level/hud/TopBar.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/effects/ScaleSteps.h"
 #include "game/ui/effects/ScenePath.h"
+#include "game/ui/hud/LevelBarMarks.h"
 
 namespace game {
 
@@ -26,8 +26,8 @@ std::string PathOf(int seat) {
 
 void PulseGoalIcon() {
   AudioManage::PlayRunCoin();
-  if (!TopBar::instance) return;
-  const Ref<Image> icon = TopBar::instance->iconCoins;
+  const Ref<Image> icon = LevelBarMarks::Get().goalIcon;
+  if (!icon) return;
   Tween(icon).Scale(1.5f, 0.3f);
   Tween(icon).Scale(1, 0.3f).Delay(0.5f);
 }
@@ -63,9 +63,9 @@ Routine DishesEffect::RunEffect() {
   co_await Tween().Scale(1, 0.1f).Delay(1.2f);
   co_await FollowScenePath(*this, path, kFlightSeconds);
   PulseGoalIcon();
-  if (const Ref<TopBar> bar = TopBar::instance) {
-    bar->animEffect->SetWorldPosition(bar->posEffect->WorldPosition());
-    bar->animEffect->SetActive(true);
+  if (const LevelBarMarks& bar = LevelBarMarks::Get(); bar.InLevel()) {
+    bar.goalSparkle->SetWorldPosition(bar.coinLanding->WorldPosition());
+    bar.goalSparkle->SetActive(true);
   }
   GetNode().Destroy();
 }

@@ -78,6 +78,8 @@ void TopBar::OnEnabled() {
   instance = this;
   LevelBarMarks::Get() = {.coinLanding = posEffect,
                           .coinSparkle = animCoin,
+                          .goalIcon = iconCoins,
+                          .goalSparkle = animEffect,
                           .doubleCoins = x2Coin,
                           .noBurning = noFire};
   under5s = false;

@@ -49,6 +49,7 @@ REGISTER_COMPONENT(GameManage);
 void GameManage::OnEnabled() {
   Instance = this;
   Dining::Current() = {this, Lifetime()};
+  FrontOfHouse::Current() = {this, Lifetime()};
   EventDispatcher::AddListener(EventName::UseBoost12Gamepause, this, &GameManage::runEffectBoost12);
   Signals().gameplayDue.Add(this, [this] { StartGameplay(); });
   if (!IsTimedLevel()) CusNum_Level = CUS_NUM;
@@ -69,6 +70,7 @@ void GameManage::OnDisabled() {
   Signals().gameplayDue.Remove(this);
   if (Instance == this) Instance = nullptr;
   if (Dining::Current() == this) Dining::Current() = nullptr;
+  if (FrontOfHouse::Current() == this) FrontOfHouse::Current() = nullptr;
 }
 
 void GameManage::StartGameplay() {
@@ -126,6 +128,11 @@ void GameManage::CountTime() {
   ResetCountUsingBoost();
   spawner->Start();
   clock->Start();
+}
+
+void GameManage::KitchenOpened() {
+  CountTime();
+  UIGameplayManager::Instance->ShowLockClick(false);
 }
 
 void GameManage::CreateCustomerTus2(int seat) { spawner->CreateCustomerTus2(seat); }

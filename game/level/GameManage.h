@@ -6,6 +6,7 @@
 #include "game/core/Engine.h"
 #include "game/core/RunValue.h"
 #include "game/customers/Dining.h"
+#include "game/stations/FrontOfHouse.h"
 
 namespace game {
 
@@ -29,7 +30,7 @@ enum class SeasonPassTryResult {
 
 /// One run of a level, as the rest of the game sees it. It plays the start sequence itself and
 /// leaves the rest to its parts in run/: the spawner, the clock, the serving and the ending.
-class GameManage final : public Component, public Dining {
+class GameManage final : public Component, public Dining, public FrontOfHouse {
  public:
   /// Absent outside the level scene.
   static inline Ref<GameManage> Instance;
@@ -54,6 +55,10 @@ class GameManage final : public Component, public Dining {
                      StorageBase* itemStorage = nullptr);
   /// The whole order, out of thin air: no flight, no combo and no dish achievements.
   void ServeWholeOrder(CustomerObject& customer);
+  bool ServeDish(int dish, Vec2 from, StorageBase* plate) override {
+    return ServeCustomer(dish, from, {}, plate);
+  }
+  void KitchenOpened() override;
 
   // The end.
   /// Goes on after a continue offer or the second chance. Set what is left of the level first.

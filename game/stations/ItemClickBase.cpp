@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/storage/Prefs.h"
-#include "game/level/GameManage.h"
+#include "game/stations/FrontOfHouse.h"
 #include "game/stations/StorageBase.h"
 #include "game/stations/clocks/ClockBase.h"
 #include "game/stations/effects/ItemClickEffect.h"
@@ -120,7 +120,7 @@ void ItemClickBase::TakePortion() {
       if (PutOnPlate()) clock->TakePortion(*index);
     } else {
       AudioManage::PlayGetDrink();
-      if (GameManage::Instance->ServeCustomer(Rule().dish, portion.WorldPosition())) {
+      if (FrontOfHouse::Current()->ServeDish(Rule().dish, portion.WorldPosition(), nullptr)) {
         clock->TakePortion(*index);
       }
     }

@@ -1,7 +1,7 @@
 #include "game/stations/StorageBase.h"
 
 #include "game/core/setting/Effects.h"
-#include "game/level/GameManage.h"
+#include "game/stations/FrontOfHouse.h"
 #include "game/stations/effects/ItemClickEffect.h"
 #include "game/stations/looks/ConfigFoodBase.h"
 #include "game/stations/restaurants/ManageRestarant.h"
@@ -17,7 +17,7 @@ void StorageBase::Describe(Attributes& attributes) {
 void StorageBase::OnClickServe() {
   ItemClickEffect::Pulse(GetNode());
   if (isFull) CheckRemoveFood();
-  if (isFull) GameManage::Instance->ServeCustomer(IDFood, GetNode().WorldPosition(), {}, this);
+  if (isFull) FrontOfHouse::Current()->ServeDish(IDFood, GetNode().WorldPosition(), this);
 }
 
 void StorageBase::CheckRemoveFood() {

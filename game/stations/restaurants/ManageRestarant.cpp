@@ -9,8 +9,7 @@
 #include "game/core/setting/Stage.h"
 #include "game/core/setting/Tutorials.h"
 #include "game/data/save/DataManager.h"
-#include "game/level/GameManage.h"
-#include "game/level/UIGameplayManager.h"
+#include "game/stations/FrontOfHouse.h"
 #include "game/stations/ItemClickBase.h"
 #include "game/stations/StorageBase.h"
 #include "game/stations/clocks/ClockJuice.h"
@@ -109,8 +108,7 @@ void ManageRestarant::SetTutorial() {
   GameSetting::LoadTutorials();
   UpgradeEffect::ShowDue(*kitchen);
   GameSetting::isStartGame = true;
-  GameManage::Instance->CountTime();
-  UIGameplayManager::Instance->ShowLockClick(false);
+  FrontOfHouse::Current()->KitchenOpened();
 }
 
 void ManageRestarant::OnCreateFoodEffect(int dish, Vec2 startPos, Vec2 endPos) {

@@ -23,9 +23,8 @@ constexpr float kChestSpeed = 1.5f;
 }  // namespace
 
 Ref<BoxReward2020> BoxReward2020::Reveal(const RewardList& rewards) {
-  const Ref<BoxReward2020> box = UIController::InitBoxReward.Open<BoxReward2020>();
-  if (box) box->Fill(rewards);
-  return box;
+  const Ref<Node> box = UIController::InitBoxReward.With(rewards);
+  return box ? box->GetInChildren<BoxReward2020>() : nullptr;
 }
 
 void BoxReward2020::OnCreated() {

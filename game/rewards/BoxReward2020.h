@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/rewards/reveal/RewardReveal.h"
+#include "game/ui/popup/Opening.h"
 
 namespace engine {
 class Particles;
@@ -11,11 +12,12 @@ namespace game {
 
 /// A chest that the player taps open to see rewards that are already theirs. As it closes it ends
 /// one show request of the compact bar, if its opener made one.
-class BoxReward2020 : public RewardReveal {
+class BoxReward2020 : public RewardReveal, public OpensWith<RewardList> {
  public:
   static inline Ref<BoxReward2020> Instance;
   /// Opens a box with these in it.
   static Ref<BoxReward2020> Reveal(const RewardList& rewards);
+  void Opened(RewardList rewards) override { Fill(rewards); }
 
   BoxReward2020() : RewardReveal{{.iconScale = 0.7f, .closeAfter = 0.6f}} {}
 

@@ -8,13 +8,14 @@
 #include "game/core/setting/Navigation.h"
 #include "game/core/setting/Screens.h"
 #include "game/data/GrantReward.h"
+#include "game/data/RewardType.h"
 #include "game/data/Scores.h"
 #include "game/maphub/TopBarMap.h"
 #include "game/maphub/UIMapHandle.h"
-#include "game/rewards/BoxReward2020.h"
 #include "game/services/analytics/MyFirebaseTracking.h"
 #include "game/services/videos/Videos.h"
 #include "game/ui/audio/AudioManage.h"
+#include "game/ui/popup/UIController.h"
 
 namespace game {
 
@@ -82,7 +83,7 @@ Routine CustomerAds::ShowReward() {
   GrantReward(reward, {"CustomerAds", "Reward_CustomerAds", "Reward_CustomerAds"});
   if (reward.type == HeartIntiny && TopBarMap::Instance) TopBarMap::Instance->TimeImmortalHeart();
   AudioManage::PlayCongrat();
-  BoxReward2020::Reveal({reward});
+  UIController::InitBoxReward.With(RewardList{reward});
   Hide();
 }
 

@@ -8,13 +8,14 @@
 #include "game/core/setting/Navigation.h"
 #include "game/core/setting/Progress.h"
 #include "game/data/GrantReward.h"
+#include "game/data/RewardType.h"
 #include "game/data/Scores.h"
 #include "game/data/tables/ConnectDB.h"
-#include "game/rewards/BoxReward2020.h"
 #include "game/services/analytics/MyFirebaseTracking.h"
 #include "game/services/videos/Videos.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/hud/MiniTopbar.h"
+#include "game/ui/popup/UIController.h"
 #include "game/ui/text/TextStyle.h"
 
 namespace game {
@@ -43,7 +44,7 @@ void FreeCoins::RewardAds() {
 
   const Reward reward{REWARD_TYPE::Coins, coins};
   GrantReward(reward, {"Free_Coins_Ads", fmt::format("Map_{}", IDWorldMap), ""});
-  BoxReward2020::Reveal({reward});
+  UIController::InitBoxReward.With(RewardList{reward});
   Hide();
 }
 

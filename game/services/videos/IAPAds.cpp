@@ -7,12 +7,13 @@
 #include "game/core/setting/Ads.h"
 #include "game/core/setting/Navigation.h"
 #include "game/data/GrantReward.h"
+#include "game/data/RewardType.h"
 #include "game/data/Scores.h"
 #include "game/maphub/UIMapHandle.h"
-#include "game/rewards/BoxReward2020.h"
 #include "game/services/analytics/MyFirebaseTracking.h"
 #include "game/services/videos/Videos.h"
 #include "game/ui/audio/AudioManage.h"
+#include "game/ui/popup/UIController.h"
 #include "game/ui/text/TextStyle.h"
 
 namespace game {
@@ -38,7 +39,7 @@ void IAPAds::ShowReward() {
   if (!Prefs::HasKey(DAY_IAPADS)) Prefs::SetString(DAY_IAPADS, WallClock::Now().ToString());
   Prefs::SetInt(Num_IAPAds, Prefs::GetInt(Num_IAPAds) + 1);
   MyFirebaseTracking::CoundAds();
-  BoxReward2020::Reveal({reward});
+  UIController::InitBoxReward.With(RewardList{reward});
   Hide();
 }
 

@@ -27,6 +27,15 @@ class Connectivity {
   ~Connectivity() = default;
 };
 
+/// The level that is showing, which a popup over its end sends back to the map.
+class LevelExit {
+ public:
+  virtual void CheckBackMap() = 0;
+
+ protected:
+  ~LevelExit() = default;
+};
+
 /// What the core has to tell screens and services, none of which it knows. Each connects when it
 /// is created and is forgotten when it is destroyed:
 ///   Signals().balancesChanged.Add(this, [this] { updateCoinGem(); });
@@ -65,6 +74,8 @@ struct CoreSignals {
   Signal<> sceneLoadBegun;
 
   // For the level.
+  /// Set with `{this, Lifetime()}` while a level shows.
+  Ref<LevelExit> levelExit;
   /// For each of `LstCustomerCreate`: freeze its animation (true) or let it go on (false).
   Signal<CustomerObject&, bool> customerPaused;
   /// For each of `LstCustomerCreate`: deactivate it.

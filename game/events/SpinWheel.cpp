@@ -27,7 +27,6 @@
 #include "game/core/setting/Services.h"
 #include "game/data/save/DataManager.h"
 #include "game/data/tables/ConnectDB.h"
-#include "game/level/GameController.h"
 #include "game/maphub/TopBarMap.h"
 #include "game/services/analytics/MyFirebaseTracking.h"
 #include "game/services/videos/Videos.h"
@@ -168,7 +167,7 @@ void SpinWheel::OnDestroyed() {
 }
 
 void SpinWheel::OnEnabled() {
-  GameController::CheckLastTimeLogin();
+  GameSetting::CheckLastTimeLogin();
   randRatio = 0;
   index = 0;
   UpdateUI();

@@ -1,17 +1,15 @@
 #include "game/level/GameController.h"
 
 #include "engine/scene/Camera.h"
+#include "engine/storage/Prefs.h"
 #include "engine/storage/Settings.h"
-#include "engine/time/WallClock.h"
 #include "game/core/CoreSignals.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/GameData.h"
 #include "game/core/PlayerPrefKey.h"
-#include "game/core/PrefValue.h"
 #include "game/core/setting/DailyTasks.h"
 #include "game/core/setting/Progress.h"
 #include "game/core/setting/Screens.h"
-#include "game/core/setting/TimeText.h"
 #include "game/level/controller/AvatarCache.h"
 #include "game/level/controller/GoalFlights.h"
 #include "game/level/controller/ProfileFetch.h"
@@ -50,7 +48,7 @@ void GameController::OnCreated() {
               &GameController::ActionCompleHideEventRWard);
   AddListener(EventName::ChangeSizeMainCamera, this, &GameController::ChangeSizeMainCamera);
   Signals().sceneLoadBegun.Add(this, [this] { ReLoadCameraCanvas(); });
-  CheckLastTimeLogin();
+  GameSetting::CheckLastTimeLogin();
   Prefs::DeleteKey("CurentItemSpecial");
 }
 
@@ -58,15 +56,6 @@ void GameController::OnStarted() {
   if (!IsTheInstance()) return;
   GameSetting::SetlevelKey();
   GetCurrentUserData();
-}
-
-void GameController::CheckLastTimeLogin() {
-  constexpr PrefValue<std::string> kLastLogin{PlayerPrefKey::LAST_TIME_LOGIN};
-  const DateTime now = WallClock::Now();
-  const std::optional<DateTime> last = GameSetting::TryParseExactFormat(kLastLogin.Get());
-  if (last && last->Date() >= now.Date()) return;
-  kLastLogin = GameSetting::ConvertTimeToString(now);
-  if (last) GameSetting::ResetVariableNewDay();
 }
 
 bool GameController::CheckInterNet() {

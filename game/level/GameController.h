@@ -20,8 +20,6 @@ class GoalFlights;
 /// requests that the level leaves for the map.
 class GameController final : public SingletonPersistent<GameController> {
  public:
-  /// Clears the daily counters if the date has moved on since it last did.
-  static void CheckLastTimeLogin();
   /// Asks a well-known page (the setting "ProbeUrl"), and waits a moment for its answer.
   static bool CheckInterNet();
 

@@ -50,6 +50,7 @@ REGISTER_COMPONENT(UIGameplayManager);
 
 void UIGameplayManager::OnEnabled() {
   Instance = this;
+  Signals().levelExit = {this, Lifetime()};
   BackgroundPause::Resumed().Add(this, [this] {
     if (isStartGame && !isOnPause && !Lessons::isTutorial) onShowGamePause();
   });
@@ -61,6 +62,7 @@ void UIGameplayManager::OnEnabled() {
 void UIGameplayManager::OnDisabled() {
   BackgroundPause::Resumed().Remove(this);
   if (Instance == this) Instance = nullptr;
+  if (Signals().levelExit == this) Signals().levelExit = nullptr;
 }
 
 void UIGameplayManager::InitRestaurant() {

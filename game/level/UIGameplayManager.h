@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "game/core/CoreSignals.h"
 #include "game/core/Engine.h"
 #include "game/core/Enums.h"
 
@@ -9,7 +10,7 @@ namespace game {
 
 /// Builds the level's restaurant and opens its popups. A popup is made on first use and kept, so
 /// one that only hides itself comes back as it was.
-class UIGameplayManager final : public Component {
+class UIGameplayManager final : public Component, public LevelExit {
  public:
   /// Absent outside the level scene.
   static inline Ref<UIGameplayManager> Instance;
@@ -33,7 +34,7 @@ class UIGameplayManager final : public Component {
 
   /// Back to the current world's map.
   void Loading();
-  void CheckBackMap() { Loading(); }
+  void CheckBackMap() override { Loading(); }
   /// After a result: opens the restaurant's welcome offer if one is due, or goes back to the map.
   void CheckShowWelcomePack();
 

@@ -8,10 +8,10 @@
 #include "game/core/PlayerPrefKey.h"
 #include "game/core/PrefValue.h"
 #include "game/core/setting/Ads.h"
+#include "game/core/setting/DailyTasks.h"
 #include "game/core/setting/Navigation.h"
 #include "game/data/Scores.h"
 #include "game/data/tables/ConnectDB.h"
-#include "game/level/GameController.h"
 #include "game/rewards/BoxReward2020.h"
 #include "game/services/videos/Videos.h"
 #include "game/ui/audio/AudioManage.h"
@@ -38,7 +38,7 @@ std::optional<int> GemsFor(int missingCoins) {
 
 void ConvertCoinToGem::OnEnabled() {
   Instance = this;
-  GameController::CheckLastTimeLogin();
+  GameSetting::CheckLastTimeLogin();
   CheckShowConvertAds();
 }
 

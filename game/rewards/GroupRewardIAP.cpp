@@ -2,9 +2,9 @@
 
 #include "engine/scene/Scenes.h"
 #include "engine/skeleton/Skeleton.h"
+#include "game/core/CoreSignals.h"
 #include "game/core/setting/LevelState.h"
 #include "game/core/setting/Packs.h"
-#include "game/level/UIGameplayManager.h"
 #include "game/rewards/reveal/RewardTargets.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/effects/CoinGemEffect.h"
@@ -103,10 +103,10 @@ Routine GroupRewardIAP::Claim_IAP() {
   AudioManage::PlayButtonNormalClick();
   for (Node* part : {Effstyle.Get(), Congrat.Get(), ClaimBtn.Get()}) part->SetActive(false);
   for (const auto& slot : contents->AllInChildren<RewardSlot>()) Fly(*slot);
-  if (UIGameplayManager::Instance && !IsOpen(NamePopups::ShopController)) {
+  if (Signals().levelExit && !IsOpen(NamePopups::ShopController)) {
     StartTimer("HidenIapGamePlay", 3, 0, [] {
-      if (GameSetting::isGamewin && UIGameplayManager::Instance)
-        UIGameplayManager::Instance->CheckBackMap();
+      const Ref<LevelExit> level = Signals().levelExit;
+      if (GameSetting::isGamewin && level) level->CheckBackMap();
     });
   }
   co_await Seconds(2.5f);

@@ -1,9 +1,9 @@
 #include "game/rewards/RewardIAP2020.h"
 
+#include "game/core/CoreSignals.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/setting/Navigation.h"
 #include "game/core/setting/Screens.h"
-#include "game/level/UIGameplayManager.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/hud/MiniTopbar.h"
 #include "game/ui/rewards/ItemRewardIAP2020.h"
@@ -60,7 +60,7 @@ void RewardIAP2020::OnClosing() {
   const std::vector<std::string> boughtAfterALevel{"CheckShowWelcomePack", "buyIAPSales"};
   if (IsInLevel() && UserinteractBuyIAPGamePlay == boughtAfterALevel) {
     if (const Ref<MiniTopbar> bar = MiniTopbar::Instance; bar && bar->show) bar->onHide(true);
-    if (UIGameplayManager::Instance) UIGameplayManager::Instance->CheckBackMap();
+    if (const Ref<LevelExit> level = Signals().levelExit) level->CheckBackMap();
   }
   Closing()();
 }

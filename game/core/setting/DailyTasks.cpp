@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "engine/storage/Prefs.h"
+#include "engine/time/WallClock.h"
 #include "game/core/CoreSignals.h"
 #include "game/core/PlayerPrefKey.h"
+#include "game/core/PrefValue.h"
 #include "game/core/setting/LevelState.h"
 #include "game/core/setting/Tables.h"
+#include "game/core/setting/TimeText.h"
 #include "game/data/save/DataManager.h"
 #include "game/data/tables/ConnectDB.h"
 
@@ -80,6 +83,15 @@ void CheckNumUseBoost() {
 void ResetVariableNewDay() {
   for (const char* key : kDailyCounters) Prefs::DeleteKey(key);
   DataManager::GetInstance().GetDataDecorate().NumAdsDecoMissionWatched = 0;
+}
+
+void CheckLastTimeLogin() {
+  constexpr PrefValue<std::string> kLastLogin{LAST_TIME_LOGIN};
+  const DateTime now = WallClock::Now();
+  const std::optional<DateTime> last = TryParseExactFormat(kLastLogin.Get());
+  if (last && last->Date() >= now.Date()) return;
+  kLastLogin = ConvertTimeToString(now);
+  if (last) ResetVariableNewDay();
 }
 
 }  // namespace game::GameSetting

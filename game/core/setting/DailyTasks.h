@@ -12,5 +12,7 @@ void OnSetdataDailyTask();
 void CheckNumUseBoost();
 /// Clears the counters of what may be had only so often each day.
 void ResetVariableNewDay();
+/// Clears them if the date has moved on since it last did.
+void CheckLastTimeLogin();
 
 }  // namespace game::GameSetting

@@ -8,22 +8,22 @@
 #include "game/core/setting/Ads.h"
 #include "game/core/setting/Audio.h"
 #include "game/core/setting/Boosts.h"
+#include "game/core/setting/DailyTasks.h"
 #include "game/core/setting/LevelPlay.h"
 #include "game/core/setting/LevelState.h"
 #include "game/core/setting/Navigation.h"
 #include "game/core/setting/Stage.h"
 #include "game/core/setting/Unlocks.h"
 #include "game/data/tables/ConnectDB.h"
-#include "game/level/GameController.h"
 #include "game/level/GameManage.h"
 #include "game/level/UIGameplayManager.h"
 #include "game/level/boosts/BoostPurchase.h"
 #include "game/level/boosts/LevelBoosts.h"
+#include "game/level/hud/TopBar.h"
 #include "game/level/offers/DontGiveUp.h"
 #include "game/services/videos/Videos.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/hud/MiniTopbar.h"
-#include "game/level/hud/TopBar.h"
 #include "game/ui/popup/UIController.h"
 #include "game/ui/text/TextStyle.h"
 
@@ -44,7 +44,7 @@ int ContinueOffer::Owned() const { return LevelBoosts::Owned(Number()); }
 
 void ContinueOffer::OnEnabled() {
   Instance = this;
-  GameController::CheckLastTimeLogin();  // A new day brings new videos.
+  GameSetting::CheckLastTimeLogin();  // A new day brings new videos.
   terms.isWaiting = true;
   OnPauseGame();
   StopAllAudio();

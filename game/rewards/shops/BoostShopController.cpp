@@ -2,7 +2,6 @@
 #include "game/core/CoreSignals.h"
 #include "game/core/GameConstan.h"
 #include "game/core/util/GameSupportUI.h"
-#include "game/level/UIGameplayManager.h"
 #include "game/ui/text/TextStyle.h"
 
 namespace game {
@@ -25,7 +24,7 @@ class BoostShopController final : public Component {
 
   void closeButton() {
     SetActive(false);
-    if (UIGameplayManager::Instance) UIGameplayManager::Instance->CheckBackMap();
+    if (const Ref<LevelExit> level = Signals().levelExit) level->CheckBackMap();
   }
 
   Bound<TextStyle> txtCoins{this, "txtCoins"};

@@ -1,9 +1,9 @@
 #include "game/services/promo/RateScript.h"
 
 #include "engine/storage/Prefs.h"
+#include "game/core/CoreSignals.h"
 #include "game/core/GameConstan.h"
 #include "game/core/setting/Ads.h"
-#include "game/level/UIGameplayManager.h"
 #include "game/services/analytics/MyFirebaseTracking.h"
 #include "game/services/promo/FeedbackMail.h"
 #include "game/ui/audio/AudioManage.h"
@@ -53,7 +53,7 @@ void RateScript::NoThanks() {
 
 void RateScript::HideComplete() {
   SetActive(false);
-  if (UIGameplayManager::Instance) UIGameplayManager::Instance->CheckBackMap();
+  if (const Ref<LevelExit> level = Signals().levelExit) level->CheckBackMap();
 }
 
 }  // namespace game

@@ -11,7 +11,6 @@
 #include "game/core/setting/Stage.h"
 #include "game/data/save/DataManager.h"
 #include "game/data/sync/DataLoginUtils.h"
-#include "game/level/UIGameplayManager.h"
 #include "game/maphub/UIMapHandle.h"
 #include "game/services/analytics/MyFirebase.h"
 #include "platform/Device.h"
@@ -96,7 +95,7 @@ void TrackCurrency(Text name, const CurrencyChange& change, int after) {
   event.With("value_change_new", change.amount)
       .With("value_after", after)
       .With("value_before", after - change.amount);
-  if (UIMapHandle::Instance || UIGameplayManager::Instance)
+  if (UIMapHandle::Instance || Signals().levelExit)
     event.With("location", UIMapHandle::Instance ? "MAP" : "GAMEPLAY");
   event.Send();
 }

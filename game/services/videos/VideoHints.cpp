@@ -1,9 +1,5 @@
 #include "game/services/videos/VideoHints.h"
 
-#include "engine/text/Label.h"
-#include "game/core/setting/LevelState.h"
-#include "game/level/result/GameWin.h"
-
 namespace game {
 namespace {
 
@@ -12,7 +8,6 @@ constexpr float kBeat = 0.5f;
 }  // namespace
 
 REGISTER_COMPONENT(WatchVideoBubble);
-REGISTER_COMPONENT(RanDomRewardVideo);
 
 Routine WatchVideoBubble::RunDotween() {
   constexpr Vec2 kHidden{-35.05f, 7.05f}, kShown{85, 57};
@@ -29,15 +24,6 @@ Routine WatchVideoBubble::RunDotween() {
     co_await Tween().Scale(0, kBeat).IgnoreTimeScale();
     co_await Seconds(kRestSeconds);
   }
-}
-
-Routine RanDomRewardVideo::Move() {
-  numberCoin->SetText(std::to_string(GameSetting::Current_Coins));
-  co_await Seconds(kBeat);
-  co_await Tween().MoveWorld(_target->WorldPosition(), kBeat);
-  co_await Seconds(kBeat);
-  if (auto* win = GetNode().GetInParents<GameWin>()) win->PlayTextDoubleCoins();
-  SetActive(false);
 }
 
 }  // namespace game

@@ -2,10 +2,6 @@
 
 #include "game/core/Engine.h"
 
-namespace engine {
-class Label;
-}
-
 namespace game {
 
 /// A speech bubble that pops out of a video button now and then.
@@ -13,15 +9,6 @@ class WatchVideoBubble final : public Component {
   void OnEnabled() override { StartRoutine(RunDotween()); }
   void OnDisabled() override { Tween().KillAll(); }
   Routine RunDotween();
-};
-
-/// The coins of a won level, which fly to `_target` and are then paid a second time.
-class RanDomRewardVideo final : public Component {
-  void OnEnabled() override { StartRoutine(Move()); }
-  Routine Move();
-
-  Bound<Label> numberCoin{this, "numberCoin"};
-  Bound<Node> _target{this, "_target"};
 };
 
 }  // namespace game

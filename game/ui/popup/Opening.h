@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Problems.h"
 #include "game/core/Engine.h"
 
 namespace game {
@@ -28,12 +29,15 @@ struct Opening {
   }
 
   /// The same, telling the popup `args`. One that does not take them as `OpensWith` is opened as
-  /// it is.
+  /// it is, and that is a problem: the arguments were lost.
   template <class... Args>
   Ref<Node> With(Args... args) const {
     const Ref<Node> popup = (*this)();
-    if (auto* told = popup ? popup->GetInChildren<OpensWith<Args...>>() : nullptr) {
+    if (!popup) return popup;
+    if (auto* told = popup->GetInChildren<OpensWith<Args...>>()) {
       told->Opened(args...);
+    } else {
+      Problem("{} takes no such arguments", path);
     }
     return popup;
   }

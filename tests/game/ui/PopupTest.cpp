@@ -61,6 +61,12 @@ TEST(Popup, AMissingTemplateIsAProblemAndOpensNothing) {
   EXPECT_THAT(game.TakeProblems(), ElementsAre(HasSubstr("Nowhere")));
 }
 
+TEST(Popup, ArgumentsThatItDoesNotTakeAreAProblem) {
+  Game game = Game::Sandbox();
+  EXPECT_TRUE(UIController::InitPopupError.With(3));
+  EXPECT_THAT(game.TakeProblems(), ElementsAre(HasSubstr("Prefabs/PopupError")));
+}
+
 TEST(Popup, ATimedOneIsAnnouncedOnlyIfItAsksToBe) {
   Game game = Game::Sandbox();
   ClosedPopups closed;

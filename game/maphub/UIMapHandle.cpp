@@ -82,6 +82,7 @@ void UIMapHandle::OnCreated() {
   using EventDispatcher::AddListener;
   Instance = this;
   OfflineNotice::Current() = {this, Lifetime()};
+  CoveredMap::Current() = {this, Lifetime()};
   InitPopupAchie = false;
   AddListener(EventName::SwitchScene, this, &UIMapHandle::ReLoadCanvas);
   AddListener(EventName::DestroyPopup, this, &UIMapHandle::RefrestListPopupInited);

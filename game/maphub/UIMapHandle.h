@@ -2,6 +2,7 @@
 
 #include "game/core/Engine.h"
 #include "game/core/RunValue.h"
+#include "game/startup/covers/CoveredMap.h"
 #include "game/ui/popup/NoInternet.h"
 
 namespace game {
@@ -12,7 +13,7 @@ enum class TypeMoreTutorial;
 
 /// The hub of the map and decoration scenes: it greets the player with whatever is due, one thing
 /// at a time, and is the way from one such scene to another.
-class UIMapHandle final : public Component, public OfflineNotice {
+class UIMapHandle final : public Component, public OfflineNotice, public CoveredMap {
  public:
   static inline Ref<UIMapHandle> Instance;
   /// The achievement notice has been opened and not yet destroyed.
@@ -24,8 +25,7 @@ class UIMapHandle final : public Component, public OfflineNotice {
   static std::vector<Ref<PopupBase>> LstpopupInited();
   static void OnShowShop(int tabIAP);
 
-  /// Makes that world the current one, before its map is loaded.
-  void LoadingMap(int IDMap);
+  void LoadingMap(int IDMap) override;
   void OnInitUINoInternet(bool isFPE) override;
   void ShowPopupFB();
   /// The map's connect button: offers the login, once at a time.

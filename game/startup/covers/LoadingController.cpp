@@ -4,7 +4,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/ProgressBar.h"
 #include "game/core/GameConstan.h"
-#include "game/maphub/UIMapHandle.h"
+#include "game/startup/covers/CoveredMap.h"
 #include "game/startup/covers/SceneSwitch.h"
 #include "game/startup/download/DownloadBundleMap.h"
 #include "game/ui/popup/UIController.h"
@@ -28,14 +28,14 @@ void LoadingController::OnDownloadError() {
 }
 
 void LoadingController::OnSavedToDisk() {
-  if (UIMapHandle::Instance) UIMapHandle::Instance->LoadingMap(id_map2);
+  if (const Ref<CoveredMap> map = CoveredMap::Current()) map->LoadingMap(id_map2);
   UIController::Instance->isLoadMapDone = false;
   StartRoutine(LoadScene(id_map2));
 }
 
 void LoadingController::ReturnToFirstWorld() {
   UIController::Instance->isLoadMapDone = false;
-  UIMapHandle::Instance->LoadingMap(id_map1);
+  CoveredMap::Current()->LoadingMap(id_map1);
 }
 
 Routine LoadingController::LoadScene(int idScene) {

@@ -5,7 +5,7 @@
 #include "game/data/save/DataManager.h"
 #include "game/map/ObjectMap.h"
 #include "game/map/popups/WorldMap.h"
-#include "game/maphub/UIMapHandle.h"
+#include "game/startup/covers/CoveredMap.h"
 #include "game/startup/covers/LoadingController.h"
 #include "game/startup/start/DataController.h"
 #include "game/ui/popup/UIController.h"
@@ -54,8 +54,9 @@ void DownloadBundleMap::OnSavedToDisk() {
     return;
   }
   // A cover that is up has followed the same transfer, and makes the move itself.
-  if (isLoadNewMap && UIMapHandle::Instance && !LoadingController::Instance) {
-    UIMapHandle::Instance->LoadingMap(GameConstan::id_map2);
+  const Ref<CoveredMap> map = CoveredMap::Current();
+  if (isLoadNewMap && map && !LoadingController::Instance) {
+    map->LoadingMap(GameConstan::id_map2);
     UIController::LoadingMap(GameConstan::id_map2);
   }
   if (isLoadNewMap && WorldMap::Instance) WorldMap::Instance->Hide();

@@ -3,7 +3,7 @@
 #include "game/core/GameConstan.h"
 #include "game/core/GameData.h"
 #include "game/core/setting/Navigation.h"
-#include "game/maphub/UIMapHandle.h"
+#include "game/startup/covers/CoveredMap.h"
 
 namespace game {
 namespace {
@@ -20,7 +20,7 @@ int BreakfastDish(int level) {
   int known = std::ssize(kDebuts);
   if (Prefs::HasKey(kDebuts[known - 1].key)) return Random::Range(0, kAllDishes);
   while (known > 0 && !Prefs::HasKey(kDebuts[known - 1].key)) --known;
-  if (!UIMapHandle::Instance || level != kDebuts[known].level) return Random::Range(0, known + 1);
+  if (!CoveredMap::Current() || level != kDebuts[known].level) return Random::Range(0, known + 1);
   Prefs::SetInt(kDebuts[known].key, 1);
   return known + 1;
 }

@@ -54,6 +54,7 @@ bool IsDownloaded(int idRes) {
 
 void ObjectMap::OnCreated() {
   Instance = this;
+  MapDownloadSites::Current() = {this, Lifetime()};
   Signals().mapAmbienceHeld.Add(this, [this](bool held) {
     if (!audioSource) return;
     held ? audioSource->Pause() : audioSource->UnPause();
@@ -124,6 +125,15 @@ void ObjectMap::DownloadRes(int idRes, std::function<void()> then) {
   if (!DownloadHandle::CheckInterNet()) return;
   UIController::InitDownloadBundleRest.Open<DownloadBundleRestaurant>()->StartDownloadRes(
       idRes, std::move(then));
+}
+
+void ObjectMap::HideNewWorldHand() {
+  if (animHandNewWord) animHandNewWord->SetActive(false);
+}
+
+void ObjectMap::ShowDownloadButton(int idRes, bool isShown) {
+  const int index = idRes - GameConstan::IDRes5;
+  if (index >= 0 && index < lstDownloadBtn.Size()) lstDownloadBtn[index]->SetActive(isShown);
 }
 
 void ObjectMap::SetActiveAnimhandNewWord() {

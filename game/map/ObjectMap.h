@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/core/Engine.h"
+#include "game/startup/download/MapDownloadSites.h"
 
 namespace engine {
 class AudioSource;
@@ -15,7 +16,7 @@ class MapSite;
 struct SitePlan;
 
 /// What stands beside the road: restaurants, landmarks, gift markers and the way to the next world.
-class ObjectMap final : public Component {
+class ObjectMap final : public Component, public MapDownloadSites {
  public:
   static inline Ref<ObjectMap> Instance;
 
@@ -37,8 +38,9 @@ class ObjectMap final : public Component {
   /// `then` runs once the restaurant is downloaded.
   void DownloadRes(int idRes, std::function<void()> then = {});
 
-  /// Refreshes the hand that points to the next world.
-  void SetActiveAnimhandNewWord();
+  void HideNewWorldHand() override;
+  void SetActiveAnimhandNewWord() override;
+  void ShowDownloadButton(int idRes, bool isShown) override;
 
   /// The tutorials' gifts. World 1: boosts 1, 5, 6, 3 and 10, then infinite hearts. World 2: boosts
   /// 4 and 11.

@@ -37,6 +37,7 @@ void ItemSeparateWorld::Enter() {
 
 void WorldMap::OnCreated() {
   Instance = this;
+  WorldDownloads::Current() = {this, Lifetime()};
   SetTextDownload();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/startup/download/MapDownloadSites.h"
 #include "game/ui/popup/PopupBase.h"
 
 namespace engine {
@@ -29,12 +30,13 @@ class ItemSeparateWorld final : public Component {
 };
 
 /// The world chooser.
-class WorldMap final : public PopupBase {
+class WorldMap final : public PopupBase, public WorldDownloads {
  public:
   static inline Ref<WorldMap> Instance;
 
   /// Makes each card offer what it now can: its world, or that world's download.
-  void SetTextDownload();
+  void SetTextDownload() override;
+  void Close() override { Hide(); }
 
  private:
   void OnCreated() override;

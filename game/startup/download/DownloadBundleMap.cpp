@@ -3,10 +3,9 @@
 #include "game/core/GameConstan.h"
 #include "game/core/setting/Bundles.h"
 #include "game/data/save/DataManager.h"
-#include "game/map/ObjectMap.h"
-#include "game/map/popups/WorldMap.h"
 #include "game/startup/covers/CoveredMap.h"
 #include "game/startup/covers/LoadingController.h"
+#include "game/startup/download/MapDownloadSites.h"
 #include "game/startup/start/DataController.h"
 #include "game/ui/popup/UIController.h"
 
@@ -17,14 +16,12 @@ REGISTER_COMPONENT(DownloadBundleMap);
 namespace {
 
 void HideNewWorldHand() {
-  const Ref<ObjectMap> map = ObjectMap::Instance;
-  if (map && map->animHandNewWord) map->animHandNewWord->SetActive(false);
+  if (const Ref<MapDownloadSites> map = MapDownloadSites::Current()) map->HideNewWorldHand();
 }
 
 /// Its cards say what they now offer: the download again, or the world that has come.
 void RefreshChooser() {
-  if (!WorldMap::Instance) return;
-  WorldMap::Instance->SetTextDownload();
+  if (const Ref<WorldDownloads> chooser = WorldDownloads::Current()) chooser->SetTextDownload();
 }
 
 void ReleaseCover() {
@@ -38,7 +35,8 @@ void DownloadBundleMap::OnCreated() {
 }
 
 void DownloadBundleMap::OnDestroyed() {
-  if (ObjectMap::Instance) ObjectMap::Instance->SetActiveAnimhandNewWord();
+  if (const Ref<MapDownloadSites> map = MapDownloadSites::Current())
+    map->SetActiveAnimhandNewWord();
 }
 
 void DownloadBundleMap::StartDownloadMap2(std::string location, bool loadNewMap) {
@@ -59,7 +57,8 @@ void DownloadBundleMap::OnSavedToDisk() {
     map->LoadingMap(GameConstan::id_map2);
     UIController::LoadingMap(GameConstan::id_map2);
   }
-  if (isLoadNewMap && WorldMap::Instance) WorldMap::Instance->Hide();
+  const Ref<WorldDownloads> chooser = WorldDownloads::Current();
+  if (isLoadNewMap && chooser) chooser->Close();
   RefreshChooser();
   Hide();
 }

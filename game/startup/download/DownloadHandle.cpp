@@ -3,7 +3,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/ProgressBar.h"
 #include "game/core/GameConstan.h"
-#include "game/map/ObjectMap.h"
+#include "game/startup/download/MapDownloadSites.h"
 #include "game/startup/start/DataController.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/popup/NoInternet.h"
@@ -36,7 +36,8 @@ void DownloadHandle::DownloadFile(Archive archive, std::string location) {
   OnProgress(0);
   isStartDownload = true;
   CorotineDownload = StartRoutine(IEDownloadFile(std::move(archive), std::move(location)));
-  if (ObjectMap::Instance) ObjectMap::Instance->SetActiveAnimhandNewWord();
+  if (const Ref<MapDownloadSites> map = MapDownloadSites::Current())
+    map->SetActiveAnimhandNewWord();
 }
 
 Routine DownloadHandle::IEDownloadFile(Archive archive, std::string location) {
@@ -73,10 +74,9 @@ void DownloadHandle::CloseDownload() {
 }
 
 void ShowDownloadButton(int idRes, bool isShown) {
-  if (!ObjectMap::Instance) return;
-  const auto& buttons = ObjectMap::Instance->lstDownloadBtn;
-  const int index = idRes - GameConstan::IDRes5;
-  if (index >= 0 && index < buttons.Size()) buttons[index]->SetActive(isShown);
+  if (const Ref<MapDownloadSites> map = MapDownloadSites::Current()) {
+    map->ShowDownloadButton(idRes, isShown);
+  }
 }
 
 }  // namespace game

@@ -31,9 +31,22 @@ class Connectivity {
 class LevelExit {
  public:
   virtual void CheckBackMap() = 0;
+  /// After a won level: to the request for a rating or to a starter offer if one is due, and
+  /// otherwise to the map.
+  virtual void MoveOnAfterWin() = 0;
 
  protected:
   ~LevelExit() = default;
+};
+
+/// The card of the stage to play, open on the map, which a popup over it hands back to.
+class LevelScreenOpen {
+ public:
+  /// Shows the boosts as they are owned now, with none chosen.
+  virtual void ShowContent() = 0;
+
+ protected:
+  ~LevelScreenOpen() = default;
 };
 
 /// What the core has to tell screens and services, none of which it knows. Each connects when it
@@ -76,6 +89,8 @@ struct CoreSignals {
   // For the level.
   /// Set with `{this, Lifetime()}` while a level shows.
   Ref<LevelExit> levelExit;
+  /// Set with `{this, Lifetime()}` while the card of the next stage is open on the map.
+  Ref<LevelScreenOpen> levelScreen;
   /// For each of `LstCustomerCreate`: freeze its animation (true) or let it go on (false).
   Signal<CustomerObject&, bool> customerPaused;
   /// For each of `LstCustomerCreate`: deactivate it.

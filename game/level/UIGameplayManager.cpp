@@ -11,6 +11,7 @@
 #include "game/level/WelcomeOffers.h"
 #include "game/level/offers/UIChanceHandle.h"
 #include "game/level/pause/PopupPause.h"
+#include "game/level/result/AfterWin.h"
 #include "game/level/result/GameLost.h"
 #include "game/level/result/GameWin.h"
 #include "game/rewards/RewardIAP2020.h"
@@ -102,6 +103,9 @@ void UIGameplayManager::onShowGameLose() { Show(uiGameLose, "GameLose"); }
 void UIGameplayManager::onShowNMC() { Show(uiNeedMoreCus, "NeedBuyCus"); }
 void UIGameplayManager::onShowNMT() { Show(uiNeedMoreTimes, "NeedBuyTime"); }
 void UIGameplayManager::onShowRate() { Show(uiRate, "Rate"); }
+
+void UIGameplayManager::MoveOnAfterWin() { game::MoveOnAfterWin(*this); }
+
 void UIGameplayManager::OnInitNoInternet() { UIController::InitUINoInternetEvent(); }
 
 void UIGameplayManager::onShowMegaPack() {

@@ -35,6 +35,7 @@ class UIGameplayManager final : public Component, public LevelExit {
   /// Back to the current world's map.
   void Loading();
   void CheckBackMap() override { Loading(); }
+  void MoveOnAfterWin() override;
   /// After a result: opens the restaurant's welcome offer if one is due, or goes back to the map.
   void CheckShowWelcomePack();
 

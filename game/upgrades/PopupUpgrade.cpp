@@ -16,14 +16,11 @@
 #include "game/core/setting/LevelState.h"
 #include "game/core/setting/Navigation.h"
 #include "game/core/setting/Tutorials.h"
-#include "game/level/UIGameplayManager.h"
-#include "game/level/prelevel/LevelScreen.h"
 #include "game/maphub/UIMapHandle.h"
 #include "game/services/analytics/MyFirebaseTracking.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/hud/MiniTopbar.h"
 #include "game/ui/popup/UIController.h"
-#include "game/upgrades/AfterWin.h"
 #include "game/upgrades/InfoUpgrade.h"
 #include "game/upgrades/ItemUpgradeBase.h"
 #include "game/upgrades/ManageItemUpgrade.h"
@@ -135,10 +132,10 @@ void PopupUpgrade::OnClickCloseButton() {
   AudioManage::PlayButtonClose();
   if (!IsLive()) return;
   EventDispatcher::Dispatch(EventName::TriggerUpgrade, true);
-  if (LevelScreen::instance) LevelScreen::instance->ShowContent();
+  if (const Ref<LevelScreenOpen> card = Signals().levelScreen) card->ShowContent();
   const bool wasWon = isGamewin;
   HidePopup();
-  if (wasWon && UIGameplayManager::Instance) MoveOnAfterWin(*UIGameplayManager::Instance);
+  if (const Ref<LevelExit> level = Signals().levelExit; wasWon && level) level->MoveOnAfterWin();
 }
 
 void PopupUpgrade::HidePopup() {
@@ -146,7 +143,7 @@ void PopupUpgrade::HidePopup() {
   if (MiniTopbar::Instance) MiniTopbar::Instance->onHide(true);
   if (!IsOnMap()) return;
   UIMapHandle::Instance->CheckShowAchievement();
-  if (!LevelScreen::instance) EventDispatcher::Dispatch(EventName::ShowNavi);
+  if (!Signals().levelScreen) EventDispatcher::Dispatch(EventName::ShowNavi);
   if (!std::exchange(InitFromIconMap, false)) UIMapHandle::Instance->ReshowLevelSceen();
 }
 

@@ -2,9 +2,9 @@
 
 #include "engine/skeleton/Skeleton.h"
 #include "engine/ui/Image.h"
+#include "game/core/CoreSignals.h"
 #include "game/core/setting/LevelState.h"
 #include "game/core/util/GameSupportUI.h"
-#include "game/level/UIGameplayManager.h"
 
 namespace game {
 
@@ -27,8 +27,8 @@ void UpgradeManage::HideUpgrade() {
   if (!GameSetting::isGamewin) {
     imgBlack->SetActive(false);
     Tween().Scale(endScale, timeClose).IgnoreTimeScale().OnComplete([this] { HideComplete(); });
-  } else if (UIGameplayManager::Instance) {
-    UIGameplayManager::Instance->Loading();
+  } else if (const Ref<LevelExit> level = Signals().levelExit) {
+    level->CheckBackMap();
   }
 }
 

@@ -101,6 +101,7 @@ void LevelScreen::OnCreated() {
 
 void LevelScreen::OnOpenScreen() {
   instance = this;
+  Signals().levelScreen = {this, Lifetime()};
   onClickPlay = false;
   if (!IsBonusLevel) NumLastLevelShow = Num_Levels;
   GetNode().BringToFront();
@@ -119,6 +120,7 @@ void LevelScreen::OnOpenScreen() {
 
 void LevelScreen::OnDisabled() {
   if (instance == this) instance = nullptr;
+  if (Signals().levelScreen == this) Signals().levelScreen = nullptr;
 }
 
 void LevelScreen::Show() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/CoreSignals.h"
 #include "game/ui/popup/PopupBase.h"
 
 namespace engine {
@@ -13,7 +14,7 @@ class StageCard;
 
 /// Presents the selected stage on the map, and starts it. The map keeps one inactive copy of
 /// "Prefabs/LevelScreen": call `SelectStage`, then `UIController::InitLevelScreen`.
-class LevelScreen : public PopupBase {
+class LevelScreen : public PopupBase, public LevelScreenOpen {
  public:
   /// Absent unless it is open on the map.
   static inline Ref<LevelScreen> instance;
@@ -24,7 +25,7 @@ class LevelScreen : public PopupBase {
   /// It is kept for the next opening.
   void Hide() override;
   /// Shows the boosts as they are owned now, with none chosen.
-  virtual void ShowContent();
+  void ShowContent() override;
   /// The Play button.
   virtual void ClickButton();
   virtual void clickButtonClose();

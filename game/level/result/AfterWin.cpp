@@ -1,4 +1,4 @@
-#include "game/upgrades/AfterWin.h"
+#include "game/level/result/AfterWin.h"
 
 #include "engine/storage/Prefs.h"
 #include "game/core/GameConstan.h"

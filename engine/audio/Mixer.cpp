@@ -10,7 +10,19 @@ constexpr size_t kLeastPlayedKept = 500;
 
 }  // namespace
 
+Mixer::~Mixer() {
+  if (!opening.valid()) return;
+  if (opening.get().empty()) speaker.UseOpenedDevice();
+}
+
+void Mixer::FinishOpening() {
+  if (!opening.valid()) return;
+  opening.wait();
+  HearOnceOpen();
+}
+
 bool Mixer::OpenSpeaker() {
+  FinishOpening();
   if (speaker.IsOpen()) return true;
   if (!speaker.Open()) return false;
   SoundWhatPlays();
@@ -20,7 +32,7 @@ bool Mixer::OpenSpeaker() {
 void Mixer::OpenSpeakerSoon() {
   if (speaker.IsOpen() || opening.valid()) return;
   Speaker::ChooseDriver();
-  opening = std::async(std::launch::async, Speaker::OpenDevice);
+  opening = std::async(std::launch::async, Speaker::OpenDeviceAndLeave);
 }
 
 void Mixer::HearOnceOpen() {

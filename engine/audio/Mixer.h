@@ -29,6 +29,12 @@ struct Voice {
 /// The state behind `Audio` and `AudioSource`. It decides; the speaker only follows.
 class Mixer {
  public:
+  Mixer() = default;
+  Mixer(const Mixer&) = delete;
+  Mixer& operator=(const Mixer&) = delete;
+  /// A device still being opened on the other thread is waited for, and closed with the speaker.
+  ~Mixer();
+
   /// The device opens after the first picture, when the first sounds have started: what is still
   /// playing then is heard from then on. False if there is no device.
   bool OpenSpeaker();
@@ -58,6 +64,8 @@ class Mixer {
  private:
   std::future<std::string> opening;  ///< Why there is no device, or an empty text.
   void HearOnceOpen();
+  /// Waits for the device that the other thread opens, if it does: one device at a time.
+  void FinishOpening();
   /// What has started to play before the device opened, from where it is now.
   void SoundWhatPlays();
   void Start(Voice& voice);

@@ -91,6 +91,12 @@ std::string Speaker::OpenDevice() {
   return missing.empty() ? "no sound device" : missing;
 }
 
+std::string Speaker::OpenDeviceAndLeave() {
+  std::string missing = OpenDevice();
+  SDL_TLSCleanup();
+  return missing;
+}
+
 void Speaker::UseOpenedDevice() { open = true; }
 
 Speaker::Ticket Speaker::Play(const AudioClipPtr& clip, bool loop, float gain) {

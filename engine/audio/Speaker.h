@@ -28,6 +28,9 @@ class Speaker {
   /// Opens the device on any thread, and gives why it could not, or an empty text. Where there is
   /// no sound card to be found, trying takes up to a tenth of a second.
   static std::string OpenDevice();
+  /// The same, for a thread of its own that ends after it: SDL's own data for the thread, which it
+  /// frees only for threads that it started, goes with it.
+  static std::string OpenDeviceAndLeave();
   /// After `OpenDevice` succeeded.
   void UseOpenedDevice();
   bool IsOpen() const { return open; }

@@ -2,13 +2,13 @@
 
 #include "engine/skeleton/Skeleton.h"
 #include "engine/ui/Image.h"
+#include "game/data/events/SeasonPassRules.h"
 #include "game/data/save/DataManager.h"
 #include "game/data/save/PointSeasonPass.h"
 #include "game/data/tables/ConnectDB.h"
 #include "game/events/SeasonPassControl.h"
 #include "game/events/SeasonPassItem.h"
 #include "game/events/SeasonPassPopups.h"
-#include "game/events/SeasonPassRules.h"
 #include "game/ui/audio/AudioManage.h"
 
 namespace game {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/core/RunValue.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/popup/PopupBase.h"
 
@@ -26,8 +25,6 @@ class SeasonPassControl final : public PopupBase {
  public:
   /// The screen, once it has been made on this map.
   static inline Ref<SeasonPassControl> Instance;
-  /// A reached reward is waiting to be claimed: the map's button wears a dot.
-  static inline bool& isShownotice = RunValue(false);
   /// How wide a tier stands on the track.
   static constexpr float kTierWidth = 174;
 

@@ -6,12 +6,12 @@
 #include "engine/text/Localisation.h"
 #include "engine/ui/Image.h"
 #include "game/core/EventDispatcher.h"
+#include "game/data/events/SeasonPassRules.h"
 #include "game/data/save/DataManager.h"
 #include "game/data/save/PointSeasonPass.h"
 #include "game/data/tables/ConnectDB.h"
 #include "game/events/SeasonPassControl.h"
 #include "game/events/SeasonPassPopups.h"
-#include "game/events/SeasonPassRules.h"
 #include "game/rewards/reveal/RewardTargets.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/effects/Flights.h"
@@ -81,7 +81,7 @@ void SeasonPassItem::OnEnabled() {
 }
 
 void SeasonPassItem::OnDisabled() {
-  if (isCanClaimFree || isCanClaimBuy) SeasonPassControl::isShownotice = true;
+  if (isCanClaimFree || isCanClaimBuy) SeasonPassRules::isShownotice = true;
 }
 
 bool SeasonPassItem::IsReached() const { return ID <= Reached(); }

@@ -25,6 +25,7 @@
 #include "game/core/setting/Progress.h"
 #include "game/core/setting/Rewards.h"
 #include "game/core/setting/Services.h"
+#include "game/data/events/SpinWheelRules.h"
 #include "game/data/save/DataManager.h"
 #include "game/data/tables/ConnectDB.h"
 #include "game/maphub/TopBarMap.h"
@@ -44,12 +45,12 @@ REGISTER_COMPONENT(SpinWheel);
 namespace {
 
 using namespace PlayerPrefKey;
+using namespace SpinWheelRules;
 using enum REWARD_TYPE;
 
 constexpr char kVideoPlacement[] = "SpinWheel";
 constexpr char kSpendReason[] = "SPIN_WHEEL";
 constexpr char kPrizeReason[] = "Spinwheel_Reward";
-constexpr int kVideoHours = 4;
 constexpr float kTurnSeconds = 6;
 constexpr float kFlightSeconds = 0.5f;
 constexpr float kLandedCopySeconds = 1;
@@ -79,17 +80,6 @@ constexpr Segment kWheel[SpinWheel::kSegments] = {
 };
 
 int Amount(int segment) { return Common::SpinRewardPack[segment + 1]; }
-int UsedFree() { return Prefs::GetInt(FREE_SPIN); }
-int UsedOfVideo() { return Prefs::GetInt(ADS_SPIN_QUANTITY); }
-bool VideoRunning() { return Prefs::HasKey(TIME_SPIN_ADS); }
-bool FreeLeft() { return !Prefs::HasKey(FREE_SPIN) || UsedFree() < GameSetting::maxFreeSpin; }
-
-std::optional<DateTime> VideoTime() { return DateTime::Parse(Prefs::GetString(TIME_SPIN_ADS)); }
-
-bool VideoSpinsLeft() {
-  return VideoRunning() && VideoTime() && UsedOfVideo() < GameSetting::AdsSpin;
-}
-
 /// A segment whose boost the player has not met yet is not on offer.
 bool Unlocked(int segment) {
   const int level = GameSetting::Num_Levels;
@@ -135,19 +125,6 @@ int SpinWheel::SegmentOfRoll(int roll) {
     if (scaled > top) return segment;
   }
   return kGemSegment;
-}
-
-bool SpinWheel::HasFreeSpin() {
-  if (GameSetting::maxFreeSpin == 0 && Common::SpinWheelGems == 0) ConnectDB::LoadSpinWheelReward();
-  CheckLasttimewatchAdsSpin();
-  return FreeLeft() || !VideoRunning() || VideoSpinsLeft();
-}
-
-void SpinWheel::CheckLasttimewatchAdsSpin() {
-  const auto watched = VideoTime();
-  if (watched && WallClock::UtcNow() - *watched >= TimeSpan::FromHours(kVideoHours)) {
-    Prefs::DeleteKey(TIME_SPIN_ADS);
-  }
 }
 
 void SpinWheel::OnCreated() {

@@ -24,8 +24,6 @@ class SpinWheel final : public PopupBase, public CoinShortfall {
 
   NamePopups GetNamePopup() const override { return NamePopups::SpinWheel; }
 
-  /// Whether a spin costs nothing but perhaps a video: what the map's badge tells.
-  static bool HasFreeSpin();
   /// The segment that a roll of 1 to 100 lands on, with the odds of the segments that cannot be
   /// won yet given to the others.
   static int SegmentOfRoll(int roll);
@@ -45,7 +43,6 @@ class SpinWheel final : public PopupBase, public CoinShortfall {
   void OnEnabled() override;
   void OnDestroyed() override;
 
-  static void CheckLasttimewatchAdsSpin();
   void UpdateUI();
   void ShowGemPrice();
   void RandomReward();

@@ -10,12 +10,12 @@
 #include "game/core/setting/Bundles.h"
 #include "game/core/setting/Navigation.h"
 #include "game/core/setting/Unlocks.h"
+#include "game/data/events/DailyTaskDay.h"
+#include "game/data/events/SeasonPassRules.h"
+#include "game/data/events/SpinWheelRules.h"
 #include "game/data/save/DataManager.h"
 #include "game/data/sync/DataLoginUtils.h"
 #include "game/data/tables/ConnectDB.h"
-#include "game/events/DailyTaskDay.h"
-#include "game/events/SeasonPassControl.h"
-#include "game/events/SpinWheel.h"
 #include "game/maphub/MenuButton.h"
 #include "game/maphub/NaviSlide.h"
 #include "game/maphub/UIMapHandle.h"
@@ -148,7 +148,7 @@ void ButtonMap::SetActiveButtons() {
   btnSocial->SetActive(IsOffered(UI::InitPopupUISocial));
   btnDailyTask->SetActive(IsOffered(UI::InitDailyTask));
   btnSpin->SetActive(IsOffered(UI::InitPopupSpinWheel));
-  btnSpin->SetNotice(SpinWheel::HasFreeSpin());
+  btnSpin->SetNotice(SpinWheelRules::HasFreeSpin());
   btnStarterKit->SetActive(IsOffered(UI::InitPopupStarter_Kits, LEVEL_UNLOCK_STARTER_KITS));
   btnHelperPack->SetActive(IsOffered(UI::InitHelperPack, LEVEL_UNLOCK_SP));
   btnFPE->SetActive(IsOffered(UI::InitFirstPurchaseEvent) &&
@@ -196,7 +196,7 @@ void ButtonMap::ShowSeasonPass() {
   if (stamp.empty()) stamp = now.ToString();
   const DateTime start = DateTime::Parse(stamp.Get()).value_or(now);
   btnSSP->SetActive(start.AddDays(kSeasonDays) > now);
-  btnSSP->SetNotice(SeasonPassControl::isShownotice);
+  btnSSP->SetNotice(SeasonPassRules::isShownotice);
   btnSSP->ShowTimeLeft(start.AddMonths(1) - now);
 }
 

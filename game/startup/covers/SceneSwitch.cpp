@@ -1,10 +1,11 @@
 #include "game/startup/covers/SceneSwitch.h"
 
+#include "game/core/Engine.h"
 #include "game/core/GameConstan.h"
 #include "game/core/setting/Bundles.h"
+#include "game/data/events/SeasonPassRules.h"
 #include "game/data/save/DataManager.h"
 #include "game/data/save/PointSeasonPass.h"
-#include "game/events/SeasonPassControl.h"
 #include "game/startup/download/Archive.h"
 
 namespace game {
@@ -35,7 +36,7 @@ void LoadStatusRewardSSP() {
   const bool isBought = pass.SSP_PURCHASE == DataSeasonPass::kOk;
   for (int tier = PointSeasonPass::GetCurrentLevel(); tier >= 0; --tier) {
     if (isUnclaimed("SSP_CLAIM_FREE_", tier) || (isBought && isUnclaimed("SSP_CLAIM_BUY_", tier))) {
-      SeasonPassControl::isShownotice = true;
+      SeasonPassRules::isShownotice = true;
       return;
     }
   }

@@ -4,12 +4,12 @@
 #include "game/core/PlayerPrefKey.h"
 #include "game/core/ProductIds.h"
 #include "game/core/setting/Tutorials.h"
+#include "game/data/events/SeasonPassRules.h"
 #include "game/data/save/PointSeasonPass.h"
 #include "game/data/tables/ConnectDB.h"
 #include "game/events/LastGiftSSP.h"
 #include "game/events/SeasonPassControl.h"
 #include "game/events/SeasonPassPopups.h"
-#include "game/events/SeasonPassRules.h"
 #include "game/level/GameManage.h"
 #include "game/maphub/UIMapHandle.h"
 #include "game/ui/popup/UIController.h"
@@ -117,7 +117,7 @@ TEST(SeasonPassTiers, PointsReachTiersAndTheBarCountsTowardTheNext) {
 
   // A won level's points show at the next opening, after the new tier's unlock.
   game.Tap("panel/btnClose").Wait(1.5f);
-  EXPECT_TRUE(SeasonPassControl::isShownotice) << "rewards wait on the map's button";
+  EXPECT_TRUE(SeasonPassRules::isShownotice) << "rewards wait on the map's button";
   EXPECT_TRUE(game.IsShown("btnSSP/notice"));
   PointSeasonPass::PlusPoint(3);
   game.Tap("btnSSP").Wait(1);

@@ -4,7 +4,7 @@
 #include "game/core/setting/Navigation.h"
 #include "game/core/setting/Tables.h"
 #include "game/core/setting/Tutorials.h"
-#include "game/events/DailyTaskDay.h"
+#include "game/data/events/DailyTaskDay.h"
 #include "game/maphub/entry/MapTutorials.h"
 #include "game/tutorials/MoreTutorialBase.h"
 #include "game/ui/popup/UIController.h"

@@ -2,12 +2,12 @@
 
 #include <fmt/core.h>
 
+#include "game/data/events/SeasonPassRules.h"
 #include "game/data/save/DataManager.h"
 #include "game/data/save/PointSeasonPass.h"
 #include "game/data/tables/ConnectDB.h"
 #include "game/events/SeasonPassControl.h"
 #include "game/events/SeasonPassPopups.h"
-#include "game/events/SeasonPassRules.h"
 #include "game/rewards/RewardIAP2020.h"
 #include "tools/drive/bot/Pupil.h"
 

@@ -9,14 +9,14 @@
 #include "game/core/setting/DailyTasks.h"
 #include "game/core/setting/Rewards.h"
 #include "game/core/setting/Tables.h"
+#include "game/data/events/DailyTaskDay.h"
+#include "game/data/events/SpinWheelRules.h"
 #include "game/data/save/DataManager.h"
 #include "game/data/tables/ConnectDB.h"
 #include "game/decoration/MissionController.h"
 #include "game/decoration/SelectOptionController.h"
 #include "game/events/DailyBonusController.h"
 #include "game/events/DailyTaskController.h"
-#include "game/events/DailyTaskDay.h"
-#include "game/events/SpinWheel.h"
 #include "game/level/boosts/BoostRow.h"
 #include "game/level/boosts/LevelBoosts.h"
 #include "game/map/ManageLevel.h"
@@ -163,7 +163,7 @@ void EventRound::Wheel(const EventHabits& habits) {
   Book("wheel", [&] {
     int paid = 0;
     for (int taps = 0; taps < kMostTaps; ++taps) {
-      if (SpinWheel::HasFreeSpin()) {
+      if (SpinWheelRules::HasFreeSpin()) {
         const bool forVideo =
             !engine::Prefs::HasKey(PlayerPrefKey::TIME_SPIN_ADS) &&
             engine::Prefs::GetInt(PlayerPrefKey::FREE_SPIN) >= GameSetting::maxFreeSpin;

@@ -1,4 +1,4 @@
-#include "game/events/DailyTaskDay.h"
+#include "game/data/events/DailyTaskDay.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/events/SeasonPassRules.h"
+#include "game/data/events/SeasonPassRules.h"
 
 #include <fmt/core.h>
 

@@ -1,4 +1,4 @@
-#include "game/events/AchievementProgress.h"
+#include "game/data/events/AchievementProgress.h"
 
 #include "engine/storage/Prefs.h"
 #include "game/core/Engine.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/time/DateTime.h"
+#include "game/core/RunValue.h"
 #include "game/data/RewardType.h"
 
 namespace game {
@@ -13,6 +14,9 @@ struct LastGiftSSPData;
 /// The season pass as the screens read it. Everything is read afresh, so a won level, a purchase
 /// or a claim shows at the next refresh.
 namespace SeasonPassRules {
+
+/// A reached reward is waiting to be claimed: the map's button wears a dot.
+inline bool& isShownotice = RunValue(false);
 
 /// The number of tiers; the last gift's id follows the last of them.
 int Tiers();

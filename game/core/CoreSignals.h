@@ -49,6 +49,16 @@ class LevelScreenOpen {
   ~LevelScreenOpen() = default;
 };
 
+/// The daily bonus panel, whose claim pays through the shop's currency bar.
+class BonusPanel {
+ public:
+  /// A claim from the side menu is under way.
+  virtual bool IsCollecting() const = 0;
+
+ protected:
+  ~BonusPanel() = default;
+};
+
 /// What the core has to tell screens and services, none of which it knows. Each connects when it
 /// is created and is forgotten when it is destroyed:
 ///   Signals().balancesChanged.Add(this, [this] { updateCoinGem(); });
@@ -85,6 +95,11 @@ struct CoreSignals {
   Signal<bool> mapAmbienceHeld;
   /// A cover has begun to load the next scene: what outlives scenes binds to it once it is in.
   Signal<> sceneLoadBegun;
+  /// The daily tasks' screen, from its making until it is gone: a shop over it closes without
+  /// bringing the map's bars back, and the gem suggestion over it does not lead on to the shop.
+  Life dailyTasksScreen;
+  /// Set with `{this, Lifetime()}` while the daily bonus panel is enabled.
+  Ref<BonusPanel> bonusPanel;
 
   // For the level.
   /// Set with `{this, Lifetime()}` while a level shows.

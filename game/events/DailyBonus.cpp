@@ -93,6 +93,7 @@ void DailyBonus::OnCreated() {
 
 void DailyBonus::OnEnabled() {
   Instance = this;
+  Signals().bonusPanel = {this, Lifetime()};
   // The amounts are the calendar's, which a run that has not opened the calendar has not read.
   ConnectDB::LoadDailyBonus();
   RefreshData();
@@ -108,6 +109,7 @@ void DailyBonus::SetText() {
 
 void DailyBonus::OnDisabled() {
   if (Instance.Get() == this) Instance = nullptr;
+  if (Signals().bonusPanel == this) Signals().bonusPanel = nullptr;
 }
 
 void DailyBonus::OnStarted() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/tween/Tween.h"
+#include "game/core/CoreSignals.h"
 #include "game/core/Engine.h"
 #include "game/data/RewardType.h"
 
@@ -35,7 +36,7 @@ class AnimationDailyBonus final : public Component {
 /// The older seven-day bonus: one panel of the days' coins and gems, paid once or doubled for a
 /// video, beside a sale pack of the store. Its template fixes its day, and it pays that day's
 /// amount once a local day, by whichever of its claims the player takes first.
-class DailyBonus final : public Component {
+class DailyBonus final : public Component, public BonusPanel {
  public:
   /// The enabled panel.
   static inline Ref<DailyBonus> Instance;
@@ -63,6 +64,7 @@ class DailyBonus final : public Component {
 
   int CurDay = 1;
   bool collect = false;  ///< A claim from the side menu is under way.
+  bool IsCollecting() const override { return collect; }
 
  private:
   void OnCreated() override;

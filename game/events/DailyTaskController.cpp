@@ -58,6 +58,7 @@ float FillBefore(int claimed) {
 
 void DailyTaskController::OnCreated() {
   Instance = this;
+  Signals().dailyTasksScreen = Lifetime();
   ConnectDB::LoadDataFreshDailyTask();
   DailyTaskDay::CheckRandomDaily();
   GameSetting::OnSetdataDailyTask();

@@ -1,12 +1,12 @@
 #include "game/store/ShopAI.h"
 
+#include "game/core/CoreSignals.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/GameConstan.h"
 #include "game/core/setting/Config.h"
 #include "game/core/setting/Navigation.h"
 #include "game/core/setting/Packs.h"
 #include "game/data/tables/ConnectDB.h"
-#include "game/events/DailyTaskController.h"
 #include "game/maphub/UIMapHandle.h"
 #include "game/store/IAPItem.h"
 #include "game/store/ShopController.h"
@@ -48,7 +48,7 @@ void ShopAI::OnCreated() {
 void ShopAI::OnEnabled() {
   Instance = this;
   if (InScene(STATUSGAME::SceneMap)) {
-    objMoreOffer->SetActive(!ShopController::Instance && !DailyTaskController::Instance);
+    objMoreOffer->SetActive(!ShopController::Instance && !Signals().dailyTasksScreen);
   } else if (!InScene(STATUSGAME::SceneDownload)) {
     objMoreOffer->SetActive(false);
   }

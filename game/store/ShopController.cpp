@@ -4,6 +4,7 @@
 #include "engine/time/WallClock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/core/CoreSignals.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/GameData.h"
 #include "game/core/Lessons.h"
@@ -16,8 +17,6 @@
 #include "game/core/setting/TimeText.h"
 #include "game/core/setting/Tutorials.h"
 #include "game/core/util/UIUtils.h"
-#include "game/events/DailyBonus.h"
-#include "game/events/DailyTaskController.h"
 #include "game/level/UIGameplayManager.h"
 #include "game/level/boosts/UIBoostInfo.h"
 #include "game/level/hud/BoostGameplay.h"
@@ -173,12 +172,12 @@ Routine ShopController::PopCloseButton(float delay) {
 
 bool ShopController::IsAnotherPopupOfTheMapOpen() {
   return ConvertCoinToGem::Instance || UICupcakePupup::instance || PopupHeart::Instance ||
-         DailyTaskController::Instance;
+         Signals().dailyTasksScreen;
 }
 
 void ShopController::Close() {
   // The bonus panel is paying through the shop's bar; closing now would take the bar from under it.
-  if (DailyBonus::Instance && DailyBonus::Instance->collect) return;
+  if (const Ref<BonusPanel> bonus = Signals().bonusPanel; bonus && bonus->IsCollecting()) return;
   AudioManage::PlayButtonClose();
   HideShop();
   HandBack();

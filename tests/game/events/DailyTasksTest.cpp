@@ -1,6 +1,7 @@
 #include <map>
 
 #include "engine/assets/Resources.h"
+#include "engine/scene/Scenes.h"
 #include "engine/storage/Files.h"
 #include "engine/text/Label.h"
 #include "engine/text/Localisation.h"
@@ -11,6 +12,8 @@
 #include "game/data/events/DailyTaskDay.h"
 #include "game/data/tables/ConnectDB.h"
 #include "game/events/EventCountdown.h"
+#include "game/maphub/NaviSlide.h"
+#include "game/store/ShopController.h"
 #include "game/ui/popup/UIController.h"
 #include "tests/game/maphub/OnMap.h"
 #include "tools/drive/bot/Pupil.h"
@@ -269,6 +272,26 @@ TEST(DailyTasks, ARefreshWithTooFewGemsAsksForTheDifferenceAndOneWithNothingToSw
   if (UIController::kShopAI.Exists()) {
     EXPECT_TRUE(game.IsShown("ShopAI"));
   }
+}
+
+// Over the tasks, the gem suggestion does not lead away to the shop, and a shop that closes leaves
+// the map's bars away until the tasks close too.
+TEST(DailyTasks, AShopOverThemLeadsNoFurtherAndKeepsTheMapsBarsAway) {
+  OnTasks game{Today().With([] { Prefs::SetInt(DAILYTASK_NUM_WATCHED_F5, 99); })};
+  GameConstan::AddGem("", "", "", -GameConstan::GetGem());
+  game.Tap("task1/btnRefesh").Wait(1);
+  ASSERT_TRUE(game.IsShown("ShopAI"));
+  EXPECT_FALSE(game.IsShown("objMoreOffer"));
+  game.Tap("ShopAI/btnClose").Wait(1);
+
+  const Ref<NaviSlide> sideMenu = Scenes::FindFirst<NaviSlide>();
+  ASSERT_TRUE(sideMenu && !sideMenu->IsShowing());
+  UIController::InitPopupShop(ShopController::TAB_IAP_GEM, true);
+  game.Wait(1.5f).Tap("Shop(Clone)/btnClose").Wait(1);
+  EXPECT_FALSE(ShopController::Instance);
+  EXPECT_FALSE(sideMenu->IsShowing());
+  game.Tap("btnClose").Wait(1);
+  EXPECT_TRUE(sideMenu->IsShowing());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "game/store/IAPSeasonPass.h"
+#include "game/events/IAPSeasonPass.h"
 
 #include "engine/base/Log.h"
 #include "game/core/EventDispatcher.h"

@@ -59,6 +59,20 @@ class BonusPanel {
   ~BonusPanel() = default;
 };
 
+/// The level map of the world on show, which the hub waits for and leads the player back to.
+class LevelMap {
+ public:
+  /// An arrival or an opening is playing, or one of its popups is up. Nothing else should open.
+  virtual bool IsBusy() const = 0;
+  /// Once the map is at rest, opens what comes next: a gate, the world's gift or a level's screen.
+  virtual void CheckSomeStepOrAutoSelectLevel() = 0;
+  /// Goes to a level and taps it, a moment from now.
+  virtual void ReShowLevel(int level) = 0;
+
+ protected:
+  ~LevelMap() = default;
+};
+
 /// What the core has to tell screens and services, none of which it knows. Each connects when it
 /// is created and is forgotten when it is destroyed:
 ///   Signals().balancesChanged.Add(this, [this] { updateCoinGem(); });
@@ -100,6 +114,10 @@ struct CoreSignals {
   Life dailyTasksScreen;
   /// Set with `{this, Lifetime()}` while the daily bonus panel is enabled.
   Ref<BonusPanel> bonusPanel;
+  /// Set with `{this, Lifetime()}` by the level map as it is enabled.
+  Ref<LevelMap> levelMap;
+  /// The map's own notice of a tap made offline has opened: the hand at the world chooser goes.
+  Signal<> mapOfflineNoticeShown;
 
   // For the level.
   /// Set with `{this, Lifetime()}` while a level shows.

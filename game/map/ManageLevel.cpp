@@ -62,7 +62,10 @@ void ManageLevel::OnCreated() {
   });
 }
 
-void ManageLevel::OnEnabled() { Instance = this; }
+void ManageLevel::OnEnabled() {
+  Instance = this;
+  Signals().levelMap = {this, Lifetime()};
+}
 
 void ManageLevel::OnStarted() {
   PlayAllAudio();  // Every way out of a level leaves the music muted.

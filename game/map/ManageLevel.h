@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/CoreSignals.h"
 #include "game/core/Engine.h"
 #include "game/core/RunValue.h"
 
@@ -19,7 +20,7 @@ class Scenery;
 
 /// The level map of one world: it lays the levels along the town's road, welcomes the player back
 /// from a level, and leads on to the next one.
-class ManageLevel final : public Component {
+class ManageLevel final : public Component, public LevelMap {
  public:
   static inline Ref<ManageLevel> Instance;
 
@@ -42,15 +43,15 @@ class ManageLevel final : public Component {
   void ResetKey();
 
   /// Once the map is at rest, opens what comes next: a gate, the world's gift or a level's screen.
-  void CheckSomeStepOrAutoSelectLevel();
+  void CheckSomeStepOrAutoSelectLevel() override;
   void CheckToShowAuto() { CheckSomeStepOrAutoSelectLevel(); }
   /// Goes to a level and taps it, a moment from now.
-  void ReShowLevel(int level);
+  void ReShowLevel(int level) override;
 
   /// Spends nothing: the keys only have to be there. Plays the opening and shows its gift.
   void OpenGate();
   /// An arrival or an opening is playing, or one of its popups is up. Nothing else should open.
-  bool IsBusy() const { return ceremony.IsRunning(); }
+  bool IsBusy() const override { return ceremony.IsRunning(); }
 
   void Describe(Attributes& attributes) override;
 

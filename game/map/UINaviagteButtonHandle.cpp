@@ -1,5 +1,6 @@
 #include "game/map/UINaviagteButtonHandle.h"
 
+#include "game/core/CoreSignals.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/GameData.h"
 #include "game/map/Gates.h"
@@ -13,6 +14,7 @@ REGISTER_COMPONENT(UINaviagteButtonHandle);
 void UINaviagteButtonHandle::OnCreated() {
   Instance = this;
   EventDispatcher::AddListener(EventName::ClickBtnMap, this, &UINaviagteButtonHandle::OpenChooser);
+  Signals().mapOfflineNoticeShown.Add(this, [this] { DisableHand(); });
 }
 
 void UINaviagteButtonHandle::OnStarted() {

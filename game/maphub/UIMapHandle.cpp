@@ -3,6 +3,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/WallClock.h"
+#include "game/core/CoreSignals.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/GameConstan.h"
 #include "game/core/GameData.h"
@@ -24,8 +25,6 @@
 #include "game/data/save/PointSeasonPass.h"
 #include "game/data/sync/DataLoginUtils.h"
 #include "game/data/tables/ConnectDB.h"
-#include "game/map/ManageLevel.h"
-#include "game/map/UINaviagteButtonHandle.h"
 #include "game/maphub/ButtonMap.h"
 #include "game/maphub/entry/MapTutorials.h"
 #include "game/maphub/entry/Visits.h"
@@ -62,7 +61,8 @@ bool IsPassive(NamePopups kind) {
 }
 
 bool IsAtRest() {
-  const bool mapIsBusy = ManageLevel::Instance && ManageLevel::Instance->IsBusy();
+  const Ref<LevelMap> map = Signals().levelMap;
+  const bool mapIsBusy = map && map->IsBusy();
   return !mapIsBusy && !Lessons::isTutorial && UIMapHandle::LstpopupInited().empty();
 }
 
@@ -147,7 +147,7 @@ Routine UIMapHandle::InitAutoShowPopup() {
     UIController::InitSSP();
     co_await Until([] { return !PopupBase::IsOpen(NamePopups::SeasonPassControl); });
   }
-  if (ManageLevel::Instance) ManageLevel::Instance->CheckSomeStepOrAutoSelectLevel();
+  if (const Ref<LevelMap> map = Signals().levelMap) map->CheckSomeStepOrAutoSelectLevel();
 }
 
 /// Once for each launch but the first.
@@ -246,7 +246,7 @@ void UIMapHandle::OnInitUINoInternet(bool isFPE) {
     // Links and videos open it too, so it must not speak of a download.
     notice->GetNode().Find("txtContent")->Require<TextStyle>().SetTerm("EventNoInternet");
   }
-  if (UINaviagteButtonHandle::Instance) UINaviagteButtonHandle::Instance->DisableHand();
+  Signals().mapOfflineNoticeShown();
 }
 
 void UIMapHandle::ClickConnectFB() {
@@ -263,9 +263,8 @@ void UIMapHandle::ShowPopupFB() {
 }
 
 void UIMapHandle::ReshowLevelSceen() {
-  if (NumLastLevelShow != 0 && ManageLevel::Instance) {
-    ManageLevel::Instance->ReShowLevel(NumLastLevelShow);
-  }
+  const Ref<LevelMap> map = Signals().levelMap;
+  if (NumLastLevelShow != 0 && map) map->ReShowLevel(NumLastLevelShow);
 }
 
 }  // namespace game

@@ -232,6 +232,14 @@ TEST(MapJourney, TheChoosersDownloadStaysOpenUntilItsCardOffersTheWorld) {
   Arrive(game, 2);
 }
 
+TEST(MapJourney, TheHandAtTheWorldChooserGoesWhenTheMapSaysATapNeedsTheInternet) {
+  Game game{AtGate(91).With([] { Data().GetDataWorld(1).RewardWorld = 1; }), {.offline = true}};
+  Visit(game, 1);
+  EXPECT_TRUE(game.IsShown("UINaviagteButtonHandle/hand"));
+  game.Tap("AdsButton").Until("UINoInternetHandle");
+  EXPECT_FALSE(game.IsShown("UINaviagteButtonHandle/hand"));
+}
+
 TEST(MapJourney, TheShipAnswersATapOnTheFootOfItsLabel) {
   Game game{AtGate(91)};
   Visit(game, 1);

@@ -9,7 +9,6 @@
 #include "game/core/setting/Progress.h"
 #include "game/core/setting/StageSelection.h"
 #include "game/core/setting/Tutorials.h"
-#include "game/data/save/DataManager.h"
 #include "game/map/Gates.h"
 #include "game/map/LevelEntry.h"
 #include "game/map/ManageLevel.h"
@@ -23,8 +22,7 @@ REGISTER_COMPONENT(DragSelectLevel);
 namespace {
 
 using namespace GameSetting;
-
-int StarsOf(int level) { return DataManager::GetInstance().GetLevelStage(IDWorldMap, level); }
+using Gates::StarsOf;
 
 std::string_view DiscOf(int level) {
   if (!Gates::IsPlayable(level)) return "map/level-locked";

@@ -73,6 +73,8 @@ int Keys() { return Save().GetWorldMapKeys(IDWorldMap); }
 
 bool IsPlayable(int level) { return level >= 1 && level <= LastPlayable(); }
 
+int StarsOf(int level) { return Save().GetLevelStage(IDWorldMap, level); }
+
 bool IsReached() { return Next() && GameData::OnGetLevel() >= *Next(); }
 
 bool CanOpen() { return IsReached() && Keys() >= KeysFor(*Next()); }
@@ -84,9 +86,16 @@ std::optional<int> LevelLackingKey() {
   return std::nullopt;
 }
 
+std::optional<int> LevelLackingStars(int from) {
+  for (int level = from; IsPlayable(level); ++level) {
+    if (StarsOf(level) < GameData::kLastStage) return level;
+  }
+  return std::nullopt;
+}
+
 int CurrentLevel() {
   const int last = std::max(LastPlayable(), 1);
-  if (Save().GetLevelStage(IDWorldMap, last) == 0 || CanOpen()) return last;
+  if (StarsOf(last) == 0 || CanOpen()) return last;
   return LevelLackingKey().value_or(last);
 }
 

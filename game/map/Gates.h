@@ -22,11 +22,15 @@ constexpr int KeysFor(int gate) { return gate - 1; }
 int Keys();
 
 bool IsPlayable(int level);
+/// The stages won on a level of this world, which its stars show.
+int StarsOf(int level);
 /// The player has come up to the next gate, with or without its keys.
 bool IsReached();
 bool CanOpen();
 /// The first level that still holds its key, among those that can be played.
 std::optional<int> LevelLackingKey();
+/// The first level from `from` on that lacks a star, among those that can be played.
+std::optional<int> LevelLackingStars(int from);
 /// Where the player should go next.
 int CurrentLevel();
 std::optional<Opened> Open();

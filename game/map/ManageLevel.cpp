@@ -11,7 +11,6 @@
 #include "game/core/setting/LevelState.h"
 #include "game/core/setting/Navigation.h"
 #include "game/core/setting/Progress.h"
-#include "game/data/save/DataManager.h"
 #include "game/map/Ceremonies.h"
 #include "game/map/DragSelectLevel.h"
 #include "game/map/Gates.h"
@@ -35,15 +34,6 @@ using namespace GameSetting;
 using GameData::kLevelsPerGroup;
 
 constexpr float kGlideSeconds = 0.6f;
-
-int StarsOf(int level) { return DataManager::GetInstance().GetLevelStage(IDWorldMap, level); }
-
-std::optional<int> FirstLevelLackingStars(int from) {
-  for (int level = from; Gates::IsPlayable(level); ++level) {
-    if (StarsOf(level) < GameData::kLastStage) return level;
-  }
-  return std::nullopt;
-}
 
 }  // namespace
 
@@ -205,8 +195,8 @@ Routine ManageLevel::LeadOn() {
     LevelEntry::KnockAtGate();
   } else if (isFarBehind || Gates::IsWorldComplete(world)) {
     if (!mayLeap || !hasFilledGroup) co_return;
-    if (const auto level = FirstLevelLackingStars(Num_LevelsTmp)) LevelEntry::GoToLevel(*level);
-    if (world == 2 && !FirstLevelLackingStars(1)) UIController::InitPopupNojob();
+    if (const auto level = Gates::LevelLackingStars(Num_LevelsTmp)) LevelEntry::GoToLevel(*level);
+    if (world == 2 && !Gates::LevelLackingStars(1)) UIController::InitPopupNojob();
   } else if (Gates::IsReached() && !std::exchange(hasTaughtReplay, false)) {
     Scrollmap1(Gates::CurrentLevel() - 1);
     hasTaughtReplay = Lessons::Start(TypeMoreTutorial::TutorialReplay);

@@ -10,7 +10,6 @@ void DisableHand::OnPointerDown(const PointerEvent&) {
   const auto navigation = UINaviagteButtonHandle::Instance;
   if (!navigation || !navigation->ShowHand) return;
   navigation->DisableHand();
-  navigation->ShowHand = false;
   SetActive(false);
 }
 

@@ -55,6 +55,7 @@ void Animator::Inspect(Inspection& inspection) const {
 }
 
 void Animator::OnLoaded() {
+  graphic = GetNode().Get<Graphic>();
   if (!data) return;
   for (const std::string& path : data->nodes) {
     if (targets.emplace_back(path == "." ? &GetNode() : GetNode().Find(path))) continue;
@@ -84,7 +85,7 @@ void Animator::Play(std::string_view name) {
     const float* field = node ? FieldOf(*node, channel.property) : nullptr;
     rest.push_back(field ? *field : 0);
   }
-  head = {animation, animation->loop};
+  head = shown = {animation, animation->loop};
   Apply();
 }
 
@@ -119,6 +120,15 @@ void Animator::Apply() {
 
 void Animator::Update() {
   if (!IsPlaying()) return;
+  if (head.loop && graphic && graphic->UnderAPopup()) {
+    // The picture under the popup shows the pose of the last frame drawn before it covered this.
+    if (shown.animation == head.animation && shown.time != head.time) {
+      head = shown;
+      Apply();
+    }
+    return;
+  }
+  shown = head;
   const Animation& animation = *head.animation;
   passed.clear();
   const bool ended =

@@ -13,6 +13,11 @@ struct AnimatorData;
 
 /// Plays keyed animations on its own node and on named nodes below it. Each `<Event>` runs the
 /// handler of that name, on this node or above.
+///
+/// A loop waits while the graphic on its node lies under a popup, in the pose that the picture
+/// under the popup holds, and goes on from there when the popup closes: played on unseen, it would
+/// leap to where it had got to. A loop has no end that anything waits for; an animation that ends
+/// plays on under a popup, so that whatever waits for it is never held up.
 class Animator final : public Component {
  public:
   /// Undoes the last animation and starts this one. A missing one is a problem.
@@ -46,7 +51,9 @@ class Animator final : public Component {
   Command complete{this, "complete"};
   std::shared_ptr<const AnimatorData> data;
   std::vector<Ref<Node>> targets;
+  Ref<Graphic> graphic;  ///< The one on its node, if any: a loop waits while it lies under a popup.
   Playhead head;
+  Playhead shown;  ///< Where the head stood for the last frame drawn that no popup covered.
   std::vector<float> rest;  ///< For each channel, its property before the animation began.
   std::vector<const Animation::Event*> passed;
 };

@@ -44,11 +44,13 @@ TEST(Languages, EachHasTheEnglishTermsWithTheirPlaceholdersAndTags) {
 }
 
 /// A label that code fills, and a pattern for the terms that it may be given. The gallery sees at
-/// most one of them.
+/// most one of them. A label that stands beside others of its size may shrink only so far in any
+/// language: smaller, it looks like an afterthought.
 struct Slot {
   const char* templateName;
   const char* node;
   const char* terms;
+  float shrinksTo = 0;
 };
 
 constexpr const char* kSiteNames =
@@ -93,6 +95,8 @@ constexpr Slot kSlots[] = {
     {"Prefabs/ItemShopBundle", "txtPackName", "IAP(1[4-7]|2[34])"},
     {"Prefabs/UI/Social/TeamChat", "btnAskHeart/label", "Social/ASK_HEART"},
     {"Prefabs/UI/Social/TeamChat", "btnAskHeart/time", "Social/ASK_HEART_TIME"},
+    {"Prefabs/UI/Social/TeamChat", "btnChat/label", "Social/CHAT_BTN", 30},
+    {"Prefabs/UI/Social/TeamChat", "btnChat/label", "Social/CHAT_TIME"},
     {"Prefabs/UI/Social/msg_chat_item", "txtTime", "Social/AGO_.*"},
     {"Prefabs/UI/Social/msg_chat_item_guest", "txtTime", "Social/AGO_.*"},
     // The bubble grows with its text, so here any term can only lack a glyph.
@@ -123,6 +127,7 @@ TEST(Languages, TermsThatCodePutsIntoLabelsFitThem) {
       for (const std::string& term : terms) {
         label->SetTerm(term, longest);
         label->ReportFaults();
+        EXPECT_GE(label->ShownFontSize(), slot.shrinksTo) << language.name << ": " << term;
       }
     }
   }

@@ -1,7 +1,11 @@
 #include <map>
 
 #include "engine/storage/Prefs.h"
+#include "game/core/PlayerPrefKey.h"
+#include "game/core/setting/Tutorials.h"
+#include "game/data/save/DataManager.h"
 #include "tests/game/maphub/OnMap.h"
+#include "tools/drive/StageSetup.h"
 #include "tools/drive/bot/Pupil.h"
 
 namespace game {
@@ -74,11 +78,23 @@ TEST(LanguageSwitch, TheSettingsLanguageButtonsRelabelTheWholeMap) {
   ExpectTheSame(switched, TextsOnScreen(german));
 }
 
+Save InTheFirstWorld() { return Regular(23); }
+
+/// Just come to the second world, with the first one's coins to trade, and told how.
+Save InTheSecondWorld() {
+  return Save{}.With([] {
+    tools::PrepareMapFor({2, 31});
+    DataManager::GetInstance().SetWorldmapCoins(1, 1600);
+    GameSetting::SetTutorial(PlayerPrefKey::TUTORIAL_NEW_COIN, 1);
+  });
+}
+
 /// A screen that shows words put together from a term and a mark or a count, reached by taps.
 struct Glued {
   const char* name;
   void (*reach)(OnMap& game);
   const char* shows;  ///< A label that holds such words.
+  Save (*save)() = InTheFirstWorld;
 };
 
 constexpr Glued kGlued[] = {
@@ -86,11 +102,15 @@ constexpr Glued kGlued[] = {
      "txtClaim"},  // "Go >>"
     {"the wheel", [](OnMap& game) { game.Tap("btnSpin").Until("SpinWheel").Wait(1); },
      "txtFree"},  // "Free (1/1)"
+    // It opens only for an hour after the first step into the second world.
+    {"the coin exchange",
+     [](OnMap& game) { game.Tap("btnExChange").Until("ExchanceCoinShop").Wait(1); }, "txtHave",
+     InTheSecondWorld},  // "You have 3"
 };
 
 /// What the screen shows, switched to German once it is up, or in German from the start.
 Texts GluedScreen(const Glued& screen, bool switched) {
-  OnMap game{Speaking(Regular(23), !switched)};
+  OnMap game{Speaking(screen.save(), !switched)};
   screen.reach(game);
   EXPECT_TRUE(game.IsShown(screen.shows)) << screen.name;
   const std::string before = game.Text(screen.shows);

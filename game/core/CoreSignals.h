@@ -73,6 +73,25 @@ class LevelMap {
   ~LevelMap() = default;
 };
 
+/// The hub of the map or of a resort, while it shows, which popups over it hand back to.
+class MapHub {
+ public:
+  /// Opens the achievement notice if one waits and nothing more urgent is due; whether one waits.
+  virtual bool CheckShowAchievement() = 0;
+
+ protected:
+  ~MapHub() = default;
+};
+
+/// The live link to the player's team, which the team screens need before they open.
+class TeamLink {
+ public:
+  virtual bool IsConnected() const = 0;
+
+ protected:
+  ~TeamLink() = default;
+};
+
 /// What the core has to tell screens and services, none of which it knows. Each connects when it
 /// is created and is forgotten when it is destroyed:
 ///   Signals().balancesChanged.Add(this, [this] { updateCoinGem(); });
@@ -118,6 +137,12 @@ struct CoreSignals {
   Ref<LevelMap> levelMap;
   /// The map's own notice of a tap made offline has opened: the hand at the world chooser goes.
   Signal<> mapOfflineNoticeShown;
+  /// Set with `{this, Lifetime()}` while the hub of the map or of a resort shows.
+  Ref<MapHub> mapHub;
+  /// Infinite hearts were granted: the map's top bar shows them.
+  Signal<> infiniteHeartsGranted;
+  /// The map came up for a player whom the server knows: the mail button counts the mail.
+  Signal<> mailCountDue;
 
   // For the level.
   /// Set with `{this, Lifetime()}` while a level shows.
@@ -134,6 +159,13 @@ struct CoreSignals {
   /// The cover over a level's start has gone: the kitchen opens and the guests come.
   Signal<> gameplayDue;
   Signal<> conditionTutorialDue;
+
+  // For the team screens.
+  /// Set with `{this, Lifetime()}` by the team's channel. Without it the team is out of reach.
+  Ref<TeamLink> teamLink;
+  /// The player goes to the team screens with a profile that the server has not taken yet: the
+  /// stored name and picture go to it first.
+  Signal<> profileDue;
 };
 
 inline CoreSignals& Signals() { return PerRun<CoreSignals>(); }

@@ -20,11 +20,9 @@
 #include "game/maphub/NaviSlide.h"
 #include "game/maphub/UIMapHandle.h"
 #include "game/maphub/cupcake/CupcakeOven.h"
-#include "game/rewards/reveal/RewardTargets.h"
-#include "game/social/GameSocketManager.h"
-#include "game/social/SocialDataManager.h"
 #include "game/startup/covers/LoadingNew.h"
 #include "game/ui/audio/AudioManage.h"
+#include "game/ui/hud/RewardTargets.h"
 #include "game/ui/popup/NoInternet.h"
 #include "game/ui/popup/TipText.h"
 #include "game/ui/popup/UIController.h"
@@ -273,15 +271,10 @@ void ButtonMap::clickBtnSocial() {
   } else if (HasGuestName()) {
     // Other players would see a guest: a name and a picture come first.
     UI::InitUIProfile();
-  } else if (const Ref<GameSocketManager> socket = GameSocketManager::Instance();
-             !socket || !socket->IsConnected()) {
+  } else if (const Ref<TeamLink> link = Signals().teamLink; !link || !link->IsConnected()) {
     TipText::CreateSocialError(btnSocial->GetNode(), "Social/UNEXPECTED_ERROR_MSG");
   } else {
-    DataSocial& social = DataManager::GetInstance().GetDataSocial();
-    if (social.changeProfile.Get() == 0) {
-      SocialDataManager::ChangeProfile(social.avatarId, DataLoginUtils::SyncFullName,
-                                       social.avatarUrl);
-    }
+    if (DataManager::GetInstance().GetDataSocial().changeProfile.Get() == 0) Signals().profileDue();
     Dispatch(EventName::clickBtnSocial);
   }
 }

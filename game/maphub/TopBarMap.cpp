@@ -18,12 +18,12 @@
 #include "game/data/tables/ConnectDB.h"
 #include "game/maphub/NaviSlide.h"
 #include "game/maphub/UIMapHandle.h"
-#include "game/rewards/reveal/RewardTargets.h"
 #include "game/services/videos/Videos.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/audio/BackgroundPause.h"
 #include "game/ui/hud/HeartSlot.h"
 #include "game/ui/hud/IconBounce.h"
+#include "game/ui/hud/RewardTargets.h"
 #include "game/ui/popup/UIController.h"
 
 namespace game {
@@ -78,6 +78,7 @@ void TopBarMap::ConnectRewards() {
   });
   targets.holding.Add(this, [this](int coins, int gems) { SetCurrentCoinGemBoost(coins, gems); });
   Signals().rewardPaid.Add(this, [this] { UpdateCoinsGemEffect(); });
+  Signals().infiniteHeartsGranted.Add(this, [this] { TimeImmortalHeart(); });
   AddListener(EventName::PlusHeart, this, &TopBarMap::PlusHeart);
   AddListener(EventName::AnimCoinTopbar, this, [this] { IconBounce::Of(*imgCoins).Bounce(); });
   AddListener(EventName::AnimGemTopbar, this, [this] { IconBounce::Of(*imgGems).Bounce(); });

@@ -30,7 +30,6 @@
 #include "game/maphub/entry/Visits.h"
 #include "game/rewards/BoxReward2020.h"
 #include "game/services/ads/AllAdsController.h"
-#include "game/social/mail/Mailbox.h"
 #include "game/startup/covers/LoadingNew.h"
 #include "game/startup/covers/SceneSwitch.h"
 #include "game/startup/download/DownloadBundleMap.h"
@@ -83,11 +82,11 @@ void UIMapHandle::OnCreated() {
   Instance = this;
   OfflineNotice::Current() = {this, Lifetime()};
   CoveredMap::Current() = {this, Lifetime()};
+  Signals().mapHub = {this, Lifetime()};
   InitPopupAchie = false;
   AddListener(EventName::SwitchScene, this, &UIMapHandle::ReLoadCanvas);
   AddListener(EventName::DestroyPopup, this, &UIMapHandle::RefrestListPopupInited);
   AddListener(EventName::ClickBtnResort, this, &UIMapHandle::EnterResort);
-  AddListener(EventName::ClickBtnMail, this, [] { Mailbox::Open(); });
   AddListener(EventName::ClickBtnSpin, this, [] {
     AudioManage::PlayButtonClick();
     UIController::InitPopupSpinWheel();
@@ -106,7 +105,7 @@ void UIMapHandle::OnStarted() {
     UIController::InitWelcomeBack.Open<WelcomeBack>()->Fill(gift);
   }
   ReLoadCanvas();
-  if (DataLoginUtils::SyncUserId() > 0) Mailbox::Count();
+  if (DataLoginUtils::SyncUserId() > 0) Signals().mailCountDue();
   StartRoutine(Greet());
 }
 

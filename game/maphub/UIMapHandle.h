@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/CoreSignals.h"
 #include "game/core/Engine.h"
 #include "game/core/RunValue.h"
 #include "game/startup/covers/CoveredMap.h"
@@ -13,7 +14,7 @@ enum class TypeMoreTutorial;
 
 /// The hub of the map and decoration scenes: it greets the player with whatever is due, one thing
 /// at a time, and is the way from one such scene to another.
-class UIMapHandle final : public Component, public OfflineNotice, public CoveredMap {
+class UIMapHandle final : public Component, public OfflineNotice, public CoveredMap, public MapHub {
  public:
   static inline Ref<UIMapHandle> Instance;
   /// The achievement notice has been opened and not yet destroyed.
@@ -41,7 +42,7 @@ class UIMapHandle final : public Component, public OfflineNotice, public Covered
   /// Brings the achievements' progress and their badge up to date.
   void CheckDataAchie();
   /// Whether an achievement notice is waiting. It opens unless something more urgent is due.
-  bool CheckShowAchievement();
+  bool CheckShowAchievement() override;
 
   bool isShowAchie = false;  ///< The achievement notice is open.
   bool isStoptus = false;    ///< No map tutorial starts.

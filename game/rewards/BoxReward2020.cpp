@@ -5,9 +5,9 @@
 #include "engine/ui/Button.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/GameConstan.h"
-#include "game/rewards/reveal/RewardTargets.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/hud/MiniTopbar.h"
+#include "game/ui/hud/RewardTargets.h"
 #include "game/ui/popup/UIController.h"
 #include "game/ui/rewards/ItemRewardIAP2020.h"
 

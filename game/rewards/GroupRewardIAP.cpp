@@ -5,12 +5,12 @@
 #include "game/core/CoreSignals.h"
 #include "game/core/setting/LevelState.h"
 #include "game/core/setting/Packs.h"
-#include "game/rewards/reveal/RewardTargets.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/effects/CoinGemEffect.h"
 #include "game/ui/effects/EffectController.h"
 #include "game/ui/effects/EffectName.h"
 #include "game/ui/hud/MiniTopbar.h"
+#include "game/ui/hud/RewardTargets.h"
 #include "game/ui/rewards/ItemRewardPopup.h"
 
 namespace game {

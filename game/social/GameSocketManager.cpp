@@ -124,6 +124,7 @@ constexpr std::string_view kConnectionEvents[] = {"connect", "user_connect_socke
 void GameSocketManager::OnCreated() {
   SingletonPersistent::OnCreated();
   if (!IsTheInstance()) return;
+  Signals().teamLink = {this, Lifetime()};
   EventManager::Events& events = EventManager::Get();
   events.onBeforeChooseDataEvent.Add(this, &GameSocketManager::OnBeforeChooseData);
   events.onAfterChooseDataEvent.Add(this, &GameSocketManager::InitSocket);

@@ -9,6 +9,7 @@
 
 #include "engine/storage/Json.h"
 
+#include "game/core/CoreSignals.h"
 #include "game/core/Singletons.h"
 
 namespace engine {
@@ -25,7 +26,7 @@ const TeamData* CurrentTeam();
 /// The live link to the player's team: chat lines, stickers, and requests for hearts and boosts,
 /// both ways. Replies and the server's pushes go on as events of `EventManager`; the channel
 /// itself keeps nothing of the chat. What is emitted without a connection is dropped.
-class GameSocketManager final : public SingletonPersistent<GameSocketManager> {
+class GameSocketManager final : public SingletonPersistent<GameSocketManager>, public TeamLink {
  public:
   /// Closes the connection there is and opens a new one, which identifies itself on every
   /// connect, reconnections included.
@@ -40,7 +41,7 @@ class GameSocketManager final : public SingletonPersistent<GameSocketManager> {
   /// Joins the current team's topic, and leaves the previous team's if it is another.
   void NeedJoinOrLeaveTopic();
 
-  bool IsConnected() const;
+  bool IsConnected() const override;
   /// The server has taken the player's identity on this connection, so the team's events flow.
   bool IsIdentified() const { return IsConnected() && identified; }
   /// The identity sent on each connect, as JSON.

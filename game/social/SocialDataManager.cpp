@@ -2,6 +2,7 @@
 
 #include "engine/storage/Json.h"
 #include "engine/storage/JsonRecord.h"
+#include "game/core/CoreSignals.h"
 #include "game/core/NotificationCenter.h"
 #include "game/data/save/DataManager.h"
 #include "game/data/sync/DataLoginUtils.h"
@@ -57,7 +58,8 @@ void SocialDataManager::OnCreated() {
   events.onLogoutEvent.Add(this, &SocialDataManager::OnLogout);
   events.onUserChangeProfile.Add(this, &SocialDataManager::OnProfileChanged);
   events.onFriendsEvent.Add(this, &SocialDataManager::OnFriends);
-  events.onNetworkProfileEvent.Add(this, &SocialDataManager::OnNetworkProfile);
+  events.onNetworkProfileEvent.Add(this, &SocialDataManager::SendStoredProfile);
+  Signals().profileDue.Add(this, [this] { SendStoredProfile(); });
 }
 
 void SocialDataManager::OnDestroyed() {
@@ -70,7 +72,7 @@ void SocialDataManager::OnDestroyed() {
   events.onLogoutEvent.Remove(this, &SocialDataManager::OnLogout);
   events.onUserChangeProfile.Remove(this, &SocialDataManager::OnProfileChanged);
   events.onFriendsEvent.Remove(this, &SocialDataManager::OnFriends);
-  events.onNetworkProfileEvent.Remove(this, &SocialDataManager::OnNetworkProfile);
+  events.onNetworkProfileEvent.Remove(this, &SocialDataManager::SendStoredProfile);
 }
 
 void SocialDataManager::OnFriends(std::vector<int>& teams) {
@@ -78,7 +80,7 @@ void SocialDataManager::OnFriends(std::vector<int>& teams) {
   GetTeamDataList(teams);
 }
 
-void SocialDataManager::OnNetworkProfile() {
+void SocialDataManager::SendStoredProfile() {
   const DataSocial& social = DataManager::GetInstance().GetDataSocial();
   ChangeProfile(social.avatarId.Get(), DataLoginUtils::SyncFullName.Get(), social.avatarUrl.Get());
 }

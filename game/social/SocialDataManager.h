@@ -62,8 +62,9 @@ class SocialDataManager final : public SingletonPersistent<SocialDataManager> {
   void OnProfileChanged() { ReloadMyProfileData(); }
   /// The friends' teams join the cache, and their screen shows them.
   void OnFriends(std::vector<int>& teams);
-  /// Sends the stored name and picture, which the network login just brought.
-  void OnNetworkProfile();
+  /// Sends the stored name and picture: the network login has just brought them, or the team
+  /// screens open with a profile that the server has not taken yet.
+  void SendStoredProfile();
   /// Brings the team screen and the details panel to the player's membership.
   static void ShowMembership();
   void Reload() { LoadTeamDatas(); }

@@ -15,7 +15,6 @@
 #include "game/rewards/BoxReward2020.h"
 #include "game/services/analytics/MyFirebaseTracking.h"
 #include "game/services/videos/Videos.h"
-#include "game/social/friends/SocialFriends.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/hud/MiniTopbar.h"
 #include "game/ui/popup/UIController.h"
@@ -45,7 +44,7 @@ void PopupHeart::UpdateUI() {
   txtCommentHeart->SetTerm(full ? "F14" : "PopupHeart2");
   btnOk->SetActive(full);
   btnBuy->SetActive(!full);
-  if (btnFriends) btnFriends->SetActive(!full && SocialFriends::kScreen.Exists());
+  if (btnFriends) btnFriends->SetActive(!full && UIController::InitSocialFriends.Exists());
   btnWatchAds->SetActive(
       !full && Videos::EndWaitIfOver(ADS_HEART_TIME, WallClock::Now(), GameSetting::AdsHeartTime));
 }
@@ -83,7 +82,7 @@ void PopupHeart::RewardAds() {
 void PopupHeart::OpenFriends() {
   AudioManage::PlayButtonClick();
   Hide();
-  SocialFriends::kScreen();
+  UIController::InitSocialFriends();
 }
 
 void PopupHeart::OnclickBtnClose() {

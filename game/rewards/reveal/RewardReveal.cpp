@@ -5,10 +5,10 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Image.h"
 #include "game/core/EventDispatcher.h"
-#include "game/rewards/reveal/RewardTargets.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/effects/Flights.h"
 #include "game/ui/hud/MiniTopbar.h"
+#include "game/ui/hud/RewardTargets.h"
 #include "game/ui/rewards/ItemRewardIAP2020.h"
 
 namespace game {

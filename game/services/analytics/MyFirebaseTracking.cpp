@@ -11,7 +11,6 @@
 #include "game/core/setting/Stage.h"
 #include "game/data/save/DataManager.h"
 #include "game/data/sync/DataLoginUtils.h"
-#include "game/maphub/UIMapHandle.h"
 #include "game/services/analytics/MyFirebase.h"
 #include "platform/Device.h"
 
@@ -95,8 +94,8 @@ void TrackCurrency(Text name, const CurrencyChange& change, int after) {
   event.With("value_change_new", change.amount)
       .With("value_after", after)
       .With("value_before", after - change.amount);
-  if (UIMapHandle::Instance || Signals().levelExit)
-    event.With("location", UIMapHandle::Instance ? "MAP" : "GAMEPLAY");
+  if (const bool onMap = static_cast<bool>(Signals().mapHub); onMap || Signals().levelExit)
+    event.With("location", onMap ? "MAP" : "GAMEPLAY");
   event.Send();
 }
 

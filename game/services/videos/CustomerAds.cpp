@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/core/CoreSignals.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/setting/Ads.h"
 #include "game/core/setting/Boosts.h"
@@ -10,8 +11,6 @@
 #include "game/data/GrantReward.h"
 #include "game/data/RewardType.h"
 #include "game/data/Scores.h"
-#include "game/maphub/TopBarMap.h"
-#include "game/maphub/UIMapHandle.h"
 #include "game/services/analytics/MyFirebaseTracking.h"
 #include "game/services/videos/Videos.h"
 #include "game/ui/audio/AudioManage.h"
@@ -81,14 +80,14 @@ Routine CustomerAds::ShowReward() {
   Score(Scores::kVideoWatched);
   MyFirebaseTracking::CoundAds();
   GrantReward(reward, {"CustomerAds", "Reward_CustomerAds", "Reward_CustomerAds"});
-  if (reward.type == HeartIntiny && TopBarMap::Instance) TopBarMap::Instance->TimeImmortalHeart();
+  if (reward.type == HeartIntiny) Signals().infiniteHeartsGranted();
   AudioManage::PlayCongrat();
   UIController::InitBoxReward.With(RewardList{reward});
   Hide();
 }
 
 void CustomerAds::Hide() {
-  if (UIMapHandle::Instance) UIMapHandle::Instance->CheckShowAchievement();
+  if (const Ref<MapHub> hub = Signals().mapHub) hub->CheckShowAchievement();
   PopupBase::Hide();
 }
 

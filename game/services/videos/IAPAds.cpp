@@ -9,7 +9,6 @@
 #include "game/data/GrantReward.h"
 #include "game/data/RewardType.h"
 #include "game/data/Scores.h"
-#include "game/maphub/UIMapHandle.h"
 #include "game/services/analytics/MyFirebaseTracking.h"
 #include "game/services/videos/Videos.h"
 #include "game/ui/audio/AudioManage.h"
@@ -55,7 +54,7 @@ void IAPAds::ClickBtnCose() {
 
 void IAPAds::Hide() {
   PopupBase::Hide();
-  if (UIMapHandle::Instance) UIMapHandle::Instance->CheckShowAchievement();
+  if (const Ref<MapHub> hub = Signals().mapHub) hub->CheckShowAchievement();
 }
 
 }  // namespace game

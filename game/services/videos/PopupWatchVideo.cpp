@@ -7,7 +7,6 @@
 #include "game/core/setting/Preferences.h"
 #include "game/core/setting/Rewards.h"
 #include "game/data/GrantReward.h"
-#include "game/maphub/TopBarMap.h"
 #include "game/services/analytics/MyFirebaseTracking.h"
 #include "game/services/videos/AdsButton.h"
 #include "game/services/videos/Videos.h"
@@ -15,6 +14,7 @@
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/effects/EffectController.h"
 #include "game/ui/effects/EffectName.h"
+#include "game/ui/hud/RewardTargets.h"
 #include "game/ui/popup/UIController.h"
 #include "game/ui/rewards/RewardIcons.h"
 #include "game/ui/text/TextStyle.h"
@@ -93,13 +93,13 @@ void PopupWatchVideo::ClaimReward() {
   kOfferBeforeDoubling.Delete();
   Videos::StartWaitIfSpent();
   GrantReward({Currency(), Value_reward_video}, {"Reward_Ads", "Reward_Ads", "Reward_Ads"});
-  if (TopBarMap::Instance) FlyToTopBar();
+  const RewardTargets& bar = RewardTargets::Get();
+  if (const Ref<Node> icon = PaysGems() ? bar.gems : bar.coins) FlyToTopBar(*icon);
 }
 
-void PopupWatchVideo::FlyToTopBar() {
-  const TopBarMap& bar = *TopBarMap::Instance;
+void PopupWatchVideo::FlyToTopBar(const Node& icon) {
   const Vec2 from = imgReward->GetNode().WorldPosition();
-  const Vec2 to = (PaysGems() ? bar.imgGems : bar.imgCoins)->GetNode().WorldPosition();
+  const Vec2 to = icon.WorldPosition();
   const auto land = [to] {
     EffectController::Instance()->RunEffectTransForm(to, EffectName::EffectCollectCoin);
     Signals().balancesChanged();

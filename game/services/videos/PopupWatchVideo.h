@@ -21,7 +21,8 @@ class PopupWatchVideo final : public PopupBase {
   void Continue();
   void Close();
   void ClaimReward();
-  void FlyToTopBar();
+  /// To `icon`, the map top bar's picture of the currency that was paid.
+  void FlyToTopBar(const Node& icon);
   void ShowSample();
 
   Bound<TextStyle> txtRewardNum{this, "txtRewardNum"};

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "game/core/Engine.h"
-#include "game/ui/popup/Opening.h"
 
 namespace engine {
 class Image;
@@ -44,8 +43,6 @@ class SocialItemFriends : public Component {
 /// The friends and what they can do for each other's hearts.
 class SocialFriends final : public Component {
  public:
-  /// Its popup, which the out-of-lives popup opens.
-  static constexpr Opening kScreen{"Prefabs/UI/Social/Friends"};
   static inline Ref<SocialFriends> Instance;
 
   /// Shows the friends afresh, if their screen is open.

@@ -5,6 +5,8 @@
 
 #include "engine/storage/JsonRecord.h"
 #include "engine/storage/Prefs.h"
+#include "game/core/CoreSignals.h"
+#include "game/core/EventDispatcher.h"
 #include "game/core/GameConstan.h"
 #include "game/data/SocialRecords.h"
 #include "game/maphub/UIMapHandle.h"
@@ -80,6 +82,8 @@ void MailClaims::OnCreated() {
   // Also the claims that an earlier run sent and never heard of.
   StartTimer("SendWaiting", 0, kRetrySeconds, [this] { SendWaiting(); });
   EventManager::Get().onNewMsgRecieveEvent.Add(this, &MailClaims::OnChatEntry);
+  EventDispatcher::AddListener(EventName::ClickBtnMail, this, [] { Mailbox::Open(); });
+  Signals().mailCountDue.Add(this, [] { Mailbox::Count(); });
 }
 
 void MailClaims::OnDestroyed() {

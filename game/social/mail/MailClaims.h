@@ -24,7 +24,8 @@ struct MailClaim {
 };
 
 /// Claims mail gifts, and grants each the mail that was claimed, whatever shows when the answer
-/// comes. One claim of a mail at a time.
+/// comes. One claim of a mail at a time. It also answers the map's mail button, and counts the
+/// mail on it as the map comes up.
 class MailClaims final : public SingletonPersistent<MailClaims> {
  public:
   /// Seconds between two tries of the claims that had no answer.

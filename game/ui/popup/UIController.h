@@ -107,6 +107,7 @@ class UIController final : public Component {
   static constexpr Opening InitUIProfile{"Prefabs/UIProfile"};
   static constexpr Opening InitChangeProfile{"Prefabs/ChangeProfile"};
   static constexpr Opening InitPopupRewardFB{"Prefabs/RewardFB"};
+  static constexpr Opening InitSocialFriends{"Prefabs/UI/Social/Friends"};
 
   // These are opened by the functions below, which pass them their arguments.
   static constexpr Opening kMiniTopbar{"Prefabs/MiniTopbar"};

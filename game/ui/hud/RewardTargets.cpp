@@ -1,4 +1,4 @@
-#include "game/rewards/reveal/RewardTargets.h"
+#include "game/ui/hud/RewardTargets.h"
 
 #include "engine/ui/Image.h"
 #include "game/ui/hud/MiniTopbar.h"

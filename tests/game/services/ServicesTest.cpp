@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/net/Http.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
@@ -9,6 +11,7 @@
 #include "game/services/analytics/MyFirebaseTracking.h"
 #include "platform/Analytics.h"
 #include "platform/Links.h"
+#include "tests/game/maphub/OnMap.h"
 #include "tests/support/game/Game.h"
 #include "tests/support/net/ScriptedPeer.h"
 
@@ -32,6 +35,17 @@ TEST(Analytics, AGemChangeIsWrittenWithItsReasonAndTheFilesStayBounded) {
   for (const auto& file : std::filesystem::directory_iterator{Files::DataFolder()})
     bytes += file.file_size();
   EXPECT_LE(bytes, 1'000'000u);
+}
+
+TEST(Analytics, ACurrencyChangeOnTheMapSaysSo) {
+  OnMap game{Regular()};
+  GameConstan::AddGem("Gift", "Daily", "Day 1", 5);
+  const std::vector<Json> lines = platform::Analytics::Lines();
+  const auto gems = std::ranges::find_if(lines.rbegin(), lines.rend(), [](const Json& line) {
+    return line["event"].Text() == "GemChange";
+  });
+  ASSERT_NE(gems, lines.rend());
+  EXPECT_EQ((*gems)["parameters"]["location"].Text(), "MAP");
 }
 
 TEST(RemoteConfiguration, AppliesWhatItCanAndFallsBackOnTheRest) {

@@ -70,6 +70,22 @@ TEST(IAPAds, CountsItsRewardsAndKeepsTheTimeOfTheFirst) {
   EXPECT_EQ(Prefs::GetString("DAY_IAPADS_1"), "2030/01/01 09:00:00");
 }
 
+TEST(VideoOffers, ClosedOnTheMapTheyLetAnAwardReachedMeanwhileBeAnnounced) {
+  for (const char* offer : {"Prefabs/IAPAds", "Prefabs/CustomerAds"}) {
+    SCOPED_TRACE(offer);
+    OnMap game{Regular()};
+    if (game.IsShown("LevelScreen")) game.Tap("btnClose").Wait(1);
+    game.Open(offer);
+    game.Wait(1);
+    Prefs::DeleteKey("ShowAchievementNum3");
+    DataManager::GetInstance().GetDataAchievement().AddScoreAchiment(3, 50);  // Full House I.
+    game.Wait(1);
+    EXPECT_FALSE(game.IsShown("achievementNotice"));
+    game.Tap("btnClose").Wait(1);
+    EXPECT_TRUE(game.IsShown("achievementNotice"));
+  }
+}
+
 TEST(PopupWatchVideo, AFinishedVideoDoublesTheOfferWhichThenClaimsItself) {
   OnMap game{Regular()};
   GameSetting::rewardAdsCoin[4] = 40;

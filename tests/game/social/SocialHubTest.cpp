@@ -94,6 +94,16 @@ TEST_F(SocialHub, TheTeamButtonAsksForWhatIsMissingBeforeItOpens) {
   }
 }
 
+TEST_F(SocialHub, TheTeamButtonFirstSendsAProfileThatTheServerHasNotTakenYet) {
+  Prepare({});
+  DataSocial& social = DataManager::GetInstance().GetDataSocial();
+  social.changeProfile = 0;
+  game.Tap("btnSocial");
+  // Only the server's answer to the profile marks it as taken.
+  EXPECT_TRUE(Eventually(game, [&] { return social.changeProfile.Get() == 1; }));
+  EXPECT_TRUE(game.IsShown("UISocialHandle"));
+}
+
 TEST(SocialHubGate, BelowItsLevelOrOfflineTheButtonOnlyExplains) {
   {
     OnMap game{Regular(8)};  // No tutorial points at the button this early.

@@ -120,10 +120,14 @@ Routine TutorialSocial(Lesson lesson) {
   lesson->Complete();
 }
 
-/// Asking is left to the player, since a team is asked only every few hours.
+/// Asking is left to the player, since a team is asked only every few hours: a tap beside the
+/// button goes on without asking, and a tap on it presses it, as the hand that points there says.
 Routine TutorialAskHeartSocial(Lesson lesson) {
-  co_await lesson->ShowStep(0, Point(Focus::Button, btnAskHeartSocial));
+  Cue ask = Point(Focus::Button, btnAskHeartSocial);
+  ask.exit = Cue::Exit::Either;
+  co_await lesson->ShowStep(0, ask);
   lesson->Complete();
+  if (lesson->wasHoleTapped) Press(btnAskHeartSocial);
 }
 
 Routine TutorialDailyTask(Lesson lesson) {

@@ -4,6 +4,7 @@
 #include "engine/text/Label.h"
 #include "engine/text/Localisation.h"
 #include "engine/ui/Image.h"
+#include "game/core/GameConstan.h"
 #include "game/core/PlayerPrefKey.h"
 #include "game/core/setting/Config.h"
 #include "game/core/setting/Social.h"
@@ -672,6 +673,25 @@ TEST(SocialHubChat, TheFirstChatShowsWhereToAskForHeartsOnce) {
 
   game.Open("Prefabs/UI/Social/TeamChat");
   EXPECT_FALSE(game.WaitFor(tools::IsBeingTaught, 3));
+}
+
+// The hand points at Ask hearts: the tap on it asks (here, with full hearts, it says so), and a tap
+// beside it lets the lesson go without asking.
+TEST(SocialHubChat, TheTapOnTheButtonThatTheLessonPointsAtPressesIt) {
+  for (const bool onTheButton : {true, false}) {
+    SCOPED_TRACE(onTheButton ? "on the button" : "beside it");
+    OnMap game{
+        Regular(30).With([] { GameSetting::SetTutorial(PlayerPrefKey::TUTORIAL_SOCIAL, 1); })};
+    DataLoginUtils::SyncTeamId.Set(42);
+    game.Open("Prefabs/UISocial");
+    game.Tap("btnOpenChat");
+    ASSERT_TRUE(game.WaitFor([] { return tools::AskedSpot().has_value(); }, 5));
+    ASSERT_TRUE(GameConstan::AreHeartsFull());
+    const Vec2 spot = onTheButton ? *tools::AskedSpot() : Vec2{200, 400};
+    game.Wait(1).Tap(spot).Wait(0.1f);  // A tap beside waits for a glance at the words.
+    EXPECT_FALSE(tools::IsBeingTaught());
+    EXPECT_EQ(game.IsShown("UIWarningHandle"), onTheButton);
+  }
 }
 
 }  // namespace

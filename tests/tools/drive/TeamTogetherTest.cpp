@@ -71,12 +71,15 @@ class TeamTogether : public testing::Test {
                      "uiAboutTeam/AboutTeam/buttons/btnCanceTeam");
   }
 
-  /// The team's chat from the hub, past the hint that a first chat shows, with its history.
+  /// The team's chat from the hub, past the hint that a first chat shows, with its history. The
+  /// hint points at Ask hearts, and a tap there would ask: a tap on the header beside it only goes
+  /// on.
   void OpenChat(std::string_view game) {
     players.TapUntil(game, "tab1", "btnOpenChat");
     players.TapUntil(game, "btnOpenChat", "inputChat");
     players.Tell(game, "wait 2");
-    players.Tell(game, "follow");
+    players.Tell(game, "tap 600 200");
+    players.Tell(game, "wait 1");
     ASSERT_TRUE(players.Eventually(game, [&] { return !players.Texts(game, "scrollMsg").empty(); }))
         << "the chat's history never came";
   }

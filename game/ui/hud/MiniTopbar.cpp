@@ -63,7 +63,9 @@ void MiniTopbar::onHide(bool ShowTopbarMap) {
 
   show = false;
   slide = Tween().MoveY(kHiddenY, kSlideSeconds).IgnoreTimeScale();
-  const bool mapCovered = IsOpen(NamePopups::UIAchievement) || IsOpen(NamePopups::DailyTask);
+  // Over a screen that covers the map, a popup that took the bar leaves the map's bars away.
+  const bool mapCovered = IsOpen(NamePopups::UIAchievement) || IsOpen(NamePopups::DailyTask) ||
+                          IsOpen(NamePopups::SeasonPassControl);
   if (ShowTopbarMap && !mapCovered) EventDispatcher::Dispatch(EventName::ShowNavi);
   if (GameSetting::STATUSGAME == STATUSGAME::SceneDecorate) {
     Instance = nullptr;

@@ -1,3 +1,4 @@
+#include "engine/scene/Scenes.h"
 #include "engine/storage/Files.h"
 #include "engine/ui/Image.h"
 #include "game/core/BoostType.h"
@@ -11,6 +12,7 @@
 #include "game/events/SeasonPassControl.h"
 #include "game/events/SeasonPassPopups.h"
 #include "game/level/GameManage.h"
+#include "game/maphub/NaviSlide.h"
 #include "game/maphub/UIMapHandle.h"
 #include "game/ui/popup/UIController.h"
 #include "platform/store/TestStore.h"
@@ -200,6 +202,10 @@ TEST(SeasonPassClaims, FreeRewardsPayOnceAndPremiumOnesWaitForThePass) {
   EXPECT_TRUE(game.IsShown("IAPSeasonPass/btnBuy"));
   EXPECT_EQ(Gems(), gems);
   EXPECT_FALSE(OnPass::Claimed(1, true));
+
+  const Ref<NaviSlide> sideMenu = Scenes::FindFirst<NaviSlide>();
+  ASSERT_TRUE(sideMenu);
+  EXPECT_FALSE(sideMenu->IsShowing()) << "the map's bars stay away around the pass's sale";
 
   game.Tap("IAPSeasonPass/btnBuy").Until("TestStoreSheet").Tap("TestStoreSheet/sheet/btnBuy");
   game.Until("btnTaptocontinue", 8).Tap("btnTaptocontinue").Wait(3);

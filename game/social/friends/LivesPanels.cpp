@@ -5,6 +5,7 @@
 #include "engine/storage/Json.h"
 #include "engine/storage/Prefs.h"
 #include "engine/text/Label.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
 #include "game/core/GameConstan.h"
@@ -27,6 +28,8 @@ using GameSetting::LstInfoSend;
 
 constexpr char kMessage[] = "Mellowbrook";
 constexpr Opening kFullHeart{"Prefabs/WarningFullHeart"};
+/// From the accept button: the words start above its label and clear of the close button.
+constexpr Vec2 kTipFromButton{-100, 56};
 
 /// The recipients that the network says a request reached.
 std::vector<std::string> Recipients(const platform::GraphResult& result) {
@@ -259,9 +262,9 @@ void ItemsRequet::ShowInfo(const RequetsInfo& info) {
 void ItemsRequet::GetRequets() {
   AudioManage::PlayButtonClick();
   if (!RequireInternet()) return;
+  // Refused, the life waits on its row for when a heart has been spent.
   if (GameConstan::AreHeartsFull()) {
-    TipText::Create(&GetNode(), "your_heart_is_full");
-    return;
+    return TipText::Create(&btnAccept->GetNode(), "your_heart_is_full", {.margin = kTipFromButton});
   }
   TakeLife(IDRequet);
 }

@@ -7,6 +7,7 @@
 #include "game/social/friends/SocialFriends.h"
 
 namespace engine {
+class Button;
 class Image;
 class Label;
 class Toggle;
@@ -97,6 +98,7 @@ class ItemsRequet final : public Component {
   Bound<Image> Avata{this, "Avata"};
   Bound<Label> txtName{this, "txtName"};
   Bound<Label> txtButton{this, "txtButton"};
+  Bound<Button> btnAccept{this, "btnAccept"};  ///< Where the refusal of a life is said.
   Handler onAccept{this, "GetRequets", &ItemsRequet::GetRequets};
 };
 

@@ -1,5 +1,6 @@
 #include "game/ui/popup/TipText.h"
 
+#include "engine/scene/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Canvas.h"
@@ -24,6 +25,22 @@ Vec2 Heading(TipDirection direction) {
   }
 }
 
+/// The outermost of the anchor's ancestors that cut off what reaches past them, such as a list.
+Node* OutermostClip(Node& anchor) {
+  Node* outermost = nullptr;
+  for (Node* node = &anchor; node; node = node->Parent()) {
+    if (node->clip) outermost = node;
+  }
+  return outermost;
+}
+
+/// How far a rectangle must move to lie inside another, where it fits.
+float Into(float min, float max, float low, float high) {
+  if (min < low) return low - min;
+  if (max > high) return std::max(high - max, low - min);
+  return 0;
+}
+
 }  // namespace
 
 void TipText::Create(Node* anchor, std::string_view term, const TipOptions& options) {
@@ -43,10 +60,29 @@ void TipText::Init(std::string_view term, const TipOptions& options) {
   message.SetSize({options.textWidth.value_or(message.Size().x),
                    options.textHeight.value_or(message.Size().y)});
   const Vec2 end = message.position + Heading(options.direction) * deltaPos;
+  StandClear(end - message.position);
   Tween(message).Move(end, timeTween).OnComplete([this, onEnd = options.onEnd] {
     GetNode().Destroy();
     if (onEnd) onEnd();
   });
+}
+
+// A tip on a row of a list would be cut off by the list's edge as it drifts, or vanish with the
+// row; one by a button at the window's edge would hang past it. It keeps its place by the anchor,
+// but above every clip, and moves just enough to stay in the window all the way.
+void TipText::StandClear(Vec2 drift) {
+  Node& node = GetNode();
+  if (Node* clip = OutermostClip(node)) node.SetParent(clip->Parent(), true);
+
+  const Node& message = txtMsg->GetNode();
+  const Rect start = message.WorldRect();
+  const Vec2 travel = node.ToWorld().Direction(drift);
+  const Rect path = start.Union({start.min + travel, start.max + travel});
+  constexpr float kEdge = 0.15f;  // World units: a word's outline never touches the edge.
+  const Rect view{Camera::View().min + kEdge, Camera::View().max - kEdge};
+  const Vec2 shift{Into(path.min.x, path.max.x, view.min.x, view.max.x),
+                   Into(path.min.y, path.max.y, view.min.y, view.max.y)};
+  node.SetWorldPosition(node.WorldPosition() + shift);
 }
 
 void TipText::Describe(Attributes& attributes) {

@@ -36,6 +36,8 @@ class TipText final : public Component {
 
  private:
   void Init(std::string_view term, const TipOptions& options);
+  /// Out of the lists that would cut it off, and inside the window from start to end.
+  void StandClear(Vec2 drift);
 
   Bound<Label> txtMsg{this, "txtMsg"};
   float deltaPos = 40;

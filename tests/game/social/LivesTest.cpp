@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/net/Http.h"
+#include "engine/scene/SceneWalk.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
@@ -105,7 +106,8 @@ const std::string kAsk = R"({"type":"ask_lives","userId":""})";
 class Lives : public testing::Test {
  protected:
   Lives() : Lives("") {}
-  explicit Lives(const std::string& bobsPictureHost) : bob{"Bob", bobsPictureHost} {
+  explicit Lives(const std::string& bobsPictureHost, Vec2 window = {1280, 720})
+      : window{window}, bob{"Bob", bobsPictureHost} {
     EXPECT_TRUE(game.WaitFor([] { return Login::SyncUserId() > 0; }, 30));
     APIServerManager::Instance()->LoginByFacebook();
     game.Until("txtNone");
@@ -134,9 +136,10 @@ class Lives : public testing::Test {
     return rows;
   }
 
+  Vec2 window;
   Friend bob{"Bob"};
   bool bobsTeam = (bob.Found("Bread Heads", 307120509), true);
-  OnMap game{Regular().With([] { GameConstan::SetHeart(2); })};
+  OnMap game{Regular().With([] { GameConstan::SetHeart(2); }), {.size = window}};
   std::string me;
 };
 
@@ -215,6 +218,64 @@ TEST_F(Lives, AFriendsRowShowsTheirPlaceAndTheTeamTheyAreIn) {
   game.Tap("btnAskLives").Until("SocialItemAskLives").Wait(1);
   EXPECT_EQ(game.Text("objAsk/objFriends(Clone)/txtTeamName"), "Bread Heads");
 }
+
+/// Where a node is drawn: in window pixels, what cuts it off there, and its place from the back.
+struct Drawn {
+  Rect rect, clip;
+  size_t place = 0;
+};
+
+std::optional<Drawn> DrawnAs(const Node& node) {
+  SceneWalk walk;
+  const auto& drawn = walk.Run(SceneWalk::Filter::Drawn);
+  for (size_t place = 0; place < drawn.size(); ++place) {
+    const SceneWalk::Entry& entry = drawn[place];
+    if (entry.node == &node)
+      return Drawn{entry.toScreen.Bounds(node.LocalRect()), entry.clip, place};
+  }
+  return std::nullopt;
+}
+
+bool Inside(const Rect& inner, const Rect& outer) { return inner.Intersection(outer) == inner; }
+
+/// A player whose hearts are full, in a window of that shape, with a life from Bob waiting.
+class LivesWithFullHearts : public Lives, public testing::WithParamInterface<Vec2> {
+ protected:
+  LivesWithFullHearts() : Lives("", GetParam()) {}
+};
+
+TEST_P(LivesWithFullHearts, AcceptingSaysByTheButtonThatTheHeartsAreFullAndTheLifeWaits) {
+  bob.Request(me, kSend);
+  OpenFriends();
+  GameConstan::SetHeart(5);  // The heart popup offers friends only to a player short of hearts.
+  game.Tap("btnInboxLives").Until("ItemsRequet").Wait(1);
+  const tools::Shown button = game.Get("ObjInboxItems(Clone)/btnAccept");
+  const Drawn row = DrawnAs(*game.Get("ObjInboxItems(Clone)").node).value();
+  game.Tap("ObjInboxItems(Clone)/btnAccept");
+
+  // Read all along its drift, over the row and the list's frame, and clear of the window's edges.
+  const Rect windowRect{Vec2{0}, window};
+  float waited = 0;
+  for (const float at : {0.1f, 0.5f, 0.9f}) {
+    game.Wait(at - std::exchange(waited, at));
+    SCOPED_TRACE(at);
+    ASSERT_TRUE(game.IsShown("TipText"));
+    const Node& message = *game.Get("UITips(Clone)/txtMsg").node;
+    EXPECT_EQ(game.Text("UITips(Clone)/txtMsg"), "Your hearts are full. Use some first!");
+    const Drawn tip = DrawnAs(message).value();
+    EXPECT_TRUE(Inside(tip.rect, tip.clip)) << "cut off";
+    EXPECT_TRUE(Inside(tip.rect, windowRect)) << "past the window's edge";
+    EXPECT_GT(tip.place, row.place) << "under the list";
+    // By the finger: over the button that was tapped, not in the row's middle.
+    EXPECT_LT(tip.rect.min.x, button.rect.Centre().x);
+    EXPECT_GT(tip.rect.max.x, button.rect.Centre().x);
+  }
+  EXPECT_EQ(GameConstan::GetHeart(), 5);
+  EXPECT_TRUE(game.IsShown("ObjInboxItems(Clone)/btnAccept"));
+  EXPECT_EQ(GameSetting::LstInfoSend.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowShapes, LivesWithFullHearts, testing::ValuesIn(kWindowShapes));
 
 /// Bob's account keeps the address of his picture at a server of an earlier run, long gone.
 class LivesOfAFriendWithAPictureElsewhere : public Lives {

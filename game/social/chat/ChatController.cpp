@@ -26,6 +26,7 @@
 #include "game/social/badges/TeamBadge.h"
 #include "game/social/chat/MessageItems.h"
 #include "game/social/chat/WordFilterManager.h"
+#include "game/social/mail/MailGift.h"
 #include "game/social/mail/Mailbox.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/popup/NoInternet.h"
@@ -335,6 +336,12 @@ void ChatController::ShowSample() {
   add(entry(MessageData::kJoinedByRequest, other + 1));
   add(entry(MessageData::kLeft, other));
   InitOrReloadScrollView(true);
+  // The own request's three helps wait in the inbox, as its tab's badge says.
+  MailCache() = std::vector<EmailData>(ItemMsgHeart::kMostHelps,
+                                       EmailData{.sent_by = MailGift::kSocialSender,
+                                                 .email_type = 1,
+                                                 .gift = R"([{"type":13,"quantity":1}])"});
+  Mailbox::Changed()();
 }
 
 Node* ChatController::ShownItemOf(int requestId) const {

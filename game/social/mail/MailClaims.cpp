@@ -73,6 +73,7 @@ bool MailClaims::Claim(int emailId, const std::string& gift) {
   pending.push_back(claim);
   Store(pending);
   claims->Send(claim);
+  Mailbox::Changed()();
   return true;
 }
 
@@ -123,6 +124,7 @@ void MailClaims::OnAnswer(const MailClaim& claim, APIResultBase& reply) {
   inFlight.erase(claim.claim_id);
   if (!IsAnswered(reply)) return;
   Forget(claim.claim_id);
+  Mailbox::Forget(claim.email_id);
   if (!reply.IsSucessRequest()) return refused(claim.email_id);
 
   const EmailData mail{.id = claim.email_id, .gift = claim.gift};

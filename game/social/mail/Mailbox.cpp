@@ -54,6 +54,7 @@ void Fetch(std::function<void()> onListed) {
         if (!reply.IsSucessRequest()) return;
         MailCache() = ReadMails(reply);
         onListed();
+        Mailbox::Changed()();
       },
       [](int64_t, const std::string&) { Log::Info("fail"); });
 }
@@ -96,6 +97,19 @@ void Count() {
 void ShowCount(int count) {
   EventDispatcher::Dispatch(EventName::ChangeActiveObjectnumMail, count >= 1);
   if (count >= 1) EventDispatcher::Dispatch(EventName::ChangeTextNumMail, std::to_string(count));
+}
+
+void Forget(int emailId) {
+  if (!MailCache()) return;
+  std::erase_if(*MailCache(), [&](const EmailData& mail) { return mail.id == emailId; });
+  Changed()();
+}
+
+Signal<>& Changed() {
+  struct News {
+    Signal<> changed;
+  };
+  return PerRun<News>().changed;
 }
 
 }  // namespace Mailbox

@@ -33,6 +33,10 @@ void ListForTeam();
 void Count();
 /// Shows a count on the mail button; none below 1.
 void ShowCount(int count);
+/// A mail whose gift the server gave or refused: the server lists it no more, nor does the cache.
+void Forget(int emailId);
+/// Heard when the cache changed: a list came, a mail went, or a claim began.
+Signal<>& Changed();
 }  // namespace Mailbox
 
 class EmailDetail;

@@ -87,4 +87,26 @@ void SocialMail::RefreshData() {
   if (objEmpty) objEmpty->SetActive(rows == 0);
 }
 
+REGISTER_COMPONENT(TeamGiftBadge);
+
+int TeamGiftBadge::Waiting() {
+  if (!MailCache()) return 0;
+  return static_cast<int>(std::ranges::count_if(*MailCache(), [](const EmailData& mail) {
+    return MailGift::IsHeartMail(mail) && !MailClaims::IsClaiming(mail.id);
+  }));
+}
+
+void TeamGiftBadge::OnEnabled() {
+  Mailbox::Changed().Add(this, [this] { Show(); });
+  Show();
+}
+
+void TeamGiftBadge::OnDisabled() { Mailbox::Changed().Remove(this); }
+
+void TeamGiftBadge::Show() {
+  const int waiting = Waiting();
+  badge->SetActive(waiting > 0);
+  count->SetText(std::to_string(waiting));
+}
+
 }  // namespace game

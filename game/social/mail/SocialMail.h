@@ -49,4 +49,20 @@ class SocialMail final : public Component {
   int rows = 0;
 };
 
+/// The number of the team's heart gifts that wait, unclaimed, on the tabs that lead to them.
+/// Without one, a help that came while the chat showed went unseen until the player looked in.
+class TeamGiftBadge final : public Component {
+ public:
+  /// The gifts of one heart in the mail cache that no claim has taken yet.
+  static int Waiting();
+
+ private:
+  void OnEnabled() override;
+  void OnDisabled() override;
+  void Show();
+
+  Bound<Node> badge{this, "badge"};  ///< Hidden while no gift waits.
+  Bound<Label> count{this, "count"};
+};
+
 }  // namespace game

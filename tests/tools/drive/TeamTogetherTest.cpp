@@ -187,6 +187,12 @@ TEST_F(TeamTogether, APrivateTeamIsFoundedJoinedHelpedEditedLeftAndFound) {
       players.Eventually("cat", [&] { return players.Text("cat", "txtnumHeart") == "2/3"; }));
   EXPECT_TRUE(players.Eventually(
       "cat", [&] { return players.Call("cat", "email_user_get")["data"].Size() == 2; }));
+  // The tab that holds them says so, as does the hub's chat tab under the chat.
+  for (const char* badge :
+       {"btnTabMail/giftsWaiting/badge/count", "tabs/tab1/giftsWaiting/badge/count"}) {
+    EXPECT_TRUE(players.Eventually("cat", [&] { return players.Text("cat", badge) == "2"; }))
+        << badge;
+  }
   players.Tap("cat", "btnTabMail");
   players.Tell("cat", fmt::format("until {}/btnClaim 10", kTeamMail));
   EXPECT_EQ(players.Count("cat", In(kTeamMail, "btnClaim")), 2);
@@ -196,6 +202,7 @@ TEST_F(TeamTogether, APrivateTeamIsFoundedJoinedHelpedEditedLeftAndFound) {
     players.Tell("cat", "wait 1");
   }
   EXPECT_EQ(players.Count("cat", In(kTeamMail, "btnClaim")), 0);
+  EXPECT_EQ(players.Count("cat", "giftsWaiting/badge"), 0);
   EXPECT_EQ(players.Call("cat", "email_user_get")["data"], Json{Json::Array{}});
   players.Tap("cat", "btnTabChat");
   players.Tell("cat", "wait 1");

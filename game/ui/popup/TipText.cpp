@@ -34,7 +34,7 @@ Node* OutermostClip(Node& anchor) {
   return outermost;
 }
 
-/// How far a rectangle must move to lie inside another, where it fits.
+/// How far a span must move along its axis to lie inside another, or to start with it if too long.
 float Into(float min, float max, float low, float high) {
   if (min < low) return low - min;
   if (max > high) return std::max(high - max, low - min);

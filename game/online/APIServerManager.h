@@ -45,7 +45,12 @@ class APIServerManager final : public Singleton<APIServerManager> {
   void StopDoLoginAfterSeconds();
   void DoLogOut();
   void ClearLoginDatas();
+  /// After an accepted login by the social network: reads the network's friends from the first
+  /// page and sends them, so that the server answers with those who play.
   void CheckSendFriendDataToServer();
+  /// A game started with the network's login kept logs in no more, so it reads its friends once
+  /// here; without it the friends' lists would stay empty until the next login.
+  void ReadFriendsAtStart();
   void SendAPIFacebookFriendAdd();
   void SendAPIGetAllFriend();
   void GetCountry();
@@ -93,6 +98,8 @@ class APIServerManager final : public Singleton<APIServerManager> {
   void ChooseLocal(const std::function<void()>& callBack);
   void ChooseServer(const std::string& allDatas, const std::function<void()>& callBack);
   Routine LookUpCountry();
+  /// Reads the network's friends into the identity's keys; sends them when a login asked for it.
+  void FetchFriends();
 
   /// A push as it was when it was due, with the mark of the changes that it carries.
   struct Push {
@@ -109,6 +116,9 @@ class APIServerManager final : public Singleton<APIServerManager> {
   int forcedPushMark = 0;
   int pushesInFlight = 0;  ///< Also those that wait for the disk.
   bool earlierRunChecked = false;
+  bool fetchingFriends = false;
+  bool sendFetchedFriends = false;  ///< The fetch under way ends in sending what it read.
+  bool friendsRead = false;         ///< This game has asked the network for its friends.
 };
 
 /// Sends with itself as the runner, for code that has no component of its own.

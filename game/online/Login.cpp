@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "engine/base/Log.h"
 #include "engine/net/Http.h"
 #include "engine/storage/Json.h"
@@ -144,11 +146,7 @@ void APIServerManager::LoginFacebookCallBack(const Json& profile) {
   if (auto name = Account::NameFromNetwork(profile["name"].Text())) Login::SyncFullName = *name;
   Social().avatarUrl = FacebookManager::PictureAddress(id);
   Social().SetFbToken(platform::Social().CurrentAccessToken());
-  Facebook().ClearFriendDatas();
-  Facebook().GetAllFBFriend("", [] {
-    Login::FBFriendData = SocialPlatformManager::Facebook().FBFriendListToJson();
-    Login::FetchFBFriendData = 1;
-  });
+  FetchFriends();
   SendAPILoginByFacebook();
 }
 
@@ -217,16 +215,36 @@ void APIServerManager::ClearLoginDatas() {
 
 void APIServerManager::CheckSendFriendDataToServer() {
   if (Login::SyncLoginType != Login::kLoginByFacebook) return;
-  if (Login::FetchFBFriendData == 1) {
-    if (!Login::FBFriendData.Get().empty()) SendAPIFacebookFriendAdd();
-    return;
+  // Read again at every login: the ids kept from an earlier one miss whoever joined the network
+  // since, and once the server has answered them there are none left to send.
+  if (Facebook().IsLoggedIn()) {
+    friendsRead = true;
+    sendFetchedFriends = true;
+    return FetchFriends();
   }
-  if (!Facebook().IsLoggedIn()) return;
-  Facebook().GetAllFBFriend("", Weak([this] {
-                              Login::FBFriendData = Facebook().FBFriendListToJson();
-                              Login::FetchFBFriendData = 1;
-                              if (!Login::FBFriendData.Get().empty()) SendAPIFacebookFriendAdd();
-                            }));
+  if (Login::FetchFBFriendData == 1 && !Login::FBFriendData.Get().empty()) {
+    SendAPIFacebookFriendAdd();
+  }
+}
+
+void APIServerManager::ReadFriendsAtStart() {
+  if (!friendsRead) CheckSendFriendDataToServer();
+}
+
+void APIServerManager::FetchFriends() {
+  // The run under way started from the first page as well; two at once would list each friend
+  // twice.
+  if (fetchingFriends) return;
+  fetchingFriends = true;
+  Facebook().ClearFriendDatas();
+  Facebook().GetAllFBFriend(
+      "", Weak([this] {
+        fetchingFriends = false;
+        Login::FBFriendData = Facebook().FBFriendListToJson();
+        Login::FetchFBFriendData = 1;
+        if (std::exchange(sendFetchedFriends, false) && !Login::FBFriendData.Get().empty())
+          SendAPIFacebookFriendAdd();
+      }));
 }
 
 void APIServerManager::SendAPIFacebookFriendAdd() {

@@ -31,6 +31,7 @@ void UserDataLogin::Decide() {
   if (DataLoginUtils::SyncUserId() == 0) return client->DoLogin();
   EventManager::RaiseAfterLoginEvent(true, false);
   client->DoSyncAfterSeconds();
+  client->ReadFriendsAtStart();
 }
 
 }  // namespace game

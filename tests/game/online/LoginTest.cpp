@@ -136,7 +136,9 @@ TEST_F(OnlineLogin, OneFriendListRunsAtATime) {
   game.Until("txtNone");
   Scenes::Find("newName")->GetInChildren<InputField>()->SetText("Maya");
   game.Tap("btnCreate");
-  ASSERT_TRUE(game.WaitFor([] { return Login::FetchFBFriendData == 1; }, 30));
+  // Until the login's own reading of them is over: the server has answered what it sent.
+  ASSERT_TRUE(game.WaitFor(
+      [] { return Login::FetchFBFriendData == 1 && Login::FBFriendData.Get().empty(); }, 30));
 
   FacebookManager& facebook = SocialPlatformManager::Facebook();
   facebook.ClearFriendDatas();

@@ -277,6 +277,16 @@ TEST_P(LivesWithFullHearts, AcceptingSaysByTheButtonThatTheHeartsAreFullAndTheLi
 
 INSTANTIATE_TEST_SUITE_P(WindowShapes, LivesWithFullHearts, testing::ValuesIn(kWindowShapes));
 
+TEST_F(Lives, ALoginByTheNetworkAgainBringsTheFriendsWhoStartedPlayingSince) {
+  const Friend tom{"Tom"};
+  APIServerManager::Instance()->LoginByFacebook();  // Still signed in to the network.
+  ASSERT_TRUE(game.WaitFor([&] { return GameSetting::lstInfoFriends.contains(tom.id); }, 30));
+  EXPECT_TRUE(GameSetting::lstInfoFriends.contains(bob.id));
+  EXPECT_EQ(GameSetting::lstInfoFriends.size(), 2u);  // Read once, so listed once each.
+  OpenFriends();
+  EXPECT_EQ(Rows("objFriends(Clone)"), 2);
+}
+
 /// Bob's account keeps the address of his picture at a server of an earlier run, long gone.
 class LivesOfAFriendWithAPictureElsewhere : public Lives {
  protected:

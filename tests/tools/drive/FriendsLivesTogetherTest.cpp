@@ -13,6 +13,8 @@ using engine::Json;
 constexpr char kAskRow[] = "objAsk/Image/ScrollView/target/objFriends(Clone)";
 constexpr char kSendRow[] = "objSend/Image/ScrollView/target/objFriends(Clone)";
 constexpr char kInboxRow[] = "LstInboxItems/ObjInboxItems(Clone)";
+constexpr char kFriendRow[] =
+    "Friends(Clone)/FitWidth/panel/Image/ScrollView/target/objFriends(Clone)";
 /// Past the minutes of endless hearts that the first login to the network gives.
 constexpr int kPastTheLoginReward = 400;
 
@@ -61,8 +63,37 @@ class FriendsLives : public testing::Test {
     });
   }
 
+  /// The names on the rows of the friends screen, opened as a player opens it; a player with
+  /// no friends who play sees their own row alone.
+  std::vector<std::string> FriendsListed(std::string_view game) {
+    OpenFriends(game);
+    std::vector<std::string> names = players.Texts(game, fmt::format("{}/txtUsername", kFriendRow));
+    for (const char* popup : {"Friends(Clone)", "UISocial(Clone)"}) {
+      players.Tap(game, fmt::format("{}/FitWidth/panel/btnClose", popup));
+      players.Tell(game, "wait 1");
+    }
+    return names;
+  }
+
   Players players{{"ann", "bob"}};
 };
+
+// The network lists a player who joined after Ann only once her game reads it again: without
+// that, her friends stayed as her first login found them, and a game started again found none.
+TEST_F(FriendsLives, APlayerWhoJoinedLaterIsAFriendAfterTheOthersNextGameAndBothKeepEachOther) {
+  ASSERT_GT(players.ReachMap("ann", 22), 0);
+  ASSERT_GT(players.ReachMap("bob", 22), 0);
+  LogInToTheNetwork("ann", "Annabelle");
+  LogInToTheNetwork("bob", "Bobby");
+  EXPECT_THAT(FriendsListed("bob"), testing::ElementsAre("Annabelle"));
+
+  players.Restart("ann");
+  EXPECT_THAT(FriendsListed("ann"), testing::ElementsAre("Bobby"));
+  players.Restart("bob");
+  EXPECT_THAT(FriendsListed("bob"), testing::ElementsAre("Annabelle"));
+  EXPECT_EQ(players.Tell("ann", "problems"), Json{Json::Array{}});
+  EXPECT_EQ(players.Tell("bob", "problems"), Json{Json::Array{}});
+}
 
 TEST_F(FriendsLives, ALifeAskedForIsSentAndPaysOneHeartOnceItsRequestIsDeleted) {
   ASSERT_GT(players.ReachMap("ann", 22), 0);

@@ -134,6 +134,9 @@ void Relay::Run() {
       watched.push_back({.fd = line->server, .events = POLLIN});
     }
     if (poll(watched.data(), watched.size(), -1) < 0) continue;
+    // The cut may have come while this thread waited, with a request sent after it: that one
+    // must not pass either, so the lines go before anything is read from them.
+    if (cut && !lines.empty()) continue;
     if (watched[0].revents) {
       while (read(wake[0], bytes, sizeof bytes) > 0) {
       }

@@ -100,7 +100,6 @@ void FirstPurchaseController::OnCreated() {
     auto& view = Instantiate<ItemRewardIAP2020>("Prefabs/ItemRewardIAP2020", parent);
     const Reward reward{static_cast<REWARD_TYPE>(rows[i].Type), rows[i].Quantity};
     view.Show(reward);
-    view.GetNode().SetActive(i != 0);  // The headline reward is told in words.
     itemFirstPurchases.push_back(&view);
     rewards.push_back(reward);
   }

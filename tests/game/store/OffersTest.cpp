@@ -259,6 +259,42 @@ TEST(FirstPurchase, InvitesConfirmsByMailAndGivesItsRewardsOnce) {
   EXPECT_FALSE(game.IsShown("btnFPE"));
 }
 
+/// The gift's rewards as its rows show them, left to right: each shown icon and amount.
+std::vector<std::pair<std::string, std::string>> GiftRows(const Game& game) {
+  struct Row {
+    float x = 0;
+    std::string icon, amount;
+  };
+  std::map<const Node*, Row> rows;
+  for (const tools::Shown& shown : game.Tree()) {
+    const Node& node = *shown.node;
+    if (node.Path().find("FirstPurchaseEvent") == std::string::npos) continue;
+    Row& row = rows[node.Parent()];
+    if (node.name == "Icon") row = {shown.rect.min.x, shown.Inspect().sprite, row.amount};
+    if (node.name == "txtNumber") row.amount = shown.Inspect().text;
+  }
+  std::vector<Row> ordered;
+  for (const auto& [parent, row] : rows) {
+    if (!row.icon.empty()) ordered.push_back(row);
+  }
+  std::ranges::sort(ordered, {}, &Row::x);
+  std::vector<std::pair<std::string, std::string>> shown;
+  for (const Row& row : ordered) shown.emplace_back(row.icon, row.amount);
+  return shown;
+}
+
+TEST(FirstPurchase, AfterThePurchaseItsRowsShowEveryRewardThatItsTextPromises) {
+  Buyer game{Regular(12).Pref("Num_IAPAds", 0)};
+  game.Tap("btnFPE").Until("FirstPurchaseController").Wait(1).Tap("btnStage").Wait(1.5f);
+  game.Tap("combo1/btnBuy");
+  game.PayAndTakeRewards();
+  game.Tap("btnClose").Wait(1.5f);
+  ASSERT_THAT(game.Text("txtContent1"), testing::HasSubstr(std::string{Wallet().FPE_CODE}));
+  const std::vector<std::pair<std::string, std::string>> kRows = {
+      {"ui/gem", "50"}, {"ui/coin", "1000"}, {"ui/heart-infinite", "60m"}, {"ui/boost3", "x2"}};
+  EXPECT_EQ(GiftRows(game), kRows);
+}
+
 TEST(FirstPurchase, AHeartItShowsIsGivenWithinTheMaximum) {
   Buyer game{Regular(12).With([] {
     Wallet().NoAds = "ok";

@@ -31,6 +31,20 @@ class TeamChat : public TeamOnline {
     }
     return false;
   }
+
+  /// The time shown over the chat line that reads `line`.
+  std::string TimeOver(std::string_view line) const {
+    const Node* item = nullptr;
+    for (const tools::Shown& shown : game.Tree()) {
+      if (shown.node->name == "txtMsg" && shown.Inspect().text == line)
+        item = shown.node->Parent()->Parent();
+    }
+    for (const tools::Shown& shown : game.Tree()) {
+      if (item && shown.node->name == "txtTime" && shown.node->IsInside(*item))
+        return shown.Inspect().text;
+    }
+    return "";
+  }
 };
 
 TEST_F(TeamChat, ALineGoesWithEnterOrTheButtonFilteredAndShowsAsItWasWritten) {
@@ -55,6 +69,22 @@ TEST_F(TeamChat, ALineGoesWithEnterOrTheButtonFilteredAndShowsAsItWasWritten) {
   const auto second = AtBob("team_chat_send_message_result");
   ASSERT_TRUE(second);
   EXPECT_EQ((*second)["data"]["msg"], "too soon");
+}
+
+TEST_F(TeamChat, ALineJustSentSaysSoInThePlayersLanguage) {
+  OpenChat();
+  const auto send = [&](std::string_view line) {
+    game.Tap("inputChat").Type(line).PressKey("Return");
+    // The test's frames outrun the server's clock, which a device's keep pace with.
+    TimeUtils::SyncServerTime(DateTime::FromUnixSeconds(std::time(nullptr)));
+    return Eventually(game, [&] { return ShowsText(line); });
+  };
+  ASSERT_TRUE(send("hello there"));
+  EXPECT_EQ(TimeOver("hello there"), "just now");
+  game.ChooseLanguage("German");
+  Pause(game, kLineGap);
+  ASSERT_TRUE(send("hallo"));
+  EXPECT_EQ(TimeOver("hallo"), "gerade eben");
 }
 
 TEST_F(TeamChat, AnEntryIsDrawnAsPlainTextWhateverItHolds) {

@@ -22,7 +22,7 @@ constexpr Rect kBuildable{{0, -400}, {kDistrictWidth, 176}};
 constexpr Vec2 kRoadClearing{64, 64};
 constexpr Rect kLevelClearing{{-44, -52}, {44, 50}};
 constexpr Rect kGateClearing{{-96, -40}, {96, 110}};
-constexpr Rect kSiteClearing{{-165, -44}, {165, 190}};
+constexpr Rect kSiteClearing{{-165, -74}, {165, 190}};  ///< Down to the road under its name.
 
 // In steps along the road. A gate hides more of the road behind it than in front.
 constexpr size_t kGateToFirstLevel = 7;

@@ -2,6 +2,7 @@
 
 #include "engine/input/PointerTarget.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "game/map/DragSelectLevel.h"
 #include "game/map/Infokey.h"
@@ -118,6 +119,48 @@ TEST(MapView, AtEitherEndNoLevelGateOrSiteLiesUnderTheHub) {
                 << button.max.x << "," << button.max.y;
           }
         }
+      }
+    }
+  }
+}
+
+// The pin hops over whichever level is next. Wherever that is, it must leave the name of the
+// district's site readable.
+TEST(MapView, TheNextLevelsPinLeavesEverySitesNameClear) {
+  for (const int world : {1, 2}) {
+    SCOPED_TRACE(fmt::format("world {}", world));
+    Game game{Save{}.With([=] { tools::PrepareMapFor({world, 3, 1}); })};
+    ASSERT_TRUE(game.WaitFor([=] { return Scenes::ActiveIndex() == world; }, 30));
+    ManageLevel::Instance->isAutoShowLevel = false;
+    game.Wait(3);
+    const auto shown = [&](const Node& node) {
+      const auto tree = game.Tree();
+      const auto found = std::ranges::find(tree, &node, [](const auto& s) { return s.node.Get(); });
+      return found == tree.end() ? std::optional<Rect>{} : found->rect;
+    };
+    const auto pins = Scenes::FindAll<Image>();
+    const auto pin = std::ranges::find_if(pins, [](const auto& image) {
+      return image->GetSprite() && image->GetSprite()->name == "map/pin";
+    });
+    ASSERT_NE(pin, pins.end());
+    const Node& next = *(*pin)->GetNode().Parent()->Parent()->Parent();
+    const auto moved = [](Rect rect, Vec2 by) { return Rect{rect.min + by, rect.max + by}; };
+    // The room that the pin takes over its level, over a whole hop.
+    std::optional<Rect> hop;
+    for (int frame = 0; frame < 120; ++frame) {
+      game.Frame();
+      const Rect now = moved(shown((*pin)->GetNode()).value(), -shown(next).value().min);
+      hop = hop ? hop->Union(now) : now;
+    }
+    for (const Ref<MapSite>& site : ObjectMap::Instance->GetNode().AllInChildren<MapSite>()) {
+      ManageLevel::Instance->ScrollTo(site->GetNode(), 0);
+      game.Wait(0);
+      const Node& plaque = *site->GetNode().Find("txtName")->Parent();
+      for (const Ref<DragSelectLevel>& level : ManageLevel::Instance->Drag_Level) {
+        const auto at = shown(level->GetNode());
+        if (!at) continue;
+        EXPECT_FALSE(moved(*hop, at->min).Overlaps(shown(plaque).value()))
+            << "the pin over " << level->GetNode().name << " on " << site->GetNode().name;
       }
     }
   }

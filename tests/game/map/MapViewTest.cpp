@@ -124,6 +124,29 @@ TEST(MapView, AtEitherEndNoLevelGateOrSiteLiesUnderTheHub) {
   }
 }
 
+// Beside the Connect button, a bubble tells what the first login brings. Wherever the map rests
+// on a level, that bubble must hide none of the levels in view.
+TEST(MapView, TheFirstLoginsBubbleHidesNoLevel) {
+  for (const Vec2 size : kWindowShapes) {
+    for (const int world : {1, 2}) {
+      SCOPED_TRACE(fmt::format("{}x{} in world {}", size.x, size.y, world));
+      MapAt map{size, world};
+      Game& game = *map.game;
+      const auto bubble = game.Find("PanelFB/content/Image");
+      ASSERT_TRUE(bubble);
+      for (const Ref<DragSelectLevel>& resting : ManageLevel::Instance->Drag_Level) {
+        ManageLevel::Instance->ScrollTo(resting->GetNode(), 0);
+        game.Wait(0);
+        for (const tools::Shown& shown : game.Tree()) {
+          if (!shown.node->Get<DragSelectLevel>()) continue;
+          EXPECT_FALSE(shown.rect.Overlaps(bubble->rect))
+              << shown.node->name << " with the map on " << resting->GetNode().name;
+        }
+      }
+    }
+  }
+}
+
 // The pin hops over whichever level is next. Wherever that is, it must leave the name of the
 // district's site readable.
 TEST(MapView, TheNextLevelsPinLeavesEverySitesNameClear) {

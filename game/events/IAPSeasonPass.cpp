@@ -45,7 +45,7 @@ void IAPSeasonPass::OnDisabled() {
   const bool onThePass = pass && pass->GetNode().IsActive();
   // Elsewhere only a bar that it covered comes back: over the map it would stand on the map's own.
   if (MiniTopbar::Instance && (onThePass || covered)) {
-    MiniTopbar::Instance->onShow(true, true, false, true);
+    MiniTopbar::Instance->GiveBack(true, true, false, true);
   }
   // Back on the season pass, which fills the screen.
   if (onThePass) EventDispatcher::Dispatch(EventName::HideNavi);

@@ -22,6 +22,8 @@ constexpr float kHiddenY = 510;
 constexpr float kUnderLevelBarY = 232;
 constexpr float kSlideSeconds = 0.4f;
 constexpr float kCountSeconds = 0.5f;
+/// A slot pops up past its size and settles back, in steps of this long.
+constexpr float kPopStep = 0.08f, kPopOvershoot = 1.08f;
 
 }  // namespace
 
@@ -47,9 +49,17 @@ void MiniTopbar::OnDisabled() {
 }
 
 void MiniTopbar::onShow(bool showCoin, bool showGem, bool, bool showHeart) {
+  ShowFor({showCoin, showGem, showHeart}, false);
+}
+
+void MiniTopbar::GiveBack(bool showCoin, bool showGem, bool, bool showHeart) {
+  ShowFor({showCoin, showGem, showHeart}, true);
+}
+
+void MiniTopbar::ShowFor(Request request, bool together) {
   slide.Kill();
-  ShowSlots(requests.emplace_back(Request{showCoin, showGem, showHeart}));
-  popUp = StartRoutine(AnimWhenShowShop());
+  ShowSlots(requests.emplace_back(request));
+  popUp = StartRoutine(together ? PopTogether() : AnimWhenShowShop());
   if (std::exchange(show, true)) return;
   GetNode().position.y = kShownY;
   ResoureMapHandle::ChangeUICoin(*imgCoin);
@@ -92,7 +102,7 @@ void MiniTopbar::ShowSlots(Request request) {
 
 /// The slots pop up one after another, each a little slower than the one before.
 Routine MiniTopbar::AnimWhenShowShop() {
-  constexpr float kStep = 0.08f, kGap = 0.02f, kOvershoot = 1.08f;
+  constexpr float kGap = 0.02f;
   constexpr float kCloseButtonHaste = 25;
   const std::pair<Ref<Node>, float> slots[] = {{objCoin, 1}, {objGem, 1.2f}, {objHeart, 1.3f}};
   for (const auto& [slot, haste] : slots) slot->SetScale(0);
@@ -101,14 +111,24 @@ Routine MiniTopbar::AnimWhenShowShop() {
   float runUp = 0;
   for (const auto& [slot, haste] : slots) {
     if (!slot->IsActiveSelf()) continue;
-    step += kStep;
-    Tween(slot).Scale(kOvershoot, step / haste).IgnoreTimeScale();
+    step += kPopStep;
+    Tween(slot).Scale(kPopOvershoot, step / haste).IgnoreTimeScale();
     co_await RealSeconds(step);
     Tween(slot).Scale(1, step).IgnoreTimeScale();
     co_await RealSeconds(kGap);
     runUp += 2 * step + kGap;
   }
   EventDispatcher::Dispatch(EventName::animShowbtncloseShop, runUp / kCloseButtonHaste);
+}
+
+Routine MiniTopbar::PopTogether() {
+  const Ref<Node> slots[] = {objCoin, objGem, objHeart};
+  for (const Ref<Node>& slot : slots) {
+    slot->SetScale(0);
+    Tween(slot).Scale(kPopOvershoot, kPopStep).IgnoreTimeScale();
+  }
+  co_await RealSeconds(kPopStep);
+  for (const Ref<Node>& slot : slots) Tween(slot).Scale(1, kPopStep).IgnoreTimeScale();
 }
 
 void MiniTopbar::ResetTopbar(bool playAnim) {

@@ -19,6 +19,9 @@ class MiniTopbar final : public PopupBase {
 
   /// There is no slot for boosts, so `showBoost` changes nothing.
   void onShow(bool showCoin, bool showGem, bool showBoost, bool showHeart);
+  /// For a popup that took the bar away over a screen that had it: its slots come back together,
+  /// as they were a moment before, not one after another as for a screen that opens.
+  void GiveBack(bool showCoin, bool showGem, bool showBoost, bool showHeart);
   /// If that was the last request, `ShowTopbarMap` brings the map's own bars back.
   void onHide(bool ShowTopbarMap);
   void Hide() override { onHide(true); }
@@ -58,9 +61,11 @@ class MiniTopbar final : public PopupBase {
 
   void OnCreated() override;
   void OnDisabled() override;
+  void ShowFor(Request request, bool together);
   void ShowSlots(Request request);
   void ShowBalance(Label& label, int balance, bool count);
   Routine AnimWhenShowShop();
+  Routine PopTogether();
 
   Bound<Label> txtCoin{this, "txtCoin"};
   Bound<Label> txtGem{this, "txtGem"};

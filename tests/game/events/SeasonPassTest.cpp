@@ -14,6 +14,7 @@
 #include "game/level/GameManage.h"
 #include "game/maphub/NaviSlide.h"
 #include "game/maphub/UIMapHandle.h"
+#include "game/ui/hud/MiniTopbar.h"
 #include "game/ui/popup/UIController.h"
 #include "platform/store/TestStore.h"
 #include "tests/game/maphub/OnMap.h"
@@ -178,6 +179,25 @@ TEST(SeasonPassLanes, ThePremiumBadgeSellsThePassUntilBoughtAndTheFreeOneExplain
   game.Tap("btnSeasonPassFreeB11").Wait(1);
   EXPECT_TRUE(game.IsShown("TutSeasonpoint"));
   EXPECT_FALSE(game.IsShown("IAPSeasonPass/btnBuy"));
+}
+
+// The pass's sale takes the balances away; closed, it gives all three back as they were, together.
+TEST(SeasonPassBars, TheSalesCloseGivesCoinsGemsAndHeartsBackAlike) {
+  OnPass game{Holder(9)};
+  game.Tap("btn10").Wait(2);
+  ASSERT_TRUE(game.IsShown("IAPSeasonPass/btnBuy"));
+  game.Tap("IAPSeasonPass/btnClose");
+  std::vector<std::string> unalike;
+  for (int frame = 0; frame < 60; ++frame) {
+    game.Frame();
+    const Ref<MiniTopbar> bar = MiniTopbar::Instance;
+    ASSERT_TRUE(bar && bar->show);
+    const float coin = bar->objCoin->scale.x, gem = bar->objGem->scale.x;
+    const float heart = bar->objHeart->scale.x;
+    if (coin != gem || coin != heart) unalike.push_back(fmt::format("{} {} {}", coin, gem, heart));
+  }
+  EXPECT_THAT(unalike, testing::IsEmpty());
+  EXPECT_EQ(MiniTopbar::Instance->objHeart->scale.x, 1);
 }
 
 TEST(SeasonPassClaims, FreeRewardsPayOnceAndPremiumOnesWaitForThePass) {

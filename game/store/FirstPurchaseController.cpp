@@ -5,6 +5,7 @@
 #include "engine/base/Random.h"
 #include "engine/scene/Template.h"
 #include "engine/storage/Settings.h"
+#include "engine/text/Label.h"
 #include "engine/ui/Image.h"
 #include "game/core/BoostType.h"
 #include "game/core/EventDispatcher.h"
@@ -23,6 +24,7 @@
 #include "game/ui/popup/NoInternet.h"
 #include "game/ui/popup/UIController.h"
 #include "game/ui/rewards/ItemRewardIAP2020.h"
+#include "game/ui/rewards/RewardIcons.h"
 #include "game/ui/text/TextStyle.h"
 #include "platform/Links.h"
 
@@ -100,6 +102,9 @@ void FirstPurchaseController::OnCreated() {
     auto& view = Instantiate<ItemRewardIAP2020>("Prefabs/ItemRewardIAP2020", parent);
     const Reward reward{static_cast<REWARD_TYPE>(rows[i].Type), rows[i].Quantity};
     view.Show(reward);
+    // The headline reward's view only lends its place to the copy that flies at the claim.
+    view.GetNode().SetActive(i != 0);
+    if (i == 0) txtGemAmount->SetText(RewardAmountText(reward));
     itemFirstPurchases.push_back(&view);
     rewards.push_back(reward);
   }

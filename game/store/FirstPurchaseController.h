@@ -3,6 +3,10 @@
 #include "game/data/RewardType.h"
 #include "game/ui/popup/PopupBase.h"
 
+namespace engine {
+class Label;
+}  // namespace engine
+
 namespace game {
 
 class ItemRewardIAP2020;
@@ -43,6 +47,7 @@ class FirstPurchaseController final : public PopupBase {
   Bound<TextStyle> txtGo{this, "txtGo"};
   BoundList<Node> ParentReward{this, "ParentReward"};
   Bound<Node> ParentGem{this, "ParentGem"};
+  Bound<Label> txtGemAmount{this, "txtGemAmount"};  ///< On the headline picture.
   Handler onGo{this, "Go", &FirstPurchaseController::Go};
   std::vector<Ref<ItemRewardIAP2020>> itemFirstPurchases;
   RewardList rewards;

@@ -290,8 +290,11 @@ TEST(FirstPurchase, AfterThePurchaseItsRowsShowEveryRewardThatItsTextPromises) {
   game.PayAndTakeRewards();
   game.Tap("btnClose").Wait(1.5f);
   ASSERT_THAT(game.Text("txtContent1"), testing::HasSubstr(std::string{Wallet().FPE_CODE}));
+  // The headline gems are the big picture, with their amount on it; the row is the "more".
+  EXPECT_EQ(game.Text("txtGemAmount"), "50");
+  EXPECT_TRUE(game.IsShown("txtGemAmount"));
   const std::vector<std::pair<std::string, std::string>> kRows = {
-      {"ui/gem", "50"}, {"ui/coin", "1000"}, {"ui/heart-infinite", "60m"}, {"ui/boost3", "x2"}};
+      {"ui/coin", "1000"}, {"ui/heart-infinite", "60m"}, {"ui/boost3", "x2"}};
   EXPECT_EQ(GiftRows(game), kRows);
 }
 

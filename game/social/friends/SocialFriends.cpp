@@ -109,6 +109,10 @@ void SocialItemFriends::ShowTeam(const std::string& name, int badge) {
   txtTeamName->GetNode().SetActive(shown);
   txtTeamName->SetText(name);
   if (badge > 0) TeamBadge::Draw(*imgAvatarTeam, badge);
+  // Without a team line under it, the name takes the row's middle, beside the picture.
+  Node& username = txtUsername->GetNode();
+  if (!nameOverTeam) nameOverTeam = username.LocalPosition().y;
+  username.SetLocalPosition({username.LocalPosition().x, shown ? *nameOverTeam : 0.0f});
 }
 
 // The friends.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "game/core/Engine.h"
@@ -38,6 +39,7 @@ class SocialItemFriends : public Component {
   MaybeBound<TextStyle> txtRank{this, "txtRank"};
   MaybeBound<Node> imgAvatarTeam{this, "imgAvatarTeam"};
   MaybeBound<Label> txtTeamName{this, "txtTeamName"};
+  std::optional<float> nameOverTeam;  ///< The name's height in the template, above the team.
 };
 
 /// The friends and what they can do for each other's hearts.

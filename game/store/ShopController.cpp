@@ -98,7 +98,7 @@ void ShopController::OnDisabled() {
 void ShopController::OnDestroyed() {
   EventDispatcher::RemoveListeners(this);
   const Ref<MiniTopbar> bar = MiniTopbar::Instance;
-  if (PopupUpgrade::Instance && bar && !bar->show) bar->onShow(true, true, false, false);
+  if (PopupUpgrade::Instance && bar && !bar->show) bar->GiveBack(true, true, false, false);
 }
 
 void ShopController::OnShowShop(int tab) {

@@ -152,5 +152,33 @@ TEST(LevelTutorials, TheFirstOfferOfEachKindIsTakenWithAnOwnedBoost) {
   }
 }
 
+// The frame that the lesson draws around the offer's button stands out past the button, and once
+// covered the last line of the first level's "Invite 3 more guests and reach your goal!".
+TEST(LevelTutorials, TheFrameAroundAnOffersButtonLeavesItsWordsClear) {
+  struct Case {
+    int level;
+    int condition;
+    const char* flag;
+  };
+  for (const Case& each :
+       {Case{2, kConditionNone, "Tutorial_need_cus"}, Case{3, kConditionNone, "Tutorial_need_time"},
+        Case{2, kConditionNoLeave, "Tutorial_need_sc"}}) {
+    SCOPED_TRACE(each.flag);
+    Game game = Game::Level({1, each.level, 1},
+                            Forget(each.flag).With([&] { Condition_Level = each.condition; }));
+    ASSERT_TRUE(game.WaitFor(IsBeingTaught, 300));
+    auto framesTheButton = [&] {
+      return game.IsShown("txtContent") && game.IsShown("buttonFrame") &&
+             game.Get("buttonFrame").rect.Overlaps(game.Get("btnOK").rect);
+    };
+    // Each step before the button's is followed; the button's frame is waited for, not tapped.
+    for (int step = 0; step < 3 && !game.WaitFor(framesTheButton, 3); ++step) {
+      FollowTutorials(game, 1);
+    }
+    ASSERT_TRUE(framesTheButton());
+    EXPECT_FALSE(game.Get("buttonFrame").rect.Overlaps(game.Get("txtContent").rect));
+  }
+}
+
 }  // namespace
 }  // namespace game

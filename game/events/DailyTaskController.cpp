@@ -23,6 +23,7 @@
 #include "game/ui/effects/Pulses.h"
 #include "game/ui/hud/MiniTopbar.h"
 #include "game/ui/hud/RewardTargets.h"
+#include "game/ui/popup/NamePopups.h"
 #include "game/ui/popup/UIController.h"
 #include "game/ui/rewards/ItemRewardPopup.h"
 #include "game/ui/text/TextStyle.h"
@@ -261,7 +262,10 @@ void DailyTaskController::Close(bool keepBar) {
   AudioManage::PlayButtonClose();
   if (!keepBar && MiniTopbar::Instance) MiniTopbar::Instance->onHide(true);
   if (UIMapHandle::Instance) UIMapHandle::Instance->CheckShowAchievement();
-  EventDispatcher::Dispatch(EventName::ShowNavi);
+  // The upgrades that a task led to keep the map's bars away, and bring them back as they close.
+  if (!keepBar || !PopupBase::IsOpen(NamePopups::Upgrade)) {
+    EventDispatcher::Dispatch(EventName::ShowNavi);
+  }
   Hide();
 }
 

@@ -294,6 +294,21 @@ TEST(DailyTasks, AShopOverThemLeadsNoFurtherAndKeepsTheMapsBarsAway) {
   EXPECT_TRUE(sideMenu->IsShowing());
 }
 
+// The tasks used to call the map's bars back as they closed, so that the upgrades showed their own
+// coins and gems over the map's, dimmed and half hidden.
+TEST(DailyTasks, GoToTheUpgradesKeepsTheMapsBarsAwayUntilTheUpgradesClose) {
+  OnTasks game{Today()};
+  const Ref<NaviSlide> sideMenu = Scenes::FindFirst<NaviSlide>();
+  ASSERT_TRUE(sideMenu);
+  game.Tap("task5/btnClaim").Wait(1.5f);
+  ASSERT_TRUE(game.IsShown("PopupUpgrade"));
+  EXPECT_FALSE(game.IsShown("DailyTaskController"));
+  EXPECT_FALSE(sideMenu->IsShowing());
+  game.Tap("MainPopup/btnClose").Wait(1.5f);
+  if (game.IsShown("LevelScreen")) game.Tap("btnClose").Wait(1);
+  EXPECT_TRUE(sideMenu->IsShowing());
+}
+
 }  // namespace
 }  // namespace game
 

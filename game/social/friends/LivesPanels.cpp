@@ -292,7 +292,14 @@ void AcceptHeartController::RefreshInbox() {
     listItemsRequet.push_back(row);
     node.SetActive(true);
   }
-  objAcceptNull->SetActive(LstInfoSend.empty());
+  ShowWhatIsLeft();
+}
+
+// An empty inbox only says so: an "Accept all" there would answer a tap with nothing.
+void AcceptHeartController::ShowWhatIsLeft() {
+  const bool any = !LstInfoSend.empty();
+  objAcceptNull->SetActive(!any);
+  btnAcceptAll->SetActive(any);
 }
 
 void AcceptHeartController::Accepted(const std::string& requestId) {
@@ -302,7 +309,7 @@ void AcceptHeartController::Accepted(const std::string& requestId) {
     row->GetNode().Destroy();
     return true;
   });
-  if (LstInfoSend.empty()) objAcceptNull->SetActive(true);
+  ShowWhatIsLeft();
 }
 
 void AcceptHeartController::AcceptAll() {

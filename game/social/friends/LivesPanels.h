@@ -116,10 +116,12 @@ class AcceptHeartController final : public Component {
  private:
   void OnEnabled() override;
   void OnDisabled() override;
+  void ShowWhatIsLeft();
 
   Bound<Node> LstInboxItems{this, "LstInboxItems"};
   Bound<Node> ObjInboxItems{this, "ObjInboxItems"};
   Bound<Node> objAcceptNull{this, "objAcceptNull"};
+  Bound<Node> btnAcceptAll{this, "btnAcceptAll"};
   std::vector<Ref<ItemsRequet>> listItemsRequet;
   Handler onAcceptAll{this, "AcceptAll", &AcceptHeartController::AcceptAll};
   Handler onBack{this, "Back", [this] { SetActive(false); }};

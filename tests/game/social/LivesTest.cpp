@@ -168,6 +168,24 @@ TEST_F(Lives, TheInboxPaysOneHeartForEachLifeWhoseRequestTheNetworkDeleted) {
   EXPECT_EQ(GameSetting::LstInfoSend.size(), 1u);
 }
 
+TEST_F(Lives, AnInboxWithNothingToAcceptOffersNoAcceptAll) {
+  bob.Request(me, kSend);
+  OpenFriends();
+  game.Tap("btnInboxLives").Until("ItemsRequet").Wait(1);
+  EXPECT_TRUE(game.IsShown("btnAcceptAll"));
+
+  // The last life taken, the inbox only says that none is left, then and when opened again.
+  game.Tap("ObjInboxItems(Clone)/btnAccept");
+  ASSERT_TRUE(game.WaitFor([] { return GameConstan::GetHeart() == 3; }, 10));
+  game.Wait(1);
+  for (int opened = 0; opened < 2; ++opened) {
+    EXPECT_TRUE(game.IsShown("objAcceptNull")) << opened;
+    EXPECT_FALSE(game.IsShown("btnAcceptAll")) << opened;
+    game.Tap("objInbox/btnBack").Wait(0.5f);
+    if (opened == 0) game.Tap("btnInboxLives").Until("objAcceptNull").Wait(1);
+  }
+}
+
 TEST_F(Lives, FriendsAskForLivesAndSendThemToThoseWhoAsked) {
   bob.Request(me, kAsk);
   OpenFriends();

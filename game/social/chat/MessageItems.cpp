@@ -87,11 +87,15 @@ void MessageItemBase::ShowAvatar(Ref<Image> avatar) const {
   avatar->SetSprite("ui/avatar" + std::to_string(id));
 }
 
-bool MessageItemBase::MayHelp(int most) const {
+bool MessageItemBase::HasHelped() const {
   const int me = DataLoginUtils::SyncUserId();
   const std::vector<std::string> helpers = data.ParseAcceptedUsers();
-  return data.accepted_number < most && data.user_id != me &&
-         std::ranges::find(helpers, std::to_string(me)) == helpers.end() && !IsExpiredMsg();
+  return data.user_id != me && std::ranges::find(helpers, std::to_string(me)) != helpers.end();
+}
+
+bool MessageItemBase::MayHelp(int most) const {
+  return data.accepted_number < most && data.user_id != DataLoginUtils::SyncUserId() &&
+         !HasHelped() && !IsExpiredMsg();
 }
 
 void ItemChat::UpdateUi() {
@@ -128,6 +132,8 @@ void ItemMsgHeart::UpdateUi() {
   txtnumHeart->SetText(fmt::format("{}/{}", helps, kMostHelps));
   helpProgress->SetValue(static_cast<float>(helps) / kMostHelps);
   if (btnHelp) btnHelp->GetNode().SetActive(MayHelp(kMostHelps));
+  // Where the button was, the card keeps saying that the heart went, not just that the button went.
+  if (objHelped) objHelped->SetActive(HasHelped());
   // Once shown it stays: the asker may still collect what the team sent.
   if (helps != numberAccept && btnGo) btnGo->GetNode().SetActive(true);
   txtUsername->literal = true;

@@ -39,6 +39,8 @@ class MessageItemBase : public Component {
   void ShowAvatar(Ref<Image> avatar) const;
   /// Whether this player may still help with the request.
   bool MayHelp(int most) const;
+  /// Whether this player already helped with another member's request.
+  bool HasHelped() const;
 
   MessageData data;
 };
@@ -90,6 +92,7 @@ class ItemMsgHeart final : public MessageItemBase {
   Bound<ProgressBar> helpProgress{this, "helpProgress"};
   MaybeBound<Button> btnHelp{this, "btnHelp"};
   MaybeBound<Button> btnGo{this, "btnGo"};
+  MaybeBound<Node> objHelped{this, "objHelped"};  ///< Says that this player's heart went.
   Handler onHelp{this, "AcceptHeart", &ItemMsgHeart::AcceptHeart};
   Handler onGo{this, "btnGoClick", &ItemMsgHeart::btnGoClick};
   int numberAccept = 0;

@@ -165,6 +165,9 @@ TEST_F(TeamChat, HelpingAHeartRequestFillsItsBarAndAStickerGoesFromItsPage) {
   game.Tap("btnHelp");
   ASSERT_TRUE(Eventually(game, [&] { return game.Text("txtnumHeart") == "1/3"; }));
   EXPECT_FALSE(game.IsShown("btnHelp"));  // Once a player.
+  // Where the button was, the card says that the heart went.
+  EXPECT_TRUE(game.IsShown("objHelped"));
+  EXPECT_EQ(game.Text("txtHelped"), "Heart sent!");
 
   game.Tap("btnSticker").Tap("btnCategory2").Tap("sticker2-3");
   const auto sticker = AtBob("team_chat_send_message_result");

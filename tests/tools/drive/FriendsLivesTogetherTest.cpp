@@ -157,7 +157,7 @@ TEST_F(FriendsLives, ALifeAskedForIsSentAndPaysOneHeartOnceItsRequestIsDeleted) 
   players.Tap("bob", "objInbox/btnBack");
   players.Tell("bob", "wait 1");
   players.TapUntil("bob", "btnInboxLives", "objAcceptNull");
-  players.Tap("bob", "btnAcceptAll");
+  EXPECT_EQ(players.Count("bob", "btnAcceptAll"), 0);  // Nothing is there to accept.
   players.Tell("bob", "wait 2");
   EXPECT_EQ(players.Hearts("bob"), 4);
   EXPECT_EQ(players.Tell("ann", "problems"), Json{Json::Array{}});

@@ -515,6 +515,25 @@ TEST(SocialHubState, AMemberOpensOnTheChatWithTheTeamInTheHeader) {
   EXPECT_TRUE(game.IsShown("objAvatarDefault"));
 }
 
+// The chat lies exactly over the team screen: a close button of the screen beneath that peeked
+// out beside the chat's read as a second way to close it.
+TEST(SocialHubChat, TheChatCoversTheTeamScreenAndItsCloseButton) {
+  Game game = Game::Sandbox();
+  GameSetting::SetTutorial(PlayerPrefKey::TUTORIAL_ASKHEART, 1);
+  DataLoginUtils::SyncTeamId.Set(42);
+  game.Open("Prefabs/UISocial");
+  game.Tap("btnOpenChat").Wait(1);
+  std::vector<Rect> panels, closes;
+  for (const tools::Shown& shown : game.Tree()) {
+    if (shown.node->name == "panel") panels.push_back(shown.rect);
+    if (shown.node->name == "btnClose") closes.push_back(shown.rect);
+  }
+  ASSERT_EQ(panels.size(), 2u);
+  ASSERT_EQ(closes.size(), 2u);
+  EXPECT_EQ(panels[0], panels[1]);
+  EXPECT_EQ(closes[0], closes[1]);
+}
+
 TEST(SocialHubState, AMemberWhoseTeamIsNotStoredWaitsForItRatherThanReadNoTeam) {
   Game game = Game::Sandbox();
   DataLoginUtils::SyncTeamId.Set(42);

@@ -4,6 +4,7 @@
 
 #include "engine/text/Label.h"
 #include "engine/text/Localisation.h"
+#include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -104,7 +105,17 @@ void ItemChat::UpdateUi() {
   txtName->literal = true;
   txtName->SetText(data.fullname);
   txtTime->SetText(GameUtils::TimeAgo2(data.GetExpiredTimeRequest()));
+  sinceTimeShown = 0;
   ShowAvatar(imgAvatar);
+}
+
+void ItemChat::Update() {
+  // The labels count in seconds at the finest, so a look every second keeps them true.
+  sinceTimeShown += engine::Time::RealDelta();
+  if (sinceTimeShown < 1) return;
+  sinceTimeShown = 0;
+  const std::string ago = GameUtils::TimeAgo2(data.GetExpiredTimeRequest());
+  if (txtTime->Text() != ago) txtTime->SetText(ago);
 }
 
 void ItemChat::ResizeContent() {

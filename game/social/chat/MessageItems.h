@@ -53,6 +53,9 @@ class ItemChat final : public MessageItemBase {
   void ResizeContent() override;
 
  private:
+  /// Keeps the age under the line true while the chat stays open: "just now" does not stay.
+  void Update() override;
+
   Bound<Node> bubble{this, "bubble"};
   Bound<Label> txtMsg{this, "txtMsg"};
   Bound<Label> txtName{this, "txtName"};
@@ -62,6 +65,7 @@ class ItemChat final : public MessageItemBase {
     Vec2 row, bubble, text;
   };
   std::optional<Sizes> oneLine;
+  float sinceTimeShown = 0;
 };
 
 class ItemMsgSticker final : public MessageItemBase {

@@ -81,6 +81,10 @@ TEST_F(TeamChat, ALineJustSentSaysSoInThePlayersLanguage) {
   };
   ASSERT_TRUE(send("hello there"));
   EXPECT_EQ(TimeOver("hello there"), "just now");
+  // Nor does it say so for ever while the chat stays open.
+  TimeUtils::SyncServerTime(DateTime::FromUnixSeconds(std::time(nullptr) + 5 * 60 + 20));
+  game.Wait(1.1f);
+  EXPECT_EQ(TimeOver("hello there"), "5 minutes ago");
   game.ChooseLanguage("German");
   Pause(game, kLineGap);
   ASSERT_TRUE(send("hallo"));

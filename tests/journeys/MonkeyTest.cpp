@@ -29,5 +29,18 @@ TEST(Monkey, TakesALevelThatPlaysOnForAWayOut) {
   EXPECT_THAT(Problems::All(), testing::IsEmpty());
 }
 
+// After a purchase in a level, the balances that came with the shop stay on top of the popups, slid
+// out of view, and nothing can be tapped while a timed level closes. This seed's cooking took the
+// last minute and a half of such a level, which the monkey counted as a minute and a half in which
+// that popup had held the player.
+TEST(Monkey, TakesALevelThatGetsOnUnderTheBalancesForAWayOut) {
+  tools::Driver game{{.seed = 22013, .size = {2340, 1080}}};
+  ASSERT_EQ(tools::Answer(game, "level 2 12 3").Dump(), R"({"ok":true,"value":null})");
+  tools::Monkey monkey{game, Random::Stream().Next()};
+  monkey.Run(1800);
+  EXPECT_THAT(Problems::All(), testing::IsEmpty());
+  EXPECT_TRUE(monkey.popupsSeen.contains("MiniTopbar"));
+}
+
 }  // namespace
 }  // namespace game

@@ -378,7 +378,9 @@ void Monkey::CheckThePopupOnTop() {
     if (each.node->Get<game::PopupBase>()) onTop = each.node->Path();
     tappable |= each.IsTappable();
   }
-  if (onTop.empty() || tappable || IsBeingTaught() || onTop != popupOnTop) {
+  // A level that got on under it, as it does while the bot cooks, was not held by it: the balances
+  // that a purchase in a level left over it stay on top, out of view, while the level plays on.
+  if (onTop.empty() || tappable || screenChanged || IsBeingTaught() || onTop != popupOnTop) {
     popupOnTop = tappable ? "" : onTop;
     popupStuckAt = Time::Deadline{kPopupStuckSeconds, true};
     return;
@@ -399,7 +401,8 @@ void Monkey::CheckForAWayOut() {
   // Looked at after every step: a habit such as cooking can take minutes in which the screen
   // changes without anything being picked from it.
   std::set<std::string> choices = Choices();
-  if (choices != lastChoices) {
+  screenChanged = choices != lastChoices;
+  if (screenChanged) {
     lastChoices = std::move(choices);
     stuckAt = Time::Deadline{stuckSeconds, true};
   }

@@ -87,6 +87,7 @@ class Monkey : public engine::Object {
   engine::RandomStream random;
   /// What the screen offered at the last step, and how far a level had got.
   std::set<std::string> lastChoices;
+  bool screenChanged = false;  ///< Whether the last step changed those.
   engine::Time::Deadline stuckAt, popupStuckAt;
   std::string popupOnTop;
   /// Purchases counted in the save less the payments that it records as granted, at the start.

@@ -515,23 +515,32 @@ TEST(SocialHubState, AMemberOpensOnTheChatWithTheTeamInTheHeader) {
   EXPECT_TRUE(game.IsShown("objAvatarDefault"));
 }
 
-// The chat lies exactly over the team screen: a close button of the screen beneath that peeked
-// out beside the chat's read as a second way to close it.
-TEST(SocialHubChat, TheChatCoversTheTeamScreenAndItsCloseButton) {
-  Game game = Game::Sandbox();
-  GameSetting::SetTutorial(PlayerPrefKey::TUTORIAL_ASKHEART, 1);
-  DataLoginUtils::SyncTeamId.Set(42);
-  game.Open("Prefabs/UISocial");
-  game.Tap("btnOpenChat").Wait(1);
-  std::vector<Rect> panels, closes;
-  for (const tools::Shown& shown : game.Tree()) {
-    if (shown.node->name == "panel") panels.push_back(shown.rect);
-    if (shown.node->name == "btnClose") closes.push_back(shown.rect);
+// The chat and the friends lie exactly over the team screen: a close button of the screen beneath
+// that peeked out beside theirs read as a second way to close them, and its ribbon peeked out
+// behind theirs.
+TEST(SocialHubChat, TheChatAndTheFriendsCoverTheTeamScreenItsRibbonAndItsCloseButton) {
+  for (const std::string_view screen :
+       {"Prefabs/UI/Social/TeamChat", "Prefabs/UI/Social/Friends"}) {
+    SCOPED_TRACE(screen);
+    Game game = Game::Sandbox();
+    GameSetting::SetTutorial(PlayerPrefKey::TUTORIAL_ASKHEART, 1);
+    DataLoginUtils::SyncTeamId.Set(42);
+    game.Open("Prefabs/UISocial");
+    game.Open(screen);
+    game.Wait(1);
+    std::map<std::string, std::vector<Rect>> parts;
+    for (const tools::Shown& shown : game.Tree()) {
+      const std::string& name = shown.node->name;
+      if (name == "panel" || name == "btnClose" || name == "ribbon")
+        parts[name].push_back(shown.rect);
+    }
+    for (const auto& [name, rects] : parts) {
+      SCOPED_TRACE(name);
+      ASSERT_EQ(rects.size(), 2u);
+      EXPECT_EQ(rects[0], rects[1]);
+    }
+    EXPECT_EQ(parts.size(), 3u);
   }
-  ASSERT_EQ(panels.size(), 2u);
-  ASSERT_EQ(closes.size(), 2u);
-  EXPECT_EQ(panels[0], panels[1]);
-  EXPECT_EQ(closes[0], closes[1]);
 }
 
 TEST(SocialHubState, AMemberWhoseTeamIsNotStoredWaitsForItRatherThanReadNoTeam) {

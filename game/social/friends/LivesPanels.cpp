@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/Scenes.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/Prefs.h"
 #include "engine/text/Label.h"
@@ -28,8 +29,9 @@ using GameSetting::LstInfoSend;
 
 constexpr char kMessage[] = "Mellowbrook";
 constexpr Opening kFullHeart{"Prefabs/WarningFullHeart"};
-/// From the accept button: the words start above its label and clear of the close button.
-constexpr Vec2 kTipFromButton{-100, 56};
+/// From the accept button: the words start under it and rise towards it, so that over the first
+/// row they stay clear of the title's ribbon and the close button.
+constexpr Vec2 kTipFromButton{-100, -112};
 
 /// The recipients that the network says a request reached.
 std::vector<std::string> Recipients(const platform::GraphResult& result) {
@@ -327,6 +329,8 @@ void AcceptHeartController::AcceptAll() {
 }
 
 void AcceptHeartController::ShowFullHeart() {
+  // One notice says it: taps made while it grew in stacked a copy each, to be closed one by one.
+  if (Scenes::FindFirst<UIWarningFullHeart>()) return;
   if (const Ref<UIWarningFullHeart> warning = kFullHeart.Open<UIWarningFullHeart>())
     warning->Show();
 }

@@ -163,8 +163,12 @@ TEST_F(Lives, TheInboxPaysOneHeartForEachLifeWhoseRequestTheNetworkDeleted) {
   game.Wait(1);
   EXPECT_EQ(GameConstan::GetHeart(), 5);
   EXPECT_EQ(Rows("ObjInboxItems(Clone)"), 1);
-  game.Tap("btnAcceptAll").Wait(1);
+  // Full, a tap says so once, however often the player taps before the notice has grown in.
+  const Vec2 acceptAll = game.Get("btnAcceptAll").rect.Centre();
+  for (int taps = 0; taps < 3; ++taps) game.Tap(acceptAll).Wait(0.05f);
+  game.Wait(1);
   EXPECT_TRUE(game.IsShown("UIWarningFullHeart"));
+  EXPECT_EQ(Rows("WarningFullHeart(Clone)"), 1);
   EXPECT_EQ(GameSetting::LstInfoSend.size(), 1u);
 }
 

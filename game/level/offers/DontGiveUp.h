@@ -19,7 +19,9 @@ class DontGiveUp final : public PopupBase {
 
  private:
   void OnCreated() override;
+  void OnEnabled() override;
   void KeepPlay();
+  void Leave();
 
   Bound<TextStyle> txtSore{this, "txtSore"};
   Handler onKeepPlay{this, "KeepPlay", &DontGiveUp::KeepPlay};

@@ -459,7 +459,16 @@ TEST(ContinueOffers, AskAgainWhileSeasonPointsAreAtStake) {
   }));
   const int hearts = GameConstan::GetHeart();
   game.Until("NeedBuyCus", 90);
-  for (const char* button : {"btnClose", "btnKeepPlay", "btnClose"}) Press(game, button);
+  // The offer's gems make way for the reminder's title, and come back with the offer.
+  const auto gemsInView = [&] { return game.Get("objGem").rect.min.y > 0; };
+  Press(game, "btnClose");
+  game.Wait(1);
+  EXPECT_FALSE(gemsInView());
+  EXPECT_FALSE(game.Get("objGem").rect.Overlaps(game.Get("DontGiveUp/ribbon").rect));
+  Press(game, "btnKeepPlay");
+  game.Wait(1);
+  EXPECT_TRUE(gemsInView());
+  Press(game, "btnClose");
   EXPECT_EQ(GameConstan::GetHeart(), hearts);
   Press(game, "DontGiveUp/btnClose");
   EXPECT_FALSE(game.IsShown("NeedBuyCus"));

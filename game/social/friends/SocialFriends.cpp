@@ -122,6 +122,12 @@ REGISTER_COMPONENT(SocialFriends);
 void SocialFriends::OnEnabled() {
   Instance = this;
   RefreshData();
+  // The list kept from the last read misses whoever joined the network since: it is read again,
+  // and shown anew when the server has answered.
+  if (SocialPlatformManager::Facebook().IsLoggedIn()) {
+    if (const Ref<APIServerManager> client = APIServerManager::Instance())
+      client->CheckSendFriendDataToServer();
+  }
 }
 
 void SocialFriends::OnDisabled() {

@@ -309,6 +309,18 @@ TEST_F(Lives, ALoginByTheNetworkAgainBringsTheFriendsWhoStartedPlayingSince) {
   EXPECT_EQ(Rows("objFriends(Clone)"), 2);
 }
 
+// A friend who joined the network while the game ran shows when the friends open again, without a
+// new login or game: a player who had logged in first saw only themself until then.
+TEST_F(Lives, TheFriendsReadTheNetworkAgainWhenTheyOpen) {
+  OpenFriends();
+  EXPECT_EQ(Rows("objFriends(Clone)"), 1);
+  game.Tap("btnClose").Wait(1);
+  const Friend tom{"Tom"};
+  game.Open("Prefabs/UI/Social/Friends");
+  EXPECT_TRUE(game.WaitFor([&] { return Rows("objFriends(Clone)") == 2; }, 30));
+  EXPECT_TRUE(GameSetting::lstInfoFriends.contains(tom.id));
+}
+
 /// Bob's account keeps the address of his picture at a server of an earlier run, long gone.
 class LivesOfAFriendWithAPictureElsewhere : public Lives {
  protected:

@@ -208,7 +208,7 @@ std::string CheatForQA::ChangeText(int page) {
 
 void CheatForQA::Update() {
   if (!IsTheInstance() || !isDebugAndroid || window) return;
-  // A canvas of its own, kept across scenes, over everything but the covers.
+  // A canvas of its own, kept across scenes, over the bars and under the popups.
   window = Instantiate("Prefabs/UI/QA/CheatForQA", nullptr);
   window->KeepAcrossScenes();
   Place();

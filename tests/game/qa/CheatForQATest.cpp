@@ -6,6 +6,7 @@
 #include "game/core/setting/Navigation.h"
 #include "game/data/save/DataManager.h"
 #include "game/data/save/PointSeasonPass.h"
+#include "game/maphub/MenuButton.h"
 #include "game/qa/DeletePrefs.h"
 #include "game/ui/audio/AudioManage.h"
 #include "tests/game/maphub/OnMap.h"
@@ -29,32 +30,56 @@ TEST(CheatForQA, ATestersDeviceGetsTheWindowAndItsHeaderStepsThroughThePages) {
   EXPECT_EQ(DataManager::GetInstance().GetDataCurrency().Gems, gems + 100);
 }
 
-/// Where a node stands, in canvas units from the window's top left.
-Rect OnCanvas(const Game& game, std::string_view what) {
-  const Rect pixels = game.Get(what).rect;
+/// In canvas units from the window's top left.
+Rect OnCanvas(const Rect& pixels) {
   const float scale = Screen::PixelsPerCanvasUnit();
   const Vec2 origin = Screen::Viewport().min;
   return {(pixels.min - origin) / scale, (pixels.max - origin) / scale};
 }
+Rect OnCanvas(const Game& game, std::string_view what) { return OnCanvas(game.Get(what).rect); }
 
 class CheatWindowOnTheMap : public testing::TestWithParam<Vec2> {};
 
-TEST_P(CheatWindowOnTheMap, SitsLowerOnAWideScreenAndLeavesTheConnectButtonToThePlayer) {
+/// What the testers' window must leave free on the map: every side button, and the Connect
+/// button's gift bubble.
+std::vector<std::pair<std::string, Rect>> MapButtons(const Game& game) {
+  std::vector<std::pair<std::string, Rect>> found;
+  for (const tools::Shown& shown : game.Tree()) {
+    const Node* parent = shown.node->Parent();
+    const bool inBubble = parent && parent->name == "content" && parent->Parent() &&
+                          parent->Parent()->name == "PanelFB";
+    if (shown.node->Get<MenuButton>() || inBubble) {
+      found.emplace_back(inBubble ? "PanelFB" : shown.node->name, OnCanvas(shown.rect));
+    }
+  }
+  return found;
+}
+
+TEST_P(CheatWindowOnTheMap, SitsLowerOnAWideScreenAndLeavesTheMapsButtonsToThePlayer) {
   CheatForQA::isDebugAndroid = true;
   OnMap game{Regular(), {.size = GetParam()}};
   game.Until("CheatWindow").Wait(0.5f);
   const float headerTop = GetParam().x / GetParam().y > 1.4f ? 150 : 140;
   const Rect header = OnCanvas(game, "header");
   EXPECT_NEAR(header.min.y, headerTop, 1);
-  const Rect connect = OnCanvas(game, "btnConnectFB");
-  EXPECT_FALSE(header.Overlaps(connect));
+  const auto buttons = MapButtons(game);
+  ASSERT_GT(buttons.size(), 5u);
+  for (const auto& [name, rect] : buttons) EXPECT_FALSE(header.Overlaps(rect)) << name;
 
   game.Tap("header").Wait(0.2f);
-  EXPECT_NEAR(OnCanvas(game, "page").min.y, headerTop + 150, 1);
-  EXPECT_FALSE(OnCanvas(game, "page").Overlaps(connect));
+  const Rect page = OnCanvas(game, "page");
+  EXPECT_NEAR(page.min.y, headerTop + 150, 1);
+  for (const auto& [name, rect] : buttons) EXPECT_FALSE(page.Overlaps(rect)) << name;
   for (int taps = 0; taps < 6; ++taps) game.Tap("header");  // Round to "None" again.
   game.Tap("btnConnectFB").Wait(1);
   EXPECT_TRUE(game.IsShown("UIPopupLoginFB"));
+
+  // A popup is over the window: a tap on the header's spot is the popup's, and its close button
+  // is never behind the header.
+  game.Tap(header.Centre() * Screen::PixelsPerCanvasUnit() + Screen::Viewport().min).Wait(0.2f);
+  EXPECT_EQ(CheatForQA::Instance()->Page(), CheatForQA::kNoPage);
+  game.Tap("btnClose").Wait(1);
+  EXPECT_FALSE(game.IsShown("UIPopupLoginFB"));
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowShapes, CheatWindowOnTheMap, testing::ValuesIn(kWindowShapes),

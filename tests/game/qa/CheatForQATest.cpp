@@ -186,8 +186,9 @@ TEST(CheatForQA, DeleteKeyStopsAtANumberThatIsNotWhole) {
     bool deletes;
     int stage;  ///< Of level 5 afterwards.
   } kCases[] = {
-      {"5", "3", true, 2},     {"", "", true, 0},  // Only a key to delete.
-      {"5", "", true, 0},                          // Half an order of stars is none.
+      {"5", "3", true, 2},     // A rank, and the key.
+      {"", "", true, 0},       // Only a key to delete.
+      {"5", "", true, 0},      // Half an order of stars is none.
       {"5", "2.5", false, 0},  // Mistyped: nothing happens, and the fields stay to mend.
       {"five", "3", false, 0},
   };

@@ -293,6 +293,8 @@ void ButtonMap::ClickExChange() {
   if (!UIMapHandle::IsDownloading()) UI::InitExchangeCoinShop();
 }
 
+void ButtonMap::ClickClaimDaylyBonus() { Dispatch(EventName::ClickClaimDailyBonus); }
+
 void ButtonMap::ShowSample() {
   After(0.1f, [this] {
     CancelTimers();

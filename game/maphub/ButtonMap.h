@@ -33,6 +33,8 @@ class ButtonMap final : public Component {
   /// The name of a new account, which a player replaces before meeting others.
   static bool HasGuestName();
   void ClickExChange();
+  /// Claims the day of the daily bonus panel that is open, for a button outside the panel.
+  void ClickClaimDaylyBonus();
 
   // What tutorials point at. Rewards without a counter fly to `btnMenu`.
   Bound<MenuButton> btnMenu{this, "btnMenu"};
@@ -75,6 +77,7 @@ class ButtonMap final : public Component {
   Bound<MenuButton> btnSpin{this, "btnSpin"};
   Bound<MenuButton> btnCupcake{this, "btnCupcake"};
   Handler onSample{this, "ShowSample", &ButtonMap::ShowSample};
+  Handler onClaimDailyBonus{this, "ClickClaimDaylyBonus", &ButtonMap::ClickClaimDaylyBonus};
   bool isLeaving = false;
 };
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 
+#include "engine/scene/Camera.h"
 #include "engine/storage/Prefs.h"
 #include "engine/text/Label.h"
 #include "engine/time/WallClock.h"
@@ -51,6 +52,9 @@ constexpr double kWelcomeBackHours = 96;
 constexpr int kBoosts = 12;
 constexpr int kSeasonToTheTop = 602, kSeasonStep = 2;
 constexpr float kVolumeStep = 0.05f;
+/// From the window's top, in canvas units.
+constexpr float kHeaderTop = 140, kHeaderTopWide = 150, kPageBelowHeader = 150;
+constexpr float kWideRatio = 1.4f;
 
 int World() { return GameSetting::IDWorldMap > 0 ? GameSetting::IDWorldMap : 1; }
 
@@ -204,10 +208,21 @@ std::string CheatForQA::ChangeText(int page) {
 
 void CheatForQA::Update() {
   if (!IsTheInstance() || !isDebugAndroid || window) return;
-  // A canvas of its own, kept across scenes, over everything but the covers.
+  // A canvas of its own, kept across scenes, over the bars and under the popups.
   window = Instantiate("Prefabs/UI/QA/CheatForQA", nullptr);
   window->KeepAcrossScenes();
+  Place();
   ShowPage();
+}
+
+void CheatForQA::Place() {
+  // Testers look for the header at a set depth under the top bar, a little deeper on a wide screen
+  // than on a squarer one. The template keeps it and its page clear of the map's side buttons.
+  const Vec2 screen = Screen::Size();
+  const float headerTop = screen.x / screen.y > kWideRatio ? kHeaderTopWide : kHeaderTop;
+  const auto placeTop = [](Node& node, float top) { node.position.y = -top - node.Size().y / 2; };
+  placeTop(*window->Find("header"), headerTop);
+  placeTop(*window->Find("page"), headerTop + kPageBelowHeader);
 }
 
 void CheatForQA::NextPage() {

@@ -31,6 +31,8 @@ class CheatForQA final : public SingletonPersistent<CheatForQA> {
 
  private:
   void Update() override;
+  /// Puts the header and its page at their heights for the screen's shape.
+  void Place();
   void ShowPage();
 
   Ref<Node> window;

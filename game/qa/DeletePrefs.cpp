@@ -7,6 +7,7 @@
 #include "game/core/GameData.h"
 #include "game/core/setting/Navigation.h"
 #include "game/data/save/DataManager.h"
+#include "game/map/ManageLevel.h"
 #include "game/maphub/UIMapHandle.h"
 #include "game/ui/popup/UIController.h"
 
@@ -17,6 +18,8 @@ REGISTER_COMPONENT(DeletePrefs);
 namespace {
 
 constexpr int kLevelsToAGate = 10;
+/// Announced, with a map that comes as an archive like the second's; none is on any device yet.
+constexpr int kThirdWorld = 3;
 
 std::optional<int> ReadInt(std::string_view text) {
   int value = 0;
@@ -52,10 +55,15 @@ bool DeletePrefs::MapOnDevice(int world) {
 }
 
 void DeletePrefs::DeleteKey() {
-  const std::optional<int> level = ReadInt(txtLevel->Text()), rank = ReadInt(txtRank->Text());
-  if (level && rank && *rank > 0) {
-    DataManager::GetInstance().SetLevelStage(
-        GameSetting::IDWorldMap > 0 ? GameSetting::IDWorldMap : 1, *level, *rank - 1);
+  if (!txtLevel->Text().empty() && !txtRank->Text().empty()) {
+    const std::optional<int> level = ReadInt(txtLevel->Text()), rank = ReadInt(txtRank->Text());
+    // A mistyped number stops the whole order, the key with it: the tester sees the fields still
+    // filled and can mend them, rather than find a preference gone and no stars set.
+    if (!level || !rank) return;
+    if (*rank > 0) {
+      DataManager::GetInstance().SetLevelStage(
+          GameSetting::IDWorldMap > 0 ? GameSetting::IDWorldMap : 1, *level, *rank - 1);
+    }
   }
   if (!txtKey->Text().empty() && engine::Prefs::HasKey(txtKey->Text()))
     engine::Prefs::DeleteKey(txtKey->Text());
@@ -65,24 +73,34 @@ void DeletePrefs::DeleteKey() {
 void DeletePrefs::Unlock() {
   const std::optional<int> level = ReadInt(txtLevel->Text()), worldId = ReadInt(txtRank->Text());
   if (!level || !worldId || *level < 1) return;
-  // Nothing is written for a world the game has no map of here: it would open on no map at all.
-  if (!MapOnDevice(*worldId)) return;
-  const auto rules = std::ranges::find(kWorlds, *worldId, &WorldRules::id);
 
-  GameSetting::IDWorldMap = rules->id;
-  engine::Prefs::SetInt("WorldMap", rules->id);
-  DataWorldmap& world = DataManager::GetInstance().GetDataWorld(rules->id);
+  // The progress is written before the map is asked for, so that a world whose map has not been
+  // downloaded yet opens at that level once it has.
+  GameSetting::IDWorldMap = *worldId;
+  engine::Prefs::SetInt("WorldMap", *worldId);
+  DataWorldmap& world = DataManager::GetInstance().GetDataWorld(*worldId);
   world.UnlockState = *level;
+  const int gate = GateLevel(*level);
   GameData::SetTutorialBoostUsingTestbtn(*level);
   world.TotalKeys = *level - 1;
-  const int gate = GateLevel(*level);
-  if (gate <= rules->lastLevel) world.KeyUnlock = std::min(gate + 1, rules->lastLevel);
-  if (const Ref<UIMapHandle> map = UIMapHandle::Instance) {
-    map->LoadingMap(rules->id);
-  } else if (UIController::Instance) {
-    UIController::LoadingMap(rules->id);
+
+  const auto rules = std::ranges::find(kWorlds, *worldId, &WorldRules::id);
+  const bool hasMap = rules != std::end(kWorlds) || *worldId == kThirdWorld;
+  if (hasMap && !MapOnDevice(*worldId)) return;  // The popup stays, to try again once it is.
+  if (rules != std::end(kWorlds)) {
+    if (gate <= rules->lastLevel) world.KeyUnlock = std::min(gate + 1, rules->lastLevel);
+    if (const Ref<UIMapHandle> map = UIMapHandle::Instance) {
+      map->LoadingMap(rules->id);
+    } else if (UIController::Instance) {
+      UIController::LoadingMap(rules->id);
+    }
   }
+  EffectUnlock();
   Close();
+}
+
+void DeletePrefs::EffectUnlock() {
+  if (const Ref<ManageLevel> map = ManageLevel::Instance) map->ResetKey();
 }
 
 }  // namespace game

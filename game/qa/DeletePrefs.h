@@ -16,6 +16,8 @@ class DeletePrefs final : public Component {
  public:
   void DeleteKey();
   void Unlock();
+  /// Shows the keys and gates of the map that is open as the save now has them.
+  void EffectUnlock();
 
   /// The key gate after unlocking up to `level`: a level ending in 0 is a gate, one ending in 1
   /// follows one, and any other waits for the next.

@@ -248,16 +248,19 @@ void IAPControler::LogSuccess(const platform::StoreProduct& product) {
   MyFirebaseTracking::TrackInAppPurchase("in_app_purchase", whole);
 }
 
-void IAPControler::OnPurchaseFailed(const std::string& storeId, platform::PurchaseOutcome,
+void IAPControler::OnPurchaseFailed(const std::string& storeId, platform::PurchaseOutcome outcome,
                                     const std::string& reason) {
   // A payment that still comes after this is granted by its product alone: the screen that asked
   // has been told that the purchase failed.
   handlers.erase(storeId);
   GameSetting::RemoveLoadAds();
+  Log::Info("OnPurchaseFailed: FAIL. Product: '{}', PurchaseFailureReason: {}", storeId, reason);
+  // The player who closed the sheet has changed their mind: telling them that it failed, or to
+  // check their connection, would only send them looking for a fault.
+  if (outcome == platform::PurchaseOutcome::Cancelled) return;
   if (!GameConstan::HasInternet()) {
     ShowNoInternet();
   }
-  Log::Info("OnPurchaseFailed: FAIL. Product: '{}', PurchaseFailureReason: {}", storeId, reason);
   UIController::InitUiPurchaseFail();
 }
 

@@ -4,7 +4,7 @@
 
 namespace game {
 
-/// Tells the player that the store turned the purchase down, or that it was cancelled.
+/// Tells the player that the store turned the purchase down. A cancel of their own says nothing.
 class UiPurchaseFail final : public PopupBase {
  public:
   /// The first one open.

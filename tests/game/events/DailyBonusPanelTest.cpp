@@ -1,6 +1,7 @@
 #include "engine/storage/Prefs.h"
 #include "game/core/setting/Services.h"
 #include "game/events/DailyBonus.h"
+#include "game/maphub/ButtonMap.h"
 #include "game/ui/popup/Opening.h"
 #include "tests/game/maphub/OnMap.h"
 
@@ -84,6 +85,20 @@ TEST(DailyBonusPanel, ANewPlayerIsShownNoAmountAndOfferedNoClaim) {
   OpenPanel(game);
   EXPECT_EQ(FirstDayShows(game), 0);
   EXPECT_FALSE(game.IsShown("LstBtn") || game.IsShown("DailyGroup"));
+}
+
+TEST(DailyBonusPanel, TheSideMenusClaimHandlerClaimsTheOpenPanelsDay) {
+  OnMap game{Regular(12)};
+  game.WaitFor([] { return GameSetting::isLoadIAPDone; }, 5);
+  const int coins = GameConstan::GetCoin();
+  OpenPanel(game);
+  const int shown = FirstDayShows(game);
+  ASSERT_GT(shown, 0);
+  ASSERT_TRUE(ButtonMap::Instance);
+  ASSERT_TRUE(RunHandler(ButtonMap::Instance->GetNode(), "ClickClaimDaylyBonus"));
+  game.Wait(2.5f);
+  EXPECT_EQ(GameConstan::GetCoin(), coins + shown);
+  EXPECT_FALSE(game.IsShown("LstBtn"));
 }
 
 }  // namespace

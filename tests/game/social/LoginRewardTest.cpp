@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
+#include "engine/text/Localisation.h"
 #include "engine/ui/InputField.h"
 #include "game/core/GameConstan.h"
 #include "game/core/setting/Config.h"
@@ -60,6 +61,28 @@ TEST_F(LoginReward,
   EXPECT_TRUE(game.WaitFor(
       [] { return DataManager::GetInstance().GetDataSocial().changeProfile.Get() == 1; }, 30));
   EXPECT_EQ(Login::SyncFullName.Get(), "Maya Brook");
+}
+
+// The login goes to the game's own server, so neither the offer nor the sheet that follows it
+// may send the player off to another company's network.
+TEST_F(LoginReward, TheConnectPopupAndItsSheetNameTheGamesOwnNetworkInEveryLanguage) {
+  for (const Language& language : Localisation::Languages()) {
+    SCOPED_TRACE(language.name);
+    game.ChooseLanguage(language.name);
+    game.Tap("btnConnectFB").Until("UIPopupLoginFB").Wait(1);
+    game.Tap("btnLogin").Until("AccountChooser").Wait(0.5f);
+    int named = 0;
+    for (const tools::Shown& shown : game.Tree()) {
+      const std::string text = shown.Inspect().text;
+      EXPECT_THAT(text, testing::Not(testing::HasSubstr("Facebook")));
+      // German joins the name into its words: "Mellowbrook-Pals-Konto".
+      const auto has = [&text](std::string_view word) { return text.find(word) != text.npos; };
+      if (has("Mellowbrook") && has("Pals")) ++named;
+    }
+    EXPECT_EQ(named, 2) << "the offer and the sheet's greeting";
+    game.Tap("AccountChooser/btnClose").Wait(0.5f).Tap("btnClose").Wait(1);
+    ASSERT_FALSE(game.IsShown("UIPopupLoginFB"));
+  }
 }
 
 TEST_F(LoginReward, TheSettingsOfferTheLoginOnlyUntilThePlayerHasSignedIn) {

@@ -58,6 +58,23 @@ TEST(Shop, TheGemButtonOpensTheGemsAndRowOneShowsAndGivesItsOwnPack) {
   EXPECT_TRUE(ShopController::Instance) << "the shop stays open for more";
 }
 
+TEST(Shop, CancellingOnTheStoresSheetClosesItAndNothingElseWhileAFailureStillSaysSo) {
+  Shopper game;
+  game.Tap("btnGems").Wait(1.5f);
+  game.Tap("gemPack1/btnBuy").Until("TestStoreSheet").Tap("TestStoreSheet/sheet/btnCancel");
+  game.Wait(1);
+  EXPECT_FALSE(game.IsShown("TestStoreSheet"));
+  EXPECT_FALSE(game.IsShown("UiPurchaseFail"));
+  EXPECT_FALSE(game.IsShown("UINoInternetEvent"));
+  EXPECT_TRUE(ShopController::Instance) << "the player is left where they were";
+  EXPECT_EQ(GameConstan::GetGem(), 0);
+  EXPECT_TRUE(TestStore::Charged().empty());
+
+  TestStore::TheScript().answers.push_back({TestStore::Answer::Fail});
+  game.Tap("gemPack1/btnBuy").Until("UiPurchaseFail");
+  EXPECT_EQ(GameConstan::GetGem(), 0);
+}
+
 TEST(Shop, TheShopButtonOpensTheHampersAndAComboGivesItsBoostsAndHearts) {
   Shopper game;
   game.Tap("btnShop").Wait(1.5f);

@@ -100,15 +100,17 @@ TEST(StorePurchase, TheSheetSaysNothingIsChargedAndBuyGrantsThePack) {
   EXPECT_TRUE(RewardIAP2020::Instance);
 }
 
-TEST(StorePurchase, CancelOrFailureGrantsNothingAndSaysSo) {
+TEST(StorePurchase, CancelOrFailureGrantsNothingAndOnlyTheFailureSaysSo) {
   Shopper game;
   const int gems = GameConstan::GetGem();
   bool granted = false;
   BuyGemPack(1, &granted);
-  game.Until("btnCancel").Tap("btnCancel").Until("UiPurchaseFail");
+  game.Until("btnCancel").Tap("btnCancel").Wait(0.5f);
+  EXPECT_FALSE(game.IsShown("UiPurchaseFail"));
+  EXPECT_FALSE(IAPControler::instance()->IsBuying(GameConstan::IAP_GEM_PACK1.Get()));
   TestStore::TheScript().answers.push_back({StoreAnswer::Fail});
   BuyGemPack(1, &granted);
-  game.Wait(0.5f);
+  game.Until("UiPurchaseFail");
   EXPECT_FALSE(granted);
   EXPECT_EQ(GameConstan::GetGem(), gems);
   EXPECT_EQ(std::string{Wallet().TypeUser}, "KM");

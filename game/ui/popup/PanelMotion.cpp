@@ -24,7 +24,7 @@ REGISTER_COMPONENT(ClosePopup);
 REGISTER_COMPONENT(StatePopupAnimation);
 REGISTER_COMPONENT(ScalePopupInit);
 
-void Backdrop::GuideDims(Ref<Node> cover) { GuidesDim() = std::move(cover); }
+void Backdrop::GuideDims(Ref<Node> cover) { GuidesDim() = cover; }
 
 void Backdrop::OnEnabled() {
   fadedIn = 0;

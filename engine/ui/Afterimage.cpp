@@ -14,13 +14,18 @@ Painter::Corner CornerOf(const Vertex& vertex, const Affine& fromScreen) {
 
 }  // namespace
 
-Node& Afterimage::Leave(const Node& part, const Node& whole, float realSeconds) {
+Node& Afterimage::Stand(const Node& part, const Node& whole) {
   Node& node = Node::Create("Afterimage", whole.Parent());
   node.SetSiblingIndex(whole.SiblingIndex());
   node.SetWorldPosition(part.WorldPosition());
   node.layer = whole.layer;
   node.order = whole.order;
   node.Add<Afterimage>().Capture(part);
+  return node;
+}
+
+Node& Afterimage::Leave(const Node& part, const Node& whole, float realSeconds) {
+  Node& node = Stand(part, whole);
   engine::Tween(node).Opacity(0, realSeconds).IgnoreTimeScale().OnComplete([&node] {
     node.Destroy();
   });

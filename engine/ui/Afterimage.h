@@ -14,6 +14,9 @@ class Afterimage final : public Graphic {
   /// Pictures `part` of `whole`, on a node that takes the place of `whole` in the tree and has the
   /// pivot of `part`. That node destroys itself when it has faded.
   static Node& Leave(const Node& part, const Node& whole, float realSeconds);
+  /// The same picture, held until its node is destroyed: it stands in for something that is put
+  /// to sleep while it lies under a screen, and costs nothing to update meanwhile.
+  static Node& Stand(const Node& part, const Node& whole);
 
   void Draw(Painter& painter) override;
 

@@ -4,6 +4,7 @@
 #include "engine/skeleton/Skeleton.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/WallClock.h"
+#include "engine/ui/Afterimage.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/ScrollView.h"
@@ -152,7 +153,13 @@ void SeasonPassControl::CountTime() {
 }
 
 void SeasonPassControl::SetActiveMap(bool active) {
-  if (const Ref<ManageLevel> map = ManageLevel::Instance) map->SetActive(active);
+  const Ref<ManageLevel> map = ManageLevel::Instance;
+  if (!map) return;
+  // Asleep under the pass, the map still shows, dimmed, as it does under the shop: a picture of it
+  // stands in its place until it wakes. Gone, it left the pass in a plain dark window.
+  if (mapPicture) mapPicture->Destroy();
+  mapPicture = active ? nullptr : &Afterimage::Stand(map->GetNode(), map->GetNode());
+  map->SetActive(active);
 }
 
 Ref<SeasonPassItem> SeasonPassControl::Cell(int id) const {

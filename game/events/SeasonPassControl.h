@@ -119,6 +119,7 @@ class SeasonPassControl final : public PopupBase {
   std::vector<Ref<SeasonPassItem>> lstClone;
   Ref<LastGiftSSP> CloneLastGift;
   Ref<SeasonPassItem> CurrentItemSpecial;
+  Ref<Node> mapPicture;
   Vec2 PosStartEffectFly{0};
   bool purchaseAwaited = false;
   int shownSpecial = -1;  ///< The tier whose premium reward the badge pictures.

@@ -7,16 +7,12 @@
 #include "game/core/setting/Social.h"
 #include "game/data/save/DataManager.h"
 #include "game/data/sync/DataLoginUtils.h"
-#include "game/level/GameController.h"
 #include "game/online/Account.h"
+#include "game/social/PlayerLook.h"
 
 namespace game {
 namespace {
 
-// By id, from 1. No avatar has the id 3.
-constexpr std::string_view kAvatars[] = {"ui/avatar1",       "ui/avatar2",
-                                         "ui/avatar1",       "ui/puppy-avatar1",
-                                         "ui/puppy-avatar2", "ui/puppy-avatar3"};
 constexpr std::string_view kFrames[] = {"ui/avatar-frame", "ui/puppy-frame"};
 
 /// Ids come from the server, which may know pictures that this version does not.
@@ -31,23 +27,14 @@ REGISTER_COMPONENT(ProfileCard);
 void ProfileCard::Show() {
   const int userId = DataLoginUtils::SyncUserId();
   const auto found = GameSetting::DicProfile.find(userId);
-  const bool known = found != GameSetting::DicProfile.end();
-  const std::string storedName = DataLoginUtils::SyncFullName;
   const ChangeProfileParam profile =
-      known ? found->second
-            : ChangeProfileParam{.fullname = storedName.empty() ? fmt::format("Guest{}", userId)
-                                                                : storedName};
-
+      found != GameSetting::DicProfile.end() ? found->second : ChangeProfileParam{};
   txtUserId->SetText(fmt::format("UserID: {}", userId));
-  txtUserName->SetText(profile.fullname);
   imgFrame->SetSprite(PictureOf(kFrames, profile.avatar_frame));
-  imgAvar->SetSprite(PictureOf(kAvatars, profile.avatar_id));
-
-  const std::string url = DataManager::GetInstance().GetDataSocial().avatarUrl;
-  if (known && GameSetting::UseAvarFacebook && !url.empty() && GameController::IsInstanced()) {
-    GameController::Instance()->LoadFaceBookOrGoogleAvatar(
-        url, [](SpritePtr) {}, imgAvar);
-  }
+  // As the player's friends and team see them.
+  const PlayerLook me = PlayerLook::Own();
+  txtUserName->SetText(me.name);
+  me.ShowPicture(imgAvar.Get());
 }
 
 void ProfileCard::Reload() {

@@ -13,6 +13,7 @@
 #include "game/online/APIServerManager.h"
 #include "game/online/Protocols.h"
 #include "game/social/AboutTeam.h"
+#include "game/social/PlayerLook.h"
 #include "game/social/SocialResouces.h"
 #include "game/social/UISocialHandle.h"
 #include "game/social/badges/TeamBadge.h"
@@ -49,18 +50,16 @@ void ItemMember::ShowMemberTeam(int rank, const MemberData& memberData) {
   idMember = memberData.id;
   idAvatar = memberData.avatar_id;
   txtRank->ChangeContent(rank);
+  const PlayerLook member{.name = PlayerLook::ShownName(memberData.name),
+                          .avatarId = memberData.avatar_id,
+                          .avatarUrl = memberData.avatar_url};
+  member.ShowPicture(Ref<Image>{&*imgAvatar}, Ref<Skeleton>{&*AnimAvar});
   if (const Ref<SocialResouces> pictures = SocialResouces::Instance()) {
-    pictures->GetMemberAvatar(
-        memberData.avatar_id, memberData.avatar_url,
-        [image = Ref<Image>{&*imgAvatar}](SpritePtr sprite) {
-          if (image && sprite) image->SetSprite(sprite);
-        },
-        Ref<Skeleton>{&*AnimAvar}, Ref<Image>{&*imgAvatar});
     pictures->GetMemberFrame(memberData.avatar_frame, Ref<Image>{&*imgFrame},
                              Ref<Skeleton>{&*AnimFrame});
   }
   txtTeamName->literal = true;
-  txtTeamName->SetText(memberData.name);
+  txtTeamName->SetText(member.name);
   txtAssists->SetText(std::to_string(memberData.boost_point + memberData.heart_point));
   txtStars->SetText(std::to_string(memberData.score));
 }

@@ -29,6 +29,7 @@
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/hud/MiniTopbar.h"
 #include "game/ui/popup/NoInternet.h"
+#include "game/ui/popup/PanelMotion.h"
 #include "game/ui/popup/UIController.h"
 #include "game/ui/text/TextStyle.h"
 
@@ -53,7 +54,9 @@ bool IsOnMap() { return GameSetting::STATUSGAME == STATUSGAME::SceneMap; }
 // Opening and the two states.
 
 void UISocialHandle::OnEnabled() {
-  GameSetting::setAlphaBlack(imgBlack.Get(), 1);
+  // Its backdrop dims the map as the shop's does rather than hide it: over a plain dark window the
+  // screen stood in wide empty bands at 4:3 and on tall phones. The map's bars step back for it.
+  if (IsOnMap()) EventDispatcher::Dispatch(EventName::HideNavi);
   // A pending join request leaves no team id: such a player sees the no-team tabs.
   teamJoined = DataLoginUtils::SyncTeamId.Get() != 0;
   if (!Instance) Instance = this;
@@ -249,7 +252,10 @@ AboutTeam* UISocialHandle::AboutOwnTeam() const {
 }
 
 void UISocialHandle::OpenScreen(std::string_view path) {
-  if (HasTemplate(path)) Instantiate(path, UIController::PopupParent());
+  if (!HasTemplate(path)) return;
+  // Laid exactly over this screen, under whose dim the map already lies.
+  Node& screen = Instantiate(path, UIController::PopupParent());
+  if (Backdrop* dim = screen.GetInChildren<Backdrop>()) dim->KeepClear();
 }
 
 // The spinner.

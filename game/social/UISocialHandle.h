@@ -138,7 +138,6 @@ class UISocialHandle final : public PopupBase {
   Bound<Label> txtName{this, "txtName"};
   Bound<Node> objAvatarDefault{this, "objAvatarDefault"};
   Bound<ItemBadgeController> imgAvatar{this, "imgAvatar"};
-  Bound<Node> imgBlack{this, "imgBlack"};
   Bound<Node> ParentTablet{this, "ParentTablet"};
 
   Handler onMenu{this, "OnClickMenuButton", &UISocialHandle::OnClickMenuButton};

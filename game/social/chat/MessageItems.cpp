@@ -16,6 +16,7 @@
 #include "game/online/APIServerManager.h"
 #include "game/online/Protocols.h"
 #include "game/social/GameSocketManager.h"
+#include "game/social/PlayerLook.h"
 #include "game/social/chat/ChatController.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/popup/NoInternet.h"
@@ -32,7 +33,6 @@ REGISTER_COMPONENT(ItemMsgAcceptTeam);
 namespace {
 
 constexpr std::string_view kFolder = "Prefabs/UI/Social/";
-constexpr int kAvatars = 2;
 constexpr float kMostExtraHeight =
     200;                           // About eight more lines; a longer one shrinks its letters.
 constexpr float kNameHeight = 44;  // Where the name and the time sit above a one-line bubble.
@@ -84,8 +84,7 @@ bool MessageItemBase::IsExpiredMsg() const {
 }
 
 void MessageItemBase::ShowAvatar(Ref<Image> avatar) const {
-  const int id = data.avatar_id >= 1 && data.avatar_id <= kAvatars ? data.avatar_id : 1;
-  avatar->SetSprite("ui/avatar" + std::to_string(id));
+  PlayerLook{.avatarId = data.avatar_id, .avatarUrl = data.avatar_url}.ShowPicture(avatar);
 }
 
 bool MessageItemBase::HasHelped() const {
@@ -103,7 +102,7 @@ void ItemChat::UpdateUi() {
   txtMsg->literal = true;  // What a player writes is never read as tags.
   txtMsg->SetText(data.msg);
   txtName->literal = true;
-  txtName->SetText(data.fullname);
+  txtName->SetText(PlayerLook::ShownName(data.fullname));
   txtTime->SetText(GameUtils::TimeAgo2(data.GetExpiredTimeRequest()));
   sinceTimeShown = 0;
   ShowAvatar(imgAvatar);
@@ -133,7 +132,7 @@ void ItemChat::ResizeContent() {
 
 void ItemMsgSticker::UpdateUi() {
   txtName->literal = true;
-  txtName->SetText(data.fullname);
+  txtName->SetText(PlayerLook::ShownName(data.fullname));
   ShowAvatar(imgAvatar);
   imgSticker->SetSprite(StickerSprite(data.sticker_cate, data.sticker_id));
 }
@@ -148,7 +147,7 @@ void ItemMsgHeart::UpdateUi() {
   // Once shown it stays: the asker may still collect what the team sent.
   if (helps != numberAccept && btnGo) btnGo->GetNode().SetActive(true);
   txtUsername->literal = true;
-  txtUsername->SetText(data.fullname);
+  txtUsername->SetText(PlayerLook::ShownName(data.fullname));
   ShowAvatar(imgAvatar);
 }
 
@@ -170,7 +169,7 @@ void ItemMsgBoost::UpdateUi() {
   if (btnHelp) btnHelp->GetNode().SetActive(MayHelp(kMostHelps));
   ShowAvatar(imgAvatar);
   txtUsername->literal = true;
-  txtUsername->SetText(data.fullname);
+  txtUsername->SetText(PlayerLook::ShownName(data.fullname));
 }
 
 void ItemMsgBoost::AcceptBoost() {

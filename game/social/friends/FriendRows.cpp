@@ -88,6 +88,7 @@ void FriendsItem::OnStarted() {
 
 void FriendsItem::OnEnabled() {
   if (isAvataDefault) return;  // The template's own picture stays.
+  if (player) return player->ShowPicture(imgPic.Get());
   ShowFriendPicture(imgPic.Get(), fId);
 }
 

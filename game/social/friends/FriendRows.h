@@ -1,11 +1,13 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/assets/Sprite.h"
 #include "game/core/Engine.h"
 #include "game/core/RunValue.h"
+#include "game/social/PlayerLook.h"
 
 namespace engine {
 class Image;
@@ -59,7 +61,8 @@ class FriendsItem final : public Component {
   void Show(const std::string& name, const std::string& mapName, const std::string& level);
 
   std::string fId;
-  bool isAvataDefault = false;  ///< Keeps the template's picture.
+  std::optional<PlayerLook> player;  ///< Known to the game; else the network's picture of `fId`.
+  bool isAvataDefault = false;       ///< Keeps the template's picture.
   bool isDisable = false;
 
  private:

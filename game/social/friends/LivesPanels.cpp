@@ -13,6 +13,7 @@
 #include "game/core/setting/Social.h"
 #include "game/maphub/TopBarMap.h"
 #include "game/maphub/hearts/UIWarningFullHeart.h"
+#include "game/social/PlayerLook.h"
 #include "game/social/friends/FriendRows.h"
 #include "game/social/friends/LivesRequests.h"
 #include "game/ui/audio/AudioManage.h"
@@ -122,7 +123,7 @@ void AskHeartController::RefreshData() {
     if (askedToday(id)) continue;
     Node& node = Instantiate(*objFriends, target.Get());
     const Ref<SocialItemAskLives> row = node.GetInChildren<SocialItemAskLives>();
-    row->SetData(++rank, id, friendInfo.team_id, friendInfo.name, friendInfo.star);
+    row->SetData(++rank, PlayerLook::Of(friendInfo), friendInfo.team_id, friendInfo.star);
     row->checkItem->SetOnQuietly(false);
     row->checkItem->changed.Add(row.Get(), [id](bool on) {
       if (on) return AddOnce(GameSetting::LstIDFriends, id);
@@ -171,8 +172,9 @@ void SocialItemSendLives::SetData(const std::string& idFB, const std::string& _n
                                   const std::string& _requestID) {
   fbID = idFB;
   idRequest = _requestID;
-  ShowFriendPicture(imgAvatar.Get(), idFB);
-  txtUsername->SetText(_name);
+  const PlayerLook asker = PlayerLook::OfNetworkFriend(idFB, _name);
+  asker.ShowPicture(imgAvatar.Get());
+  txtUsername->SetText(asker.name);
 }
 
 REGISTER_COMPONENT(SendHeartController);
@@ -257,8 +259,9 @@ void ItemsRequet::ShowInfo(const RequetsInfo& info) {
   ID = info.id;
   IDRequet = info.requetID;
   txtButton->SetTerm(info.btnName);
-  txtName->SetText(info.title);
-  ShowFriendPicture(Avata.Get(), ID);
+  const PlayerLook sender = PlayerLook::OfNetworkFriend(ID, info.title);
+  txtName->SetText(sender.name);
+  sender.ShowPicture(Avata.Get());
 }
 
 void ItemsRequet::GetRequets() {

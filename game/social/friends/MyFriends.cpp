@@ -128,10 +128,12 @@ std::string MyFriends::LevelText(int level, int second) {
   return fmt::format("{}-{}", within, second);
 }
 
-FriendsItem& MyFriends::AddRow(const std::string& fId, bool defaultPicture) {
+FriendsItem& MyFriends::AddRow(const std::string& fId, bool defaultPicture,
+                               std::optional<PlayerLook> player) {
   Node& row = Instantiate(*itemFriends, target.Get());
   FriendsItem& item = *row.GetInChildren<FriendsItem>();
   item.fId = fId;
+  item.player = std::move(player);
   item.isAvataDefault = defaultPicture;
   item.isDisable = true;
   if (Node* check = row.Find("checkSeclect")) check->SetActive(false);
@@ -143,8 +145,8 @@ void MyFriends::InitFriends() {
   lstObjFriends.clear();
   arrayLevel.clear();
   const int level = std::max(GameData::OnGetLevel(0), 1);
-  FriendsItem& me = AddRow(DataLoginUtils::GetUserName(), false);
-  me.Show(DataLoginUtils::SyncFullName.Get(), MapName(level), LevelText(level, kOwnStage));
+  FriendsItem& me = AddRow(DataLoginUtils::GetUserName(), false, PlayerLook::Own());
+  me.Show(me.player->name, MapName(level), LevelText(level, kOwnStage));
   lstItemFriends.emplace_back(&me);
   lstObjFriends.emplace_back(&me.GetNode());
   arrayLevel.push_back(level);

@@ -5,6 +5,7 @@
 
 #include "game/core/Engine.h"
 #include "game/data/SocialRecords.h"
+#include "game/social/PlayerLook.h"
 #include "game/ui/popup/PopupBase.h"
 
 namespace engine {
@@ -48,7 +49,8 @@ class MyFriends final : public PopupBase {
   void OnDisabled() override;
   Routine PlessShow();
   void SelectTab(int index, bool send, bool inbox, bool ask, bool listInbox, bool listSendAsk);
-  FriendsItem& AddRow(const std::string& fId, bool defaultPicture);
+  FriendsItem& AddRow(const std::string& fId, bool defaultPicture,
+                      std::optional<PlayerLook> player = {});
   void Sapxep();
   void ShowSample();
 

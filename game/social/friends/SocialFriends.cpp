@@ -11,8 +11,8 @@
 #include "game/online/APIServerManager.h"
 #include "game/online/FacebookManager.h"
 #include "game/online/Protocols.h"
+#include "game/social/PlayerLook.h"
 #include "game/social/SocialDataManager.h"
-#include "game/social/SocialResouces.h"
 #include "game/social/UISocialHandle.h"
 #include "game/social/badges/TeamBadge.h"
 #include "game/social/friends/FriendRows.h"
@@ -39,25 +39,13 @@ constexpr Color kRankColours[] = {TextStyle::colorRank1, TextStyle::colorRank2,
 
 REGISTER_COMPONENT(SocialItemFriends);
 
-void SocialItemFriends::SetData(int _rank, const std::string& id, int teamId,
-                                const std::string& _fullName, int _stars) {
-  fbID = id;
+void SocialItemFriends::SetData(int _rank, const PlayerLook& player, int teamId, int _stars) {
+  fbID = player.networkId;
   ShowRank(_rank);
-  ShowFriendPicture(imgAvatar.Get(), id);
+  player.ShowPicture(imgAvatar.Get());
   ShowTeam(teamId);
-  txtUsername->SetText(_fullName);
+  txtUsername->SetText(player.name);
   txtStars->SetText(std::to_string(_stars));
-}
-
-void SocialItemFriends::ShowOwnAvatar(int avatarId, const std::string& avatarUrl) {
-  const Ref<SocialResouces> pictures = SocialResouces::Instance();
-  if (!pictures) return;
-  pictures->GetMemberAvatar(
-      avatarId, avatarUrl,
-      [image = Ref<Image>{imgAvatar.Get()}](SpritePtr sprite) {
-        if (image && sprite) image->SetSprite(sprite);
-      },
-      nullptr, nullptr);
 }
 
 void SocialItemFriends::ShowRank(int rank) {
@@ -148,23 +136,19 @@ void SocialFriends::SetData() {
     if (row != objFriends.Get()) row->Destroy();
   }
   objLogin->SetActive(false);
-  const auto add = [this](int rank, const std::string& id, int team, const std::string& name,
-                          int stars) -> SocialItemFriends& {
+  const auto add = [this](int rank, const PlayerLook& player, int team, int stars) {
     Node& row = Instantiate(*objFriends, target.Get());
-    SocialItemFriends& item = *row.GetInChildren<SocialItemFriends>();
-    item.SetData(rank, id, team, name, stars);
+    row.GetInChildren<SocialItemFriends>()->SetData(rank, player, team, stars);
     row.SetActive(true);
-    return item;
   };
   int rank = 0;
   for (const auto& [id, friendInfo] : GameSetting::lstInfoFriends) {
-    add(++rank, id, friendInfo.team_id, friendInfo.name, friendInfo.star);
+    add(++rank, PlayerLook::Of(friendInfo), friendInfo.team_id, friendInfo.star);
   }
   if (rank > 0) return;
-  const DataSocial& social = DataManager::GetInstance().GetDataSocial();
-  add(1, Login::GetUserName(), Login::SyncTeamId.Get(), Login::SyncFullName,
-      DataManager::GetInstance().GetDataCurrency().TotalStars)
-      .ShowOwnAvatar(social.avatarId, social.avatarUrl);
+  PlayerLook me = PlayerLook::Own();
+  me.networkId = Login::GetUserName();
+  add(1, me, Login::SyncTeamId.Get(), DataManager::GetInstance().GetDataCurrency().TotalStars);
 }
 
 void SocialFriends::ShowSample() {

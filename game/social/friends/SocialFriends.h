@@ -13,16 +13,13 @@ class Label;
 namespace game {
 
 class TextStyle;
+struct PlayerLook;
 
 /// A friend of the social network who plays: their place, picture, name, team and stars.
 class SocialItemFriends : public Component {
  public:
-  /// A friend shows the network's picture of them, as every row of friends does: the address
-  /// that the server keeps for them may name a server that is gone.
-  void SetData(int _rank, const std::string& fbID, int teamId, const std::string& _fullName,
-               int _stars);
-  /// The player's own row shows the avatar they chose.
-  void ShowOwnAvatar(int avatarId, const std::string& avatarUrl);
+  /// Named and pictured as on every other screen.
+  void SetData(int _rank, const PlayerLook& player, int teamId, int _stars);
 
   std::string fbID;
 

@@ -3,6 +3,7 @@
 #include "engine/ui/Cover.h"
 #include "game/core/util/GameSupportUI.h"
 #include "game/tutorials/overlay/PositionTarget.h"
+#include "game/ui/popup/PanelMotion.h"
 
 namespace game {
 namespace {
@@ -45,6 +46,7 @@ std::optional<Rect> TargetTutorial::Hole() const {
 /// The dim trails `isShown`, so that it does not blink between two steps.
 void TargetTutorial::Follow() {
   Node& cover = _coverImage->GetNode();
+  Backdrop::GuideDims(&cover);
   const float rate = isShown ? 1 / GameSupportUI::timeChangeAlphaBlack : -1 / kFadeOutSeconds;
   cover.opacity = Clamp01(cover.opacity + rate * Time::RealDelta());
   cover.SetActive(cover.opacity > 0);

@@ -8,6 +8,14 @@ namespace game {
 namespace {
 
 constexpr float kSeconds = 0.2f;
+// Stepped back, a dim stays faintly there: a backdrop is where the picture of what lies under it
+// ends, and without it all that it covers would be drawn again in every frame.
+constexpr float kFaint = 0.01f;
+
+Ref<Node>& GuidesDim() {
+  static Ref<Node> cover;
+  return cover;
+}
 
 }  // namespace
 
@@ -16,9 +24,18 @@ REGISTER_COMPONENT(ClosePopup);
 REGISTER_COMPONENT(StatePopupAnimation);
 REGISTER_COMPONENT(ScalePopupInit);
 
+void Backdrop::GuideDims(Ref<Node> cover) { GuidesDim() = cover; }
+
 void Backdrop::OnEnabled() {
+  fadedIn = 0;
   GetNode().opacity = 0;
-  Tween().Opacity(1, kSeconds).IgnoreTimeScale();
+}
+
+void Backdrop::Update() {
+  fadedIn = std::min(1.0f, fadedIn + Time::RealDelta() / kSeconds);
+  const Ref<Node>& guide = GuidesDim();
+  const float guided = guide && guide->IsActive() ? guide->opacity : 0;
+  GetNode().opacity = fadedIn * std::max(kFaint, kept * (1 - guided));
 }
 
 void Backdrop::PlayExit(const Node& popup) { Afterimage::Leave(GetNode(), popup, kSeconds); }

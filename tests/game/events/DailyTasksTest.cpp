@@ -103,6 +103,26 @@ TEST(DailyTasks, OpenFromTheSideMenuWithTheDaysTasksAndTheirTimeLeft) {
   EXPECT_TRUE(game.Get("btnDailyTask").IsTappable());
 }
 
+// The list reached into the panel's frame, which cut off the third task at 4:3.
+TEST(DailyTasks, ShowTheFirstThreeTasksWholeInsideThePanelsFrameAtEveryWindowShape) {
+  constexpr float kHeight = 650, kFrameAtTheFoot = 32;  // The panel's, in canvas units.
+  for (const Vec2 window : kWindowShapes) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.x, window.y));
+    OnTasks game{Today(), {.size = window}};
+    const Rect panel = game.Get("DailyTask(Clone)/FitWidth/panel").rect;
+    const float cream = panel.max.y - kFrameAtTheFoot * panel.Size().y / kHeight;
+    const Rect list = game.Get("scrollDaily").rect;
+    EXPECT_LE(list.max.y, cream);
+    const auto rows = game.Get("gridView").node->Children();
+    ASSERT_GE(rows.size(), 3u);
+    for (size_t row = 0; row < 3; ++row) {
+      const Rect shown = game.Get(rows[row]->Path()).rect;
+      EXPECT_EQ(shown.Intersection(list), shown) << rows[row]->name;
+      EXPECT_LE(shown.max.y, cream) << rows[row]->name;
+    }
+  }
+}
+
 TEST(DailyTasks, AClaimPaysOnceAndSendsTheRowToTheBottomWithItsTick) {
   Save save = Today();
   OnTasks game{Finish(save, {{1, 11}})};  // Three gems, for twice at the top of the combo.

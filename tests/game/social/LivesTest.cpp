@@ -14,6 +14,7 @@
 #include "game/data/sync/DataLoginUtils.h"
 #include "game/online/APIServerManager.h"
 #include "game/online/ServerUrl.h"
+#include "game/social/SocialDataManager.h"
 #include "game/social/friends/FriendRows.h"
 #include "game/social/friends/LivesRequests.h"
 #include "game/ui/popup/UIController.h"
@@ -25,7 +26,10 @@ namespace {
 namespace Login = DataLoginUtils;
 using nlohmann::json;
 
+DataSocial& Social() { return DataManager::GetInstance().GetDataSocial(); }
+
 constexpr std::string_view kOwnPicture = "/picture?type=square&height=256&width=256";
+constexpr int kNetworksPicture = 3;  // The avatar that is the player's picture on the network.
 
 json PostTo(const std::string& path, const Http::Fields& fields) {
   auto request = Http::Post(ServerUrl::Server() + path, fields);
@@ -36,8 +40,9 @@ json PostTo(const std::string& path, const Http::Fields& fields) {
 
 /// A friend on the social network who plays on the same server, on a device of his own.
 struct Friend {
-  /// With `pictureHost`, his account keeps the address of his picture at that host.
-  explicit Friend(const std::string& name, const std::string& pictureHost = "") {
+  /// With `pictureHost`, his account keeps the address of his picture at that host, which he
+  /// chose for his picture; without, he chose `avatar`, or none.
+  explicit Friend(const std::string& name, const std::string& pictureHost = "", int avatar = 0) {
     const json account = PostTo("/social/login", {{"device_id", name}, {"name", name}});
     id = account["id"];
     token = account["token"];
@@ -51,9 +56,11 @@ struct Friend {
                                                                      {"client_info", ""}});
     userId = login["data"]["user_id"];
     device = name;
-    if (pictureHost.empty()) return;
-    const std::string picture = pictureHost + "/graph/" + id + std::string{kOwnPicture};
-    const json profile = {{"avatar_id", 1}, {"avatar_url", picture}};
+    if (pictureHost.empty() && avatar == 0) return;
+    const std::string picture =
+        pictureHost.empty() ? "" : pictureHost + "/graph/" + id + std::string{kOwnPicture};
+    const json profile = {{"avatar_id", pictureHost.empty() ? avatar : kNetworksPicture},
+                          {"avatar_url", picture}};
     const json changed = PostTo("/apix/user_change_profile", {{"device_id", device},
                                                               {"user_id", std::to_string(userId)},
                                                               {"new_profile", profile.dump()}});
@@ -103,12 +110,29 @@ struct Friend {
 const std::string kSend = R"({"type":"send_lives","userId":""})";
 const std::string kAsk = R"({"type":"ask_lives","userId":""})";
 
+/// Who Bob is on the network and what he chose, and what the player chose before logging in there.
+struct Cast {
+  std::string bobsPictureHost;
+  Vec2 window{1280, 720};
+  std::string bobsName = "Bob";
+  int bobsAvatar = 0;
+  int myAvatar = 0;
+};
+
 class Lives : public testing::Test {
  protected:
-  Lives() : Lives("") {}
+  Lives() : Lives(Cast{}) {}
   explicit Lives(const std::string& bobsPictureHost, Vec2 window = {1280, 720})
-      : window{window}, bob{"Bob", bobsPictureHost} {
+      : Lives(Cast{.bobsPictureHost = bobsPictureHost, .window = window}) {}
+  explicit Lives(const Cast& cast)
+      : window{cast.window},
+        bob{cast.bobsName, cast.bobsPictureHost, cast.bobsAvatar},
+        game{Regular().With([] { GameConstan::SetHeart(2); }), {.size = window}} {
     EXPECT_TRUE(game.WaitFor([] { return Login::SyncUserId() > 0; }, 30));
+    if (cast.myAvatar) {  // As the team screen asks of a guest.
+      SocialDataManager::ChangeProfile(cast.myAvatar, "Maya", "");
+      EXPECT_TRUE(game.WaitFor([&] { return Social().avatarId.Get() == cast.myAvatar; }, 10));
+    }
     APIServerManager::Instance()->LoginByFacebook();
     game.Until("txtNone");
     Scenes::Find("newName")->GetInChildren<InputField>()->SetText("Maya");
@@ -137,9 +161,9 @@ class Lives : public testing::Test {
   }
 
   Vec2 window;
-  Friend bob{"Bob"};
+  Friend bob;
   bool bobsTeam = (bob.Found("Bread Heads", 307120509), true);
-  OnMap game{Regular().With([] { GameConstan::SetHeart(2); }), {.size = window}};
+  OnMap game;
   std::string me;
 };
 
@@ -332,6 +356,46 @@ TEST_F(LivesOfAFriendWithAPictureElsewhere, HisRowsShowTheNetworksPictureOfHim) 
   EXPECT_TRUE(game.WaitFor([&] { return ShowsPictureOf("objFriends(Clone)", bob.id); }, 10));
   game.Tap("btnAskLives").Until("SocialItemAskLives").Wait(1);
   EXPECT_TRUE(ShowsPictureOf("objAsk/objFriends(Clone)", bob.id));
+}
+
+/// Bob goes by a long name on the network and chose the second cook for his picture; the player
+/// chose the second cook too, before logging in there.
+class LivesOfAFriendWithALongName : public Lives {
+ protected:
+  LivesOfAFriendWithALongName()
+      : Lives(Cast{.bobsName = "Bartholomew Quince", .bobsAvatar = 2, .myAvatar = 2}) {}
+
+  /// The name and the picture that a row shows.
+  std::pair<std::string, std::string> Look(const std::string& row, const std::string& name,
+                                           const std::string& picture) {
+    return {game.Text(row + "/" + name), game.Get(row + "/" + picture).Inspect().sprite};
+  }
+};
+
+// The friends and the settings showed a name cut to twelve letters, the lives received showed it
+// whole; a player who chose the second cook showed it in the chat, the first in the settings
+// after logging in to the network, and the network's grey figure among the friends.
+TEST_F(LivesOfAFriendWithALongName, EveryScreenShowsAPlayerByOneNameAndOnePicture) {
+  const std::pair<std::string, std::string> bobsLook{"Bartholomew", "ui/avatar2"};
+  bob.Request(me, kAsk);
+  bob.Request(me, kSend);
+  OpenFriends();
+  EXPECT_EQ(Look("objFriends(Clone)", "txtUsername", "imgAvatar"), bobsLook) << "among the friends";
+  game.Tap("btnAskLives").Until("SocialItemAskLives").Wait(1);
+  EXPECT_EQ(Look("objAsk/objFriends(Clone)", "txtUsername", "imgAvatar"), bobsLook)
+      << "to be asked for a life";
+  game.Tap("objAsk/btnBack").Wait(0.5f).Tap("btnSendLives").Until("SocialItemSendLives").Wait(1);
+  EXPECT_EQ(Look("objSend/objFriends(Clone)", "txtUsername", "imgAvatar"), bobsLook)
+      << "asking for a life";
+  game.Tap("objSend/btnBack").Wait(0.5f).Tap("btnInboxLives").Until("ItemsRequet").Wait(1);
+  EXPECT_EQ(Look("ObjInboxItems(Clone)", "txtName", "Avata"), bobsLook) << "under lives received";
+
+  game.Tap("objInbox/btnBack").Wait(0.5f).Tap("btnClose").Wait(1);
+  UIController::InitSetting();
+  game.Until("txtUserName").Wait(1);
+  EXPECT_EQ(Look("Setting(Clone)", "txtUserName", "imgAvar"),
+            (std::pair<std::string, std::string>{"Maya", "ui/avatar2"}))
+      << "the player, in the settings";
 }
 
 TEST(LivesRequests, ReadsOnlyTheirOwnKindAndPassesOverWhatDoesNotRead) {

@@ -135,7 +135,8 @@ TEST_F(FriendsLives, ALifeAskedForIsSentAndPaysOneHeartOnceItsRequestIsDeleted) 
   players.Tell("bob", "wait 1");
   players.Tap("bob", "btnInboxLives");
   players.Tell("bob", fmt::format("until {}/btnAccept 10", kInboxRow));
-  EXPECT_EQ(players.Text("bob", fmt::format("{}/txtName", kInboxRow)), "Annabelle Fontaine");
+  // By the name that she goes by everywhere else, not the network's whole one.
+  EXPECT_EQ(players.Text("bob", fmt::format("{}/txtName", kInboxRow)), "Annabelle Fo");
   // The line dies under the accept: the network never deletes the request, so no heart comes.
   players.Tell("bob", "network off");
   players.Tap("bob", fmt::format("{}/btnAccept", kInboxRow));

@@ -89,7 +89,6 @@ void APIServerManager::SendAPIPushData(bool allData, int forceLastDeviceId) {
                      .fullMark = fullPushMark,
                      .forcedMark = forcedPushMark,
                      .saved = Prefs::MarkChanges()}));
-  if (allData) DataSyncUtils::LogAllAchievements();
 }
 
 // The server must never hold what this device could still lose. Were a push to leave before the

@@ -41,12 +41,9 @@ void MarkPushed();
 
 /// The lite push: only what the log holds.
 std::string ToJsonLite();
-/// The full push: every category whole, except the achievement records.
+/// The full push: every category whole, the record maps included.
 std::string ToJson();
 std::vector<std::string> GetAllDatasCategory();
-/// Logs every achievement record, so that the next lite push carries what a full push left out.
-/// Call it after the `ClearSyncDatas` that follows a full push.
-void LogAllAchievements();
 
 // Pulling.
 

@@ -148,6 +148,40 @@ TEST_P(FacebookTest, ASecondDeviceWithItsOwnProgressChoosesAndPushesThenAgree) {
   EXPECT_EQ(pulled["status"], 0) << pulled.dump();
 }
 
+// A game closed while the choice was open still names the tablet's own account, though the server
+// bound the tablet to the network's. Its pushes are sent back to log in, and the login asks again.
+TEST_P(FacebookTest, AChoiceLeftOpenIsAskedAgainAndItsAnswerIsTaken) {
+  const int64_t first = NewPlayer("phone");
+  Push("phone", first, "cr_i", {{"pg", 7}});
+  const auto [fbId, token] = NewFacebook("phone", "Ann");
+  ASSERT_EQ(Login("phone", fbId, token, first)["status"], 0);
+  const int64_t second = NewPlayer("tablet");
+  Push("tablet", second, "cr_i", {{"pg", 99}});
+  const Json tokenReply =
+      Json::parse(Social("POST", "/social/login", "device_id=phone&id=" + fbId).body);
+  const std::string tabletToken = tokenReply["token"];
+  ASSERT_EQ(Login("tablet", fbId, tabletToken, second)["data"]["show_choice_popup"], 1);
+
+  now += 60;  // The game is closed, and started again.
+  const Json push = Call("user_sync_data", As("tablet", second) + "&data_sync=" +
+                                               Escape(R"({"cr_i":"{\"ch\":{\"pg\":100}}"})") +
+                                               "&last_time_sync=&is_force_update=0");
+  EXPECT_EQ(push["msg"], "not_logged_in");
+  EXPECT_EQ(push["data"]["need_relogin"], 1);
+  const Json again = Login("tablet", fbId, tabletToken, second);
+  EXPECT_EQ(again["data"]["user_id"], first);
+  EXPECT_EQ(again["data"]["show_choice_popup"], 1);
+
+  // It keeps its own save: the forced push of it is taken.
+  const Json kept =
+      Call("user_sync_data", As("tablet", first) +
+                                 "&data_sync=" + Escape(R"({"cr_i":{"ch":"{\"pg\":100}"}})") +
+                                 "&last_time_sync=&is_force_update=1&client_info=&basic_info=");
+  EXPECT_EQ(kept["status"], 0) << kept.dump();
+  // Naming the account, it has chosen, and is not asked any more.
+  EXPECT_EQ(Login("tablet", fbId, tabletToken, first)["data"]["show_choice_popup"], 0);
+}
+
 // The server knows a device to have the latest save by the sync time it pushes with, so two
 // devices that push within one second must not be given the same one.
 TEST_P(FacebookTest, TwoDevicesThatSyncWithinOneSecondAreStillToldApart) {

@@ -21,6 +21,8 @@ std::string Server() {
   return url.empty() ? platform::Hosts::GameServer() : url;
 }
 
+std::string Identity() { return Setting("ApiUrl"); }
+
 std::string Api() { return Server() + "/apix/"; }
 
 std::string Socket() {

@@ -171,7 +171,7 @@ void APIServerManager::DoChooseData(const std::string& allDatas, const engine::J
   // Until the player chooses, even across a restart.
   Login::SyncChoiceOpen = Login::SyncLoginType == Login::kLoginByFacebook ? Login::kLoginByFacebook
                                                                           : Login::kLoginByDevice;
-  const Json versions = dataResponse["store_versions"];
+  const Json& versions = dataResponse["store_versions"];
   ChooseDataController::Open(
       local, server, userId, Weak([this, callBack, versions] { ChooseLocal(callBack, versions); }),
       Weak([this, allDatas, callBack, versions] { ChooseServer(allDatas, callBack, versions); }));

@@ -411,7 +411,8 @@ TEST(DatabaseRestartTest, PushesAndTheChannelCarryOnOnceTheDatabaseIsBack) {
 // server with no players, and the operator would hear nothing of it.
 TEST(DatabaseFile, OneOfNoBytesIsBegunAgainAndTheOperatorIsTold) {
   const Files::TemporaryFolder folder;
-  std::ofstream{folder.Path() / "mellowbrook.sqlite"};
+  std::ofstream empty{folder.Path() / "mellowbrook.sqlite"};
+  empty.close();
   testing::internal::CaptureStderr();
   Database::Open(folder.Path().string()).reset();
   EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("is an empty file"));

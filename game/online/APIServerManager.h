@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Ref.h"
 #include "game/core/Singletons.h"
@@ -45,6 +46,12 @@ class APIServerManager final : public Singleton<APIServerManager> {
   void StopDoLoginAfterSeconds();
   void DoLogOut();
   void ClearLoginDatas();
+  /// A user id that another server gave, before the game was pointed at this one, names someone
+  /// else here, or no one: the player logs in again.
+  void ForgetAnotherServersAccount();
+  /// A choice between two saves that a closed game left unanswered: the login that opened it
+  /// goes again, so that the server asks again.
+  bool ResumeOpenChoice();
   /// After an accepted login by the social network: reads the network's friends from the first
   /// page and sends them, so that the server answers with those who play.
   void CheckSendFriendDataToServer();
@@ -88,15 +95,19 @@ class APIServerManager final : public Singleton<APIServerManager> {
   void NeedForcedPush();
 
  private:
+  struct Push;
   void OnCreated() override;
   void OnDeviceLogin(APIResultBase& reply);
   void CompleteDeviceLogin(const APILoginResult& login);
   void OnFacebookLogin(APIResultBase& reply);
   void ApplyLoginFlags(const APILoginResult& login);
-  void OnPush(APIResultBase& reply, bool full, bool forced, int fullMark, int forcedMark);
+  void OnPush(APIResultBase& reply, const Push& sent);
   void OnPushFailed(int64_t code);
-  void ChooseLocal(const std::function<void()>& callBack);
-  void ChooseServer(const std::string& allDatas, const std::function<void()>& callBack);
+  void ChooseLocal(const std::function<void()>& callBack, const engine::Json& versions);
+  void ChooseServer(const std::string& allDatas, const std::function<void()>& callBack,
+                    const engine::Json& versions);
+  /// Stores an id that this server gave.
+  static void TakeUserId(int id);
   Routine LookUpCountry();
   /// Reads the network's friends into the identity's keys; sends them when a login asked for it.
   void FetchFriends();
@@ -108,6 +119,7 @@ class APIServerManager final : public Singleton<APIServerManager> {
     int forceLastDeviceId = 0;
     int fullMark = 0, forcedMark = 0;
     uint64_t saved = 0;
+    std::vector<std::string> carried;  ///< Its stores.
   };
   Routine PushOnceSaved(Push push);
 

@@ -57,8 +57,40 @@ void APIServerManager::OnCreated() {
 
 void APIServerManager::DoLogin() {
   if (!ENABLE) return;
-  if (Login::SyncLoginType == Login::kLoginByFacebook) return SendAPILoginByFacebook();
+  const int kind = Login::SyncChoiceOpen.Exists() ? Login::SyncChoiceOpen : Login::SyncLoginType;
+  if (kind == Login::kLoginByFacebook) return SendAPILoginByFacebook();
   LoginByDevice();
+}
+
+void APIServerManager::TakeUserId(int id) {
+  Login::SetSyncUserId(id);
+  Login::SyncServer = ServerUrl::Identity();
+}
+
+void APIServerManager::ForgetAnotherServersAccount() {
+  const std::string here = ServerUrl::Identity();
+  // A save from before the server was noted has its id from the server it plays on; one that
+  // is wrong after all is refused, and logs in again then.
+  if (!Login::SyncServer.Exists() || Login::SyncUserId() == 0) {
+    Login::SyncServer = here;
+    return;
+  }
+  if (Login::SyncServer.Get() == here) return;
+  Log::Info("The user id {} came from another server: logging in again", Login::SyncUserId());
+  Login::SetSyncUserId(0);
+  // The network's token, too, was the other server's.
+  Login::SyncLoginType = Login::kLoginByDevice;
+  Login::SyncChoiceOpen.Delete();
+  Login::SetSyncLastTime("");
+  DataSyncUtils::ForgetServerVersions();
+  Login::SyncServer = here;
+}
+
+bool APIServerManager::ResumeOpenChoice() {
+  if (!Login::SyncChoiceOpen.Exists() || IsChooseData) return false;
+  StopSyncAfterSeconds();
+  DoLogin();
+  return true;
 }
 
 void APIServerManager::LoginByDevice() {
@@ -71,6 +103,7 @@ void APIServerManager::OnDeviceLogin(APIResultBase& reply) {
   auto* login = dynamic_cast<APILoginResult*>(&reply);
   if (!login) return DoRetryLogin();
   loginRetryTimes = 0;
+  Login::SyncChoiceOpen.Delete();  // The server has answered: a choice still due opens again.
   if (!login->IsSucessRequest()) {
     if (login->needCreateNewDeviceId != 1) return DoRetryLogin();
     Login::CreateNewDeviceID();
@@ -90,7 +123,7 @@ void APIServerManager::OnDeviceLogin(APIResultBase& reply) {
 
 void APIServerManager::CompleteDeviceLogin(const APILoginResult& login) {
   if (login.allDatas.empty()) DataManager::GetInstance().GetDataCurrency().NewUser = 1;
-  Login::SetSyncUserId(login.userId);
+  TakeUserId(login.userId);
   Login::SyncLoginType = Login::kLoginByDevice;
   Login::ReferralCode = login.ref_code;
   Login::SyncFullName = login.fullName;
@@ -101,8 +134,14 @@ void APIServerManager::CompleteDeviceLogin(const APILoginResult& login) {
 }
 
 void APIServerManager::ApplyLoginFlags(const APILoginResult& login) {
+  const bool asLastAnswered =
+      !login.storeVersions || DataSyncUtils::TakeServerVersions(*login.storeVersions, {});
   if (login.needForcePush == 1) return NeedFullPush();
-  if (login.needPull != 1) return;
+  if (login.needPull != 1) {
+    // The server lost what it had been given: it is sent all again.
+    if (!asLastAnswered) NeedFullPush();
+    return;
+  }
   const bool pulled = DataSyncUtils::SaveData(login.allDatas);
   DataSyncUtils::ClearSyncDatas();
   if (!pulled) return;
@@ -158,6 +197,7 @@ void APIServerManager::SendAPILoginByFacebook() {
 void APIServerManager::OnFacebookLogin(APIResultBase& reply) {
   auto* login = dynamic_cast<APILoginResult*>(&reply);
   if (!login) return DoRetryLogin();
+  Login::SyncChoiceOpen.Delete();  // The server has answered: a choice still due opens again.
   if (login->IsSucessRequest()) {
     Social().avatarUrl = login->avatar_url;
     Login::ReferralCode = login->ref_code;
@@ -167,13 +207,13 @@ void APIServerManager::OnFacebookLogin(APIResultBase& reply) {
     if (login->showChoicePopup == 1) {
       const int userId = login->userId;
       DoChooseData(login->allDatas, login->dataResponse.value_or(Json{}), Weak([userId] {
-                     Login::SetSyncUserId(userId);
+                     TakeUserId(userId);
                      EventManager::RaiseNetworkProfileEvent();
                    }),
                    userId);
       return StopSyncAfterSeconds();
     }
-    Login::SetSyncUserId(login->userId);
+    TakeUserId(login->userId);
     EventManager::RaiseNetworkProfileEvent();
     ApplyLoginFlags(*login);
     DoSyncAfterSeconds();
@@ -211,6 +251,7 @@ void APIServerManager::ClearLoginDatas() {
   Login::SyncAllDatas = 0;
   Login::SyncForceLastDeviceId = 0;
   Login::SetSyncLastTime("");
+  Login::SyncChoiceOpen.Delete();
 }
 
 void APIServerManager::CheckSendFriendDataToServer() {

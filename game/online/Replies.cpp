@@ -100,6 +100,7 @@ APILoginResult& APILoginResult::Parse(std::string_view json) {
     ref_code = Text(data, "ref_code");
     start_version = Text(data, "start_version");
     avatar_frame = Flag(data, "avatar_frame");
+    if (data["store_versions"].IsObject()) storeVersions = data["store_versions"];
   });
   return *this;
 }
@@ -113,6 +114,7 @@ APIPushDataResult& APIPushDataResult::Parse(std::string_view json) {
     fullName = Text(data, "fullname");
     avatarId = Flag(data, "avatar_id");
     lastTimeSync = Text(data, "last_time_sync");
+    if (data["store_versions"].IsObject()) storeVersions = data["store_versions"];
   });
   return *this;
 }

@@ -35,6 +35,8 @@ class APILoginResult final : public APIResultBase {
   std::string ref_code;
   std::string start_version;
   int avatar_frame = 0;
+  /// How often the server wrote each of the account's stores; a server of before it told none.
+  std::optional<engine::Json> storeVersions;
 };
 
 class APIPushDataResult final : public APIResultBase {
@@ -46,7 +48,8 @@ class APIPushDataResult final : public APIResultBase {
   std::string allDatas;
   std::string fullName;
   int avatarId = 0;
-  std::string lastTimeSync;  ///< When the server took this push.
+  std::string lastTimeSync;                   ///< When the server took this push.
+  std::optional<engine::Json> storeVersions;  ///< As the login's.
 };
 
 class APIHasMailResult final : public APIResultBase {

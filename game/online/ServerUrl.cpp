@@ -21,6 +21,13 @@ std::string Server() {
   return url.empty() ? platform::Hosts::GameServer() : url;
 }
 
+std::string Identity() {
+  // A relay in front of the server, which tools put there on a port of each run's own, names
+  // the server it leads to.
+  const std::string relayed = Setting("ApiBehindRelay");
+  return relayed.empty() ? Setting("ApiUrl") : relayed;
+}
+
 std::string Api() { return Server() + "/apix/"; }
 
 std::string Socket() {

@@ -41,8 +41,10 @@ bool APIServerManager::IsPushing() const { return IsTimerRunning(kSyncTimer); }
 void APIServerManager::DoSyncAfterSeconds() {
   if (IsTimerRunning(kSyncTimer) || isRetryPushData) return;
   // A game that ended with changes the server never confirmed sends the whole save first: the
-  // log of them went with it.
-  if (!std::exchange(earlierRunChecked, true) && DataSyncUtils::UnpushedBeforeThisRun()) {
+  // log of them went with it. So does one that has never heard what its server holds: the
+  // server may never have had it, or may know this device under another id.
+  if (!std::exchange(earlierRunChecked, true) &&
+      (DataSyncUtils::UnpushedBeforeThisRun() || !DataSyncUtils::KnowsServerVersions())) {
     NeedFullPush();
   }
   StartTimer(kSyncTimer, 0, APIConstants::DEFAULT_TIME_SCHEDULE, [this] { DoSyncData(); });
@@ -61,6 +63,8 @@ void APIServerManager::ResetRetryPushData() {
 
 void APIServerManager::DoSyncData() {
   if (Login::SyncLoginType == Login::kNotLoggedIn) return;
+  // No account to push to yet, or not yet the one that the player is choosing: the log waits.
+  if (Login::SyncUserId() == 0 || IsChooseData || Login::SyncChoiceOpen.Exists()) return;
   if (!GameConstan::HasInternet()) {
     NeedFullPush();
     // In back-off no reply will come to end it, so the next try is scheduled here.
@@ -82,14 +86,16 @@ void APIServerManager::DoSyncData() {
 
 void APIServerManager::SendAPIPushData(bool allData, int forceLastDeviceId) {
   ++pushesInFlight;
-  StartRoutine(
-      PushOnceSaved({.data = allData ? DataSyncUtils::ToJson() : DataSyncUtils::ToJsonLite(),
-                     .full = allData,
-                     .forceLastDeviceId = forceLastDeviceId,
-                     .fullMark = fullPushMark,
-                     .forcedMark = forcedPushMark,
-                     .saved = Prefs::MarkChanges()}));
-  if (allData) DataSyncUtils::LogAllAchievements();
+  Push push{.data = allData ? DataSyncUtils::ToJson() : DataSyncUtils::ToJsonLite(),
+            .full = allData,
+            .forceLastDeviceId = forceLastDeviceId,
+            .fullMark = fullPushMark,
+            .forcedMark = forcedPushMark,
+            .saved = Prefs::MarkChanges()};
+  if (const auto stores = Json::TryParse(push.data); stores && stores->IsObject()) {
+    for (const auto& [store, change] : stores->AsObject()) push.carried.push_back(store);
+  }
+  StartRoutine(PushOnceSaved(std::move(push)));
 }
 
 // The server must never hold what this device could still lose. Were a push to leave before the
@@ -98,12 +104,10 @@ void APIServerManager::SendAPIPushData(bool allData, int forceLastDeviceId) {
 Routine APIServerManager::PushOnceSaved(Push push) {
   const auto isSaved = [mark = push.saved] { return Prefs::IsSaved(mark); };
   co_await Until(isSaved);
-  const bool full = push.full, forced = push.forceLastDeviceId == 1;
-  const int fullMark = push.fullMark, forcedMark = push.forcedMark;
-  SendPostAPI(APIPushData{std::move(push.data), push.forceLastDeviceId},
-              Weak([this, full, forced, fullMark, forcedMark](APIResultBase& reply) {
+  const APIPushData request{std::exchange(push.data, {}), push.forceLastDeviceId};
+  SendPostAPI(request, Weak([this, push](APIResultBase& reply) {
                 --pushesInFlight;
-                OnPush(reply, full, forced, fullMark, forcedMark);
+                OnPush(reply, push);
               }),
               Weak([this](int64_t code, const std::string& error) {
                 --pushesInFlight;
@@ -112,17 +116,23 @@ Routine APIServerManager::PushOnceSaved(Push push) {
               }));
 }
 
-void APIServerManager::OnPush(APIResultBase& reply, bool full, bool forced, int fullMark,
-                              int forcedMark) {
+void APIServerManager::OnPush(APIResultBase& reply, const Push& sent) {
   auto* push = dynamic_cast<APIPushDataResult*>(&reply);
   if (!push) return DoSyncAfterSeconds();
   ResetRetryPushData();
   if (push->IsSucessRequest()) {
     // A mark set after this push left is for a later one: a lite push that overtakes a failed
     // full one must not take it away.
-    if (forced && forcedMark == forcedPushMark) Login::SyncForceLastDeviceId = 0;
-    if (full && fullMark == fullPushMark) Login::SyncAllDatas = 0;
+    if (sent.forceLastDeviceId == 1 && sent.forcedMark == forcedPushMark) {
+      Login::SyncForceLastDeviceId = 0;
+    }
+    if (sent.full && sent.fullMark == fullPushMark) Login::SyncAllDatas = 0;
     Login::SetSyncLastTime(push->lastTimeSync);
+    // A server that lost writes, or went back to a backup, took this push on an older copy.
+    if (push->storeVersions &&
+        !DataSyncUtils::TakeServerVersions(*push->storeVersions, sent.carried)) {
+      NeedFullPush();
+    }
     if (pushesInFlight == 0 && !DataSyncUtils::IsNeedSync() && Login::SyncAllDatas == 0 &&
         Login::SyncForceLastDeviceId == 0) {
       DataSyncUtils::MarkPushed();
@@ -158,14 +168,21 @@ void APIServerManager::DoChooseData(const std::string& allDatas, const engine::J
   const StorageData local = DataSyncUtils::GetLocalStorageData();
   IsChooseData = true;
   EventManager::RaiseBeforeChooseDataEvent();
+  // Until the player chooses, even across a restart.
+  Login::SyncChoiceOpen = Login::SyncLoginType == Login::kLoginByFacebook ? Login::kLoginByFacebook
+                                                                          : Login::kLoginByDevice;
+  const Json& versions = dataResponse["store_versions"];
   ChooseDataController::Open(
-      local, server, userId, Weak([this, callBack] { ChooseLocal(callBack); }),
-      Weak([this, allDatas, callBack] { ChooseServer(allDatas, callBack); }));
+      local, server, userId, Weak([this, callBack, versions] { ChooseLocal(callBack, versions); }),
+      Weak([this, allDatas, callBack, versions] { ChooseServer(allDatas, callBack, versions); }));
 }
 
-void APIServerManager::ChooseLocal(const std::function<void()>& callBack) {
+void APIServerManager::ChooseLocal(const std::function<void()>& callBack, const Json& versions) {
   if (callBack) callBack();
   IsChooseData = false;
+  Login::SyncChoiceOpen.Delete();
+  // The forced push that follows takes the device's save whole.
+  if (versions.IsObject()) DataSyncUtils::TakeServerVersions(versions, {});
   NeedForcedPush();
   DataSyncUtils::ClearSyncDatas();
   DoSyncAfterSeconds();
@@ -173,8 +190,10 @@ void APIServerManager::ChooseLocal(const std::function<void()>& callBack) {
 }
 
 void APIServerManager::ChooseServer(const std::string& allDatas,
-                                    const std::function<void()>& callBack) {
+                                    const std::function<void()>& callBack, const Json& versions) {
   IsChooseData = false;
+  Login::SyncChoiceOpen.Delete();
+  if (versions.IsObject()) DataSyncUtils::TakeServerVersions(versions, {});
   NeedForcedPush();
   if (DataSyncUtils::SaveData(allDatas)) SaveToast::Tell("Save/FromServer");
   // The new user id before anything that pushes or reloads on the event.

@@ -28,6 +28,8 @@ void UserDataLogin::Decide() {
   SocialPlatformManager::Instance();  // The social network's addresses, before anyone logs in.
   const Ref<APIServerManager> client = APIServerManager::Instance();
   if (!client) return;
+  client->ForgetAnotherServersAccount();
+  if (client->ResumeOpenChoice()) return;
   if (DataLoginUtils::SyncUserId() == 0) return client->DoLogin();
   EventManager::RaiseAfterLoginEvent(true, false);
   client->DoSyncAfterSeconds();

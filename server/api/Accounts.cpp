@@ -85,10 +85,21 @@ void NoteDevice(Session& session, int64_t user, std::string_view clientInfo) {
       {plain("device_name"), plain("country"), user});
 }
 
-Json LoginData(const Account& account, const std::string& allData, int64_t now) {
+/// How often each of the player's stores was written. The game keeps what it last heard, so a
+/// server that lost writes shows as one that is behind.
+Json StoreVersions(Session& session, int64_t user) {
+  Json versions = Json::object();
+  for (const auto& row : session.Query(
+           "SELECT store, version FROM saves WHERE user_id = $1 ORDER BY store", {user})) {
+    versions[row.Text(0)] = row.Int(1);
+  }
+  return versions;
+}
+
+Json LoginData(Session& session, const Account& account, int64_t now) {
   return {{"user_id", account.id},
           {"fullname", account.fullname},
-          {"all_data", allData},
+          {"all_data", AllData(session, account.id)},
           {"need_pull", 0},
           {"need_force_push", 0},
           {"show_choice_popup", 0},
@@ -103,7 +114,8 @@ Json LoginData(const Account& account, const std::string& allData, int64_t now) 
           {"sync_last_time", account.lastTimeSync},
           {"is_first_login_cloud", 0},
           {"other_info", ""},
-          {"last_time_sync", ""}};
+          {"last_time_sync", ""},
+          {"store_versions", StoreVersions(session, account.id)}};
 }
 
 /// Tells a device whether to take the server's save or to send its own. A device told to pull
@@ -141,7 +153,7 @@ Answer LoginByDevice(Api::Context& context, const Form& form) {
       return;
     }
     NoteDevice(session, account->id, form.Get("client_info"));
-    answer = {.data = LoginData(*account, AllData(session, account->id), now)};
+    answer = {.data = LoginData(session, *account, now)};
     Steer(session, answer.data, *account, device);
   });
   return answer;
@@ -199,9 +211,14 @@ Answer LoginByFacebook(Api::Context& context, const Form& form) {
     const std::string deviceSave = current && current != user ? AllData(session, *current) : "";
     Bind(session, device, account->id, now);
     NoteDevice(session, account->id, form.Get("client_info"));
-    answer = {.data = LoginData(*account, AllData(session, account->id), now)};
+    answer = {.data = LoginData(session, *account, now)};
     Json& data = answer.data;
-    if (!deviceSave.empty() && !data["all_data"].get<std::string>().empty()) {
+    // A device that is bound here already but still names its former account never answered the
+    // choice: the game was closed while it was open. It is asked again, or its own save would
+    // reach no account.
+    const auto named = form.Int("user_id");
+    const bool unanswered = current == user && named && *named > 0 && *named != account->id;
+    if ((!deviceSave.empty() || unanswered) && !data["all_data"].get<std::string>().empty()) {
       // Two saves, the device's and the Facebook account's: the player chooses.
       data["show_choice_popup"] = 1;
       data["other_info"] = Json{{"device_name", account->deviceName}}.dump();
@@ -285,8 +302,9 @@ Answer PushData(Api::Context& context, const Form& form) {
       if (!Apply(map, change)) return Refuse("bad_data");
       if (const auto found = StarsIn(map)) stars = found;
       session.Run(
-          "INSERT INTO saves (user_id, store, body) VALUES ($1, $2, $3) "
-          "ON CONFLICT (user_id, store) DO UPDATE SET body = excluded.body",
+          "INSERT INTO saves (user_id, store, body, version) VALUES ($1, $2, $3, 1) "
+          "ON CONFLICT (user_id, store) DO UPDATE SET body = excluded.body, "
+          "version = saves.version + 1",
           {caller.user, store, map.dump()});
     }
     const std::string time = NextSyncTime(account->lastTimeSync, context.Now());
@@ -301,7 +319,8 @@ Answer PushData(Api::Context& context, const Form& form) {
                      {"last_time_sync", time},
                      {"all_data", ""},
                      {"fullname", account->fullname},
-                     {"avatar_id", account->avatarId}}};
+                     {"avatar_id", account->avatarId},
+                     {"store_versions", StoreVersions(session, caller.user)}}};
   });
 }
 

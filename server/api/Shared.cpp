@@ -37,13 +37,26 @@ std::optional<Caller> Identify(Session& session, const Form& form) {
   return Caller{.user = *user, .device = std::string{*device}};
 }
 
+namespace {
+
+Answer NotLoggedIn() {
+  Answer refusal = Refuse("not_logged_in");
+  refusal.data = {{"need_relogin", 1}};
+  return refusal;
+}
+
+}  // namespace
+
 Answer AsCaller(Api::Context& context, const Form& form,
                 const std::function<Answer(Session&, const Caller&)>& work) {
   Answer answer;
   try {
     context.database.Transact([&](Session& session) {
       const auto caller = Identify(session, form);
-      answer = caller ? work(session, *caller) : Refuse("not_logged_in");
+      // The game logs in again on this, and finds out whom the device belongs to: a device that
+      // was bound to another account, or a save that another server's account id came with,
+      // would otherwise be refused for good.
+      answer = caller ? work(session, *caller) : NotLoggedIn();
       // A refusal changes nothing, even where it was found halfway.
       if (answer.status != 0) throw answer;
     });

@@ -143,6 +143,12 @@ constexpr std::string_view kVersions[][24] = {
              device_id TEXT NOT NULL,
              PRIMARY KEY (fb_id, device_id)))",
     },
+    {
+        // How often each store was written, which the game compares with what it last heard:
+        // a server that lost writes, or was restored from a backup, is behind, and is sent the
+        // whole save again.
+        "ALTER TABLE saves ADD COLUMN version BIGINT NOT NULL DEFAULT 0",
+    },
 };
 
 std::string Dialect(std::string_view statement, std::string_view dialect) {

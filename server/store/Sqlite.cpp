@@ -1,6 +1,7 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <iostream>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -166,8 +167,19 @@ class SqliteDatabase final : public Database {
 
 std::unique_ptr<Database> OpenSqlite(const std::string& folder) {
   std::filesystem::create_directories(folder);
-  auto database =
-      std::make_unique<SqliteDatabase>((std::filesystem::path{folder} / kFileName).string());
+  const std::filesystem::path file = std::filesystem::path{folder} / kFileName;
+  // SQLite takes an empty file for an empty database, so a file that lost its contents would
+  // quietly start a server with no players. The operator must hear of it.
+  std::error_code error;
+  const auto size = std::filesystem::file_size(file, error);
+  if (error) {
+    std::cerr << "Beginning a new database in " << file.string() << '\n';
+  } else if (size == 0) {
+    std::cerr << "The database " << file.string()
+              << " is an empty file: beginning a new database in it, with no players. If it "
+                 "held players, restore it from a backup before starting the server.\n";
+  }
+  auto database = std::make_unique<SqliteDatabase>(file.string());
   Migrate(*database, "sqlite");
   return database;
 }

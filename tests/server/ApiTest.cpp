@@ -17,7 +17,7 @@ using test::Escape;
 using Json = nlohmann::json;
 
 constexpr std::string_view kNotLoggedIn =
-    R"({"status":1,"data":{},"msg":"not_logged_in","msg_params":""})";
+    R"({"status":1,"data":{"need_relogin":1},"msg":"not_logged_in","msg_params":""})";
 
 TEST_P(ApiTest, ANewDeviceGetsAGuestAccountAndKeepsItAtEveryLogin) {
   const std::string body =
@@ -102,7 +102,9 @@ TEST_P(ApiTest, PushesMergeLiteChangesReplaceWholeStoresAndAnswerTheSyncTime) {
   EXPECT_EQ(Post("user_sync_data", body),
             R"({"status":0,"data":{"show_choice_popup":0,"need_relogin":0,"last_time_sync":)"
             R"("2026/12/29 01:20:00","all_data":"","fullname":"Guest)" +
-                std::to_string(id) + R"(","avatar_id":0},"msg":"","msg_params":""})");
+                std::to_string(id) +
+                R"(","avatar_id":0,"store_versions":{"cr_i":1,"world0_i":1}},"msg":"",)"
+                R"("msg_params":""})");
   const std::string later =
       R"({"cr_i":"{\"ch\":{\"pg\":9},\"del\":[\"newUser\"]}","world0_i":{"ch":"{\"lvl\":3}"}})";
   ASSERT_EQ(Call("user_sync_data", As("phone", id) + "&data_sync=" + Escape(later) +
@@ -114,6 +116,28 @@ TEST_P(ApiTest, PushesMergeLiteChangesReplaceWholeStoresAndAnswerTheSyncTime) {
       "device_id=phone&username=phone&user_id=" + std::to_string(id) + "&client_info=&basic_info=");
   EXPECT_EQ(login["data"]["all_data"], R"({"cr_i":"{\"pg\":9}","world0_i":"{\"lvl\":3}"})");
   EXPECT_EQ(login["data"]["need_pull"], 0);
+  EXPECT_EQ(login["data"]["store_versions"], Json::parse(R"({"cr_i":2,"world0_i":2})"));
+}
+
+// The game compares the versions with those it last heard, so a server that lost what it had
+// taken must show as behind, however the loss came.
+TEST_P(ApiTest, AStoreThatLostWritesAnswersWithAnOlderVersion) {
+  const int64_t id = NewPlayer("phone");
+  for (int gems = 1; gems <= 3; ++gems) Push("phone", id, "cr_i", {{"pg", gems}});
+  Push("phone", id, "world1_i", {{"unlock", 4}});
+  const auto versions = [&] {
+    return Call("user_login_by_device_id", "device_id=phone&username=phone&user_id=" +
+                                               std::to_string(id))["data"]["store_versions"];
+  };
+  EXPECT_EQ(versions(), Json::parse(R"({"cr_i":3,"world1_i":1})"));
+  // The copy of after the first push, as a backup or a lost log would leave it.
+  database->Transact([&](server::Session& session) {
+    session.Run("UPDATE saves SET body = $1, version = 1 WHERE store = 'cr_i'", {R"({"pg":1})"});
+    session.Run("DELETE FROM saves WHERE store = 'world1_i'");
+  });
+  EXPECT_EQ(versions(), Json::parse(R"({"cr_i":1})"));
+  Push("phone", id, "cr_i", {{"pg", 4}});
+  EXPECT_EQ(versions(), Json::parse(R"({"cr_i":2})"));  // Not the 4 the device would expect.
 }
 
 TEST_P(ApiTest, MalformedPushesAreRefusedAndChangeNothing) {

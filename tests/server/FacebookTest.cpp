@@ -42,6 +42,24 @@ class FacebookTest : public test::ApiOnEachDatabase {
                     "&user_id=" + std::to_string(user) + "&client_info=&basic_info=");
   }
 
+  /// Ann's phone, whose account is on the network, and her tablet, which has a save of its own
+  /// and is about to log in to the network too.
+  struct TwoSaves {
+    int64_t phoneAccount, tabletAccount;
+    std::string fbId, phoneToken, tabletToken;
+  };
+  TwoSaves PhoneAndTablet() {
+    const int64_t first = NewPlayer("phone");
+    Push("phone", first, "cr_i", {{"pg", 7}});
+    const auto [fbId, token] = NewFacebook("phone", "Ann");
+    EXPECT_EQ(Login("phone", fbId, token, first)["status"], 0);
+    const int64_t second = NewPlayer("tablet");
+    Push("tablet", second, "cr_i", {{"pg", 99}});
+    const Json sameAccount =
+        Json::parse(Social("POST", "/social/login", "device_id=phone&id=" + fbId).body);
+    return {first, second, fbId, token, sameAccount["token"]};
+  }
+
   std::unique_ptr<SocialStandIn> social;
 };
 
@@ -104,16 +122,8 @@ TEST_P(FacebookTest, AGuestTakesTheirNameOnTheNetworkMadeToFitAndAChosenNameStay
 }
 
 TEST_P(FacebookTest, ASecondDeviceWithItsOwnProgressChoosesAndPushesThenAgree) {
-  const int64_t first = NewPlayer("phone");
-  Push("phone", first, "cr_i", {{"pg", 7}});
-  const auto [fbId, token] = NewFacebook("phone", "Ann");
-  ASSERT_EQ(Login("phone", fbId, token, first)["status"], 0);
-
-  const int64_t second = NewPlayer("tablet");
-  Push("tablet", second, "cr_i", {{"pg", 99}});
-  const Json tokenReply = Json::parse(
-      Social("POST", "/social/login", "device_id=phone&id=" + fbId).body);  // Same account.
-  const Json choice = Login("tablet", fbId, tokenReply["token"], second);
+  const auto [first, second, fbId, token, tabletToken] = PhoneAndTablet();
+  const Json choice = Login("tablet", fbId, tabletToken, second);
   ASSERT_EQ(choice["status"], 0);
   EXPECT_EQ(choice["data"]["user_id"], first);
   EXPECT_EQ(choice["data"]["show_choice_popup"], 1);
@@ -146,6 +156,32 @@ TEST_P(FacebookTest, ASecondDeviceWithItsOwnProgressChoosesAndPushesThenAgree) {
                "&last_time_sync=" + Escape(relogin["data"]["sync_last_time"].get<std::string>()) +
                "&is_force_update=0");
   EXPECT_EQ(pulled["status"], 0) << pulled.dump();
+}
+
+// A game closed while the choice was open still names the tablet's own account, though the server
+// bound the tablet to the network's. Its pushes are sent back to log in, and the login asks again.
+TEST_P(FacebookTest, AChoiceLeftOpenIsAskedAgainAndItsAnswerIsTaken) {
+  const auto [first, second, fbId, token, tabletToken] = PhoneAndTablet();
+  ASSERT_EQ(Login("tablet", fbId, tabletToken, second)["data"]["show_choice_popup"], 1);
+
+  now += 60;  // The game is closed, and started again.
+  const Json push = Call("user_sync_data", As("tablet", second) + "&data_sync=" +
+                                               Escape(R"({"cr_i":"{\"ch\":{\"pg\":100}}"})") +
+                                               "&last_time_sync=&is_force_update=0");
+  EXPECT_EQ(push["msg"], "not_logged_in");
+  EXPECT_EQ(push["data"]["need_relogin"], 1);
+  const Json again = Login("tablet", fbId, tabletToken, second);
+  EXPECT_EQ(again["data"]["user_id"], first);
+  EXPECT_EQ(again["data"]["show_choice_popup"], 1);
+
+  // It keeps its own save: the forced push of it is taken.
+  const Json kept =
+      Call("user_sync_data", As("tablet", first) +
+                                 "&data_sync=" + Escape(R"({"cr_i":{"ch":"{\"pg\":100}"}})") +
+                                 "&last_time_sync=&is_force_update=1&client_info=&basic_info=");
+  EXPECT_EQ(kept["status"], 0) << kept.dump();
+  // Naming the account, it has chosen, and is not asked any more.
+  EXPECT_EQ(Login("tablet", fbId, tabletToken, first)["data"]["show_choice_popup"], 0);
 }
 
 // The server knows a device to have the latest save by the sync time it pushes with, so two

@@ -1,4 +1,6 @@
 #include <fmt/format.h>
+
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -403,6 +405,20 @@ TEST(DatabaseRestartTest, PushesAndTheChannelCarryOnOnceTheDatabaseIsBack) {
   }
   EXPECT_TRUE(line);
   engine::EndRun();
+}
+
+// SQLite takes a file of no bytes for an empty database: one that lost its contents would start a
+// server with no players, and the operator would hear nothing of it.
+TEST(DatabaseFile, OneOfNoBytesIsBegunAgainAndTheOperatorIsTold) {
+  const Files::TemporaryFolder folder;
+  std::ofstream empty{folder.Path() / "mellowbrook.sqlite"};
+  empty.close();
+  testing::internal::CaptureStderr();
+  Database::Open(folder.Path().string()).reset();
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("is an empty file"));
+  testing::internal::CaptureStderr();
+  Database::Open(folder.Path().string()).reset();  // Now a database that holds its tables.
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 }  // namespace

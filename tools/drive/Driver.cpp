@@ -84,6 +84,7 @@ Driver::Driver(const Options& options)
     relay = std::make_unique<Relay>(options.server);
     // The channel and the social network follow, so the relay carries all of it.
     Settings::Override("ApiUrl", relay->Url());
+    Settings::Override("ApiBehindRelay", options.server);  // The same server in every run.
   }
   options.launch.Open();
   Http::SetOnline(!options.offline);

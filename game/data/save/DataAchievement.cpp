@@ -1,6 +1,6 @@
 #include "game/data/save/DataAchievement.h"
 
-#include "game/data/sync/DataSyncUtils.h"
+#include "engine/storage/Json.h"
 
 namespace game {
 
@@ -25,12 +25,7 @@ void DataAchievement::SetLevelDoneAchiment(int id, int levelDone) {
   SetData(record);
 }
 
-void DataAchievement::ReportAll() {
-  const engine::Json compact = records.Compact();
-  for (const auto& [id, fields] : compact.AsObject()) {
-    DataSyncUtils::AddChangedKey(records.StorageKey(), id, fields);
-  }
-}
+std::string DataAchievement::RecordsToJson() { return records.Compact().Dump(); }
 
 void DataAchievement::LoadAllDatas() {
   DataManagerBase::LoadAllDatas();

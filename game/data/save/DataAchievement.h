@@ -20,8 +20,9 @@ class DataAchievement final : public DataManagerBase {
   int GetLevelDoneAchiment(int id) { return GetAchievement(id).levelDone; }
   void SetLevelDoneAchiment(int id, int levelDone);
 
-  /// Puts every stored record into the change log.
-  void ReportAll();
+  /// Every stored record in the compact form that the server keeps, as a JSON text.
+  std::string RecordsToJson();
+  const std::string& RecordsStorageKey() const { return records.StorageKey(); }
   void LoadAllDatas() override;
 
   /// After each `AddScoreAchiment`. The map listens, to recheck its achievement notice.

@@ -31,6 +31,12 @@ void SetSyncLastTime(std::string_view time);
 inline constexpr PrefValue<int> SyncAllDatas{"SyncAllDatas"};
 /// 1 while it must also make the server take this device's save.
 inline constexpr PrefValue<int> SyncForceLastDeviceId{"SyncForceLastDeviceId"};
+/// The server that gave the user id, by its "ApiUrl" setting: empty for the game's own. An id is
+/// only good on the server that gave it.
+inline constexpr PrefValue<std::string> SyncServer{"SyncServer"};
+/// While a choice between two saves waits for the player: the kind of login that opened it, so
+/// that a game closed meanwhile logs in the same way at its next start and asks again.
+inline constexpr PrefValue<int> SyncChoiceOpen{"SyncChoiceOpen"};
 
 std::string PlayerCountry();
 inline constexpr PrefValue<std::string> PlayerCity{"player_city"};

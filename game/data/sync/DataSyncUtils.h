@@ -41,12 +41,21 @@ void MarkPushed();
 
 /// The lite push: only what the log holds.
 std::string ToJsonLite();
-/// The full push: every category whole, except the achievement records.
+/// The full push: every category whole, the record maps included.
 std::string ToJson();
 std::vector<std::string> GetAllDatasCategory();
-/// Logs every achievement record, so that the next lite push carries what a full push left out.
-/// Call it after the `ClearSyncDatas` that follows a full push.
-void LogAllAchievements();
+
+// Knowing the server's copy.
+
+/// Takes the version of each store that the server answered with, and tells whether the server's
+/// copy is the one this device last heard of: each store in `carried` (the push just answered)
+/// one write on, every other as it was, and none missing. A server that lost writes, or was
+/// restored from a backup, is behind, and must be sent the whole save again.
+bool TakeServerVersions(const engine::Json& versions, const std::vector<std::string>& carried);
+/// Whether this device has heard the versions of its server's copy since it was last pointed at
+/// a server.
+bool KnowsServerVersions();
+void ForgetServerVersions();
 
 // Pulling.
 

@@ -8,6 +8,8 @@ namespace {
 using engine::Json;
 
 /// Each category with the JSON text of its whole map, in the order that the server is used to.
+/// The achievement records come last: a save that left them out would keep on the server only
+/// what changed while a lite push happened to be due, and lose for good what changed offline.
 Json::Object WholeSave() {
   Json::Object categories;
   const auto add = [&](const auto& maps) {
@@ -26,6 +28,7 @@ Json::Object WholeSave() {
     add(model.World(id).Maps());
     add(model.World(id).dataLevelStage.Maps());
   }
+  categories.emplace_back(model.achievement.RecordsStorageKey(), model.achievement.RecordsToJson());
   return categories;
 }
 
@@ -42,7 +45,5 @@ std::vector<std::string> GetAllDatasCategory() {
   for (const auto& [category, text] : WholeSave()) names.push_back(category);
   return names;
 }
-
-void LogAllAchievements() { DataManager::GetDataModel().achievement.ReportAll(); }
 
 }  // namespace game::DataSyncUtils

@@ -48,8 +48,8 @@ TEST_F(Sync, TheFullPushHoldsEveryCategoryWhole) {
   Data().SetLevelStage(2, 1, 1);
 
   const std::string push = DataSyncUtils::ToJson();
-  EXPECT_EQ(Json::Parse(push).Size(), 73u);
-  EXPECT_EQ(GetAllDatasCategory().size(), 73u);
+  EXPECT_EQ(Json::Parse(push).Size(), 74u);
+  EXPECT_EQ(GetAllDatasCategory().size(), 74u);
   EXPECT_THAT(push, testing::StartsWith(R"({"common_i":{"ch":"{}"},"common_s":{"ch":"{}"},)"
                                         R"("common_f":{"ch":"{}"},"achi_i":{"ch":"{}"},)"));
   EXPECT_THAT(push, testing::HasSubstr(R"("cr_i":{"ch":"{\"pg\":7}"})"));
@@ -57,13 +57,14 @@ TEST_F(Sync, TheFullPushHoldsEveryCategoryWhole) {
                                        R"("upgr_res7":{"ch":"{\"2\":[2,3,0,0]}"},"world1_i")"));
   EXPECT_THAT(push, testing::EndsWith(R"("lvlstg_world2_i":{"ch":"{\"1\":1}"},)"
                                       R"("lvlstg_world2_f":{"ch":"{}"},)"
-                                      R"("lvlstg_world2_s":{"ch":"{}"}})"));
+                                      R"("lvlstg_world2_s":{"ch":"{}"},"achi":{"ch":"{}"}})"));
 }
 
-TEST_F(Sync, AchievementsWonOfflineFollowAFullPush) {
-  Prefs::SetString("achi", R"({"9":{"id":9,"score":5,"levelDone":1}})");
-  LogAllAchievements();
-  EXPECT_EQ(ToJsonLite(), R"({"achi":"{\"ch\":{\"9\":[9,5,1]}}"})");
+// Offline, only a full push can follow, so a store that it leaves out never reaches the server.
+TEST_F(Sync, TheFullPushCarriesTheAchievementRecords) {
+  Model().achievement.SetScoreAchiment(9, 5);
+  Model().achievement.SetLevelDoneAchiment(9, 1);
+  EXPECT_THAT(DataSyncUtils::ToJson(), testing::EndsWith(R"("achi":{"ch":"{\"9\":[9,5,1]}"}})"));
 }
 
 TEST_F(Sync, APullReplacesTheProgressAndKeepsTheLogin) {

@@ -17,6 +17,7 @@
 #include "game/online/EventManager.h"
 #include "game/online/FacebookManager.h"
 #include "game/online/ServerUrl.h"
+#include "game/online/UserDataLogin.h"
 #include "platform/social/SocialNetwork.h"
 #include "tests/support/game/Game.h"
 #include "tests/support/net/ScriptedPeer.h"
@@ -201,6 +202,7 @@ class SavePush : public testing::Test {
     Signals().connectivity = {&network, network.Lifetime()};
     Login::SetSyncUserId(5);
     Login::SyncLoginType = Login::kLoginByDevice;
+    Prefs::SetString("SyncStoreVersions", "{}");  // A server that tells none.
   }
   ~SavePush() override { Settings::Override("ApiUrl", ""); }
 
@@ -330,7 +332,7 @@ TEST(SaveRestart, APushLeavesOnlyOnceTheDiskHoldsWhatItCarries) {
   peer.On("/apix/user_sync_data", {.body = kTaken});
   Settings::Override("ApiUrl", peer.Url());
   const Files::TemporaryFolder folder;
-  Game game{Save{}.Pref("SyncUserId", 5).Pref("SyncLoginType", 0),
+  Game game{Save{}.Pref("SyncUserId", 5).Pref("SyncLoginType", 0).Pref("SyncStoreVersions", "{}"),
             {.launch = {.dataFolder = folder.Path()}, .scene = kSandboxScene}};
   Network network;
   Signals().connectivity = {&network, network.Lifetime()};
@@ -352,6 +354,50 @@ TEST(SaveRestart, APushLeavesOnlyOnceTheDiskHoldsWhatItCarries) {
   EXPECT_TRUE(heard);
   EXPECT_THAT(PushesHeardBy(peer), testing::StartsWith("L"));
   Settings::Override("ApiUrl", "");
+}
+
+/// A push's answer in which the server's stores stand at these versions, every store of the
+/// save at 1 unless named.
+std::string TakenAt(const std::map<std::string, int>& versions) {
+  Json stores = Json::Object{};
+  for (const std::string& store : DataSyncUtils::GetAllDatasCategory()) {
+    stores.Set(store, versions.contains(store) ? versions.at(store) : 1);
+  }
+  const Json data =
+      Json::Object{{"last_time_sync", "2030/01/10 12:00:05"}, {"store_versions", stores}};
+  return Json{Json::Object{{"status", "0"}, {"data", data}}}.Dump();
+}
+
+// A server that lost writes, or went back to a backup, answers a push as if all were well; only
+// the versions show that it took it on an older copy.
+TEST_F(SavePush, AServerBehindWhatItLastAnsweredIsSentTheWholeSave) {
+  struct Case {
+    const char* name;
+    int gemsAt;  // The version of "cr_i" that the push of the gems is answered with.
+    const char* pushes;
+  };
+  const Case kCases[] = {
+      {"one write on, as it should be", 2, "LL"},
+      {"the write lost", 1, "LA"},
+      {"the store lost", 0, "LA"},
+  };
+  const std::string allAtOne = Json::Parse(TakenAt({}))["data"]["store_versions"].Dump();
+  for (const Case& expected : kCases) {
+    SCOPED_TRACE(expected.name);
+    Prefs::SetString("SyncStoreVersions", allAtOne);  // As the device last heard.
+    Login::SyncAllDatas = 0;
+    DataSyncUtils::ClearSyncDatas();  // So that the first push carries the gems alone.
+    peer.On("/apix/user_sync_data", {.body = TakenAt({{"cr_i", expected.gemsAt}})});
+    const size_t before = Pushes().size();
+    Currency().Gems = 12 + expected.gemsAt;
+    Client().DoSyncAfterSeconds();
+    game.Wait(1);
+    Currency().Gems = 20;
+    game.Wait(3);
+    EXPECT_EQ(Pushes().substr(before, 2), expected.pushes);
+    Client().StopSyncAfterSeconds();
+    game.Wait(1);
+  }
 }
 
 }  // namespace
@@ -469,6 +515,44 @@ TEST_F(SaveChoice, KeepingThisDevicesSaveMakesItTheServers) {
   game.Wait(3);
   EXPECT_EQ(Pushes().front(), 'F');
   EXPECT_EQ(Pushes().find('F', 1), std::string::npos);  // Once taken, the next are ordinary.
+}
+
+// The server binds the device to the network's account as soon as it asks: a game closed before
+// the player answered would go on pushing to its former account, which the device is no longer
+// bound to, and its progress would reach no account.
+TEST(SaveChoiceLeftOpen, ComesBackAtTheNextStartBeforeAnythingIsPushed) {
+  test::ScriptedPeer peer;
+  peer.On("/apix/user_login_by_cloud_username", {.body = ChoiceReply(41)});
+  peer.On("/apix/user_sync_data", {.body = kTaken});
+  const Files::TemporaryFolder folder;
+  const Game::Options options{.launch = {.dataFolder = folder.Path()}, .scene = kSandboxScene};
+  Network network;
+  {
+    Game game{Save{}.Pref("SyncUserId", 5).Pref("SyncLoginType", 0), options};
+    Settings::Override("ApiUrl", peer.Url());
+    Signals().connectivity = {&network, network.Lifetime()};
+    Currency().Gems = 30;
+    Client().SendAPILoginByFacebook();  // As the network's login goes on once it has the profile.
+    game.Until("ChooseDataController");
+    game.Wait(1);
+  }
+  const size_t heardBefore = peer.Requests().size();
+  Game game{Save{}, options};
+  Settings::Override("ApiUrl", peer.Url());  // Each game starts from the player's settings.
+  Signals().connectivity = {&network, network.Lifetime()};
+  Node::Create("login", Scenes::Find("Canvas")).Add<UserDataLogin>();
+  game.Until("ChooseDataController");
+  game.Wait(5);
+  const auto heard = peer.Requests();
+  EXPECT_EQ(
+      std::count_if(heard.begin() + heardBefore, heard.end(),
+                    [](const auto& request) { return request.target.ends_with("user_sync_data"); }),
+      0);
+  game.Tap("localDataItemUI/btnChoose").Wait(1);
+  EXPECT_EQ(Login::SyncUserId(), 41);
+  EXPECT_EQ(Currency().Gems.Get(), 30);
+  EXPECT_EQ(PushesHeardBy(peer), "F");
+  Settings::Override("ApiUrl", "");
 }
 
 }  // namespace

@@ -219,6 +219,14 @@ bool IsStoreKey(std::string_view key) {
   });
 }
 
+/// Whether a store's change holds JSON nested deeper than a save of the game's ever does.
+bool TooDeep(const Json& change) {
+  if (change.is_string()) return Text::NestsDeeperThan(change.get<std::string>());
+  const auto whole = change.is_object() ? change.find("ch") : change.end();
+  return change.is_object() && whole != change.end() && whole->is_string() &&
+         Text::NestsDeeperThan(whole->get<std::string>());
+}
+
 /// Applies one store's change to its map; false if the change is not of either form.
 bool Apply(Json& map, const Json& change) {
   if (change.is_string()) {  // Lite: a text of {"ch":{...},"del":[...]}.
@@ -278,6 +286,7 @@ Answer PushData(Api::Context& context, const Form& form) {
     std::optional<int64_t> stars;
     for (const auto& [store, change] : sync.items()) {
       if (!IsStoreKey(store)) return Refuse("bad_store");
+      if (TooDeep(change)) return Refuse("too_deep");
       const auto row = session.One("SELECT body FROM saves WHERE user_id = $1 AND store = $2",
                                    {caller.user, store});
       Json map = row ? ParseJson(row->Text(0)) : Json::object();

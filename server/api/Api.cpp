@@ -53,6 +53,11 @@ Reply Api::Handle(std::string_view name, std::string_view body) {
   if (path == AllPaths().end()) return {.status = 404, .body = "No such path\n"};
   const auto form = Form::Parse(body);
   if (!form) return {.contentType = kJson, .body = Envelope(Refuse("bad_form"))};
+  for (const auto& [field, value] : form->fields) {
+    if (Text::NestsDeeperThan(value)) {
+      return {.contentType = kJson, .body = Envelope(Refuse("too_deep"))};
+    }
+  }
   if (!context->limiter.Allow(form->Get("device_id"))) {
     return {.status = 429, .contentType = kJson, .body = Envelope(Refuse("too_many_requests"))};
   }

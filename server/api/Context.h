@@ -112,7 +112,8 @@ std::optional<std::vector<int64_t>> IdList(std::string_view text, size_t most);
 /// A JSON array of texts such as ["11","12"], deduplicated.
 std::optional<std::vector<std::string>> TextList(std::string_view text, size_t most);
 
-/// Parses JSON text, giving null when it is not JSON.
+/// Parses JSON text, giving a discarded value when it is not JSON or nests too deep to be the
+/// game's.
 Json ParseJson(std::string_view text);
 
 // The shared records, from the columns that `kProfileColumns` and `kTeamColumns` name.

@@ -133,6 +133,29 @@ std::optional<std::string> FitName(std::string_view text, size_t least, size_t m
   return name;
 }
 
+bool NestsDeeperThan(std::string_view text, size_t most) {
+  size_t depth = 0;
+  bool quoted = false, escaped = false;
+  for (const char c : text) {
+    if (quoted) {
+      if (escaped) {
+        escaped = false;
+      } else if (c == '\\') {
+        escaped = true;
+      } else if (c == '"') {
+        quoted = false;
+      }
+    } else if (c == '"') {
+      quoted = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > most) return true;
+    } else if ((c == ']' || c == '}') && depth > 0) {
+      --depth;
+    }
+  }
+  return false;
+}
+
 std::string FormatTime(int64_t unixSeconds) {
   const time_t seconds = unixSeconds;
   tm parts{};

@@ -44,6 +44,16 @@ bool IsPlain(std::string_view text, size_t least, size_t most, bool units = fals
 /// characters. Nothing when too little is left, or when the text is not UTF-8.
 std::optional<std::string> FitName(std::string_view text, size_t least, size_t most);
 
+/// How deeply any JSON that a player sends may nest its arrays and objects. The game's own saves
+/// and events go a few levels down; the server writes JSON out again recursively, so a text
+/// nested tens of thousands deep would overflow its stack.
+inline constexpr size_t kMostNesting = 64;
+
+/// Whether the arrays and objects of the JSON `text` nest deeper than `most`, counting only the
+/// brackets outside its strings. Cheap enough to run before every parse; says nothing of whether
+/// the text is JSON at all.
+bool NestsDeeperThan(std::string_view text, size_t most = kMostNesting);
+
 /// "yyyy/MM/dd HH:mm:ss" in UTC, the form of every time on the wire.
 std::string FormatTime(int64_t unixSeconds);
 std::optional<int64_t> ParseTime(std::string_view text);

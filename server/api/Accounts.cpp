@@ -7,6 +7,9 @@ constexpr size_t kMostStores = 200;
 constexpr size_t kMostListedUsers = 200;
 constexpr int64_t kMostAvatarId = 6, kMostAvatarFrame = 2;
 constexpr size_t kShortestName = 3, kLongestName = 12;  // A player's name, in characters.
+/// Seven restaurants, 210 levels of three stages: what a save can truly have earned. A save is
+/// the player's word, and the team's score sums these.
+constexpr int64_t kMostStars = 210 * 3;
 constexpr std::string_view kOwnPicture = "/picture?type=square&height=256&width=256";
 
 struct Account {
@@ -254,9 +257,16 @@ bool Apply(Json& map, const Json& change) {
 std::optional<int64_t> StarsIn(const Json& map) {
   const auto found = map.find("total_stars");
   if (found == map.end()) return {};
-  if (found->is_number_integer()) return found->get<int64_t>();
-  if (found->is_string()) return Text::ToInt(found->get<std::string>());
-  return {};
+  std::optional<int64_t> stars;
+  if (found->is_number_unsigned()) {
+    stars = found->get<uint64_t>() > uint64_t(kMostStars) ? kMostStars : found->get<int64_t>();
+  } else if (found->is_number_integer()) {
+    stars = found->get<int64_t>();
+  } else if (found->is_string()) {
+    stars = Text::ToInt(found->get<std::string>());
+  }
+  if (!stars) return {};
+  return std::clamp<int64_t>(*stars, 0, kMostStars);
 }
 
 /// The sync time that a push is given. A device proves that it has the account's latest save by

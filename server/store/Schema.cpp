@@ -143,6 +143,14 @@ constexpr std::string_view kVersions[][24] = {
              device_id TEXT NOT NULL,
              PRIMARY KEY (fb_id, device_id)))",
     },
+    {
+        // Stars beyond the game's 630 came from saves that claimed them, and made the team
+        // scores' sums overflow; the server now keeps a save's stars within the game's range.
+        "UPDATE accounts SET stars = 630 WHERE stars > 630",
+        "UPDATE accounts SET stars = 0 WHERE stars < 0",
+        "UPDATE teams SET score = (SELECT COALESCE(SUM(a.stars), 0) FROM members m "
+        "JOIN accounts a ON a.id = m.user_id WHERE m.team_id = teams.id)",
+    },
 };
 
 std::string Dialect(std::string_view statement, std::string_view dialect) {

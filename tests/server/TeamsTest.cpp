@@ -70,6 +70,28 @@ TEST_P(TeamsTest, ACreatorOwnsTheTeamAndItsScoreIsItsMembersStars) {
   EXPECT_EQ(news.back()["data"]["user_id"], bob.id);
 }
 
+TEST_P(TeamsTest, AbsurdStarsInOneSaveAreHeldToTheGamesRangeAndBreakNobodysTeam) {
+  const Player ann = Make("ann", 40), bob = Make("bob"), carol = Make("carol");
+  const int64_t team = Create(ann, "Bakers");
+  ASSERT_EQ(Do("team_join", bob, Team(team))["status"], 0);
+  const std::pair<Json, int64_t> claims[] = {
+      {int64_t{9'223'372'036'854'775'807}, 630},
+      {uint64_t{18'446'744'073'709'551'615u}, 630},
+      {"9223372036854775807", 630},
+      {int64_t{-9'223'372'036'854'775'807} - 1, 0},
+      {631, 630},
+      {630, 630},
+  };
+  for (const auto& [claim, held] : claims) {
+    Push(bob.device, bob.id, "cr_i", {{"total_stars", claim}});
+    // The other members' pushes, and joining, go on as ever.
+    Push(ann.device, ann.id, "cr_i", {{"total_stars", 40}});
+    EXPECT_EQ(Me(ann)["team"]["score"], 40 + held) << claim;
+  }
+  ASSERT_EQ(Do("team_join", carol, Team(team))["status"], 0);
+  EXPECT_EQ(Me(carol)["team"]["score"], 40 + 630 + 10);
+}
+
 TEST_P(TeamsTest, NamesAreCheckedAndUniqueWhateverTheirCase) {
   const Player ann = Make("ann"), bob = Make("bob");
   Create(ann, "Bakers");

@@ -151,6 +151,15 @@ constexpr std::string_view kVersions[][24] = {
         "UPDATE teams SET score = (SELECT COALESCE(SUM(a.stars), 0) FROM members m "
         "JOIN accounts a ON a.id = m.user_id WHERE m.team_id = teams.id)",
     },
+    {
+        // What a process that nobody listens in, the operator's command, tells the running
+        // servers on SQLite, which has no messages between processes of its own.
+        R"(CREATE TABLE notices (
+             id {id},
+             channel TEXT NOT NULL,
+             payload TEXT NOT NULL,
+             created BIGINT NOT NULL))",
+    },
 };
 
 std::string Dialect(std::string_view statement, std::string_view dialect) {

@@ -33,7 +33,9 @@ std::optional<int64_t> ToInt(std::string_view text);
 /// markup, so a "<3" or an "a > b" is as welcome as any other letter.
 bool IsWritten(std::string_view text, size_t least, size_t most, bool units = false);
 
-/// Written text without the "<" and ">" of markup: for names, ids and titles. A name stands
+/// Written text without the "<" and ">" of markup and without the marks that change the direction
+/// of the text around them, and, unless it may be empty, with at least one character that shows:
+/// for names, ids and titles. A name stands
 /// inside the game's own sentences ("Ann joined the team"), whose tags the game reads, and a name
 /// that held a tag could restyle the sentence or pass for someone else's name; brackets are no
 /// loss in a name of a few letters.

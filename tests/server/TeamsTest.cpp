@@ -107,6 +107,32 @@ TEST_P(TeamsTest, NamesAreCheckedAndUniqueWhateverTheirCase) {
   EXPECT_GT(quoted, 0);
 }
 
+TEST_P(TeamsTest, NamesThatShowNothingOrTurnTheGamesSentencesAroundAreRefused) {
+  const Player ann = Make("ann");
+  const auto profile = [&](const std::string& name) {
+    return Call("user_change_profile",
+                As(ann) + "&new_profile=" + Escape(Json{{"fullname", name}}.dump()))["status"];
+  };
+  const std::string refused[] = {
+      "   ",                       // Blanks.
+      "\u3164\u3164\u3164",        // A filler that fonts draw as nothing.
+      "\u200b\u200b\u200b\u200b",  // Zero-width spaces.
+      "\u00a0\u2003\u3000",        // Wide blanks.
+      "Ann\u202e",                 // Would turn "Ann joined the team" around.
+      "\u2067Bob\u2069",           // An isolate does the same.
+      "Cat\u200f",
+  };
+  for (const auto& name : refused) {
+    EXPECT_NE(profile(name), 0) << name;
+    EXPECT_EQ(Call("team_create", As(ann) + TeamForm(name))["status"], 2) << name;
+  }
+  for (const std::string name :
+       {"Anne Marie", "Zo\u00eb", "\u0633\u0627\u0631\u0629", "\u674e\u534e\u5c0f"}) {
+    EXPECT_EQ(profile(name), 0) << name;
+  }
+  EXPECT_GT(Create(ann, "\u0633\u0627\u0631\u0629 Team"), 0);
+}
+
 TEST_P(TeamsTest, MarkupIsRefusedInNamesAndBrokenTextInNamesAndDescriptions) {
   const Player ann = Make("ann"), bob = Make("bob");
   const int64_t team = Create(ann, "Bakers");

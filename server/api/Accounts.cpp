@@ -277,6 +277,16 @@ std::string NextSyncTime(std::string_view last, int64_t now) {
   return Text::FormatTime(previous && *previous >= now ? *previous + 1 : now);
 }
 
+/// In characters, as both databases count a text's length.
+int64_t Characters(std::string_view utf8) {
+  return std::count_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0xC0) != 0x80; });
+}
+
+int64_t SaveChars(Session& session, int64_t user) {
+  return session.One("SELECT COALESCE(SUM(LENGTH(body)), 0) FROM saves WHERE user_id = $1", {user})
+      ->Int(0);
+}
+
 Answer PushData(Api::Context& context, const Form& form) {
   const Json sync = ParseJson(form.Get("data_sync"));
   if (!sync.is_object() || sync.size() > kMostStores) return Refuse("bad_data");
@@ -294,6 +304,7 @@ Answer PushData(Api::Context& context, const Form& form) {
               .msg = "need_relogin"};
     }
     std::optional<int64_t> stars;
+    int64_t saveChars = SaveChars(session, caller.user);
     for (const auto& [store, change] : sync.items()) {
       if (!IsStoreKey(store)) return Refuse("bad_store");
       if (TooDeep(change)) return Refuse("too_deep");
@@ -303,10 +314,16 @@ Answer PushData(Api::Context& context, const Form& form) {
       if (!map.is_object()) map = Json::object();
       if (!Apply(map, change)) return Refuse("bad_data");
       if (const auto found = StarsIn(map)) stars = found;
+      std::string body = map.dump();
+      // Refused whole, so the save stays as it was; the game's own never comes near.
+      const int64_t chars = Characters(body);
+      if (chars > int64_t(context.settings.mostStoreChars)) return Refuse("store_too_large");
+      saveChars += chars - (row ? Characters(row->Text(0)) : 0);
+      if (saveChars > int64_t(context.settings.mostSaveChars)) return Refuse("save_too_large");
       session.Run(
           "INSERT INTO saves (user_id, store, body) VALUES ($1, $2, $3) "
           "ON CONFLICT (user_id, store) DO UPDATE SET body = excluded.body",
-          {caller.user, store, map.dump()});
+          {caller.user, store, std::move(body)});
     }
     const std::string time = NextSyncTime(account->lastTimeSync, context.Now());
     session.Run("UPDATE accounts SET last_device = $1, last_time_sync = $2 WHERE id = $3",

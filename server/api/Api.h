@@ -19,6 +19,11 @@ struct ApiSettings {
   std::function<int64_t()> clock;
   /// Requests from one device in a burst, and then each second.
   unsigned burst = 120, perSecond = 20;
+  /// The most that one store of a save, and one account's whole save, may hold, in characters of
+  /// its JSON. A player who has played every level and forty days of events keeps 13,000 in the
+  /// largest store and 26,000 in all. Every login sends the whole save and every push reads and
+  /// writes its stores whole; and a full push, escaped twice over, must fit in a request body.
+  size_t mostStoreChars = 64 << 10, mostSaveChars = 256 << 10;
 };
 
 /// The game's paths under "/apix/": accounts and saves, friends, mail and teams. Every answer is

@@ -135,6 +135,10 @@ Answer LoginByDevice(Api::Context& context, const Form& form) {
     // An unknown device gets an account of its own, whatever id it names: a device id is the
     // only proof of an account, and it has none yet.
     if (!user) {
+      if (!form.sender.empty() && !context.newAccounts.Allow(form.sender)) {
+        answer = TooManyNew("too_many_new_accounts");
+        return;
+      }
       user = Create(session, now, nullptr);
       Bind(session, device, *user, now);
     }
@@ -192,7 +196,13 @@ Answer LoginByFacebook(Api::Context& context, const Form& form) {
       session.Run("UPDATE accounts SET fb_id = $1 WHERE id = $2", {fbId, *current});
       user = current;
     }
-    if (!user) user = Create(session, now, fbId);
+    if (!user) {
+      if (!form.sender.empty() && !context.newAccounts.Allow(form.sender)) {
+        answer = TooManyNew("too_many_new_accounts");
+        return;
+      }
+      user = Create(session, now, fbId);
+    }
     NameAfterNetwork(session, *user, fbId);
     const auto account = Load(session, *user);
     if (!account) {

@@ -23,6 +23,8 @@ class Form {
   std::optional<int64_t> Int(std::string_view name) const;
 
   std::vector<std::pair<std::string, std::string>> fields;
+  /// The address that sent it, when it came over the network.
+  std::string sender;
 };
 
 std::optional<int64_t> ToInt(std::string_view text);

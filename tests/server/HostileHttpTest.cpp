@@ -21,13 +21,14 @@ using Json = nlohmann::json;
 /// machine, so one test can be several players on several addresses.
 class Wire {
  public:
-  Wire(uint16_t port, const char* from = "127.0.0.1") : fd{socket(AF_INET, SOCK_STREAM, 0)} {
+  explicit Wire(uint16_t port, const char* from = "127.0.0.1")
+      : fd{socket(AF_INET, SOCK_STREAM, 0)} {
     sockaddr_in local{.sin_family = AF_INET};
     inet_pton(AF_INET, from, &local.sin_addr);
-    bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof local);
+    const bool bound = bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof local) == 0;
     sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(port)};
     inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
-    connected = connect(fd, reinterpret_cast<sockaddr*>(&server), sizeof server) == 0;
+    connected = bound && connect(fd, reinterpret_cast<sockaddr*>(&server), sizeof server) == 0;
   }
   ~Wire() { close(fd); }
   Wire(const Wire&) = delete;
@@ -84,6 +85,7 @@ TEST_F(HostileHttpTest, IdleConnectionsOfOneAddressAreCappedAndCutWhileOthersAre
   std::vector<std::unique_ptr<Wire>> idle;
   for (int i = 0; i < 40; ++i) {
     idle.push_back(std::make_unique<Wire>(host.Port()));
+    ASSERT_TRUE(idle.back()->connected);
     idle.back()->Send("P");  // A head begun and never finished.
   }
   int cutAtOnce = 0;

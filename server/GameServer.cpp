@@ -27,7 +27,7 @@ struct GameServer::Parts {
     if (target.starts_with(kApi)) {
       if (request.method != "POST") return {.status = 405, .body = "Only POST\n"};
       std::string_view name = target.substr(kApi.size());
-      return api.Handle(name.substr(0, name.find('?')), request.body);
+      return api.Handle(name.substr(0, name.find('?')), request.body, request.peer);
     }
     if (target.starts_with(kGeolocation)) {
       // No address database comes with the server, so it answers with its own country, as the

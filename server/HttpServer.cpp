@@ -49,9 +49,10 @@ http::message_generator Compose(const Incoming& request, const Reply& reply,
   return http::response<http::empty_body>{std::move(response.base())};
 }
 
-http::message_generator Answer(const Incoming& request, const HttpServer::Handler& handler) {
+http::message_generator Answer(const Incoming& request, const HttpServer::Handler& handler,
+                               const std::string& peer) {
   try {
-    const Reply reply = handler({request.method_string(), request.target(), request.body()});
+    const Reply reply = handler({request.method_string(), request.target(), request.body(), peer});
     if (reply.file.empty()) return Compose<http::string_body>(request, reply, reply.body);
     http::file_body::value_type file;
     beast::error_code error;
@@ -76,30 +77,59 @@ awaitable<void> Send(Stream& stream, http::message_generator message) {
 }
 
 /// A client that hangs up, falls silent or talks nonsense ends this with an exception.
+/// The head first, on a short patience, then the body.
 template <class Stream>
-awaitable<void> Converse(Stream stream, const HttpServer::Handler& handler, SocketHub* hub) {
+awaitable<beast::error_code> Read(Stream& stream, beast::flat_buffer& buffer,
+                                  http::request_parser<http::string_body>& parser,
+                                  std::chrono::milliseconds headPatience) {
+  beast::error_code error;
+  beast::get_lowest_layer(stream).expires_after(headPatience);
+  co_await http::async_read_header(stream, buffer, parser,
+                                   asio::redirect_error(use_awaitable, error));
+  if (error) co_return error;
+  beast::get_lowest_layer(stream).expires_after(kPatience);
+  co_await http::async_read(stream, buffer, parser, asio::redirect_error(use_awaitable, error));
+  co_return error;
+}
+
+/// Said before hanging up, so that the sender learns why rather than seeing a reset.
+template <class Stream>
+awaitable<void> Refuse(Stream& stream, const Incoming& request, unsigned status, const char* body) {
+  Incoming head;
+  head.base() = request.base();
+  head.keep_alive(false);
+  // Named, not a temporary: GCC frees a temporary of a co_await expression twice.
+  const Reply refusal{.status = status};
+  auto message = Compose<http::string_body>(head, refusal, body);
+  co_await Send(stream, std::move(message));
+}
+
+/// A client that hangs up, falls silent or talks nonsense ends this with an exception.
+template <class Stream>
+awaitable<void> Converse(Stream stream, const HttpServer::Handler& handler, SocketHub* hub,
+                         ConnectionLedger::Ticket ticket) {
   beast::flat_buffer buffer;
   Incoming request;
   do {
     http::request_parser<http::string_body> parser;
     parser.body_limit(kMostBodyBytes);
-    beast::get_lowest_layer(stream).expires_after(kPatience);
-    beast::error_code error;
-    co_await http::async_read(stream, buffer, parser, asio::redirect_error(use_awaitable, error));
+    const beast::error_code error = co_await Read(stream, buffer, parser, ticket.HeadPatience());
     if (error == http::error::body_limit) {
-      // Said before hanging up, so that the sender learns why rather than seeing a reset.
-      Incoming head;
-      head.base() = parser.get().base();
-      head.keep_alive(false);
-      // Named, not a temporary: GCC frees a temporary of a co_await expression twice.
-      const Reply tooLarge{.status = 413};
-      auto message = Compose<http::string_body>(head, tooLarge, "Too large\n");
-      co_await Send(stream, std::move(message));
+      co_await Refuse(stream, parser.get(), 413, "Too large\n");
+      co_return;
+    }
+    if (error == http::error::header_limit) {
+      const Incoming unread;  // Its head was never read whole.
+      co_await Refuse(stream, unread, 431, "Header too large\n");
       co_return;
     }
     if (error) throw beast::system_error{error};
     request = parser.release();
     if (hub && beast::websocket::is_upgrade(request)) {
+      if (!ticket.BecomeSocket()) {
+        co_await Refuse(stream, request, 429, "Too many connections from one address\n");
+        co_return;
+      }
       if (SocketHub::Core::Accepts(request.target())) {
         co_await hub->Inner().Serve(std::move(stream), std::move(request));
         co_return;
@@ -110,21 +140,33 @@ awaitable<void> Converse(Stream stream, const HttpServer::Handler& handler, Sock
       co_await Send(stream, std::move(message));
       co_return;
     }
-    co_await Send(stream, Answer(request, handler));
+    co_await Send(stream, Answer(request, handler, ticket.Address()));
   } while (request.keep_alive());
 }
 
 /// TLS first, then the same conversation.
 awaitable<void> ConverseSecurely(beast::tcp_stream stream, ssl::context& tls,
-                                 const HttpServer::Handler& handler, SocketHub* hub) {
+                                 const HttpServer::Handler& handler, SocketHub* hub,
+                                 ConnectionLedger::Ticket ticket) {
   ssl::stream<beast::tcp_stream> secure{std::move(stream), tls};
-  beast::get_lowest_layer(secure).expires_after(kPatience);
+  beast::get_lowest_layer(secure).expires_after(ticket.HeadPatience());
   co_await secure.async_handshake(ssl::stream_base::server, use_awaitable);
-  co_await Converse(std::move(secure), handler, hub);
+  co_await Converse(std::move(secure), handler, hub, std::move(ticket));
+}
+
+/// The address a connection came from; an IPv4 client of an IPv6 socket as IPv4.
+std::string PeerOf(const tcp::socket& socket) {
+  beast::error_code error;
+  auto address = socket.remote_endpoint(error).address();
+  if (error) return {};
+  if (address.is_v6() && address.to_v6().is_v4_mapped()) {
+    address = asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6());
+  }
+  return address.to_string();
 }
 
 awaitable<void> Listen(tcp::acceptor& acceptor, const HttpServer::Handler& handler, SocketHub* hub,
-                       ssl::context* tls) {
+                       ssl::context* tls, ConnectionLedger& ledger) {
   for (;;) {
     beast::error_code error;
     // Each connection on a strand of its own: its pieces never run at once on two threads.
@@ -135,14 +177,20 @@ awaitable<void> Listen(tcp::acceptor& acceptor, const HttpServer::Handler& handl
       co_await pause.async_wait(use_awaitable);
       continue;
     }
-    socket.set_option(tcp::no_delay{true});
+    // Past its address's share, or the server's, it goes at once, so that the descriptors
+    // stay for everyone else.
+    auto ticket = ledger.Admit(PeerOf(socket));
+    if (!ticket) continue;
+    socket.set_option(tcp::no_delay{true}, error);
     const auto executor = socket.get_executor();
     beast::tcp_stream stream{std::move(socket)};
     if (tls) {
-      asio::co_spawn(executor, ConverseSecurely(std::move(stream), *tls, handler, hub),
+      asio::co_spawn(executor,
+                     ConverseSecurely(std::move(stream), *tls, handler, hub, std::move(*ticket)),
                      asio::detached);
     } else {
-      asio::co_spawn(executor, Converse(std::move(stream), handler, hub), asio::detached);
+      asio::co_spawn(executor, Converse(std::move(stream), handler, hub, std::move(*ticket)),
+                     asio::detached);
     }
   }
 }
@@ -152,9 +200,11 @@ awaitable<void> Listen(tcp::acceptor& acceptor, const HttpServer::Handler& handl
 struct HttpServer::Loop {
   Loop(const Endpoint& endpoint, Handler handler)
       : handler{std::move(handler)},
+        ledger{endpoint.connections},
         acceptor{context, {asio::ip::make_address(endpoint.address), endpoint.port}} {}
 
   Handler handler;
+  ConnectionLedger ledger;
   asio::io_context context;
   tcp::acceptor acceptor;
   const tcp::endpoint bound = acceptor.local_endpoint();
@@ -175,9 +225,10 @@ HttpServer::HttpServer(const Endpoint& endpoint, Handler handler, SocketHub* hub
   } catch (const beast::system_error& error) {
     throw std::runtime_error{error.code().message()};  // `what` would quote Asio's source.
   }
-  asio::co_spawn(loop->context,
-                 Listen(loop->acceptor, loop->handler, hub, loop->tls ? &*loop->tls : nullptr),
-                 asio::detached);
+  asio::co_spawn(
+      loop->context,
+      Listen(loop->acceptor, loop->handler, hub, loop->tls ? &*loop->tls : nullptr, loop->ledger),
+      asio::detached);
   for (unsigned i = 0; i < std::max(1u, endpoint.threads); ++i) {
     loop->threads.emplace_back([&context = loop->context] { context.run(); });
   }

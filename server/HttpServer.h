@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "server/ConnectionLedger.h"
+
 namespace server {
 
 class SocketHub;
@@ -16,12 +18,14 @@ struct Endpoint {
   unsigned threads = 1;  ///< Handlers may run on all of them at once.
   /// PEM files; with them it speaks only TLS, on the same port.
   std::filesystem::path certificate, key;
+  ConnectionCaps connections;
 };
 
 struct Request {
   std::string method;
   std::string target;  ///< As sent: percent-encoded, with its query.
   std::string body;
+  std::string peer;  ///< The address it came from, as "203.0.113.7" or "2001:db8::7".
 };
 
 /// The answer to a HEAD is made like that to a GET; the server leaves out the body.
@@ -33,7 +37,9 @@ struct Reply {
 };
 
 /// Answers HTTP/1.1 on threads of its own for as long as it exists. A body over a megabyte is
-/// answered with 413.
+/// answered with 413, a head over 8 KiB with 431. A connection past the caps of its address is
+/// closed at once, and one that has not sent a whole head some seconds after it opened, or after
+/// its last answer, is closed too.
 class HttpServer {
  public:
   /// Runs on the server's thread. What it throws becomes a 500.

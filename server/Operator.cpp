@@ -1,5 +1,6 @@
 #include "server/Operator.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -9,19 +10,51 @@
 
 namespace server::Operator {
 
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+/// The rewards that the game grants from a mail: infinite hearts, the boosts but the second and
+/// the twelfth, hearts, coins, gems, keys and cards. Any other it would show as nothing.
+constexpr int64_t kGrantable[] = {0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17};
+
+/// Throws unless `rewards` is an array of rewards that the game can grant.
+void CheckRewards(const Json& rewards) {
+  if (!rewards.is_array()) {
+    throw std::invalid_argument{
+        "A gift is a JSON array of rewards, or for types 3 and 4 an object with \"reward\""};
+  }
+  for (const Json& reward : rewards) {
+    const Json type = reward.is_object() ? reward.value("type", Json{}) : Json{};
+    const Json quantity = reward.is_object() ? reward.value("quantity", Json{}) : Json{};
+    if (!type.is_number_integer() || std::find(std::begin(kGrantable), std::end(kGrantable),
+                                               type.get<int64_t>()) == std::end(kGrantable)) {
+      throw std::invalid_argument{
+          "A reward's type is one the game grants: 0, 1, 3 to 11, 13 to 17"};
+    }
+    if (!quantity.is_number_integer() || quantity.get<int64_t>() < 1) {
+      throw std::invalid_argument{"A reward's quantity is a whole number from 1"};
+    }
+  }
+}
+
+}  // namespace
+
 int64_t SendMail(Database& database, const Mail& mail, int64_t now) {
   if (!Text::IsPlain(mail.title, 1, 100))
     throw std::invalid_argument{"The title needs 1 to 100 plain characters"};
   if (mail.content.size() > 4000) throw std::invalid_argument{"The text is over 4000 bytes"};
   if (mail.type < 0 || mail.type > 4) throw std::invalid_argument{"The type is 0 to 4"};
+  if (mail.expires && *mail.expires <= now) {
+    throw std::invalid_argument{"--expires has passed already: nobody would see the mail"};
+  }
   Value gift = nullptr;
   if (!mail.gift.empty()) {
-    const auto json = nlohmann::ordered_json::parse(mail.gift, nullptr, false);
-    const bool shaped = mail.type >= 3 ? json.is_object() : json.is_array();
-    if (!shaped) {
-      throw std::invalid_argument{
-          "A gift is a JSON array of rewards, or for types 3 and 4 an object with \"reward\""};
+    const auto json = Json::parse(mail.gift, nullptr, false);
+    if (mail.type >= 3 && !json.is_object()) {
+      throw std::invalid_argument{"For types 3 and 4 the gift is an object with \"reward\""};
     }
+    CheckRewards(mail.type >= 3 ? json.value("reward", Json::array()) : json);
     gift = json.dump();
   }
   int64_t id = 0;

@@ -1,5 +1,7 @@
+#include <sys/resource.h>
 #include <CLI/CLI.hpp>
 #include <chrono>
+
 #include <csignal>
 #include <iostream>
 
@@ -33,6 +35,15 @@ struct Where {
   }
 };
 
+/// Takes all the descriptors that the system allows, so that the connection caps, not the
+/// descriptors, are what bounds the server.
+void RaiseDescriptorLimit() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= limit.rlim_max) return;
+  limit.rlim_cur = limit.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &limit);
+}
+
 void ServeUntilStopped(const Where& where, server::GameServerOptions options) {
   if (!options.content.empty() && !is_directory(options.content)) {
     throw std::runtime_error{options.content.string() + " is not a folder"};
@@ -44,6 +55,7 @@ void ServeUntilStopped(const Where& where, server::GameServerOptions options) {
   sigaddset(&stops, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &stops, nullptr);
 
+  RaiseDescriptorLimit();
   const auto database = where.Open();
   const server::GameServer host{*database, std::move(options)};
   std::cout << "Serving at " << host.Url() << std::endl;
@@ -70,6 +82,21 @@ int main(int argc, char** argv) {
   app.add_option("--key", options.endpoint.key, "The certificate's private key, PEM");
   app.add_option("--country-code", options.api.countryCode, "The players' usual country code");
   app.add_option("--country", options.api.country, "The players' usual country");
+  auto& caps = options.endpoint.connections;
+  app.add_option("--most-connections-per-address", caps.perAddress,
+                 "HTTP connections open at once from one address; 0 for no cap");
+  app.add_option("--most-sockets-per-address", caps.socketsPerAddress,
+                 "Team channel connections open at once from one address; 0 for no cap");
+  app.add_option("--most-connections", caps.total,
+                 "All connections open at once; 0 for what the descriptor limit leaves");
+  app.add_option("--new-accounts-per-address", options.api.newAccountsPerAddress,
+                 "Accounts one address may make at once, and again each hour; 0 for no limit");
+  app.add_option("--new-teams-per-address", options.api.newTeamsPerAddress,
+                 "Teams one address may make at once, and again each hour; 0 for no limit");
+  app.add_option("--most-store-chars", options.api.mostStoreChars,
+                 "The most that one store of a player's save may hold, in characters");
+  app.add_option("--most-save-chars", options.api.mostSaveChars,
+                 "The most that one player's whole save may hold, in characters");
   where.AddTo(app);
 
   server::Operator::Mail mail;

@@ -7,6 +7,9 @@ constexpr size_t kMostStores = 200;
 constexpr size_t kMostListedUsers = 200;
 constexpr int64_t kMostAvatarId = 6, kMostAvatarFrame = 2;
 constexpr size_t kShortestName = 3, kLongestName = 12;  // A player's name, in characters.
+/// Seven restaurants, 210 levels of three stages: what a save can truly have earned. A save is
+/// the player's word, and the team's score sums these.
+constexpr int64_t kMostStars = 210 * 3;
 constexpr std::string_view kOwnPicture = "/picture?type=square&height=256&width=256";
 
 struct Account {
@@ -144,6 +147,10 @@ Answer LoginByDevice(Api::Context& context, const Form& form) {
     // An unknown device gets an account of its own, whatever id it names: a device id is the
     // only proof of an account, and it has none yet.
     if (!user) {
+      if (!form.sender.empty() && !context.newAccounts.Allow(form.sender)) {
+        answer = TooManyNew("too_many_new_accounts");
+        return;
+      }
       user = Create(session, now, nullptr);
       Bind(session, device, *user, now);
     }
@@ -201,7 +208,13 @@ Answer LoginByFacebook(Api::Context& context, const Form& form) {
       session.Run("UPDATE accounts SET fb_id = $1 WHERE id = $2", {fbId, *current});
       user = current;
     }
-    if (!user) user = Create(session, now, fbId);
+    if (!user) {
+      if (!form.sender.empty() && !context.newAccounts.Allow(form.sender)) {
+        answer = TooManyNew("too_many_new_accounts");
+        return;
+      }
+      user = Create(session, now, fbId);
+    }
     NameAfterNetwork(session, *user, fbId);
     const auto account = Load(session, *user);
     if (!account) {
@@ -236,6 +249,14 @@ bool IsStoreKey(std::string_view key) {
   });
 }
 
+/// Whether a store's change holds JSON nested deeper than a save of the game's ever does.
+bool TooDeep(const Json& change) {
+  if (change.is_string()) return Text::NestsDeeperThan(change.get<std::string>());
+  const auto whole = change.is_object() ? change.find("ch") : change.end();
+  return change.is_object() && whole != change.end() && whole->is_string() &&
+         Text::NestsDeeperThan(whole->get<std::string>());
+}
+
 /// Applies one store's change to its map; false if the change is not of either form.
 bool Apply(Json& map, const Json& change) {
   if (change.is_string()) {  // Lite: a text of {"ch":{...},"del":[...]}.
@@ -263,9 +284,16 @@ bool Apply(Json& map, const Json& change) {
 std::optional<int64_t> StarsIn(const Json& map) {
   const auto found = map.find("total_stars");
   if (found == map.end()) return {};
-  if (found->is_number_integer()) return found->get<int64_t>();
-  if (found->is_string()) return Text::ToInt(found->get<std::string>());
-  return {};
+  std::optional<int64_t> stars;
+  if (found->is_number_unsigned()) {
+    stars = found->get<uint64_t>() > uint64_t(kMostStars) ? kMostStars : found->get<int64_t>();
+  } else if (found->is_number_integer()) {
+    stars = found->get<int64_t>();
+  } else if (found->is_string()) {
+    stars = Text::ToInt(found->get<std::string>());
+  }
+  if (!stars) return {};
+  return std::clamp<int64_t>(*stars, 0, kMostStars);
 }
 
 /// The sync time that a push is given. A device proves that it has the account's latest save by
@@ -274,6 +302,16 @@ std::optional<int64_t> StarsIn(const Json& map) {
 std::string NextSyncTime(std::string_view last, int64_t now) {
   const std::optional<int64_t> previous = Text::ParseTime(last);
   return Text::FormatTime(previous && *previous >= now ? *previous + 1 : now);
+}
+
+/// In characters, as both databases count a text's length.
+int64_t Characters(std::string_view utf8) {
+  return std::count_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0xC0) != 0x80; });
+}
+
+int64_t SaveChars(Session& session, int64_t user) {
+  return session.One("SELECT COALESCE(SUM(LENGTH(body)), 0) FROM saves WHERE user_id = $1", {user})
+      ->Int(0);
 }
 
 Answer PushData(Api::Context& context, const Form& form) {
@@ -293,19 +331,27 @@ Answer PushData(Api::Context& context, const Form& form) {
               .msg = "need_relogin"};
     }
     std::optional<int64_t> stars;
+    int64_t saveChars = SaveChars(session, caller.user);
     for (const auto& [store, change] : sync.items()) {
       if (!IsStoreKey(store)) return Refuse("bad_store");
+      if (TooDeep(change)) return Refuse("too_deep");
       const auto row = session.One("SELECT body FROM saves WHERE user_id = $1 AND store = $2",
                                    {caller.user, store});
       Json map = row ? ParseJson(row->Text(0)) : Json::object();
       if (!map.is_object()) map = Json::object();
       if (!Apply(map, change)) return Refuse("bad_data");
       if (const auto found = StarsIn(map)) stars = found;
+      std::string body = map.dump();
+      // Refused whole, so the save stays as it was; the game's own never comes near.
+      const int64_t chars = Characters(body);
+      if (chars > int64_t(context.settings.mostStoreChars)) return Refuse("store_too_large");
+      saveChars += chars - (row ? Characters(row->Text(0)) : 0);
+      if (saveChars > int64_t(context.settings.mostSaveChars)) return Refuse("save_too_large");
       session.Run(
           "INSERT INTO saves (user_id, store, body, version) VALUES ($1, $2, $3, 1) "
           "ON CONFLICT (user_id, store) DO UPDATE SET body = excluded.body, "
           "version = saves.version + 1",
-          {caller.user, store, map.dump()});
+          {caller.user, store, std::move(body)});
     }
     const std::string time = NextSyncTime(account->lastTimeSync, context.Now());
     session.Run("UPDATE accounts SET last_device = $1, last_time_sync = $2 WHERE id = $3",

@@ -35,7 +35,8 @@ Reply Country(const ApiSettings& settings) {
 }  // namespace
 
 Api::Api(Database& database, ApiSettings settings)
-    : context{new Context{database, settings, {settings.burst, settings.perSecond}}} {
+    : context{
+          new Context{database, settings, {double(settings.burst), double(settings.perSecond)}}} {
   if (!context->settings.clock) {
     context->settings.clock = [] {
       return std::chrono::duration_cast<std::chrono::seconds>(
@@ -47,17 +48,24 @@ Api::Api(Database& database, ApiSettings settings)
 
 Api::~Api() = default;
 
-Reply Api::Handle(std::string_view name, std::string_view body) {
+Reply Api::Handle(std::string_view name, std::string_view body, std::string_view peer) {
   if (name == "country") return Country(context->settings);
   const auto path = AllPaths().find(name);
   if (path == AllPaths().end()) return {.status = 404, .body = "No such path\n"};
-  const auto form = Form::Parse(body);
+  auto form = Form::Parse(body);
   if (!form) return {.contentType = kJson, .body = Envelope(Refuse("bad_form"))};
+  for (const auto& [field, value] : form->fields) {
+    if (Text::NestsDeeperThan(value)) {
+      return {.contentType = kJson, .body = Envelope(Refuse("too_deep"))};
+    }
+  }
+  form->sender = peer;
   if (!context->limiter.Allow(form->Get("device_id"))) {
     return {.status = 429, .contentType = kJson, .body = Envelope(Refuse("too_many_requests"))};
   }
   try {
-    return {.contentType = kJson, .body = Envelope(path->second(*context, *form))};
+    const Answer answer = path->second(*context, *form);
+    return {.status = answer.httpStatus, .contentType = kJson, .body = Envelope(answer)};
   } catch (const StoreUnavailable&) {
     return {.status = 503, .contentType = kJson, .body = Envelope(Refuse("try_again_later"))};
   }

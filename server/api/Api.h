@@ -19,6 +19,15 @@ struct ApiSettings {
   std::function<int64_t()> clock;
   /// Requests from one device in a burst, and then each second.
   unsigned burst = 120, perSecond = 20;
+  /// Accounts, and teams, that one address may make: so many at once, and as many again over
+  /// each hour. A device id is the client's own choice, so only the address bounds a script that
+  /// makes a fresh one for each. 0 lifts the limit.
+  unsigned newAccountsPerAddress = 60, newTeamsPerAddress = 20;
+  /// The most that one store of a save, and one account's whole save, may hold, in characters of
+  /// its JSON. A player who has played every level and forty days of events keeps 13,000 in the
+  /// largest store and 26,000 in all. Every login sends the whole save and every push reads and
+  /// writes its stores whole; and a full push, escaped twice over, must fit in a request body.
+  size_t mostStoreChars = 64 << 10, mostSaveChars = 256 << 10;
 };
 
 /// The game's paths under "/apix/": accounts and saves, friends, mail and teams. Every answer is
@@ -28,8 +37,9 @@ class Api {
   explicit Api(Database& database, ApiSettings settings = {});
   ~Api();
 
-  /// `name` is what follows "/apix/".
-  Reply Handle(std::string_view name, std::string_view body);
+  /// `name` is what follows "/apix/"; `peer` is the sender's address, empty for a call from
+  /// within the process.
+  Reply Handle(std::string_view name, std::string_view body, std::string_view peer = "");
 
   struct Context;
 

@@ -22,10 +22,17 @@ struct Answer {
   int64_t status = 0;
   Json data = Json::object();
   std::string msg;
+  /// 429 for a refusal that the same request may pass later, as the request rate's.
+  unsigned httpStatus = 200;
 };
 
 inline Answer Refuse(std::string reason, int64_t status = 1) {
   return {.status = status, .msg = std::move(reason)};
+}
+
+/// Refuses what the sender's address has made too many of lately.
+inline Answer TooManyNew(std::string reason) {
+  return {.status = 1, .msg = std::move(reason), .httpStatus = 429};
 }
 
 /// Who sent a request: a device id bound to the user id it gave.
@@ -34,11 +41,13 @@ struct Caller {
   std::string device;
 };
 
-/// A bucket of requests per device, filled at a steady rate.
+/// A bucket of requests per device, or per address, filled at a steady rate.
 class Limiter {
  public:
-  Limiter(unsigned burst, unsigned perSecond) : burst{double(burst)}, rate{double(perSecond)} {}
-  bool Allow(std::string_view device);
+  Limiter(double burst, double perSecond) : burst{burst}, rate{perSecond} {}
+  /// `count` at once, and as many again over each hour; a count of 0 allows everything.
+  static Limiter PerHour(unsigned count) { return {double(count), count / 3600.0}; }
+  bool Allow(std::string_view key);
 
  private:
   struct Bucket {
@@ -53,6 +62,10 @@ struct Api::Context {
   Database& database;
   ApiSettings settings;
   Limiter limiter;
+  /// Of the accounts and teams made, by the address that asked for them. The paths let a call
+  /// from within the process, which has no address, pass.
+  Limiter newAccounts = Limiter::PerHour(settings.newAccountsPerAddress);
+  Limiter newTeams = Limiter::PerHour(settings.newTeamsPerAddress);
 
   int64_t Now() const { return settings.clock(); }
 };
@@ -112,7 +125,8 @@ std::optional<std::vector<int64_t>> IdList(std::string_view text, size_t most);
 /// A JSON array of texts such as ["11","12"], deduplicated.
 std::optional<std::vector<std::string>> TextList(std::string_view text, size_t most);
 
-/// Parses JSON text, giving null when it is not JSON.
+/// Parses JSON text, giving a discarded value when it is not JSON or nests too deep to be the
+/// game's.
 Json ParseJson(std::string_view text);
 
 // The shared records, from the columns that `kProfileColumns` and `kTeamColumns` name.

@@ -11,12 +11,13 @@ constexpr int64_t kMondayOffset = 4 * 24 * 3600;  ///< 1970-01-01 was a Thursday
 
 }  // namespace
 
-bool Limiter::Allow(std::string_view device) {
+bool Limiter::Allow(std::string_view key) {
+  if (burst == 0) return true;
   const double now =
       std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
   std::lock_guard lock{mutex};
   if (buckets.size() > kMostDevices) buckets.clear();  // Lenient for a moment, never unbounded.
-  auto [found, fresh] = buckets.try_emplace(std::string{device}, Bucket{burst, now});
+  auto [found, fresh] = buckets.try_emplace(std::string{key}, Bucket{burst, now});
   Bucket& bucket = found->second;
   bucket.tokens = std::min(burst, bucket.tokens + (now - bucket.at) * rate);
   bucket.at = now;
@@ -117,7 +118,10 @@ Json EntryData(Session& session, int64_t id) {
   return row ? MessageData(*row) : Json::object();
 }
 
-Json ParseJson(std::string_view text) { return Json::parse(text, nullptr, false); }
+Json ParseJson(std::string_view text) {
+  if (Text::NestsDeeperThan(text)) return Json(Json::value_t::discarded);
+  return Json::parse(text, nullptr, false);
+}
 
 std::optional<std::vector<int64_t>> IdList(std::string_view text, size_t most) {
   const Json list = ParseJson(text);

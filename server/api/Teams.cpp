@@ -176,6 +176,9 @@ Answer Create(Api::Context& context, const Form& form) {
         if (NameTaken(session, fields->name, 0)) {
           return Refuse("name_taken", kInvalidName);
         }
+        if (!form.sender.empty() && !context.newTeams.Allow(form.sender)) {
+          return TooManyNew("too_many_new_teams");
+        }
         DropRequest(session, outbox, caller.user);
         const auto country =
             session.One("SELECT country FROM accounts WHERE id = $1", {caller.user});

@@ -2,7 +2,9 @@
 
 #include <openssl/sha.h>
 #include <sys/random.h>
+#include <utf8proc.h>
 
+#include <algorithm>
 #include <charconv>
 #include <ctime>
 #include <stdexcept>
@@ -47,6 +49,47 @@ std::optional<char32_t> Decode(std::string_view text, size_t& at) {
   constexpr char32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
   if (point < kLeast[more] || point > 0x10FFFF || (point >= 0xD800 && point < 0xE000)) return {};
   return point;
+}
+
+/// The marks that reorder text around them. In a name they would turn the game's own sentence
+/// that holds it ("Ann joined the team") back to front.
+bool IsDirectionMark(char32_t point) {
+  return point == 0x061C || point == 0x200E || point == 0x200F ||
+         (point >= 0x202A && point <= 0x202E) || (point >= 0x2066 && point <= 0x2069);
+}
+
+/// Whether a character leaves any ink: not a blank, a format character, a lone mark or one of
+/// the fillers that fonts draw as nothing.
+bool IsInk(char32_t point) {
+  constexpr char32_t kFillers[] = {0x115F, 0x1160, 0x17B4, 0x17B5, 0x180E, 0x2800, 0x3164, 0xFFA0};
+  if (std::find(std::begin(kFillers), std::end(kFillers), point) != std::end(kFillers)) {
+    return false;
+  }
+  switch (utf8proc_category(utf8proc_int32_t(point))) {
+    case UTF8PROC_CATEGORY_ZS:
+    case UTF8PROC_CATEGORY_ZL:
+    case UTF8PROC_CATEGORY_ZP:
+    case UTF8PROC_CATEGORY_CC:
+    case UTF8PROC_CATEGORY_CF:
+    case UTF8PROC_CATEGORY_MN:
+    case UTF8PROC_CATEGORY_ME:
+    case UTF8PROC_CATEGORY_CN:
+      return false;
+    default:
+      return true;
+  }
+}
+
+/// No markup and no direction marks; with `least` above 0, some ink as well.
+bool IsPlainText(std::string_view text, size_t least) {
+  if (text.find_first_of("<>") != std::string_view::npos) return false;
+  bool ink = false;
+  for (size_t at = 0; at < text.size();) {
+    const auto point = Decode(text, at);
+    if (!point || IsDirectionMark(*point)) return false;
+    ink = ink || IsInk(*point);
+  }
+  return ink || least == 0;
 }
 
 std::string Hex(const unsigned char* bytes, size_t count) {
@@ -111,7 +154,7 @@ bool IsWritten(std::string_view text, size_t least, size_t most, bool units) {
 }
 
 bool IsPlain(std::string_view text, size_t least, size_t most, bool units) {
-  return text.find_first_of("<>") == std::string_view::npos && IsWritten(text, least, most, units);
+  return IsWritten(text, least, most, units) && IsPlainText(text, least);
 }
 
 std::optional<std::string> FitName(std::string_view text, size_t least, size_t most) {
@@ -121,7 +164,7 @@ std::optional<std::string> FitName(std::string_view text, size_t least, size_t m
     const auto point = Decode(text, at);
     if (!point) return {};
     const std::string_view letter = text.substr(from, at - from);
-    if (IsPlain(letter, 1, 1)) letters.push_back(letter);
+    if (IsWritten(letter, 1, 1) && IsPlainText(letter, 0)) letters.push_back(letter);
   }
   const auto blank = [](std::string_view letter) { return letter == " "; };
   while (!letters.empty() && blank(letters.front())) letters.erase(letters.begin());
@@ -130,7 +173,31 @@ std::optional<std::string> FitName(std::string_view text, size_t least, size_t m
   if (letters.size() < least) return {};
   std::string name;
   for (const std::string_view letter : letters) name += letter;
+  if (!IsPlainText(name, 1)) return {};
   return name;
+}
+
+bool NestsDeeperThan(std::string_view text, size_t most) {
+  size_t depth = 0;
+  bool quoted = false, escaped = false;
+  for (const char c : text) {
+    if (quoted) {
+      if (escaped) {
+        escaped = false;
+      } else if (c == '\\') {
+        escaped = true;
+      } else if (c == '"') {
+        quoted = false;
+      }
+    } else if (c == '"') {
+      quoted = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > most) return true;
+    } else if ((c == ']' || c == '}') && depth > 0) {
+      --depth;
+    }
+  }
+  return false;
 }
 
 std::string FormatTime(int64_t unixSeconds) {

@@ -23,6 +23,8 @@ class Form {
   std::optional<int64_t> Int(std::string_view name) const;
 
   std::vector<std::pair<std::string, std::string>> fields;
+  /// The address that sent it, when it came over the network.
+  std::string sender;
 };
 
 std::optional<int64_t> ToInt(std::string_view text);
@@ -33,7 +35,9 @@ std::optional<int64_t> ToInt(std::string_view text);
 /// markup, so a "<3" or an "a > b" is as welcome as any other letter.
 bool IsWritten(std::string_view text, size_t least, size_t most, bool units = false);
 
-/// Written text without the "<" and ">" of markup: for names, ids and titles. A name stands
+/// Written text without the "<" and ">" of markup and without the marks that change the direction
+/// of the text around them, and, unless it may be empty, with at least one character that shows:
+/// for names, ids and titles. A name stands
 /// inside the game's own sentences ("Ann joined the team"), whose tags the game reads, and a name
 /// that held a tag could restyle the sentence or pass for someone else's name; brackets are no
 /// loss in a name of a few letters.
@@ -43,6 +47,16 @@ bool IsPlain(std::string_view text, size_t least, size_t most, bool units = fals
 /// name may not hold is dropped, the blanks around it are trimmed, and it is cut to `most`
 /// characters. Nothing when too little is left, or when the text is not UTF-8.
 std::optional<std::string> FitName(std::string_view text, size_t least, size_t most);
+
+/// How deeply any JSON that a player sends may nest its arrays and objects. The game's own saves
+/// and events go a few levels down; the server writes JSON out again recursively, so a text
+/// nested tens of thousands deep would overflow its stack.
+inline constexpr size_t kMostNesting = 64;
+
+/// Whether the arrays and objects of the JSON `text` nest deeper than `most`, counting only the
+/// brackets outside its strings. Cheap enough to run before every parse; says nothing of whether
+/// the text is JSON at all.
+bool NestsDeeperThan(std::string_view text, size_t most = kMostNesting);
 
 /// "yyyy/MM/dd HH:mm:ss" in UTC, the form of every time on the wire.
 std::string FormatTime(int64_t unixSeconds);

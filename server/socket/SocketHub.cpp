@@ -157,6 +157,7 @@ bool Hear(SocketSession& session, std::string_view frame, const SocketEvents& ev
     return true;
   }
   if (frame.starts_with("42") && session.connected) {
+    if (Text::NestsDeeperThan(frame)) return false;  // The game's events are a few levels deep.
     const auto event = Wire::ReadEvent(frame);
     if (!event) return false;
     if (session.Allow(limits) && events.event)

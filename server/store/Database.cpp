@@ -48,6 +48,12 @@ void Database::Notify(const std::string& channel, const std::string& payload) {
   Transact([&](Session& session) { session.Notify(channel, payload); });
 }
 
+bool Database::Hears(const std::string& channel) {
+  std::lock_guard lock{listenersMutex};
+  return std::any_of(listeners.begin(), listeners.end(),
+                     [&](const Listener& listener) { return listener.channel == channel; });
+}
+
 void Database::StopListening(int listener) {
   std::lock_guard lock{listenersMutex};
   std::erase_if(listeners, [&](const Listener& each) { return each.id == listener; });

@@ -92,6 +92,8 @@ class Database {
  protected:
   /// Calls the listeners of `channel`.
   void Deliver(const std::string& channel, const std::string& payload);
+  /// Whether anything in this process listens to `channel`.
+  bool Hears(const std::string& channel);
   /// The first `Listen` to a channel calls it.
   virtual void StartListening(const std::string& channel) = 0;
 

@@ -149,6 +149,23 @@ constexpr std::string_view kVersions[][24] = {
         // whole save again.
         "ALTER TABLE saves ADD COLUMN version BIGINT NOT NULL DEFAULT 0",
     },
+    {
+        // Stars beyond the game's 630 came from saves that claimed them, and made the team
+        // scores' sums overflow; the server now keeps a save's stars within the game's range.
+        "UPDATE accounts SET stars = 630 WHERE stars > 630",
+        "UPDATE accounts SET stars = 0 WHERE stars < 0",
+        "UPDATE teams SET score = (SELECT COALESCE(SUM(a.stars), 0) FROM members m "
+        "JOIN accounts a ON a.id = m.user_id WHERE m.team_id = teams.id)",
+    },
+    {
+        // What a process that nobody listens in, the operator's command, tells the running
+        // servers on SQLite, which has no messages between processes of its own.
+        R"(CREATE TABLE notices (
+             id {id},
+             channel TEXT NOT NULL,
+             payload TEXT NOT NULL,
+             created BIGINT NOT NULL))",
+    },
 };
 
 std::string Dialect(std::string_view statement, std::string_view dialect) {

@@ -1,5 +1,7 @@
 #include <sqlite3.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -15,6 +17,16 @@ namespace {
 constexpr int kBusyMilliseconds = 5000;
 constexpr size_t kConnections = 8;
 constexpr const char* kFileName = "mellowbrook.sqlite";
+/// How often a listening server looks for what other processes left it, and how long such a
+/// notice is kept for a server that looks late.
+constexpr std::chrono::milliseconds kNoticePoll{500};
+constexpr int64_t kNoticeSeconds = 3600;
+
+int64_t UnixNow() {
+  return std::chrono::duration_cast<std::chrono::seconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
 
 class Connection final : public Session {
  public:
@@ -127,6 +139,15 @@ class SqliteDatabase final : public Database {
                                       return std::make_unique<Connection>(this->file);
                                     }} {}
 
+  ~SqliteDatabase() override {
+    {
+      std::lock_guard lock{pollMutex};
+      stopping = true;
+    }
+    pollWake.notify_all();
+    if (poller.joinable()) poller.join();
+  }
+
   bool IsShared() const override { return false; }
 
   void Backup(const std::string& copy) override {
@@ -136,20 +157,37 @@ class SqliteDatabase final : public Database {
   }
 
  protected:
-  void StartListening(const std::string&) override {}
+  /// The server's own notices reach it at its commits; those that another process left in the
+  /// file, such as an operator's ban, are looked for a few times a second.
+  void StartListening(const std::string&) override {
+    std::lock_guard lock{pollMutex};
+    if (poller.joinable()) return;
+    int64_t seen = 0;
+    Read([&](Session& session) {
+      seen = session.One("SELECT COALESCE(MAX(id), 0) FROM notices")->Int(0);
+    });
+    poller = std::thread{[this, seen] { Poll(seen); }};
+  }
 
   Outcome Attempt(const std::function<void(Session&)>& work, Access access) override {
     auto connection = pool.Take();
     connection->busy = false;
     connection->notes.clear();
+    std::vector<std::pair<std::string, std::string>> heardHere;
     try {
       // IMMEDIATE takes the write lock at once, so two writers never deadlock halfway; readers
       // take none.
       connection->Run(access == Access::Write ? "BEGIN IMMEDIATE" : "BEGIN");
       work(*connection);
+      for (auto& note : connection->notes) {
+        if (Hears(note.first)) {
+          heardHere.push_back(std::move(note));
+        } else {
+          Leave(*connection, note.first, note.second);
+        }
+      }
       connection->Run("COMMIT");
-      // Only this process uses the file, so it is told here.
-      for (const auto& [channel, payload] : connection->notes) Deliver(channel, payload);
+      for (const auto& [channel, payload] : heardHere) Deliver(channel, payload);
       return Outcome::Done;
     } catch (...) {
       if (connection->InTransaction()) connection->Run("ROLLBACK");
@@ -159,8 +197,41 @@ class SqliteDatabase final : public Database {
   }
 
  private:
+  /// Kept in the file, in the transaction that it tells of, for the servers that poll it.
+  static void Leave(Session& session, const std::string& channel, const std::string& payload) {
+    const int64_t now = UnixNow();
+    session.Run("DELETE FROM notices WHERE created < $1", {now - kNoticeSeconds});
+    session.Run("INSERT INTO notices (channel, payload, created) VALUES ($1, $2, $3)",
+                {channel, payload, now});
+  }
+
+  void Poll(int64_t seen) {
+    std::unique_lock lock{pollMutex};
+    while (!pollWake.wait_for(lock, kNoticePoll, [this] { return stopping; })) {
+      lock.unlock();
+      std::vector<Row> notices;
+      try {
+        Read([&](Session& session) {
+          notices = session.Query(
+              "SELECT id, channel, payload FROM notices WHERE id > $1 ORDER BY id", {seen});
+        });
+      } catch (const std::exception&) {
+        notices.clear();  // Busy, most likely: looked for again at the next turn.
+      }
+      for (const Row& notice : notices) {
+        seen = notice.Int(0);
+        Deliver(notice.Text(1), notice.Text(2));
+      }
+      lock.lock();
+    }
+  }
+
   const std::string file;
   Pool<Connection> pool;
+  std::mutex pollMutex;
+  std::condition_variable pollWake;
+  bool stopping = false;
+  std::thread poller;
 };
 
 }  // namespace

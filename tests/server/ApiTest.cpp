@@ -160,6 +160,64 @@ TEST_P(ApiTest, MalformedPushesAreRefusedAndChangeNothing) {
             R"({"cr_i":"{\"pg\":1}"})");
 }
 
+TEST_P(ApiTest, JsonNestedFarDeeperThanTheGamesIsRefusedAndTheSaveStays) {
+  const int64_t id = NewPlayer("phone");
+  Push("phone", id, "cr_i", {{"pg", 1}});
+  const auto nested = [](size_t depth) {
+    return std::string(depth, '[') + std::string(depth, ']');
+  };
+  const std::string deep = nested(70'000);  // 140 KB, well under the body limit.
+  const std::string lite = Json{{"ch", {{"pg", Json::parse(nested(20))}}}}.dump();
+  const std::string pushes[] = {
+      Json{{"cr_i", "{\"ch\":{\"pg\":" + deep + "}}"}}.dump(),
+      Json{{"cr_i", Json{{"ch", "{\"pg\":" + deep + "}"}}}}.dump(),
+      "{\"cr_i\":" + deep + "}",
+  };
+  for (const auto& sync : pushes) {
+    EXPECT_EQ(Call("user_sync_data", As("phone", id) + "&data_sync=" + Escape(sync) +
+                                         "&last_time_sync=&is_force_update=0")["msg"],
+              "too_deep");
+  }
+  EXPECT_EQ(Call("user_change_profile",
+                 As("phone", id) + "&new_profile=" + Escape("{\"fullname\":" + deep + "}"))["msg"],
+            "too_deep");
+  // A deep string is only text, and nesting as deep as a save's own goes through.
+  Push("phone", id, "tx_i", {{"note", nested(10'000)}});
+  ASSERT_EQ(
+      Call("user_sync_data", As("phone", id) + "&data_sync=" + Escape(Json{{"cr_i", lite}}.dump()) +
+                                 "&last_time_sync=&is_force_update=0")["status"],
+      0);
+  const Json login = Call("user_login_by_device_id", "device_id=phone&username=phone&user_id=0");
+  EXPECT_EQ(Json::parse(login["data"]["all_data"].get<std::string>())["cr_i"],
+            Json::parse(Json{{"pg", Json::parse(nested(20))}}.dump()).dump());
+}
+
+TEST_P(ApiTest, AStoreAndASaveGrowOnlyToTheirCapsAndARefusedPushKeepsWhatWasStored) {
+  const int64_t id = NewPlayer("phone");
+  const ApiSettings caps;
+  const std::string piece(caps.mostStoreChars * 6 / 10, 'x');
+  const auto push = [&](const std::string& store, const std::string& key) {
+    const Json sync = {{store, Json{{"ch", {{key, piece}}}}.dump()}};
+    return Call("user_sync_data", As("phone", id) + "&data_sync=" + Escape(sync.dump()) +
+                                      "&last_time_sync=&is_force_update=0");
+  };
+  ASSERT_EQ(push("big_i", "first")["status"], 0);
+  EXPECT_EQ(push("big_i", "second")["msg"], "store_too_large");
+  size_t stores = 1;
+  Json refusal;
+  while (stores < 20 && (refusal = push("s" + std::to_string(stores) + "_i", "k"))["status"] == 0) {
+    ++stores;
+  }
+  EXPECT_EQ(refusal["msg"], "save_too_large");
+  // Each store's text is its piece and a few characters of JSON around it.
+  const size_t big = piece.size() + 12, small = piece.size() + 8;
+  EXPECT_EQ(stores, 1 + (caps.mostSaveChars - big) / small);
+  const Json login = Call("user_login_by_device_id", "device_id=phone&username=phone&user_id=0");
+  const Json save = Json::parse(login["data"]["all_data"].get<std::string>());
+  EXPECT_EQ(save.size(), stores);
+  EXPECT_EQ(Json::parse(save["big_i"].get<std::string>()), Json({{"first", piece}}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Both, ApiTest, test::kBothDatabases);
 
 }  // namespace

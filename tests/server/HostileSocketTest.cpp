@@ -73,6 +73,9 @@ TEST_F(HostileSocketTest, WhatIsNotSocketIoClosesTheConnectionAndTheServerCarrie
       {"\x00\x01\x02", true},
       {"42[\"team_chat_send_message\",\"" + std::string(5000, 'a') + "\"]", false},
       {"41", false},
+      // Nested past any event of the game's; deep enough, it would overflow the server's stack.
+      {"42[\"team_chat_send_message\"," + std::string(1000, '[') + std::string(1000, ']') + "]",
+       false},
   };
   for (const auto& [frame, binary] : frames) {
     RawPeer peer{host.Port()};

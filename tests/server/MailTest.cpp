@@ -124,6 +124,16 @@ TEST_P(MailTest, AnOperatorCannotSendWhatTheGameCannotShow) {
   EXPECT_THROW(Send(ann + 100), std::invalid_argument);
   EXPECT_THROW(Send(ann, "{\"type\":1}", 1), std::invalid_argument);
   EXPECT_THROW(Send(ann, "[]", 7), std::invalid_argument);
+  // Rewards that the game would show as nothing, or that grant nothing.
+  for (const std::string gift : {R"([{"type":2,"quantity":1}])", R"([{"type":12,"quantity":1}])",
+                                 R"([{"type":18,"quantity":1}])", R"([{"type":"14","quantity":1}])",
+                                 R"([{"type":14,"quantity":0}])", R"([{"type":14}])", "[7]"}) {
+    EXPECT_THROW(Send(ann, gift), std::invalid_argument) << gift;
+  }
+  EXPECT_THROW(Send(ann, R"({"reward":[{"type":99,"quantity":1}],"res":[]})", 3),
+               std::invalid_argument);
+  EXPECT_THROW(Send(ann, R"([{"type":14,"quantity":5}])", 1, now), std::invalid_argument);
+  EXPECT_THROW(Send(ann, "", 0, now - 3600), std::invalid_argument);
   EXPECT_THROW(Operator::SendMail(*database, {.to = ann, .title = ""}, now), std::invalid_argument);
   EXPECT_EQ(Mailbox("ann", ann), Json::array());
 }

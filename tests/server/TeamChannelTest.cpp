@@ -172,10 +172,13 @@ TEST_P(TeamChannelTest, AMemberWhoLeavesStopsHearingTheTeam) {
 
 TEST_P(TeamChannelTest, APlayerBannedByTheOperatorsCommandIsHeardNoMore) {
   TwoMembers();
-  // The command opens the database on its own: on SQLite the server hears no notice of it, and
-  // finds the ban at the player's next event instead.
+  // The command opens the database on its own, as its own process does. Even a banned player
+  // who stays quiet is logged out: the team's lines reach them no more.
   ASSERT_TRUE(Operator::Ban(*Open(), bob->id, "spam"));
-  std::this_thread::sleep_for(std::chrono::milliseconds{300});
+  std::this_thread::sleep_for(std::chrono::milliseconds{1500});
+  ann->Emit("team_chat_send_message", {{"team_id", team}, {"msg", "Anyone there?"}});
+  ASSERT_TRUE(ann->Await("team_chat_send_message_result"));
+  EXPECT_FALSE(bob->Await("team_chat_send_message_result", std::chrono::milliseconds{500}));
   bob->Emit("team_chat_send_message", {{"team_id", team}, {"msg", "Buy gems here"}});
   if (const auto answer = bob->Await("team_chat_send_message_result", std::chrono::seconds{1})) {
     EXPECT_EQ((*answer)["msg"], "not_logged_in");

@@ -70,6 +70,28 @@ TEST_P(TeamsTest, ACreatorOwnsTheTeamAndItsScoreIsItsMembersStars) {
   EXPECT_EQ(news.back()["data"]["user_id"], bob.id);
 }
 
+TEST_P(TeamsTest, AbsurdStarsInOneSaveAreHeldToTheGamesRangeAndBreakNobodysTeam) {
+  const Player ann = Make("ann", 40), bob = Make("bob"), carol = Make("carol");
+  const int64_t team = Create(ann, "Bakers");
+  ASSERT_EQ(Do("team_join", bob, Team(team))["status"], 0);
+  const std::pair<Json, int64_t> claims[] = {
+      {int64_t{9'223'372'036'854'775'807}, 630},
+      {uint64_t{18'446'744'073'709'551'615u}, 630},
+      {"9223372036854775807", 630},
+      {int64_t{-9'223'372'036'854'775'807} - 1, 0},
+      {631, 630},
+      {630, 630},
+  };
+  for (const auto& [claim, held] : claims) {
+    Push(bob.device, bob.id, "cr_i", {{"total_stars", claim}});
+    // The other members' pushes, and joining, go on as ever.
+    Push(ann.device, ann.id, "cr_i", {{"total_stars", 40}});
+    EXPECT_EQ(Me(ann)["team"]["score"], 40 + held) << claim;
+  }
+  ASSERT_EQ(Do("team_join", carol, Team(team))["status"], 0);
+  EXPECT_EQ(Me(carol)["team"]["score"], 40 + 630 + 10);
+}
+
 TEST_P(TeamsTest, NamesAreCheckedAndUniqueWhateverTheirCase) {
   const Player ann = Make("ann"), bob = Make("bob");
   Create(ann, "Bakers");
@@ -83,6 +105,32 @@ TEST_P(TeamsTest, NamesAreCheckedAndUniqueWhateverTheirCase) {
   EXPECT_EQ(Me(bob)["team"]["name"], "O'Brien's");
   EXPECT_EQ(Call("team_create", As(bob) + TeamForm("Second"))["msg"], "already_in_team");
   EXPECT_GT(quoted, 0);
+}
+
+TEST_P(TeamsTest, NamesThatShowNothingOrTurnTheGamesSentencesAroundAreRefused) {
+  const Player ann = Make("ann");
+  const auto profile = [&](const std::string& name) {
+    return Call("user_change_profile",
+                As(ann) + "&new_profile=" + Escape(Json{{"fullname", name}}.dump()))["status"];
+  };
+  const std::string refused[] = {
+      "   ",                       // Blanks.
+      "\u3164\u3164\u3164",        // A filler that fonts draw as nothing.
+      "\u200b\u200b\u200b\u200b",  // Zero-width spaces.
+      "\u00a0\u2003\u3000",        // Wide blanks.
+      "Ann\u202e",                 // Would turn "Ann joined the team" around.
+      "\u2067Bob\u2069",           // An isolate does the same.
+      "Cat\u200f",
+  };
+  for (const auto& name : refused) {
+    EXPECT_NE(profile(name), 0) << name;
+    EXPECT_EQ(Call("team_create", As(ann) + TeamForm(name))["status"], 2) << name;
+  }
+  for (const std::string name :
+       {"Anne Marie", "Zo\u00eb", "\u0633\u0627\u0631\u0629", "\u674e\u534e\u5c0f"}) {
+    EXPECT_EQ(profile(name), 0) << name;
+  }
+  EXPECT_GT(Create(ann, "\u0633\u0627\u0631\u0629 Team"), 0);
 }
 
 TEST_P(TeamsTest, MarkupIsRefusedInNamesAndBrokenTextInNamesAndDescriptions) {

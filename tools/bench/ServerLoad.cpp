@@ -50,7 +50,12 @@ struct Servers {
       const std::string option = load.database.empty() ? "--data" : "--database";
       auto& process = processes.emplace_back(std::make_unique<ChildProcess>(
           ChildProcess::Built("mellowbrook-server"),
-          std::vector<std::string>{"--port", "0", "--threads", "8", option, where}));
+          std::vector<std::string>{
+              "--port", "0", "--threads", "8", option, where,
+              // Every player of the load comes from this one address, as
+              // they would through a load balancer that hides theirs.
+              "--most-connections-per-address", "100000", "--most-sockets-per-address", "100000",
+              "--new-accounts-per-address", "100000", "--new-teams-per-address", "100000"}));
       const std::string line = process->Line().value_or("");
       if (!line.starts_with("Serving at ")) throw std::runtime_error{"No server: " + line};
       urls.push_back(line.substr(std::string_view{"Serving at "}.size()));

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+namespace server {
+
+struct LedgerBook;
+
+/// How many connections the server holds open at once. One address may not take the descriptors
+/// that every other player needs: a cap of 0 means none.
+struct ConnectionCaps {
+  /// HTTP connections from one address. A game keeps a few open; a household or an office behind
+  /// one address keeps some dozens.
+  size_t perAddress = 256;
+  /// Team channel connections from one address: one for each game that is running there.
+  size_t socketsPerAddress = 256;
+  /// All connections together; 0 takes what the descriptor limit leaves after `kSpareDescriptors`.
+  size_t total = 0;
+  /// How long a connection may take over a request's head, from its start or its last answer.
+  /// The game sends a head at once; one that dawdles holds a descriptor for nothing.
+  std::chrono::milliseconds headPatience{10'000};
+};
+
+/// Counts the open connections of each address, for the HTTP server and for the team channel's
+/// WebSockets that it hands over. Safe to use from several threads.
+class ConnectionLedger {
+ public:
+  /// Descriptors kept back from the connections for the database, the content and the log.
+  static constexpr size_t kSpareDescriptors = 512;
+
+  explicit ConnectionLedger(ConnectionCaps caps = {});
+  ~ConnectionLedger();
+
+  /// One open connection; it is counted until the ticket goes.
+  class Ticket {
+   public:
+    Ticket(Ticket&& other) noexcept;
+    Ticket& operator=(Ticket&&) = delete;
+    ~Ticket();
+
+    const std::string& Address() const { return address; }
+    std::chrono::milliseconds HeadPatience() const;
+    /// Counts the connection as the team channel's from now on; false if the address has all
+    /// the channel connections it may, and then it stays as it was.
+    bool BecomeSocket();
+
+   private:
+    friend class ConnectionLedger;
+    Ticket(std::shared_ptr<LedgerBook> book, std::string address);
+
+    std::shared_ptr<LedgerBook> book;
+    std::string address;
+    bool socket = false;
+  };
+
+  /// Nothing if `address` has its share open already, or the server all that it can hold.
+  std::optional<Ticket> Admit(const std::string& address);
+
+  /// The cap on all connections together, as `ConnectionCaps::total` or the descriptors gave it.
+  size_t Total() const;
+
+ private:
+  std::shared_ptr<LedgerBook> book;
+};
+
+}  // namespace server

@@ -1,0 +1,167 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/net/Http.h"
+#include "server/GameServer.h"
+#include "server/store/Database.h"
+#include "tests/support/OwnRun.h"
+
+namespace server {
+namespace {
+
+using namespace std::chrono_literals;
+using Json = nlohmann::json;
+
+/// A bare TCP connection from a loopback address of its choosing: every 127.x.y.z is this
+/// machine, so one test can be several players on several addresses.
+class Wire {
+ public:
+  explicit Wire(uint16_t port, const char* from = "127.0.0.1")
+      : fd{socket(AF_INET, SOCK_STREAM, 0)} {
+    sockaddr_in local{.sin_family = AF_INET};
+    inet_pton(AF_INET, from, &local.sin_addr);
+    const bool bound = bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof local) == 0;
+    sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(port)};
+    inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
+    connected = bound && connect(fd, reinterpret_cast<sockaddr*>(&server), sizeof server) == 0;
+  }
+  ~Wire() { close(fd); }
+  Wire(const Wire&) = delete;
+
+  void Send(std::string_view bytes) {
+    while (!bytes.empty()) {
+      const ssize_t sent = send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+      if (sent <= 0) return;
+      bytes.remove_prefix(size_t(sent));
+    }
+  }
+  /// What the server says until it hangs up, or until it is quiet for `patience`.
+  std::string Hear(std::chrono::milliseconds patience = 2s) {
+    std::string heard;
+    for (;;) {
+      pollfd wait{.fd = fd, .events = POLLIN};
+      if (poll(&wait, 1, int(patience.count())) <= 0) return heard;
+      char buffer[4096];
+      const ssize_t got = recv(fd, buffer, sizeof buffer, 0);
+      if (got <= 0) {
+        closed = true;
+        return heard;
+      }
+      heard.append(buffer, size_t(got));
+    }
+  }
+  /// Whether the server has hung up, waiting at most `patience` for it.
+  bool IsCut(std::chrono::milliseconds patience) {
+    Hear(patience);
+    return closed;
+  }
+  /// The status line of the answer to a small request.
+  std::string Ask(std::string_view path = "/apix/country") {
+    Send("POST " + std::string{path} +
+         " HTTP/1.1\r\nHost: mellowbrook\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+    const std::string answer = Hear();
+    return answer.substr(0, answer.find("\r\n"));
+  }
+
+  const int fd;
+  bool connected = false, closed = false;
+};
+
+class HostileHttpTest : public test::OwnRun {
+ protected:
+  std::unique_ptr<Database> database = Database::Open(folder.Path() / "data");
+  GameServer host{
+      *database,
+      {.endpoint = {.connections = {.perAddress = 8, .socketsPerAddress = 2, .headPatience = 1s}},
+       .api = {.newAccountsPerAddress = 3, .newTeamsPerAddress = 2}}};
+};
+
+TEST_F(HostileHttpTest, IdleConnectionsOfOneAddressAreCappedAndCutWhileOthersAreServed) {
+  std::vector<std::unique_ptr<Wire>> idle;
+  for (int i = 0; i < 40; ++i) {
+    idle.push_back(std::make_unique<Wire>(host.Port()));
+    ASSERT_TRUE(idle.back()->connected);
+    idle.back()->Send("P");  // A head begun and never finished.
+  }
+  int cutAtOnce = 0;
+  for (auto& wire : idle) cutAtOnce += wire->IsCut(100ms);
+  EXPECT_EQ(cutAtOnce, 40 - 8);
+  EXPECT_EQ(Wire{host.Port()}.Ask(), "");  // Its address has all it may.
+  EXPECT_EQ(Wire(host.Port(), "127.0.0.2").Ask(), "HTTP/1.1 200 OK");
+  // The head never came: they are cut, and their address is served again.
+  for (auto& wire : idle) EXPECT_TRUE(wire->IsCut(3s));
+  EXPECT_EQ(Wire{host.Port()}.Ask(), "HTTP/1.1 200 OK");
+}
+
+TEST_F(HostileHttpTest, TeamChannelConnectionsOfOneAddressAreCappedToo) {
+  const std::string upgrade =
+      "GET /socket.io/?EIO=4&transport=websocket HTTP/1.1\r\nHost: mellowbrook\r\n"
+      "Upgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Version: 13\r\n"
+      "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n\r\n";
+  std::vector<std::unique_ptr<Wire>> sockets;
+  for (int i = 0; i < 3; ++i) {
+    sockets.push_back(std::make_unique<Wire>(host.Port()));
+    sockets.back()->Send(upgrade);
+  }
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_TRUE(sockets[i]->Hear(500ms).starts_with("HTTP/1.1 101")) << i;
+  }
+  EXPECT_TRUE(sockets[2]->Hear().starts_with("HTTP/1.1 429"));
+  // An open socket holds no HTTP place: the address's requests go on.
+  EXPECT_EQ(Wire{host.Port()}.Ask(), "HTTP/1.1 200 OK");
+  Wire elsewhere{host.Port(), "127.0.0.3"};
+  elsewhere.Send(upgrade);
+  EXPECT_TRUE(elsewhere.Hear(500ms).starts_with("HTTP/1.1 101"));
+}
+
+TEST_F(HostileHttpTest, AHeadTooLargeIsAnsweredWith431) {
+  Wire wire{host.Port()};
+  wire.Send("POST /apix/country HTTP/1.1\r\nHost: mellowbrook\r\nX-Filler: " +
+            std::string(100 << 10, 'a') + "\r\nContent-Length: 0\r\n\r\n");
+  const std::string answer = wire.Hear();
+  EXPECT_TRUE(answer.starts_with("HTTP/1.1 431")) << answer.substr(0, 40);
+  EXPECT_EQ(Wire{host.Port()}.Ask(), "HTTP/1.1 200 OK");
+}
+
+TEST_F(HostileHttpTest, OneAddressMakesOnlySoManyAccountsAndTeams) {
+  const auto post = [&](const std::string& path, const engine::Http::Fields& form) {
+    const auto request = engine::Http::Post(host.Url() + "/apix/" + path, form);
+    engine::Http::WaitWhileBusy();
+    engine::Http::Pump();
+    return request.Result();
+  };
+  const auto login = [&](const std::string& device) {
+    return post("user_login_by_device_id",
+                {{"device_id", device}, {"username", device}, {"user_id", "0"}});
+  };
+  std::vector<int64_t> players;
+  for (const std::string device : {"a1", "a2", "a3"}) {
+    players.push_back(Json::parse(login(device).body)["data"]["user_id"]);
+  }
+  const auto refused = login("a4");
+  EXPECT_EQ(refused.status, 429);
+  EXPECT_EQ(Json::parse(refused.body)["msg"], "too_many_new_accounts");
+  EXPECT_EQ(login("a1").status, 200);  // A player who has an account logs in as ever.
+
+  const auto create = [&](size_t i, const std::string& name) {
+    return post("team_create", {{"device_id", "a" + std::to_string(i + 1)},
+                                {"user_id", std::to_string(players[i])},
+                                {"team_name", name},
+                                {"team_avatar_id", "1"},
+                                {"team_type", "0"},
+                                {"require_star", "0"}});
+  };
+  EXPECT_EQ(create(0, "First").status, 200);
+  EXPECT_EQ(create(1, "Second").status, 200);
+  const auto third = create(2, "Third");
+  EXPECT_EQ(third.status, 429);
+  EXPECT_EQ(Json::parse(third.body)["msg"], "too_many_new_teams");
+}
+
+}  // namespace
+}  // namespace server

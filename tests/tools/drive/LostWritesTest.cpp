@@ -65,7 +65,7 @@ class LostWrites : public testing::Test {
   Together games{{.names = {"ann"}, .data = folder.Path(), .arguments = {"--seed", "11"}}};
 };
 
-TEST_F(LostWrites, WhatAServerLostIsSentAgainAtTheNextPush) {
+TEST_F(LostWrites, WhatAServerLostIsSentAgainAtTheNextPushOrStart) {
   const char* kMishaps[] = {"a backup of before the last games restored", "its log deleted"};
   Do("ann: level 1 11 3");
   Do("ann: wait 10");
@@ -90,7 +90,14 @@ TEST_F(LostWrites, WhatAServerLostIsSentAgainAtTheNextPush) {
     fs::remove(File().string() + "-wal");
     fs::remove(File().string() + "-shm");
     Do("server start");
-    Do("ann: monkey 5");  // A little more, so that a push goes.
+    if (mishap.starts_with("a backup")) {
+      Do("ann: monkey 5");  // A little more, so that a push goes.
+    } else {
+      // The game learns of it at its next start too, when it has nothing new to push: the
+      // monkey may have stopped in a lesson that takes a long press.
+      Do("stop ann");
+      Do("start ann");
+    }
     Do("ann: online on");
     Do("ann: network on");
     Do("ann: wait 30");

@@ -144,7 +144,8 @@ Routine ManageLevel::Arrive() {
   }
 
   overlay->SetActive(true);
-  if (hasPlayed && cameFromWin) co_await Ceremonies::ShowWinnings(Drag_Level[Num_LevelsTmp - 1]);
+  const Ref<DragSelectLevel> played = LevelNode(Num_LevelsTmp);
+  if (hasPlayed && cameFromWin && played) co_await Ceremonies::ShowWinnings(played);
   if (std::exchange(IsBonusLevel, false)) ScrollTo(*objectMap->endOfRoad, kGlideSeconds);
   isShowKey = isShowCard = isEffect3star = isEffectKeyCard = false;
   if (firstRestaurant) {
@@ -155,6 +156,11 @@ Routine ManageLevel::Arrive() {
   ResetKey();
 }
 
+Ref<DragSelectLevel> ManageLevel::LevelNode(int level) const {
+  return level >= 1 && level <= std::ssize(Drag_Level) ? Drag_Level[level - 1]
+                                                       : Ref<DragSelectLevel>{};
+}
+
 void ManageLevel::OpenGate() {
   if (!IsBusy()) ceremony = StartRoutine(CelebrateGate());
 }
@@ -162,13 +168,16 @@ void ManageLevel::OpenGate() {
 Routine ManageLevel::CelebrateGate() {
   const std::optional<Gates::Opened> opened = Gates::Open();
   if (!opened) co_return;
-  const Ref<Infokey> gate = gates.at(opened->level / kLevelsPerGroup);
+  const size_t gateIndex = opened->level / kLevelsPerGroup;
+  const Ref<Infokey> gate = gateIndex < gates.size() ? gates[gateIndex] : Ref<Infokey>{};
   const Ref<MapSite> site = objectMap->SiteAt(opened->level);
   isTapingLandmark = true;
   overlay->SetActive(true);
-  ScrollTo(Drag_Level[opened->level]->GetNode(), kGlideSeconds);
-  co_await Seconds(kGlideSeconds);
-  co_await gate->SwingOpen();
+  if (const Ref<DragSelectLevel> behind = LevelNode(opened->level + 1)) {
+    ScrollTo(behind->GetNode(), kGlideSeconds);
+    co_await Seconds(kGlideSeconds);
+  }
+  if (gate) co_await gate->SwingOpen();
   ResetKey();
   co_await Ceremonies::OpenSite(site, *opened);
   overlay->SetActive(false);

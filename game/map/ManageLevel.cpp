@@ -6,6 +6,7 @@
 #include "game/core/GameData.h"
 #include "game/core/Lessons.h"
 #include "game/core/setting/Audio.h"
+#include "game/core/setting/BundleCheck.h"
 #include "game/core/setting/Bundles.h"
 #include "game/core/setting/Config.h"
 #include "game/core/setting/LevelState.h"
@@ -19,6 +20,7 @@
 #include "game/map/MapSite.h"
 #include "game/map/ObjectMap.h"
 #include "game/map/town/Scenery.h"
+#include "game/map/town/Town.h"
 #include "game/maphub/UIMapHandle.h"
 #include "game/services/analytics/MyFirebaseTracking.h"
 #include "game/ui/audio/AudioManage.h"
@@ -34,6 +36,27 @@ using namespace GameSetting;
 using GameData::kLevelsPerGroup;
 
 constexpr float kGlideSeconds = 0.6f;
+/// The first world's town comes with the game, the second's in its downloaded map.
+constexpr std::string_view kTowns[] = {"World1", "map2/World2"};
+
+size_t LevelsOf(const Town& town) {
+  size_t levels = 0;
+  for (const Town::District& district : town.districts) levels += district.levels.size();
+  return levels;
+}
+
+// Without its town, or with a town of fewer levels than the world has, the second world's map
+// would stay black and its gates reach past its last node.
+const BundleNeeds kWorld2Town{"map2", fmt::format("towns/{}.xml", kTowns[1])};
+const BundleFolderCheck kWorld2Levels{
+    "towns", [](const std::string& name) {
+      if (name != kTowns[1]) return;
+      const size_t levels = LevelsOf(BuildTown(name));
+      if (levels != GameData::TOTAL_LEVEL_WORLD2) {
+        throw std::runtime_error{
+            fmt::format("it has {} levels of {}", levels, GameData::TOTAL_LEVEL_WORLD2)};
+      }
+    }};
 
 }  // namespace
 
@@ -72,7 +95,7 @@ void ManageLevel::OnDisabled() {
 }
 
 void ManageLevel::LayOut() {
-  const Town& town = scenery->Load(world == 1 ? "World1" : "map2/World2");
+  const Town& town = scenery->Load(kTowns[world == 1 ? 0 : 1]);
   scroll->Content().SetSize({town.width, scroll->Content().Size().y});
   const auto newDistrict = [&](float left, float right) -> Node& {
     Node& node = Node::Create("District", &scenery->GetNode());

@@ -10,6 +10,7 @@
 #include "game/startup/covers/LoadingNew.h"
 #include "game/startup/download/DownloadBundleMap.h"
 #include "game/startup/download/DownloadBundleRestaurant.h"
+#include "game/startup/download/Installation.h"
 #include "game/startup/views/RemoteImage.h"
 #include "game/ui/popup/UIController.h"
 #include "platform/Analytics.h"
@@ -313,6 +314,48 @@ TEST_F(Download, ABundleThatWouldNotLoadIsRefusedAndNeverStopsTheGame) {
       EXPECT_FALSE(exists(data / "map2.refused"));
     }
     game.TakeProblems();
+  }
+}
+
+// A host that serves a map which is refused is asked again later and later, not every few seconds
+// for as long as the game runs, and all is forgiven once it serves a good one.
+TEST_F(Download, ARefusedMapIsFetchedAgainLaterAndLater) {
+  Zip::Entries townless = Zip::Read(Resources::Folder() / "../downloads/map2");
+  townless.erase("towns/map2/World2.xml");
+  host.On("map2.zip",
+          {.body = Zipped({{"map2", Zipped(townless)}, {"res5", RealBundle("res5", "")}})});
+  Game game{Returning().Pref("WorldMap", 2), OnHost()};
+
+  constexpr float kStep = 0.5f;
+  std::vector<float> tries;
+  for (float now = 0; now < 80; now += kStep) {
+    game.Wait(kStep);
+    if (Gets("map2.zip") > std::ssize(tries)) tries.push_back(now);
+  }
+  ASSERT_GE(tries.size(), 3u);
+  EXPECT_LE(tries.size(), 5u);
+  for (size_t i = 2; i < tries.size() && !HasFailure(); ++i) {
+    const float gap = tries[i] - tries[i - 1], before = tries[i - 1] - tries[i - 2];
+    EXPECT_GE(gap, 4) << "try " << i;
+    EXPECT_GE(gap, 1.5f * before) << "try " << i;
+  }
+  EXPECT_FALSE(exists(data / "map2"));
+
+  host.On("map2.zip", {.body = Zipped(Map())});
+  game.Tap("btnGiveUp");
+  ASSERT_TRUE(Reaches(game, id_map1));
+  PressNextWorld();
+  EXPECT_TRUE(Reaches(game, id_map2));
+  EXPECT_EQ(Installation::RetryDelay(Archive::Map2()), 0);
+}
+
+TEST(DownloadRetry, TheDelayDoublesToACapWithoutOverflowing) {
+  const struct {
+    int failures;
+    float seconds;
+  } kCases[] = {{0, 0}, {1, 5}, {2, 10}, {3, 20}, {6, 160}, {7, 300}, {8, 300}, {1'000'000, 300}};
+  for (const auto& [failures, seconds] : kCases) {
+    EXPECT_EQ(RetryDelayAfter(failures), seconds) << failures << " failures";
   }
 }
 

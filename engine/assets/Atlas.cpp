@@ -60,6 +60,13 @@ SpritePtr SpriteOf(const XmlElement& entry, const fs::path& folder,
     const auto down = [&](size_t at) { return numbers[i + at] / pixels.y; };
     strips.push_back({across(0), across(1), down(2), down(3), down(4), down(5)});
   }
+  float stripsArea = 0;
+  for (const Sprite::Strip& strip : strips) {
+    const float heights = strip.bottomLeft - strip.topLeft + strip.bottomRight - strip.topRight;
+    stripsArea += (strip.right - strip.left) * heights / 2;
+  }
+  const float leftOut =
+      strips.empty() ? 0 : std::max(shown.Size().x * shown.Size().y - stripsArea, 0.0f);
   return std::make_shared<const Sprite>(Sprite{.name = folder / entry.Get<std::string>("name"),
                                                .texture = texture,
                                                .uv = {corner / page, (corner + pixels) / page},
@@ -67,7 +74,8 @@ SpritePtr SpriteOf(const XmlElement& entry, const fs::path& folder,
                                                .pivot = -bounds.min / bounds.Size(),
                                                .slice = {slice[0], slice[1], slice[2], slice[3]},
                                                .shown = shown,
-                                               .strips = std::move(strips)});
+                                               .strips = std::move(strips),
+                                               .stripsLeaveOut = leftOut});
 }
 
 std::string PagePath(std::string_view folder, const XmlElement& page) {

@@ -54,6 +54,8 @@ struct Sprite {
   /// Side by side, within `shown`, the parts outside which the picture is clear, when they save
   /// many pixels: a round or a hilly picture drawn whole is drawn over these alone.
   std::vector<Strip> strips;
+  /// What the strips leave out of `shown`, in fractions of the whole picture.
+  float stripsLeaveOut = 0;
 };
 
 using SpritePtr = std::shared_ptr<const Sprite>;

@@ -1,5 +1,7 @@
 #include "engine/render/Painter.h"
 
+#include <cmath>
+
 #include "engine/assets/Sprite.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
@@ -16,6 +18,20 @@ std::array<uint8_t, 4> Bytes(Color color, float opacity) {
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a * opacity)};
 }
 
+/// A picture goes over its strips only where they leave out at least this many window pixels for
+/// each quad that they add. Here a quad costs about as much as mixing 250 pixels: ten thousand
+/// coins drawn 32 pixels wide over three strips each, which leave out 110 pixels a quad, took a
+/// quarter longer than drawn whole. The cut lies lower, under the 120 and more that the smallest
+/// pictures of the map and the level leave out, so that those keep their strips and mix no more.
+constexpr float kQuadPixels = 120;
+
+bool PaysForStrips(const Sprite& sprite, const Rect& rect, const Affine& toWindow) {
+  const Vec2 size = rect.Size();
+  const float windowPixels = std::abs(toWindow.Determinant() * size.x * size.y);
+  const auto extraQuads = static_cast<float>(sprite.strips.size() - 1);
+  return windowPixels * sprite.stripsLeaveOut >= extraQuads * kQuadPixels;
+}
+
 }  // namespace
 
 void Painter::Draw(Texture& texture, const Rect& rect, const Rect& uv, Color color) {
@@ -29,7 +45,7 @@ void Painter::Draw(Texture& texture, const Rect& rect, const Rect& uv, Color col
 }
 
 void Painter::Draw(const Sprite& sprite, const Rect& rect, Color color) {
-  if (sprite.strips.empty())
+  if (sprite.strips.empty() || !PaysForStrips(sprite, rect, transform))
     return Draw(*sprite.texture, sprite.ShownPartOf(rect), sprite.ShownUv(), color);
   const auto bytes = Bytes(color, opacity);
   if (bytes[3] == 0) return;

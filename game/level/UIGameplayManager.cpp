@@ -4,6 +4,7 @@
 #include "engine/scene/Camera.h"
 #include "game/core/GameConstan.h"
 #include "game/core/Lessons.h"
+#include "game/core/setting/BundleCheck.h"
 #include "game/core/setting/Bundles.h"
 #include "game/core/setting/LevelState.h"
 #include "game/core/setting/Navigation.h"
@@ -49,6 +50,19 @@ const Opening& OpeningOf(WelcomeOffers::Pack pack) {
 
 REGISTER_COMPONENT(UIGameplayManager);
 
+namespace {
+
+/// A downloaded restaurant is above all its scene, which the level is played in.
+std::string SceneOf(int idRes) { return fmt::format("Restaurant{}", idRes); }
+
+const BundleNeeds kDownloadedScenes[] = {
+    {"res5", fmt::format("templates/res5/{}.xml", SceneOf(GameConstan::IDRes5))},
+    {"res6", fmt::format("templates/res6/{}.xml", SceneOf(GameConstan::IDRes6))},
+    {"res7", fmt::format("templates/res7/{}.xml", SceneOf(GameConstan::IDRes7))},
+};
+
+}  // namespace
+
 void UIGameplayManager::OnEnabled() {
   Instance = this;
   Signals().levelExit = {this, Lifetime()};
@@ -67,7 +81,7 @@ void UIGameplayManager::OnDisabled() {
 }
 
 void UIGameplayManager::InitRestaurant() {
-  const std::string name = fmt::format("Restaurant{}", IDRestaurant);
+  const std::string name = SceneOf(IDRestaurant);
   if (IDRestaurant == GameConstan::IDRes1) {
     restaurant = Instantiate("Prefab/Restaurant/" + name, &*parent);
   } else if (std::ranges::count(GameConstan::lstIdRestaurant, IDRestaurant) > 0) {

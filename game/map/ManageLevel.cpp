@@ -6,6 +6,7 @@
 #include "game/core/GameData.h"
 #include "game/core/Lessons.h"
 #include "game/core/setting/Audio.h"
+#include "game/core/setting/BundleCheck.h"
 #include "game/core/setting/Bundles.h"
 #include "game/core/setting/Config.h"
 #include "game/core/setting/LevelState.h"
@@ -19,6 +20,7 @@
 #include "game/map/MapSite.h"
 #include "game/map/ObjectMap.h"
 #include "game/map/town/Scenery.h"
+#include "game/map/town/Town.h"
 #include "game/maphub/UIMapHandle.h"
 #include "game/services/analytics/MyFirebaseTracking.h"
 #include "game/ui/audio/AudioManage.h"
@@ -34,6 +36,27 @@ using namespace GameSetting;
 using GameData::kLevelsPerGroup;
 
 constexpr float kGlideSeconds = 0.6f;
+/// The first world's town comes with the game, the second's in its downloaded map.
+constexpr std::string_view kTowns[] = {"World1", "map2/World2"};
+
+size_t LevelsOf(const Town& town) {
+  size_t levels = 0;
+  for (const Town::District& district : town.districts) levels += district.levels.size();
+  return levels;
+}
+
+// Without its town, or with a town of fewer levels than the world has, the second world's map
+// would stay black and its gates reach past its last node.
+const BundleNeeds kWorld2Town{"map2", fmt::format("towns/{}.xml", kTowns[1])};
+const BundleFolderCheck kWorld2Levels{
+    "towns", [](const std::string& name) {
+      if (name != kTowns[1]) return;
+      const size_t levels = LevelsOf(BuildTown(name));
+      if (levels != GameData::TOTAL_LEVEL_WORLD2) {
+        throw std::runtime_error{
+            fmt::format("it has {} levels of {}", levels, GameData::TOTAL_LEVEL_WORLD2)};
+      }
+    }};
 
 }  // namespace
 
@@ -72,7 +95,7 @@ void ManageLevel::OnDisabled() {
 }
 
 void ManageLevel::LayOut() {
-  const Town& town = scenery->Load(world == 1 ? "World1" : "map2/World2");
+  const Town& town = scenery->Load(kTowns[world == 1 ? 0 : 1]);
   scroll->Content().SetSize({town.width, scroll->Content().Size().y});
   const auto newDistrict = [&](float left, float right) -> Node& {
     Node& node = Node::Create("District", &scenery->GetNode());
@@ -144,7 +167,8 @@ Routine ManageLevel::Arrive() {
   }
 
   overlay->SetActive(true);
-  if (hasPlayed && cameFromWin) co_await Ceremonies::ShowWinnings(Drag_Level[Num_LevelsTmp - 1]);
+  const Ref<DragSelectLevel> played = LevelNode(Num_LevelsTmp);
+  if (hasPlayed && cameFromWin && played) co_await Ceremonies::ShowWinnings(played);
   if (std::exchange(IsBonusLevel, false)) ScrollTo(*objectMap->endOfRoad, kGlideSeconds);
   isShowKey = isShowCard = isEffect3star = isEffectKeyCard = false;
   if (firstRestaurant) {
@@ -155,6 +179,11 @@ Routine ManageLevel::Arrive() {
   ResetKey();
 }
 
+Ref<DragSelectLevel> ManageLevel::LevelNode(int level) const {
+  return level >= 1 && level <= std::ssize(Drag_Level) ? Drag_Level[level - 1]
+                                                       : Ref<DragSelectLevel>{};
+}
+
 void ManageLevel::OpenGate() {
   if (!IsBusy()) ceremony = StartRoutine(CelebrateGate());
 }
@@ -162,13 +191,16 @@ void ManageLevel::OpenGate() {
 Routine ManageLevel::CelebrateGate() {
   const std::optional<Gates::Opened> opened = Gates::Open();
   if (!opened) co_return;
-  const Ref<Infokey> gate = gates.at(opened->level / kLevelsPerGroup);
+  const size_t gateIndex = opened->level / kLevelsPerGroup;
+  const Ref<Infokey> gate = gateIndex < gates.size() ? gates[gateIndex] : Ref<Infokey>{};
   const Ref<MapSite> site = objectMap->SiteAt(opened->level);
   isTapingLandmark = true;
   overlay->SetActive(true);
-  ScrollTo(Drag_Level[opened->level]->GetNode(), kGlideSeconds);
-  co_await Seconds(kGlideSeconds);
-  co_await gate->SwingOpen();
+  if (const Ref<DragSelectLevel> behind = LevelNode(opened->level + 1)) {
+    ScrollTo(behind->GetNode(), kGlideSeconds);
+    co_await Seconds(kGlideSeconds);
+  }
+  if (gate) co_await gate->SwingOpen();
   ResetKey();
   co_await Ceremonies::OpenSite(site, *opened);
   overlay->SetActive(false);

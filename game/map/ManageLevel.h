@@ -57,6 +57,9 @@ class ManageLevel final : public Component, public LevelMap {
 
   /// The node of level n is at n - 1. Those out of view are inactive, but in place.
   std::vector<Ref<DragSelectLevel>> Drag_Level;
+  /// The node of a level, or null for a number that this map does not hold: numbers come from the
+  /// save, which may be damaged.
+  Ref<DragSelectLevel> LevelNode(int level) const;
   bool isAutoShowLevel = true;
 
  private:

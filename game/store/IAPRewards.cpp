@@ -21,8 +21,10 @@ namespace game {
 
 namespace {
 
-/// The spend as the player's tier writes it: "4.99", "12.98", "10".
-std::string FormatSpend(float spend) { return fmt::format("{}", spend); }
+/// The spend as the player's tier writes it: "4.99", "12.98", "10". Seven significant digits at
+/// most, as a float is written in general: the sum of 0.99 and 4.99 in floats is 5.9799995, and
+/// the shortest text that reads back as that float would carry the error into the tier.
+std::string FormatSpend(float spend) { return fmt::format("{:.7g}", spend); }
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "game/data/tables/ConnectDB.h"
 #include "game/map/DragSelectLevel.h"
 #include "game/map/Gates.h"
+#include "game/map/LevelEntry.h"
 #include "game/map/ManageLevel.h"
 #include "game/startup/download/Archive.h"
 #include "tests/support/game/Game.h"
@@ -108,6 +109,30 @@ TEST(MapJourney, AMissingKeyHoldsTheGateUntilItIsWon) {
   // The day's tasks for a restaurant opened and for anything opened.
   EXPECT_EQ(GameSetting::GetScoreDailyTask(31), 1);
   EXPECT_EQ(GameSetting::GetScoreDailyTask(32), 1);
+}
+
+// The store holds what the server or an editor left in it: a gate that no map has must be read as
+// one that it has, and open as that one.
+TEST(MapJourney, ADamagedGateInTheSaveOpensAsTheFirstGate) {
+  for (const int damaged : {-7, 0, 5000}) {
+    SCOPED_TRACE(damaged);
+    Game game{AtGate(11).With([damaged] {
+      Data().GetDataWorld(1).SetInt("level_key_lock", damaged);
+      Data().GetDataWorld(1).dataLevelStage.SetInt("50", 9);
+    })};
+    Visit(game, 1);
+    EXPECT_EQ(Data().GetLevelStage(1, 50), 3);
+    if (damaged > 90) {
+      // Read as the last level's gate, which the keys open only at the world's end.
+      EXPECT_EQ(GameSetting::GetKeyUnlock(), 90);
+      continue;
+    }
+    // As the map knocks at the gate by itself once the keys are there.
+    LevelEntry::KnockAtGate();
+    game.Wait(1).Tap("btnUnlock").Until("NewRestaurant").Wait(1).Tap("btnOK");
+    EXPECT_EQ(GameSetting::GetKeyUnlock(), 21);
+    EXPECT_TRUE(Gates::IsPlayable(11));
+  }
 }
 
 TEST(MapJourney, QuittingDuringAnOpeningLosesNothingAndPaysOnce) {

@@ -1,5 +1,7 @@
 #include <cmath>
+#include <iomanip>
 #include <set>
+#include <sstream>
 
 #include "engine/storage/Settings.h"
 #include "game/core/BoostType.h"
@@ -155,8 +157,12 @@ void ScrollTo(Game& game, const std::string& button) {
   }
 }
 
+/// A float written in general, with seven significant digits at most: the shortest text that reads
+/// back as the sum would show its error, as "5.9799995" for 0.99 and 4.99.
 std::string ExpectedTypeUser(float spent) {
-  return (spent > 10 ? "VIPC" : "PUR_") + fmt::format("{}", spent);
+  std::ostringstream amount;
+  amount << std::setprecision(7) << spent;
+  return (spent > 10 ? "VIPC" : "PUR_") + amount.str();
 }
 
 /// Everything that a player would notice of one purchase.

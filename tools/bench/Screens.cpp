@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/ScrollView.h"
 #include "game/data/SocialRecords.h"
+#include "game/map/LevelEntry.h"
 #include "game/online/EventManager.h"
 #include "game/ui/popup/UIController.h"
 #include "tools/bench/Bench.h"
@@ -36,7 +37,8 @@ constexpr OverTheMap kPopups[] = {
     {"achievements", [] { UIController::InitPopupUIAchievements(); }},
     {"social", [] { UIController::InitPopupUISocial(); }},
     {"mailbox", [] { UIController::InitUIMailbox(); }},
-    {"level_card", [] { UIController::InitLevelScreen(); }},
+    // As a tap on the level's node opens it, since the card shows the level that the tap chose.
+    {"level_card", [] { game::LevelEntry::GoToLevel(kOnTheMap.level); }},
 };
 
 /// Entries of every kind that the chat draws, from two other players and this one.

@@ -1,5 +1,6 @@
 #include "game/core/setting/BundleCheck.h"
 
+#include <algorithm>
 #include <set>
 #include <vector>
 
@@ -31,6 +32,17 @@ struct FolderCheck {
 std::vector<FolderCheck>& FolderChecks() {
   static std::vector<FolderCheck> checks;
   return checks;
+}
+
+struct Need {
+  std::string bundle;
+  std::string path;
+};
+
+/// Filled before `main` by the areas' `BundleNeeds`, and never changed after.
+std::vector<Need>& Needs() {
+  static std::vector<Need> needs;
+  return needs;
 }
 
 Atlas::PageReader ReadMounted(const std::string& path) {
@@ -81,8 +93,26 @@ BundleFolderCheck::BundleFolderCheck(std::string_view folder,
   FolderChecks().push_back({fmt::format("{}/", folder), std::move(check)});
 }
 
-void CheckBundle(const Bundle& bundle) {
-  for (const std::string& path : bundle.Paths()) {
+BundleNeeds::BundleNeeds(std::string_view bundle, std::string path) {
+  Needs().push_back({std::string{bundle}, std::move(path)});
+}
+
+std::vector<std::string> NeedsOf(std::string_view bundle) {
+  std::vector<std::string> paths;
+  for (const Need& need : Needs()) {
+    if (need.bundle == bundle) paths.push_back(need.path);
+  }
+  return paths;
+}
+
+void CheckBundle(const Bundle& bundle, std::string_view name) {
+  const std::vector<std::string> held = bundle.Paths();
+  for (const std::string& path : NeedsOf(name)) {
+    if (std::ranges::find(held, path) == held.end()) {
+      throw std::runtime_error{fmt::format("it lacks {}", path)};
+    }
+  }
+  for (const std::string& path : held) {
     try {
       CheckFile(path);
     } catch (const std::exception& error) {
@@ -98,7 +128,7 @@ std::unique_ptr<Bundle> OpenDownloadedBundle(const fs::path& file) {
   if (bundle && Checked().contains(*stamp)) return bundle;
   try {
     if (!bundle) throw std::runtime_error{"it does not open"};
-    CheckBundle(*bundle);
+    CheckBundle(*bundle, file.filename().string());
     Checked().insert(*stamp);
     return bundle;
   } catch (const std::exception& error) {

@@ -33,7 +33,7 @@ int DataManager::GetNewestMapId() {
 }
 
 int DataManager::GetLevelStage(int mapId, int levelId) {
-  return GetDataWorld(mapId).dataLevelStage.GetInt(std::to_string(levelId), 0);
+  return GetDataWorld(mapId).StageOf(levelId);
 }
 
 void DataManager::SetLevelStage(int mapId, int levelId, int levelStage) {

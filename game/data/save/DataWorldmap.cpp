@@ -1,5 +1,9 @@
 #include "game/data/save/DataWorldmap.h"
 
+#include <algorithm>
+#include <limits>
+
+#include "game/core/GameData.h"
 #include "game/core/setting/Navigation.h"
 
 namespace game {
@@ -15,6 +19,14 @@ DataWorldmap::DataWorldmap(int id)
       dataLevelStage{"lvlstg_" + GetPrefix()} {}
 
 int DataWorldmap::StartingCoins() { return GameSetting::IDWorldMap == 1 ? kFirstWorldCoins : 0; }
+
+int DataWorldmap::LastLevel() const {
+  return GameData::CapLevel(Id, std::numeric_limits<int>::max());
+}
+
+int DataWorldmap::StageOf(int level) {
+  return std::clamp(dataLevelStage.GetInt(std::to_string(level), 0), 0, GameData::kLastStage);
+}
 
 void DataWorldmap::LoadAllDatas() {
   DataManagerBase::LoadAllDatas();

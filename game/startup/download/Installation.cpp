@@ -1,5 +1,6 @@
 #include "game/startup/download/Installation.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/base/Background.h"
@@ -14,11 +15,29 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// A host that fails for a moment is tried again soon; one that fails for long, every few minutes.
+constexpr float kFirstRetrySeconds = 5;
+constexpr float kLongestRetrySeconds = 5 * 60;
+
 struct Latest {
   std::map<std::string, std::shared_ptr<Installation>> byFile;
+  std::map<std::string, int> failuresInARow;
 };
 
 }  // namespace
+
+float RetryDelayAfter(int failures) {
+  if (failures <= 0) return 0;
+  float delay = kFirstRetrySeconds;
+  for (int i = 1; i < failures && delay < kLongestRetrySeconds; ++i) delay *= 2;
+  return std::min(delay, kLongestRetrySeconds);
+}
+
+float Installation::RetryDelay(const Archive& archive) {
+  const auto& failures = PerRun<Latest>().failuresInARow;
+  const auto found = failures.find(archive.file);
+  return RetryDelayAfter(found == failures.end() ? 0 : found->second);
+}
 
 std::shared_ptr<Installation> Installation::Start(const Archive& archive) {
   std::shared_ptr<Installation>& latest = PerRun<Latest>().byFile[archive.file];
@@ -60,7 +79,12 @@ void Installation::OnFetched(const Http::Response& response) {
 
 void Installation::Finish(const std::string& error) {
   state = error.empty() ? State::Installed : State::Failed;
-  if (!error.empty()) return Log::Error("Cannot install {}: {}", archive.file, error);
+  auto& failures = PerRun<Latest>().failuresInARow;
+  if (!error.empty()) {
+    ++failures[archive.file];
+    return Log::Error("Cannot install {}: {}", archive.file, error);
+  }
+  failures.erase(archive.file);
   for (const auto& [key, wanted] : archive.versions) Prefs::SetString(key, wanted);
 }
 

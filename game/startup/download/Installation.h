@@ -16,6 +16,11 @@ class Installation final : public std::enable_shared_from_this<Installation> {
 
   explicit Installation(Archive archive) : archive{std::move(archive)} {}
 
+  /// How long to wait before fetching the archive again unasked: nothing until a fetch of it
+  /// fails, then a delay that doubles with each failure in a row, up to a cap. A success starts it
+  /// over. A host that refuses what it serves is not to be asked again and again at once.
+  static float RetryDelay(const Archive& archive);
+
   bool IsDone() const;
   bool Succeeded() const { return state == State::Installed; }
   float Progress() const { return request.Progress(); }
@@ -34,6 +39,9 @@ class Installation final : public std::enable_shared_from_this<Installation> {
   engine::Http::Request request;
   State state = State::Fetching;
 };
+
+/// The delay before the next try after that many failures in a row.
+float RetryDelayAfter(int failures);
 
 /// For every request to the content host. The setting "StallTimeout" gives the seconds over which
 /// one that brings too little fails.

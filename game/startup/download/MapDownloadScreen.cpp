@@ -6,6 +6,7 @@
 #include "engine/ui/ProgressBar.h"
 #include "game/core/GameConstan.h"
 #include "game/core/setting/Bundles.h"
+#include "game/startup/download/Installation.h"
 #include "game/startup/offline/UINoInternetHandle.h"
 
 namespace game {
@@ -77,7 +78,8 @@ void MapDownloadScreen::OnProgress(const Installation& installation) {
 
 void MapDownloadScreen::OnDownloadError() {
   btnGiveUp->SetActive(true);
-  StartRoutine(UINoInternetHandle::RetryOrAsk([this] { Reload(); }));
+  StartRoutine(UINoInternetHandle::RetryOrAsk([this] { Reload(); },
+                                              Installation::RetryDelay(Archive::Map2())));
 }
 
 void MapDownloadScreen::GiveUp() {

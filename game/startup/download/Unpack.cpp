@@ -64,7 +64,13 @@ void PutInPlace(const Archive& archive, const fs::path& folder, const fs::path& 
       open.push_back(Bundle::Open(aside / bundle));
       if (!open.back()) throw Zip::Error{bundle + " does not open"};
     }
-    for (const auto& bundle : open) CheckBundle(*bundle);
+    for (size_t i = 0; i < open.size(); ++i) {
+      try {
+        CheckBundle(*open[i], archive.bundles[i]);
+      } catch (const std::exception& fault) {
+        throw Zip::Error{archive.bundles[i] + ": " + fault.what()};
+      }
+    }
   }
   for (const std::string& bundle : archive.bundles) {
     rename(aside / bundle, folder / bundle);

@@ -1,5 +1,7 @@
 #include "game/startup/offline/UINoInternetHandle.h"
 
+#include <algorithm>
+
 #include "engine/scene/Scenes.h"
 #include "game/core/GameConstan.h"
 #include "game/core/setting/Navigation.h"
@@ -16,8 +18,9 @@ REGISTER_COMPONENT(UINoInternetHandle);
 constexpr int kDownloadedRestaurants[] = {GameConstan::IDRes5, GameConstan::IDRes6,
                                           GameConstan::IDRes7};
 
-Routine UINoInternetHandle::RetryOrAsk(Action retry) {
-  co_await Seconds(0.3f);
+Routine UINoInternetHandle::RetryOrAsk(Action retry, float seconds) {
+  constexpr float kMoment = 0.3f;
+  co_await Seconds(std::max(seconds, kMoment));
   if (Instance) co_return;
   if (GameConstan::HasInternet()) co_return retry();
   Instantiate(kTemplate, UIController::PopupParent());

@@ -10,8 +10,9 @@ class UINoInternetHandle final : public NoInternetNotice {
   static constexpr std::string_view kTemplate = "Prefab/UINoInternetDownload";
   static inline Ref<UINoInternetHandle> Instance;
 
-  /// After a moment: retries if online, else opens this popup. Does neither if it is open already.
-  static Routine RetryOrAsk(Action retry);
+  /// After a moment, or `seconds` if longer: retries if online, else opens this popup. Does
+  /// neither if it is open already.
+  static Routine RetryOrAsk(Action retry, float seconds = 0);
 
  private:
   void OnEnabled() override;

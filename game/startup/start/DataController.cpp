@@ -18,6 +18,7 @@
 #include "game/startup/covers/ProcessLoading.h"
 #include "game/startup/download/DownloadBundleMap.h"
 #include "game/startup/download/DownloadSceneDownload.h"
+#include "game/startup/download/Installation.h"
 #include "game/startup/offline/UINoInternetHandle.h"
 #include "game/startup/start/CloudSummary.h"
 #include "game/startup/start/StartKeys.h"
@@ -140,9 +141,11 @@ void DataController::Load(int scene) {
 }
 
 void DataController::CheckDisconnect() {
-  StartRoutine(UINoInternetHandle::RetryOrAsk([] {
-    if (DownloadSceneDownload::Instance) DownloadSceneDownload::Instance->Reload();
-  }));
+  StartRoutine(UINoInternetHandle::RetryOrAsk(
+      [] {
+        if (DownloadSceneDownload::Instance) DownloadSceneDownload::Instance->Reload();
+      },
+      Installation::RetryDelay(Archive::Map2())));
 }
 
 void DataController::UpdateUISync() {

@@ -124,5 +124,23 @@ TEST(DrawList, APictureDrawnOverItsStripsLooksAsDrawnWholeAndMixesFewerPixels) {
   EXPECT_LT(differ, 100);
 }
 
+// Each strip is another quad to send: a picture drawn small saves too few pixels to pay for them.
+TEST(DrawList, OnlyAPictureDrawnLargeEnoughIsDrawnOverItsStrips) {
+  App app;
+  Node& canvas = InstantiateText(R"(<Canvas><Image id="coin" sprite="ui/coin"/></Canvas>)");
+  const size_t strips = Resources::LoadSprite("ui/coin")->strips.size();
+  ASSERT_GT(strips, 1u);
+  const struct {
+    float side;
+    size_t quads;
+  } kCases[] = {{12, 1}, {300, strips}};
+  for (const auto& [side, quads] : kCases) {
+    canvas.Find("coin")->SetSize({side, side});
+    size_t drawn = 0;
+    for (const Batch& batch : app.Draw().Batches()) drawn += batch.quads.size();
+    EXPECT_EQ(drawn, quads) << side;
+  }
+}
+
 }  // namespace
 }  // namespace engine

@@ -90,7 +90,9 @@ TEST_F(Progress, KeysCountTowardsOneRestaurantAfterAnother) {
   } kCases[] = {{4, 1, 4, 1},    {25, 1, 10, 2}, {10, 2, 0, 2},  {45, 2, 20, 3},
                 {100, 5, 10, 5}, {100, 7, 0, 7}, {200, 7, 50, 8}};
   for (const auto& [keys, restaurant, counted, open] : kCases) {
-    save.SetWorldMapKeys(1, keys);
+    // A world holds no more keys than it has levels; the rest are the second world's.
+    save.SetWorldMapKeys(1, std::min(keys, GameData::TOTAL_LEVEL_WORLD1));
+    save.SetWorldMapKeys(2, std::max(keys - GameData::TOTAL_LEVEL_WORLD1, 0));
     EXPECT_EQ(GetCurrentKeyRes(restaurant), counted) << keys;
     EXPECT_EQ(std::ranges::count(StatusAllRes, 1), open) << keys;
   }

@@ -72,8 +72,11 @@ TEST_F(Services, RestoringAudioObeysThePlayersSwitches) {
 }
 
 TEST_F(Services, OneRestaurantsBundleIsOpenAtATime) {
-  Zip::Write(Files::DataFolder() / "res5", {{"templates/res5/Duck.xml", "<Node/>"}});
-  Zip::Write(Files::DataFolder() / "res6", {{"templates/res6/Bread.xml", "<Node/>"}});
+  // Each holds its restaurant's scene too, without which it would be refused.
+  Zip::Write(Files::DataFolder() / "res5", {{"templates/res5/Duck.xml", "<Node/>"},
+                                            {"templates/res5/Restaurant5.xml", "<Node/>"}});
+  Zip::Write(Files::DataFolder() / "res6", {{"templates/res6/Bread.xml", "<Node/>"},
+                                            {"templates/res6/Restaurant6.xml", "<Node/>"}});
   CheckLoadBundleRes(5);
   std::filesystem::remove(Files::DataFolder() / "res5");
   CheckLoadBundleRes(5);

@@ -156,7 +156,7 @@ TEST(CheatForQA, UnlockSetsTheLevelKeysAndGateAndWaitsForAWorldWithoutItsMap) {
       {25, 1, 25, 24, 31},
       {21, 1, 21, 20, 21},
       {30, 1, 30, 29, 31},
-      {95, 1, 95, 94, 11},  // Past the last gate: the gate stays.
+      {95, 1, 90, 90, 11},  // Past the world's end: it stops at its last level; the gate stays.
   };
   for (const auto& each : kCases) {
     OnMap game{Regular()};

@@ -10,6 +10,7 @@
 #include "game/startup/covers/LoadingNew.h"
 #include "game/startup/download/DownloadBundleMap.h"
 #include "game/startup/download/DownloadBundleRestaurant.h"
+#include "game/startup/download/Installation.h"
 #include "game/startup/views/RemoteImage.h"
 #include "game/ui/popup/UIController.h"
 #include "platform/Analytics.h"
@@ -27,7 +28,9 @@ class Download : public HostTest {
     ServeVersions(R"({"bundlemap2": "new", "bundleres5": "new5", "bundleres6": "new6"})");
   }
 
-  Zip::Entries Map() const { return {{"map2", Bundle("new")}, {"res5", Bundle("new")}}; }
+  Zip::Entries Map() const {
+    return {{"map2", RealBundle("map2", "new")}, {"res5", RealBundle("res5", "new")}};
+  }
 
   /// The host may fall silent for as long as the test lasts.
   Game::Options OnPatientHost() const {
@@ -120,7 +123,7 @@ TEST_F(Download, ADamagedMapSendsThePlayerToTheFirstWorldAndIsFetchedAgain) {
   host.On("map2.zip", {.body = Zipped(Map())});
   const Save save = Returning().Pref("WorldMap", 2).Pref("ZN_BundleMap2_300", "new").With([this] {
     Files::Write(Files::DataFolder() / "map2", "not a bundle");
-    Files::Write(Files::DataFolder() / "res5", Bundle("new"));
+    Files::Write(Files::DataFolder() / "res5", RealBundle("res5", "new"));
   });
   Game game{save, OnHost()};
   ASSERT_TRUE(Reaches(game, id_map1));
@@ -134,9 +137,12 @@ TEST_F(Download, ADamagedMapSendsThePlayerToTheFirstWorldAndIsFetchedAgain) {
 }
 
 TEST_F(Download, AFailedRestaurantKeepsTheOldOneUntilARetryWorks) {
-  const Zip::Entries good{{"res6", Bundle("new")}};
+  const std::string fresh = RealBundle("res6", "new");
+  const Zip::Entries good{{"res6", fresh}};
   auto failures = Failures(good);
   failures["holds a torn bundle"] = {.body = Zipped({{"res6", "torn"}})};
+  failures["holds an empty bundle"] = {.body = Zipped({{"res6", Zipped({})}})};
+  failures["holds a bundle without its restaurant"] = {.body = Zipped({{"res6", Bundle("new")}})};
   Files::Write(data / "res6", "old");
   Game game{Returning().Pref("ZN_BundleRes6_300", "old"), OnHost()};
   ASSERT_TRUE(Reaches(game, id_map1));
@@ -153,7 +159,7 @@ TEST_F(Download, AFailedRestaurantKeepsTheOldOneUntilARetryWorks) {
   host.On("res6.zip", {.body = Zipped(good)});
   game.Tap("btnReload").Wait(1);
   EXPECT_FALSE(DownloadBundleRestaurant::Instance);
-  EXPECT_EQ(Files::Read(data / "res6"), Bundle("new"));
+  EXPECT_EQ(Files::Read(data / "res6"), fresh);
   EXPECT_EQ(Prefs::GetString("ZN_BundleRes6_300"), "new6");
 }
 
@@ -211,35 +217,51 @@ TEST_F(Download, ATransferThatNeverBeginsIsDroppedAndStartedAgain) {
   EXPECT_TRUE(Reaches(game, id_map2));
 }
 
-/// A fault that a downloaded bundle may hold: a change to one of the files of the real one.
+/// A fault that a downloaded bundle may hold: a change to the files of the real one.
 struct BundleFault {
   std::string name;
   std::string bundle;
-  std::string path;
-  std::function<void(std::string& text)> change;
+  std::function<void(Zip::Entries& files)> change;
 };
 
-/// What would have crashed, frozen or broken the map or a level.
+/// What would have crashed, frozen or broken the map or a level, or left it black.
 std::vector<BundleFault> BundleFaults() {
-  const auto replace = [](std::string from, std::string to) {
+  using Change = std::function<void(std::string & text)>;
+  const auto in = [](std::string path, Change change) {
+    return [=](Zip::Entries& files) { change(files.at(path)); };
+  };
+  const auto replace = [](std::string from, std::string to) -> Change {
     return [=](std::string& text) { text.replace(text.find(from), from.size(), to); };
   };
-  const auto cut = [](std::string& text) { text.resize(text.size() / 2); };
+  const Change cut = [](std::string& text) { text.resize(text.size() / 2); };
+  const auto without = [](std::string path) {
+    return [=](Zip::Entries& files) { files.erase(path); };
+  };
+  const auto emptied = [](Zip::Entries& files) { files.clear(); };
   const std::string town = "towns/map2/World2.xml";
   return {
-      {"a line without sprites", "map2", town,
-       replace(R"(Line sprites="cypress")", R"(Line sprites="")")},
-      {"a prop without sprites", "map2", town,
-       replace(R"(Prop sprites="sailboat-teal")", R"(Prop sprites="")")},
-      {"a scatter without sprites", "map2", town,
-       replace(R"(Scatter sprites="ripple")", R"(Scatter sprites="")")},
-      {"a line of endless count", "map2", town, replace(R"(count="9")", R"(count="2147483647")")},
-      {"a district of no width", "map2", town,
-       replace(R"(<District width="1660")", R"(<District width="0")")},
-      {"a torn page", "map2", "art/map2/0.page", cut},
-      {"a torn skeleton", "res5", "skeletons/res5/bin.xml", cut},
-      {"a template with an unknown sprite", "res5", "templates/res5/Restaurant5.xml",
-       replace(R"("res5/place/city")", R"("res5/place/nowhere")")},
+      {"a line without sprites", "map2",
+       in(town, replace(R"(Line sprites="cypress")", R"(Line sprites="")"))},
+      {"a prop without sprites", "map2",
+       in(town, replace(R"(Prop sprites="sailboat-teal")", R"(Prop sprites="")"))},
+      {"a scatter without sprites", "map2",
+       in(town, replace(R"(Scatter sprites="ripple")", R"(Scatter sprites="")"))},
+      {"a line of endless count", "map2",
+       in(town, replace(R"(count="9")", R"(count="2147483647")"))},
+      {"a district of no width", "map2",
+       in(town, replace(R"(<District width="1660")", R"(<District width="0")"))},
+      {"a town short of a group of levels", "map2",
+       in(town, replace(R"(<Site name="Map/observatory" picture="map2/observatory" at="310 -74"/>)",
+                        ""))},
+      {"no town", "map2", without(town)},
+      {"an empty map", "map2", emptied},
+      {"a torn page", "map2", in("art/map2/0.page", cut)},
+      {"a torn skeleton", "res5", in("skeletons/res5/bin.xml", cut)},
+      {"a template with an unknown sprite", "res5",
+       in("templates/res5/Restaurant5.xml",
+          replace(R"("res5/place/city")", R"("res5/place/nowhere")"))},
+      {"no restaurant", "res5", without("templates/res5/Restaurant5.xml")},
+      {"an empty restaurant", "res5", emptied},
   };
 }
 
@@ -249,7 +271,7 @@ TEST_F(Download, ABundleThatWouldNotLoadIsRefusedAndNeverStopsTheGame) {
   };
   const auto zipped = [&](const std::string& bundle, const BundleFault* fault) {
     Zip::Entries files = real(bundle);
-    if (fault && fault->bundle == bundle) fault->change(files.at(fault->path));
+    if (fault && fault->bundle == bundle) fault->change(files);
     return Zipped(files);
   };
   const std::string good =
@@ -292,6 +314,48 @@ TEST_F(Download, ABundleThatWouldNotLoadIsRefusedAndNeverStopsTheGame) {
       EXPECT_FALSE(exists(data / "map2.refused"));
     }
     game.TakeProblems();
+  }
+}
+
+// A host that serves a map which is refused is asked again later and later, not every few seconds
+// for as long as the game runs, and all is forgiven once it serves a good one.
+TEST_F(Download, ARefusedMapIsFetchedAgainLaterAndLater) {
+  Zip::Entries townless = Zip::Read(Resources::Folder() / "../downloads/map2");
+  townless.erase("towns/map2/World2.xml");
+  host.On("map2.zip",
+          {.body = Zipped({{"map2", Zipped(townless)}, {"res5", RealBundle("res5", "")}})});
+  Game game{Returning().Pref("WorldMap", 2), OnHost()};
+
+  constexpr float kStep = 0.5f;
+  std::vector<float> tries;
+  for (float now = 0; now < 80; now += kStep) {
+    game.Wait(kStep);
+    if (Gets("map2.zip") > std::ssize(tries)) tries.push_back(now);
+  }
+  ASSERT_GE(tries.size(), 3u);
+  EXPECT_LE(tries.size(), 5u);
+  for (size_t i = 2; i < tries.size() && !HasFailure(); ++i) {
+    const float gap = tries[i] - tries[i - 1], before = tries[i - 1] - tries[i - 2];
+    EXPECT_GE(gap, 4) << "try " << i;
+    EXPECT_GE(gap, 1.5f * before) << "try " << i;
+  }
+  EXPECT_FALSE(exists(data / "map2"));
+
+  host.On("map2.zip", {.body = Zipped(Map())});
+  game.Tap("btnGiveUp");
+  ASSERT_TRUE(Reaches(game, id_map1));
+  PressNextWorld();
+  EXPECT_TRUE(Reaches(game, id_map2));
+  EXPECT_EQ(Installation::RetryDelay(Archive::Map2()), 0);
+}
+
+TEST(DownloadRetry, TheDelayDoublesToACapWithoutOverflowing) {
+  const struct {
+    int failures;
+    float seconds;
+  } kCases[] = {{0, 0}, {1, 5}, {2, 10}, {3, 20}, {6, 160}, {7, 300}, {8, 300}, {1'000'000, 300}};
+  for (const auto& [failures, seconds] : kCases) {
+    EXPECT_EQ(RetryDelayAfter(failures), seconds) << failures << " failures";
   }
 }
 

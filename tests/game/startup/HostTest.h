@@ -25,6 +25,13 @@ class HostTest : public testing::Test {
   }
 
   std::string Bundle(const std::string& mark) const { return Zipped({{"mark.txt", mark}}); }
+  /// The build's own bundle of that name, told apart by a mark: a bundle of a downloaded world is
+  /// refused unless it holds all that its world needs.
+  std::string RealBundle(const std::string& name, const std::string& mark) const {
+    Zip::Entries files = Zip::Read(Resources::Folder() / "../downloads" / name);
+    files["mark.txt"] = mark;
+    return Zipped(files);
+  }
 
   void ServeVersions(const std::string& json) { host.On("qv_3.0.2.json", {.body = json}); }
   void ServeTable(const std::string& name, const std::string& json) {

@@ -58,7 +58,8 @@ TEST_F(Start, AFailedDatabaseLeavesTheInstalledOne) {
 }
 
 TEST_F(Start, WithoutAVersionFileWhatIsInstalledIsCurrent) {
-  for (const char* bundle : {"map2", "res5"}) Files::Write(data / bundle, Bundle("old"));
+  for (const char* bundle : {"map2", "res5"})
+    Files::Write(data / bundle, RealBundle(bundle, "old"));
   const std::string newer = R"({"bundlemap2": "new"})";
   const Answer answers[] = {{.status = 404},
                             {.body = "{}"},

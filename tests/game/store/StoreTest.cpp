@@ -157,13 +157,23 @@ TEST(StorePurchase, APaymentAfterAFailureReportIsGrantedByItsProduct) {
 }
 
 TEST(StorePurchase, SpendTiersFollowTheListPrices) {
-  Shopper game;
-  EXPECT_EQ(std::string{Wallet().TypeUser}, "KM");
-  IAPControler::SyncPriceIAP(9.99f);
-  IAPControler::SyncPriceIAP(0.01f);
-  EXPECT_EQ(std::string{Wallet().TypeUser}, "PUR_10");
-  IAPControler::SyncPriceIAP(0.99f);
-  EXPECT_EQ(std::string{Wallet().TypeUser}, "VIPC10.99");
+  // Each row books its prices one after another; sums of floats such as 0.99 + 4.99 miss the
+  // cents they stand for, and the tier must not show it.
+  const struct {
+    std::vector<float> prices;
+    std::string tier;
+  } kCases[] = {
+      {{}, "KM"},
+      {{9.99f, 0.01f}, "PUR_10"},
+      {{9.99f, 0.01f, 0.99f}, "VIPC10.99"},
+      {{0.99f, 4.99f}, "PUR_5.98"},
+      {{0.99f, 4.99f, 4.99f}, "VIPC10.97"},
+  };
+  for (const auto& [prices, tier] : kCases) {
+    Shopper game;
+    for (const float price : prices) IAPControler::SyncPriceIAP(price);
+    EXPECT_EQ(std::string{Wallet().TypeUser}, tier) << prices.size() << " purchases";
+  }
 }
 
 TEST(StorePurchase, TheSocialPlatformHearsTheLocalPriceInItsOwnCurrency) {

@@ -99,8 +99,17 @@ awaitable<void> Converse(Stream stream, const HttpServer::Handler& handler, Sock
     }
     if (error) throw beast::system_error{error};
     request = parser.release();
+    using Transport = SocketHub::Core::Transport;
+    const Transport transport = hub ? SocketHub::Core::TransportOf(request.target()) : Transport{};
+    if (transport == Transport::Polling && !beast::websocket::is_upgrade(request)) {
+      Request asked{request.method_string(), request.target(), request.body()};
+      const Reply reply = co_await hub->Inner().Poll(std::move(asked), stream.get_executor());
+      auto message = Compose<http::string_body>(request, reply, reply.body);
+      co_await Send(stream, std::move(message));
+      continue;
+    }
     if (hub && beast::websocket::is_upgrade(request)) {
-      if (SocketHub::Core::Accepts(request.target())) {
+      if (transport == Transport::WebSocket) {
         co_await hub->Inner().Serve(std::move(stream), std::move(request));
         co_return;
       }

@@ -30,9 +30,9 @@ std::optional<Event> ReadEvent(std::string_view frame) {
 }
 
 std::string OpenFrame(std::string_view sid, int pingIntervalMs, int pingTimeoutMs,
-                      size_t maxPayload) {
+                      size_t maxPayload, bool upgradable) {
   const Json open = {{"sid", sid},
-                     {"upgrades", Json::array()},
+                     {"upgrades", upgradable ? Json::array({"websocket"}) : Json::array()},
                      {"pingInterval", pingIntervalMs},
                      {"pingTimeout", pingTimeoutMs},
                      {"maxPayload", maxPayload}};

@@ -27,9 +27,10 @@ struct SocketLimits {
   size_t mostQueuedFrames = 2000;  ///< A client that reads slower than this is let go.
 };
 
-/// Socket.IO 5 over Engine.IO 4, WebSocket only, for the connections that an `HttpServer` hands
-/// over from "/socket.io/". It sends the pings and closes connections that stop answering, that
-/// send what is not Socket.IO, or frames over the limit.
+/// Socket.IO 5 over Engine.IO 4 for the requests that an `HttpServer` hands over from
+/// "/socket.io/": a WebSocket from the start, or long polling that may move onto one. It sends
+/// the pings and closes sessions that stop answering, that send what is not Socket.IO, or frames
+/// over the limit.
 class SocketHub {
  public:
   explicit SocketHub(SocketEvents events, SocketLimits limits = {});

@@ -12,6 +12,8 @@
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/websocket/stream.hpp>
 
+#include "engine/net/websocket/WebSocketOps.h"
+
 #include "engine/net/SocketIoWire.h"
 #include "server/api/Text.h"
 #include "server/socket/HubCore.h"
@@ -50,9 +52,7 @@ awaitable<void> Write(std::shared_ptr<StreamSession<Stream>> session) {
     }
     const std::string frame = std::move(session->outbox.front());
     session->outbox.pop_front();
-    co_await session->ws.async_write(asio::buffer(frame),
-                                     asio::redirect_error(use_awaitable, error));
-    if (error) break;
+    if (co_await engine::WebSocketOps::Write(session->ws, asio::buffer(frame))) break;
   }
   session->open = false;
   // A reader waiting on a client that went quiet is woken by the socket closing under it.
@@ -62,9 +62,7 @@ awaitable<void> Write(std::shared_ptr<StreamSession<Stream>> session) {
 template <class Stream>
 awaitable<std::string> ReadText(websocket::stream<Stream>& ws, beast::flat_buffer& buffer) {
   buffer.clear();
-  beast::error_code error;
-  co_await ws.async_read(buffer, asio::redirect_error(use_awaitable, error));
-  if (error || !ws.got_text()) co_return std::string{};
+  if (co_await engine::WebSocketOps::Read(ws, buffer) || !ws.got_text()) co_return std::string{};
   const auto data = buffer.data();
   co_return std::string{static_cast<const char*>(data.data()), data.size()};
 }
@@ -76,10 +74,9 @@ awaitable<bool> MoveOnto(std::shared_ptr<SocketSession> polling,
                          std::shared_ptr<StreamSession<Stream>> session, SocketHub::Core& core) {
   beast::flat_buffer buffer;
   if (co_await ReadText(session->ws, buffer) != "2probe") co_return false;
-  beast::error_code error;
-  co_await session->ws.async_write(asio::buffer(std::string_view{"3probe"}),
-                                   asio::redirect_error(use_awaitable, error));
-  if (error) co_return false;
+  if (co_await engine::WebSocketOps::Write(session->ws, asio::buffer(std::string_view{"3probe"}))) {
+    co_return false;
+  }
   co_await asio::co_spawn(polling->executor, EndWaitingPoll(polling), use_awaitable);
   if (co_await ReadText(session->ws, buffer) != "5") co_return false;
   co_return co_await asio::co_spawn(polling->executor, HandOver(polling, session, &core),
@@ -107,7 +104,7 @@ boost::asio::awaitable<void> SocketHub::Core::ServeOn(Stream stream, Upgrade req
       .idle_timeout = polling ? socket_detail::kProbePatience : websocket::stream_base::none(),
       .keep_alive_pings = false});
   session->ws.read_message_max(limits.mostFrameBytes);
-  co_await session->ws.async_accept(request, use_awaitable);
+  if (co_await engine::WebSocketOps::Accept(session->ws, request)) co_return;
   if (polling) {
     if (!co_await socket_detail::MoveOnto(polling, session, *this)) co_return;
     session->ws.set_option(

@@ -9,7 +9,6 @@
 #include <boost/asio/redirect_error.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <boost/asio/strand.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
@@ -132,12 +131,15 @@ awaitable<void> ConverseSecurely(beast::tcp_stream stream, ssl::context& tls,
   co_await Converse(std::move(secure), handler, hub);
 }
 
-awaitable<void> Listen(tcp::acceptor& acceptor, const HttpServer::Handler& handler, SocketHub* hub,
-                       ssl::context* tls) {
-  for (;;) {
+/// One event loop to a thread, each with connections of its own: a connection's pieces never run
+/// on two threads, and what one connection tells another on the same loop crosses no thread.
+using Loops = std::vector<std::unique_ptr<asio::io_context>>;
+
+awaitable<void> Listen(tcp::acceptor& acceptor, Loops& loops, const HttpServer::Handler& handler,
+                       SocketHub* hub, ssl::context* tls) {
+  for (size_t next = 0;; next = (next + 1) % loops.size()) {
     beast::error_code error;
-    // Each connection on a strand of its own: its pieces never run at once on two threads.
-    tcp::socket socket = co_await acceptor.async_accept(asio::make_strand(acceptor.get_executor()),
+    tcp::socket socket = co_await acceptor.async_accept(loops[next]->get_executor(),
                                                         asio::redirect_error(use_awaitable, error));
     if (error) {  // Out of descriptors, most likely, until some client leaves.
       asio::steady_timer pause{acceptor.get_executor(), kPauseAfterFailedAccept};
@@ -161,13 +163,21 @@ awaitable<void> Listen(tcp::acceptor& acceptor, const HttpServer::Handler& handl
 struct HttpServer::Loop {
   Loop(const Endpoint& endpoint, Handler handler)
       : handler{std::move(handler)},
-        acceptor{context, {asio::ip::make_address(endpoint.address), endpoint.port}} {}
+        loops{Made(std::max(1u, endpoint.threads))},
+        acceptor{*loops.front(), {asio::ip::make_address(endpoint.address), endpoint.port}} {}
+
+  static Loops Made(unsigned count) {
+    Loops made;
+    for (unsigned i = 0; i < count; ++i) made.push_back(std::make_unique<asio::io_context>(1));
+    return made;
+  }
 
   Handler handler;
-  asio::io_context context;
+  Loops loops;
   tcp::acceptor acceptor;
   const tcp::endpoint bound = acceptor.local_endpoint();
   std::optional<ssl::context> tls;
+  std::vector<asio::executor_work_guard<asio::io_context::executor_type>> guards;
   std::vector<std::jthread> threads;
 };
 
@@ -184,16 +194,19 @@ HttpServer::HttpServer(const Endpoint& endpoint, Handler handler, SocketHub* hub
   } catch (const beast::system_error& error) {
     throw std::runtime_error{error.code().message()};  // `what` would quote Asio's source.
   }
-  asio::co_spawn(loop->context,
-                 Listen(loop->acceptor, loop->handler, hub, loop->tls ? &*loop->tls : nullptr),
-                 asio::detached);
-  for (unsigned i = 0; i < std::max(1u, endpoint.threads); ++i) {
-    loop->threads.emplace_back([&context = loop->context] { context.run(); });
+  asio::co_spawn(
+      *loop->loops.front(),
+      Listen(loop->acceptor, loop->loops, loop->handler, hub, loop->tls ? &*loop->tls : nullptr),
+      asio::detached);
+  for (const auto& context : loop->loops) {
+    // Kept running while it has no connection, until the server goes.
+    loop->guards.push_back(asio::make_work_guard(*context));
+    loop->threads.emplace_back([&context = *context] { context.run(); });
   }
 }
 
 HttpServer::~HttpServer() {
-  loop->context.stop();
+  for (const auto& context : loop->loops) context->stop();
   loop->threads.clear();  // Joined before the handler and the acceptor go.
 }
 

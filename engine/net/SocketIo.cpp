@@ -54,8 +54,10 @@ std::optional<Address> Parse(std::string_view url) {
   return address;
 }
 
-std::mutex allMutex;
-std::vector<std::weak_ptr<SocketIo::Link>> all;
+std::mutex waitingMutex;
+/// Those that heard since the last pump. Never destroyed: a client still on it at exit must not
+/// outlive the sockets' thread, whose timers it holds.
+auto& waiting = *new std::vector<std::shared_ptr<SocketIo::Link>>;
 
 awaitable<void> Run(std::shared_ptr<SocketIo::Link> link) {
   auto& thread = SocketThread::Get();
@@ -90,13 +92,13 @@ awaitable<void> Run(std::shared_ptr<SocketIo::Link> link) {
 
 }  // namespace
 
+void socket_io::AwaitPump(std::shared_ptr<SocketIo::Link> link) {
+  std::lock_guard lock{waitingMutex};
+  waiting.push_back(std::move(link));
+}
+
 SocketIo::SocketIo(std::string url, Options options)
     : link{std::make_shared<Link>(std::move(url), options)} {
-  {
-    std::lock_guard lock{allMutex};
-    std::erase_if(all, [](const auto& each) { return each.expired(); });
-    all.push_back(link);
-  }
   asio::co_spawn(SocketThread::Get().Context(), Run(link), asio::detached);
 }
 
@@ -132,10 +134,8 @@ void SocketIo::Close() {
 void SocketIo::Pump() {
   std::vector<std::shared_ptr<Link>> links;
   {
-    std::lock_guard lock{allMutex};
-    for (const auto& each : all) {
-      if (auto link = each.lock()) links.push_back(std::move(link));
-    }
+    std::lock_guard lock{waitingMutex};
+    links.swap(waiting);
   }
   for (const auto& link : links) {
     std::deque<std::pair<std::string, std::string>> heard;

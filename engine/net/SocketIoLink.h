@@ -61,6 +61,10 @@ struct Address {
   std::string host, port, target;
 };
 
+/// Puts a client that has heard something on the list that the next `Pump` goes through, so that
+/// a pump looks only at those, however many clients there are.
+void AwaitPump(std::shared_ptr<SocketIo::Link> link);
+
 }  // namespace socket_io
 
 /// What the sockets' thread and the game's thread share about one client.
@@ -85,8 +89,13 @@ struct SocketIo::Link : std::enable_shared_from_this<Link> {
   std::function<void()> hangUp;         ///< Ends the current connection.
 
   void Hear(std::string name, std::string argument = "") {
-    std::lock_guard lock{mutex};
-    heard.emplace_back(std::move(name), std::move(argument));
+    bool first = false;
+    {
+      std::lock_guard lock{mutex};
+      first = heard.empty();
+      heard.emplace_back(std::move(name), std::move(argument));
+    }
+    if (first) socket_io::AwaitPump(shared_from_this());
   }
   void SetConnected(bool now) {
     std::lock_guard lock{mutex};

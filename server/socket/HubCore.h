@@ -32,7 +32,7 @@ struct SocketHub::Core {
   boost::asio::awaitable<void> ServeOn(Stream stream, Upgrade request);
 
   /// One request of the long-polling transport: the handshake, a poll or a post. `executor` is
-  /// the connection's; a new session gets a strand of the same context.
+  /// the connection's loop, where a new session stays.
   boost::asio::awaitable<Reply> Poll(Request request, boost::asio::any_io_executor executor);
 
   void Register(const std::shared_ptr<SocketSession>& session);

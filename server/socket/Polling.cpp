@@ -5,9 +5,7 @@
 
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
-#include <boost/asio/io_context.hpp>
 #include <boost/asio/redirect_error.hpp>
-#include <boost/asio/strand.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <optional>
 
@@ -51,9 +49,9 @@ awaitable<std::optional<std::string>> TakeFrames(std::shared_ptr<SocketSession> 
   if (session->movedTo) co_return "6";
   if (session->outbox.empty()) co_return session->open ? "6" : "1";
   std::string frames;
-  for (const std::string& frame : session->outbox) {
+  for (const auto& frame : session->outbox) {
     if (!frames.empty()) frames += kSeparator;
-    frames += frame;
+    frames += *frame;
   }
   session->outbox.clear();
   co_return frames;
@@ -122,9 +120,8 @@ awaitable<Reply> SocketHub::Core::Poll(Request request, asio::any_io_executor ex
   const std::string_view sid = query ? query->Get("sid") : "";
   if (sid.empty()) {
     if (request.method != "GET") co_return Refusal(2, "Bad handshake method");
-    auto& context = static_cast<asio::io_context&>(asio::query(executor, asio::execution::context));
-    auto session = std::make_shared<SocketSession>(asio::make_strand(context), ++lastId,
-                                                   Text::RandomHex(10), limits);
+    // On the loop of the connection that opened it, whose one thread runs all that it does.
+    auto session = std::make_shared<SocketSession>(executor, ++lastId, Text::RandomHex(10), limits);
     session->longPolling = true;
     Register(session);
     asio::co_spawn(session->executor, Ping(session, limits), asio::detached);

@@ -3,6 +3,7 @@
 // Some of Asio's headers count on this one having been included.
 #include <utility>
 
+#include <algorithm>
 #include <boost/asio/post.hpp>
 #include <boost/asio/redirect_error.hpp>
 #include <boost/asio/use_awaitable.hpp>
@@ -33,7 +34,7 @@ SocketSession::SocketSession(const asio::any_io_executor& executor, SocketId id,
       ended{executor},
       tokens{double(limits.burst)} {}
 
-void SocketSession::Queue(std::string frame, size_t most) {
+void SocketSession::Queue(Frame frame, size_t most) {
   if (movedTo) {
     asio::post(movedTo->executor, [to = movedTo, frame = std::move(frame), most]() mutable {
       to->Queue(std::move(frame), most);
@@ -177,12 +178,37 @@ SocketHub::SocketHub(SocketEvents events, SocketLimits limits) : core{std::make_
 SocketHub::~SocketHub() = default;
 
 void SocketHub::Emit(SocketId socket, std::string_view event, std::string_view argumentJson) {
-  const auto session = core->Find(socket);
-  if (!session) return;
-  asio::post(session->executor, [session, frame = Wire::EventFrame(event, argumentJson),
-                                 most = core->limits.mostQueuedFrames]() mutable {
-    session->Queue(std::move(frame), most);
-  });
+  Emit(std::vector<SocketId>{socket}, event, argumentJson);
+}
+
+void SocketHub::Emit(const std::vector<SocketId>& sockets, std::string_view event,
+                     std::string_view argumentJson) {
+  const auto frame = std::make_shared<const std::string>(Wire::EventFrame(event, argumentJson));
+  // The sessions of one thread's loop, which hears of them all at once.
+  struct Loop {
+    asio::any_io_executor executor;
+    std::vector<std::shared_ptr<SocketSession>> sessions;
+  };
+  std::vector<Loop> loops;
+  {
+    std::lock_guard lock{core->mutex};
+    for (const SocketId socket : sockets) {
+      const auto found = core->sessions.find(socket);
+      auto session = found == core->sessions.end() ? nullptr : found->second.lock();
+      if (!session) continue;
+      auto loop = std::find_if(loops.begin(), loops.end(), [&](const Loop& each) {
+        return each.executor == session->executor;
+      });
+      if (loop == loops.end()) loop = loops.insert(loops.end(), {session->executor, {}});
+      loop->sessions.push_back(std::move(session));
+    }
+  }
+  for (Loop& loop : loops) {
+    asio::post(loop.executor,
+               [sessions = std::move(loop.sessions), frame, most = core->limits.mostQueuedFrames] {
+                 for (const auto& session : sessions) session->Queue(frame, most);
+               });
+  }
 }
 
 void SocketHub::Close(SocketId socket) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace server {
 
@@ -38,6 +39,9 @@ class SocketHub {
 
   /// From any thread. `argumentJson` becomes the event's one argument; a gone socket is ignored.
   void Emit(SocketId socket, std::string_view event, std::string_view argumentJson);
+  /// The same to many: the frame is made once, and each thread hears once of its sockets.
+  void Emit(const std::vector<SocketId>& sockets, std::string_view event,
+            std::string_view argumentJson);
   void Close(SocketId socket);
   /// How many connections are open.
   size_t Count() const;

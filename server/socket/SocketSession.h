@@ -16,7 +16,7 @@
 namespace server {
 
 /// One Engine.IO session's state, whatever carries it; everything it does runs on its executor,
-/// a strand of its own.
+/// the loop of one thread.
 struct SocketSession {
   using Clock = std::chrono::steady_clock;
 
@@ -24,8 +24,13 @@ struct SocketSession {
                 const SocketLimits& limits);
   virtual ~SocketSession() = default;
 
-  /// A frame for the client. One that waits too long behind others lets the client go.
-  void Queue(std::string frame, size_t most);
+  /// A frame for the client, shared by all the sockets that a line goes to. One that waits too
+  /// long behind others lets the client go.
+  using Frame = std::shared_ptr<const std::string>;
+  void Queue(Frame frame, size_t most);
+  void Queue(std::string frame, size_t most) {
+    Queue(std::make_shared<const std::string>(std::move(frame)), most);
+  }
   void Close();
   /// Lets `eventsPerSecond` through on average, `burst` at once.
   bool Allow(const SocketLimits& limits);
@@ -38,7 +43,7 @@ struct SocketSession {
   boost::asio::steady_timer pinger;
   /// Rings once the session closes, for a session with no reader of its own.
   boost::asio::steady_timer ended;
-  std::deque<std::string> outbox;
+  std::deque<Frame> outbox;
   bool open = true, connected = false;
   Clock::time_point lastPong = Clock::now();
   double tokens;

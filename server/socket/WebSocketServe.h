@@ -50,9 +50,9 @@ awaitable<void> Write(std::shared_ptr<StreamSession<Stream>> session) {
       co_await session->wake.async_wait(asio::redirect_error(use_awaitable, error));
       continue;
     }
-    const std::string frame = std::move(session->outbox.front());
+    const SocketSession::Frame frame = std::move(session->outbox.front());
     session->outbox.pop_front();
-    if (co_await engine::WebSocketOps::Write(session->ws, asio::buffer(frame))) break;
+    if (co_await engine::WebSocketOps::Write(session->ws, asio::buffer(*frame))) break;
   }
   session->open = false;
   // A reader waiting on a client that went quiet is woken by the socket closing under it.

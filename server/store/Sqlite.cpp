@@ -138,6 +138,11 @@ class SqliteDatabase final : public Database {
   void StartListening(const std::string&) override {}
 
   Outcome Attempt(const std::function<void(Session&)>& work, Access access) override {
+    // Writers of this process wait their turn here rather than in SQLite's busy handler, which
+    // sleeps for milliseconds at a time between its looks at the lock; that handler is left to
+    // the operator's commands, which open the file from processes of their own.
+    std::unique_lock turn{writing, std::defer_lock};
+    if (access == Access::Write) turn.lock();
     auto connection = pool.Take();
     connection->busy = false;
     connection->notes.clear();
@@ -147,18 +152,20 @@ class SqliteDatabase final : public Database {
       connection->Run(access == Access::Write ? "BEGIN IMMEDIATE" : "BEGIN");
       work(*connection);
       connection->Run("COMMIT");
-      // Only this process uses the file, so it is told here.
-      for (const auto& [channel, payload] : connection->notes) Deliver(channel, payload);
-      return Outcome::Done;
     } catch (...) {
       if (connection->InTransaction()) connection->Run("ROLLBACK");
       if (connection->busy) return Outcome::TryAgain;
       throw;
     }
+    if (turn.owns_lock()) turn.unlock();
+    // Only this process uses the file, so it is told here.
+    for (const auto& [channel, payload] : connection->notes) Deliver(channel, payload);
+    return Outcome::Done;
   }
 
  private:
   const std::string file;
+  std::mutex writing;
   Pool<Connection> pool;
 };
 

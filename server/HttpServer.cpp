@@ -133,7 +133,13 @@ awaitable<void> ConverseSecurely(beast::tcp_stream stream, ssl::context& tls,
 
 /// One event loop to a thread, each with connections of its own: a connection's pieces never run
 /// on two threads, and what one connection tells another on the same loop crosses no thread.
-using Loops = std::vector<std::unique_ptr<asio::io_context>>;
+struct EventLoop : asio::io_context {
+  EventLoop() : io_context{1} {}
+  /// Drops what waits on it. What waits on one loop may hold timers or sockets of another, so
+  /// every loop is shut down before any of them goes.
+  void ShutDown() { shutdown(); }
+};
+using Loops = std::vector<std::unique_ptr<EventLoop>>;
 
 awaitable<void> Listen(tcp::acceptor& acceptor, Loops& loops, const HttpServer::Handler& handler,
                        SocketHub* hub, ssl::context* tls) {
@@ -168,7 +174,7 @@ struct HttpServer::Loop {
 
   static Loops Made(unsigned count) {
     Loops made;
-    for (unsigned i = 0; i < count; ++i) made.push_back(std::make_unique<asio::io_context>(1));
+    for (unsigned i = 0; i < count; ++i) made.push_back(std::make_unique<EventLoop>());
     return made;
   }
 
@@ -208,6 +214,7 @@ HttpServer::HttpServer(const Endpoint& endpoint, Handler handler, SocketHub* hub
 HttpServer::~HttpServer() {
   for (const auto& context : loop->loops) context->stop();
   loop->threads.clear();  // Joined before the handler and the acceptor go.
+  for (const auto& context : loop->loops) context->ShutDown();
 }
 
 uint16_t HttpServer::Port() const { return loop->bound.port(); }

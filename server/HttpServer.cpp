@@ -9,7 +9,6 @@
 #include <boost/asio/redirect_error.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <boost/asio/strand.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
@@ -125,12 +124,21 @@ awaitable<void> Converse(Stream stream, const HttpServer::Handler& handler, Sock
     }
     if (error) throw beast::system_error{error};
     request = parser.release();
+    using Transport = SocketHub::Core::Transport;
+    const Transport transport = hub ? SocketHub::Core::TransportOf(request.target()) : Transport{};
+    if (transport == Transport::Polling && !beast::websocket::is_upgrade(request)) {
+      Request asked{request.method_string(), request.target(), request.body()};
+      const Reply reply = co_await hub->Inner().Poll(std::move(asked), stream.get_executor());
+      auto message = Compose<http::string_body>(request, reply, reply.body);
+      co_await Send(stream, std::move(message));
+      continue;
+    }
     if (hub && beast::websocket::is_upgrade(request)) {
       if (!ticket.BecomeSocket()) {
         co_await Refuse(stream, request, 429, "Too many connections from one address\n");
         co_return;
       }
-      if (SocketHub::Core::Accepts(request.target())) {
+      if (transport == Transport::WebSocket) {
         co_await hub->Inner().Serve(std::move(stream), std::move(request));
         co_return;
       }
@@ -165,12 +173,21 @@ std::string PeerOf(const tcp::socket& socket) {
   return address.to_string();
 }
 
-awaitable<void> Listen(tcp::acceptor& acceptor, const HttpServer::Handler& handler, SocketHub* hub,
-                       ssl::context* tls, ConnectionLedger& ledger) {
-  for (;;) {
+/// One event loop to a thread, each with connections of its own: a connection's pieces never run
+/// on two threads, and what one connection tells another on the same loop crosses no thread.
+struct EventLoop : asio::io_context {
+  EventLoop() : io_context{1} {}
+  /// Drops what waits on it. What waits on one loop may hold timers or sockets of another, so
+  /// every loop is shut down before any of them goes.
+  void ShutDown() { shutdown(); }
+};
+using Loops = std::vector<std::unique_ptr<EventLoop>>;
+
+awaitable<void> Listen(tcp::acceptor& acceptor, Loops& loops, const HttpServer::Handler& handler,
+                       SocketHub* hub, ssl::context* tls, ConnectionLedger& ledger) {
+  for (size_t next = 0;; next = (next + 1) % loops.size()) {
     beast::error_code error;
-    // Each connection on a strand of its own: its pieces never run at once on two threads.
-    tcp::socket socket = co_await acceptor.async_accept(asio::make_strand(acceptor.get_executor()),
+    tcp::socket socket = co_await acceptor.async_accept(loops[next]->get_executor(),
                                                         asio::redirect_error(use_awaitable, error));
     if (error) {  // Out of descriptors, most likely, until some client leaves.
       asio::steady_timer pause{acceptor.get_executor(), kPauseAfterFailedAccept};
@@ -201,14 +218,22 @@ struct HttpServer::Loop {
   Loop(const Endpoint& endpoint, Handler handler)
       : handler{std::move(handler)},
         ledger{endpoint.connections},
-        acceptor{context, {asio::ip::make_address(endpoint.address), endpoint.port}} {}
+        loops{Made(std::max(1u, endpoint.threads))},
+        acceptor{*loops.front(), {asio::ip::make_address(endpoint.address), endpoint.port}} {}
+
+  static Loops Made(unsigned count) {
+    Loops made;
+    for (unsigned i = 0; i < count; ++i) made.push_back(std::make_unique<EventLoop>());
+    return made;
+  }
 
   Handler handler;
   ConnectionLedger ledger;
-  asio::io_context context;
+  Loops loops;
   tcp::acceptor acceptor;
   const tcp::endpoint bound = acceptor.local_endpoint();
   std::optional<ssl::context> tls;
+  std::vector<asio::executor_work_guard<asio::io_context::executor_type>> guards;
   std::vector<std::jthread> threads;
 };
 
@@ -225,18 +250,21 @@ HttpServer::HttpServer(const Endpoint& endpoint, Handler handler, SocketHub* hub
   } catch (const beast::system_error& error) {
     throw std::runtime_error{error.code().message()};  // `what` would quote Asio's source.
   }
-  asio::co_spawn(
-      loop->context,
-      Listen(loop->acceptor, loop->handler, hub, loop->tls ? &*loop->tls : nullptr, loop->ledger),
-      asio::detached);
-  for (unsigned i = 0; i < std::max(1u, endpoint.threads); ++i) {
-    loop->threads.emplace_back([&context = loop->context] { context.run(); });
+  asio::co_spawn(*loop->loops.front(),
+                 Listen(loop->acceptor, loop->loops, loop->handler, hub,
+                        loop->tls ? &*loop->tls : nullptr, loop->ledger),
+                 asio::detached);
+  for (const auto& context : loop->loops) {
+    // Kept running while it has no connection, until the server goes.
+    loop->guards.push_back(asio::make_work_guard(*context));
+    loop->threads.emplace_back([&context = *context] { context.run(); });
   }
 }
 
 HttpServer::~HttpServer() {
-  loop->context.stop();
+  for (const auto& context : loop->loops) context->stop();
   loop->threads.clear();  // Joined before the handler and the acceptor go.
+  for (const auto& context : loop->loops) context->ShutDown();
 }
 
 uint16_t HttpServer::Port() const { return loop->bound.port(); }

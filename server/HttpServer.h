@@ -46,7 +46,7 @@ class HttpServer {
   using Handler = std::function<Reply(const Request&)>;
 
   /// Throws if the endpoint cannot be listened on. With a hub, it takes the WebSocket
-  /// connections to "/socket.io/".
+  /// connections and the long polls of Engine.IO to "/socket.io/".
   HttpServer(const Endpoint& endpoint, Handler handler, SocketHub* hub = nullptr);
   ~HttpServer();
 

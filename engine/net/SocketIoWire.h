@@ -41,9 +41,9 @@ std::string EventFrame(std::string_view name, std::string_view argument);
 /// event on the root namespace.
 std::optional<Event> ReadEvent(std::string_view frame);
 
-/// The handshake that opens an Engine.IO session.
+/// The handshake that opens an Engine.IO session; `upgradable` offers the move onto a WebSocket.
 std::string OpenFrame(std::string_view sid, int pingIntervalMs, int pingTimeoutMs,
-                      size_t maxPayload);
+                      size_t maxPayload, bool upgradable = false);
 struct Opening {
   std::string sid;
   int pingIntervalMs = 25000, pingTimeoutMs = 20000;

@@ -107,9 +107,14 @@ struct TeamChannel::State {
       for (const SocketId socket : to) Subscribe(socket, team.value_or(0), false);
       return;
     }
-    const Json data = ParseJson(heard.data);
-    const std::string frame = Envelope(0, data.is_discarded() ? Json::object() : data);
-    for (const SocketId socket : to) hub.Emit(socket, heard.event, frame);
+    if (to.empty()) return;
+    // The data is our own compact JSON, so it goes into the envelope as it stands, unless a
+    // process that shares the database sent what is not JSON.
+    const std::string frame =
+        Json::accept(heard.data)
+            ? std::string{R"({"status":0,"msg":"","data":)"} + heard.data + R"(,"msg_params":""})"
+            : Envelope(0, Json::object());
+    hub.Emit(to, heard.event, frame);
   }
 
   // --- The events.

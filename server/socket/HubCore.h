@@ -10,6 +10,7 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "server/HttpServer.h"
 #include "server/socket/SocketHub.h"
 
 namespace server {
@@ -17,23 +18,37 @@ namespace server {
 struct SocketSession;
 
 struct SocketHub::Core {
-  /// Whether a request for `target` is one that `Serve` takes: "/socket.io/" with Engine.IO 4
-  /// over WebSocket.
-  static bool Accepts(std::string_view target);
+  enum class Transport { None, WebSocket, Polling };
+  /// How a request for `target` under "/socket.io/" wants Engine.IO 4 carried, if it does.
+  static Transport TransportOf(std::string_view target);
 
   using Upgrade = boost::beast::http::request<boost::beast::http::string_body>;
-  /// Runs the connection until it closes.
+  /// Runs the connection until it closes: a session of its own, or one that began by long
+  /// polling and moves onto it.
   boost::asio::awaitable<void> Serve(boost::beast::tcp_stream stream, Upgrade request);
   boost::asio::awaitable<void> Serve(boost::asio::ssl::stream<boost::beast::tcp_stream> stream,
                                      Upgrade request);
   template <class Stream>
   boost::asio::awaitable<void> ServeOn(Stream stream, Upgrade request);
 
+  /// One request of the long-polling transport: the handshake, a poll or a post. `executor` is
+  /// the connection's loop, where a new session stays.
+  boost::asio::awaitable<Reply> Poll(Request request, boost::asio::any_io_executor executor);
+
+  void Register(const std::shared_ptr<SocketSession>& session);
+  /// The session that now carries `id`, in place of the one before.
+  void Replace(const std::shared_ptr<SocketSession>& session);
+  /// Forgets the session and tells the channel that its socket is gone, unless it moved on.
+  void Finish(const SocketSession& session);
+  std::shared_ptr<SocketSession> Find(SocketId id) const;
+  std::shared_ptr<SocketSession> FindBySid(std::string_view sid) const;
+
   SocketEvents events;
   SocketLimits limits;
   std::atomic<SocketId> lastId = 0;
-  mutable std::mutex mutex;  ///< Guards `sessions`.
+  mutable std::mutex mutex;  ///< Guards the maps.
   std::unordered_map<SocketId, std::weak_ptr<SocketSession>> sessions;
+  std::unordered_map<std::string, std::weak_ptr<SocketSession>> bySid;
 };
 
 }  // namespace server

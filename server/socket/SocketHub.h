@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace server {
 
@@ -27,9 +28,10 @@ struct SocketLimits {
   size_t mostQueuedFrames = 2000;  ///< A client that reads slower than this is let go.
 };
 
-/// Socket.IO 5 over Engine.IO 4, WebSocket only, for the connections that an `HttpServer` hands
-/// over from "/socket.io/". It sends the pings and closes connections that stop answering, that
-/// send what is not Socket.IO, or frames over the limit.
+/// Socket.IO 5 over Engine.IO 4 for the requests that an `HttpServer` hands over from
+/// "/socket.io/": a WebSocket from the start, or long polling that may move onto one. It sends
+/// the pings and closes sessions that stop answering, that send what is not Socket.IO, or frames
+/// over the limit.
 class SocketHub {
  public:
   explicit SocketHub(SocketEvents events, SocketLimits limits = {});
@@ -37,6 +39,9 @@ class SocketHub {
 
   /// From any thread. `argumentJson` becomes the event's one argument; a gone socket is ignored.
   void Emit(SocketId socket, std::string_view event, std::string_view argumentJson);
+  /// The same to many: the frame is made once, and each thread hears once of its sockets.
+  void Emit(const std::vector<SocketId>& sockets, std::string_view event,
+            std::string_view argumentJson);
   void Close(SocketId socket);
   /// How many connections are open.
   size_t Count() const;

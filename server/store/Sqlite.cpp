@@ -170,6 +170,11 @@ class SqliteDatabase final : public Database {
   }
 
   Outcome Attempt(const std::function<void(Session&)>& work, Access access) override {
+    // Writers of this process wait their turn here rather than in SQLite's busy handler, which
+    // sleeps for milliseconds at a time between its looks at the lock; that handler is left to
+    // the operator's commands, which open the file from processes of their own.
+    std::unique_lock turn{writing, std::defer_lock};
+    if (access == Access::Write) turn.lock();
     auto connection = pool.Take();
     connection->busy = false;
     connection->notes.clear();
@@ -187,13 +192,14 @@ class SqliteDatabase final : public Database {
         }
       }
       connection->Run("COMMIT");
-      for (const auto& [channel, payload] : heardHere) Deliver(channel, payload);
-      return Outcome::Done;
     } catch (...) {
       if (connection->InTransaction()) connection->Run("ROLLBACK");
       if (connection->busy) return Outcome::TryAgain;
       throw;
     }
+    if (turn.owns_lock()) turn.unlock();
+    for (const auto& [channel, payload] : heardHere) Deliver(channel, payload);
+    return Outcome::Done;
   }
 
  private:
@@ -227,6 +233,7 @@ class SqliteDatabase final : public Database {
   }
 
   const std::string file;
+  std::mutex writing;
   Pool<Connection> pool;
   std::mutex pollMutex;
   std::condition_variable pollWake;

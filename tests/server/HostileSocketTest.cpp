@@ -5,8 +5,13 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core/buffers_to_string.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/tcp_stream.hpp>
+#include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
+#include <future>
 #include <nlohmann/json.hpp>
+#include <set>
+#include <thread>
 
 #include "server/GameServer.h"
 #include "server/store/Database.h"
@@ -19,6 +24,7 @@ namespace {
 namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace websocket = beast::websocket;
+namespace http = beast::http;
 using Json = nlohmann::json;
 using test::Player;
 
@@ -55,6 +61,25 @@ class RawPeer {
   asio::io_context context;
   websocket::stream<asio::ip::tcp::socket> ws{context};
 };
+
+/// One request of Engine.IO's long polling, on a connection of its own: its status and body.
+std::pair<unsigned, std::string> Poll(uint16_t port, http::verb verb, const std::string& sid,
+                                      const std::string& body = "") {
+  asio::io_context context;
+  beast::tcp_stream stream{context};
+  stream.connect(asio::ip::tcp::endpoint{asio::ip::make_address("127.0.0.1"), port});
+  std::string target = "/socket.io/?EIO=4&transport=polling";
+  if (!sid.empty()) target += "&sid=" + sid;
+  http::request<http::string_body> request{verb, target, 11};
+  request.set(http::field::host, "127.0.0.1");
+  request.body() = body;
+  request.prepare_payload();
+  http::write(stream, request);
+  beast::flat_buffer buffer;
+  http::response<http::string_body> response;
+  http::read(stream, buffer, response);
+  return {response.result_int(), response.body()};
+}
 
 class HostileSocketTest : public test::OwnRun {
  protected:
@@ -99,6 +124,42 @@ TEST_F(HostileSocketTest, AnEventBeforeTheNamespaceConnectOrOnAnotherNamespaceIs
   RawPeer elsewhere{host.Port()};
   elsewhere.Send("40/admin,");
   EXPECT_EQ(elsewhere.Read().value_or(""), R"(44/admin,{"message":"Invalid namespace"})");
+}
+
+TEST_F(HostileSocketTest, LongPollsThatOverlapNameNoSessionOrPostTooMuchAreRefused) {
+  const auto open = [&] {
+    const auto [status, body] = Poll(host.Port(), http::verb::get, "");
+    EXPECT_EQ(status, 200u);
+    EXPECT_TRUE(body.starts_with("0{")) << body;
+    return Json::parse(body.substr(1), nullptr, false).value("sid", "");
+  };
+  const std::string sid = open();
+  EXPECT_EQ(Poll(host.Port(), http::verb::post, "nobody", "40").first, 400u);
+  EXPECT_EQ(Poll(host.Port(), http::verb::post, sid, "40"), std::pair(200u, std::string{"ok"}));
+  EXPECT_TRUE(Poll(host.Port(), http::verb::get, sid).second.starts_with("40{"));
+  // Nothing is queued, so one of two polls at once waits, and the other is refused and ends
+  // the session, which the waiting one then hears.
+  auto first =
+      std::async(std::launch::async, [&] { return Poll(host.Port(), http::verb::get, sid); });
+  const auto second = Poll(host.Port(), http::verb::get, sid);
+  const std::set<std::pair<unsigned, std::string>> answers{first.get(), second};
+  EXPECT_EQ(answers.size(), 2u);
+  EXPECT_EQ(answers.begin()->first, 200u);
+  EXPECT_EQ(answers.begin()->second, "1");
+  EXPECT_EQ(answers.rbegin()->first, 400u);
+  EXPECT_EQ(Poll(host.Port(), http::verb::get, sid).first, 400u);
+
+  const std::string other = open();
+  ASSERT_EQ(Poll(host.Port(), http::verb::post, other, "40").first, 200u);
+  const std::string tooLong = R"(42["team_chat_send_message",")" + std::string(5000, 'a') + "\"]";
+  EXPECT_EQ(Poll(host.Port(), http::verb::post, other, "3\x1e" + tooLong).first, 400u);
+  EXPECT_EQ(Poll(host.Port(), http::verb::get, other).first, 400u);
+  // Both sessions are let go, a moment after they close.
+  const auto by = std::chrono::steady_clock::now() + std::chrono::seconds{5};
+  while (host.Sockets() > 0 && std::chrono::steady_clock::now() < by) {
+    std::this_thread::sleep_for(std::chrono::milliseconds{10});
+  }
+  EXPECT_EQ(host.Sockets(), 0u);
 }
 
 TEST_F(HostileSocketTest, AFloodFromOneSocketIsDroppedBeyondItsShare) {

@@ -1,4 +1,5 @@
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "server/GameServer.h"
 #include "server/store/Database.h"
@@ -24,24 +25,47 @@ class InteropTest : public test::OwnRun {
   GameServer host{*database, {}};
 };
 
-TEST_F(InteropTest, NpmsClientIdentifiesJoinsChatsAndHearsPushesFromOurServer) {
+/// npm's client with each of its transports: WebSocket alone, as the game connects; long polling
+/// alone; and its defaults, long polling first and then the move onto a WebSocket.
+class NpmsClientTest : public InteropTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(NpmsClientTest, IdentifiesJoinsChatsAndHearsPushesFromOurServer) {
   Player ann{host.Url(), "npm-ann"}, bob{host.Url(), "bob"};
   const int64_t team = ann.CreateTeam("Interop");
   ASSERT_TRUE(bob.Join(team));
   ASSERT_TRUE(bob.ConnectToTeam(team));
 
-  NodePeer npm{
-      "client-peer.js",
-      {host.Url() + "/socket.io/", ann.device, std::to_string(ann.id), std::to_string(team)}};
-  Json connected = Json::parse(npm.Line().value_or("{}"));
+  NodePeer npm{"client-peer.js",
+               {host.Url() + "/socket.io/", ann.device, std::to_string(ann.id),
+                std::to_string(team), GetParam()}};
+  Json connected;
+  while (const auto line = npm.Line()) {  // Past the transport's own lines.
+    connected = Json::parse(*line);
+    if (connected["event"] == "connected") break;
+  }
   EXPECT_EQ(connected["reply"]["status"], 0) << connected;
   const auto line = bob.Await("team_chat_send_message_result");
   ASSERT_TRUE(line);
   EXPECT_EQ((*line)["data"]["msg"], "hello from npm");
   EXPECT_EQ((*line)["data"]["user_id"], ann.id);
   bob.Emit("team_send_request_heart", {{"team_id", team}});
-  EXPECT_EQ(npm.Wait(), 0) << "npm's client did not hear its echo and the push";
+  EXPECT_EQ(npm.Wait(), 0) << "npm's client did not hear all it should";
+  if (GetParam() == "default") {
+    const auto moved = bob.Await("team_chat_send_message_result");
+    ASSERT_TRUE(moved) << "the line sent after the move onto a WebSocket never came";
+    EXPECT_EQ((*moved)["data"]["msg"], "after the move");
+  }
+  // Bob's alone stays: npm's said goodbye as it closed.
+  const auto by = std::chrono::steady_clock::now() + std::chrono::seconds{5};
+  while (host.Sockets() > 1 && std::chrono::steady_clock::now() < by) {
+    std::this_thread::sleep_for(std::chrono::milliseconds{20});
+  }
+  EXPECT_EQ(host.Sockets(), 1u) << "npm's session outlived its client";
 }
+
+INSTANTIATE_TEST_SUITE_P(Transports, NpmsClientTest,
+                         testing::Values("websocket", "polling", "default"),
+                         [](const auto& info) { return info.param; });
 
 TEST_F(InteropTest, OurClientTalksToNpmsServerAnswersItsPingsAndComesBackAfterADrop) {
   NodePeer npm{"server-peer.js", {}};

@@ -1,14 +1,17 @@
 #include "tools/bench/ServerLoad.h"
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <deque>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <thread>
 
 #include "engine/base/ChildProcess.h"
@@ -62,16 +65,44 @@ struct Servers {
     }
   }
 
-  /// Resident memory of the servers it started, in bytes.
+  /// The processes it watches: those it started, or those it was told of.
+  std::vector<int> Watched() const {
+    std::vector<int> pids = LoadSettings().watch;
+    for (const auto& process : processes) pids.push_back(process->Pid());
+    return pids;
+  }
+
+  /// Resident memory of the servers it watches, in bytes.
   double Resident() const {
     double total = 0;
-    for (const auto& process : processes) {
-      std::ifstream status{"/proc/" + std::to_string(process->Pid()) + "/status"};
+    for (const int pid : Watched()) {
+      std::ifstream status{"/proc/" + std::to_string(pid) + "/status"};
       for (std::string line; std::getline(status, line);) {
         if (line.starts_with("VmRSS:")) total += std::stod(line.substr(6)) * 1024;
       }
     }
     return total;
+  }
+
+  /// The CPU time that the servers it watches have used, user and system, in seconds.
+  double Cpu() const {
+    double total = 0;
+    for (const int pid : Watched()) {
+      std::ifstream stat{"/proc/" + std::to_string(pid) + "/stat"};
+      std::string text{std::istreambuf_iterator<char>{stat}, {}};
+      // The name in brackets may hold blanks; the fields after it do not.
+      std::istringstream fields{text.substr(std::min(text.rfind(')') + 2, text.size()))};
+      std::vector<std::string> field{std::istream_iterator<std::string>{fields}, {}};
+      if (field.size() > 12) total += std::stod(field[11]) + std::stod(field[12]);
+    }
+    return total / double(sysconf(_SC_CLK_TCK));
+  }
+
+  /// The CPU seconds and the memory of the servers over a measurement, as figures.
+  void Report(engine::Json& figures, const std::string& prefix, double cpuBefore) const {
+    if (Watched().empty()) return;
+    figures.Set(prefix + "_server_cpu_seconds", Rounded(Cpu() - cpuBefore));
+    figures.Set(prefix + "_server_resident_mib", Rounded(Resident() / (1 << 20)));
   }
 
   Files::TemporaryFolder scratch;
@@ -254,6 +285,7 @@ void MeasureChat(engine::Json& figures) {
   const long connected = channel.Connected();
   const double residentAfter = servers.Resident();
 
+  const double cpuBefore = servers.Cpu();
   const double start = Now();
   std::vector<double> next = Spread(players.size(), start, load.lineEvery);
   channel.measuring = true;
@@ -269,12 +301,13 @@ void MeasureChat(engine::Json& figures) {
   }
   const double measured = Now() - start;
   channel.measuring = false;
+  servers.Report(figures, "chat", cpuBefore);
   figures.Set("chat_clients_connected", int64_t(connected));
   figures.Set("chat_lines_sent", int64_t(channel.sent));
   figures.Set("chat_deliveries_per_second", Rounded(double(channel.receipts) / measured));
   figures.Set("chat_delivery_p50_ms", Middle(channel.latencies, 0.5));
   figures.Set("chat_delivery_p99_ms", Middle(channel.latencies, 0.99));
-  if (!servers.processes.empty() && connected > 0) {
+  if (!servers.Watched().empty() && connected > 0) {
     figures.Set("chat_server_kib_per_connection",
                 Rounded((residentAfter - residentBefore) / double(connected) / 1024));
   }
@@ -303,6 +336,7 @@ void MeasurePushes(engine::Json& figures) {
   std::deque<InFlight> flying;
   std::vector<double> latencies;
   std::vector<double> next(players.size());
+  const double cpuBefore = servers.Cpu();
   const double start = Now();
   for (size_t i = 0; i < players.size(); ++i) {
     next[i] = start + load.pushEvery * double(i) / double(players.size());
@@ -333,6 +367,7 @@ void MeasurePushes(engine::Json& figures) {
     std::this_thread::sleep_for(std::chrono::milliseconds{1});
   }
   const double measured = Now() - start;
+  servers.Report(figures, "push", cpuBefore);
   Http::WaitWhileBusy();
   Http::Pump();
   const std::string kind = load.database.empty() && load.servers.empty() ? "sqlite" : "shared";

@@ -9,6 +9,8 @@ namespace tools {
 struct ServerLoad {
   /// Servers to spread the players over; none starts its own.
   std::vector<std::string> servers;
+  /// Processes whose CPU time and memory it reports: those it starts, or these for `servers`.
+  std::vector<int> watch;
   /// For the servers it starts: a PostgreSQL address, or SQLite in a folder of its own.
   std::string database;
   int processes = 1;

@@ -13,6 +13,8 @@ int main(int argc, char** argv) {
   commandLine.option_defaults()->always_capture_default();
   commandLine.add_option("--server", load.servers,
                          "For \"server\": a server to load, by address; none starts its own");
+  commandLine.add_option("--watch", load.watch,
+                         "With --server: the servers' process ids, for their CPU time and memory");
   commandLine.add_option("--database", load.database,
                          "A PostgreSQL address for the servers it starts; SQLite if not given");
   commandLine.add_option("--processes", load.processes, "Servers it starts on that database");

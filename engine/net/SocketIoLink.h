@@ -1,0 +1,132 @@
+#pragma once
+
+// Only the socket client's own files include this: it brings in Asio and Beast's stream.
+#include <utility>
+
+#include <boost/asio/awaitable.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ssl/context.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/beast/core/tcp_stream.hpp>
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "engine/net/SocketIo.h"
+
+namespace engine {
+namespace socket_io {
+
+namespace asio = boost::asio;
+namespace ssl = asio::ssl;
+
+/// For the connection and for its handshakes.
+constexpr std::chrono::seconds kConnectPatience{10};
+
+/// Every client's connection runs on this one thread, so that thousands of them cost no more
+/// threads than one.
+class SocketThread {
+ public:
+  static SocketThread& Get() {
+    static SocketThread thread;
+    return thread;
+  }
+  asio::io_context& Context() { return context; }
+  ssl::context& Tls() { return tls; }
+
+ private:
+  SocketThread() {
+    tls.set_default_verify_paths();
+    tls.set_verify_mode(ssl::verify_peer);
+    thread = std::thread{[this] { context.run(); }};
+  }
+  ~SocketThread() {
+    work.reset();
+    context.stop();
+    thread.join();
+  }
+
+  asio::io_context context;
+  asio::executor_work_guard<asio::io_context::executor_type> work = asio::make_work_guard(context);
+  ssl::context tls{ssl::context::tls_client};
+  std::thread thread;
+};
+
+struct Address {
+  bool secure = false;
+  std::string host, port, target;
+};
+
+/// Puts a client that has heard something on the list that the next `Pump` goes through, so that
+/// a pump looks only at those, however many clients there are.
+void AwaitPump(std::shared_ptr<SocketIo::Link> link);
+
+}  // namespace socket_io
+
+/// What the sockets' thread and the game's thread share about one client.
+struct SocketIo::Link : std::enable_shared_from_this<Link> {
+  Link(std::string url, Options options)
+      : url{std::move(url)}, options{options}, timer{socket_io::SocketThread::Get().Context()} {}
+
+  // --- The game's thread.
+  std::map<std::string, Handler, std::less<>> handlers;
+
+  // --- Either thread, under the lock.
+  mutable std::mutex mutex;
+  std::deque<std::pair<std::string, std::string>> heard;  ///< Events that await `Pump`.
+  bool connected = false;
+
+  // --- The sockets' thread only.
+  const std::string url;
+  const Options options;
+  bool closed = false;
+  std::deque<std::string> outbox;       ///< Frames waiting for a connection or for the writer.
+  socket_io::asio::steady_timer timer;  ///< Wakes the writer, or waits to reconnect.
+  std::function<void()> hangUp;         ///< Ends the current connection.
+
+  void Hear(std::string name, std::string argument = "") {
+    bool first = false;
+    {
+      std::lock_guard lock{mutex};
+      first = heard.empty();
+      heard.emplace_back(std::move(name), std::move(argument));
+    }
+    if (first) socket_io::AwaitPump(shared_from_this());
+  }
+  void SetConnected(bool now) {
+    std::lock_guard lock{mutex};
+    connected = now;
+  }
+  socket_io::ssl::context& Tls() {
+    if (options.authorities.empty()) return socket_io::SocketThread::Get().Tls();
+    if (!ownTls) {
+      ownTls.emplace(socket_io::ssl::context::tls_client);
+      ownTls->load_verify_file(options.authorities);
+      ownTls->set_verify_mode(socket_io::ssl::verify_peer);
+    }
+    return *ownTls;
+  }
+  std::optional<socket_io::ssl::context> ownTls;
+
+  void Queue(std::string frame) {
+    outbox.push_back(std::move(frame));
+    while (outbox.size() > options.mostBufferedEmits) outbox.pop_front();
+    timer.cancel();
+  }
+};
+
+namespace socket_io {
+
+/// One connection over plain TCP or over TLS, from the WebSocket's handshake until it ends. Each
+/// lives in a file of its own: Beast's WebSocket is the costliest code of the engine to compile.
+asio::awaitable<void> ConversePlain(std::shared_ptr<SocketIo::Link> link,
+                                    boost::beast::tcp_stream stream, const Address& address);
+asio::awaitable<void> ConverseSecure(std::shared_ptr<SocketIo::Link> link,
+                                     boost::beast::tcp_stream stream, const Address& address);
+
+}  // namespace socket_io
+}  // namespace engine

@@ -124,6 +124,40 @@ TEST(MapView, AtEitherEndNoLevelGateOrSiteLiesUnderTheHub) {
   }
 }
 
+// The map opens on the player's next level, before anyone has scrolled it. Near either end of a
+// district or of the whole map, that is where the hub's columns stand.
+TEST(MapView, TheLevelTheMapOpensOnLiesClearOfTheHub) {
+  const std::pair<int, std::vector<int>> nextLevels[] = {
+      {1, {1, 2, 3, 10, 11, 19, 21, 26, 31, 60, 89, 90}}, {2, {1, 3, 19, 26, 61, 120}}};
+  for (const Vec2 size : kWindowShapes) {
+    for (const auto& [world, levels] : nextLevels) {
+      for (const int next : levels) {
+        SCOPED_TRACE(fmt::format("{}x{} on level {} of world {}", size.x, size.y, next, world));
+        Game game{Save{}.With([=] { tools::PrepareMapFor({world, next, 1}); }), {.size = size}};
+        ASSERT_TRUE(game.WaitFor([=] { return Scenes::ActiveIndex() == world; }, 30));
+        ManageLevel::Instance->isAutoShowLevel = false;
+        game.Wait(3);
+        std::vector<Rect> hub;
+        std::optional<Rect> level;
+        for (const tools::Shown& shown : game.Tree()) {
+          if (IsHub(*shown.node) && Responds(*shown.node)) hub.push_back(shown.rect);
+          const bool isNext = shown.node->Get<DragSelectLevel>() &&
+                              shown.node->name == fmt::format("Level{}", next);
+          if (isNext) level = shown.rect;
+        }
+        ASSERT_GE(hub.size(), 5u);
+        ASSERT_TRUE(level);
+        EXPECT_EQ(level->Intersection({{0, 0}, size}), *level);
+        for (const Rect& button : hub) {
+          EXPECT_FALSE(level->Overlaps(button))
+              << "at " << level->min.x << "," << level->min.y << " under a button at "
+              << button.min.x << "," << button.min.y << " " << button.max.x << "," << button.max.y;
+        }
+      }
+    }
+  }
+}
+
 // Beside the Connect button, a bubble tells what the first login brings. Wherever the map rests
 // on a level, that bubble must hide none of the levels in view.
 TEST(MapView, TheFirstLoginsBubbleHidesNoLevel) {

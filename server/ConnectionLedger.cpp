@@ -2,6 +2,8 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
+
 namespace server {
 
 /// The counts, shared with the tickets so that a connection may outlive the server's ledger.
@@ -48,6 +50,11 @@ ConnectionLedger::ConnectionLedger(ConnectionCaps caps) : book{std::make_shared<
 ConnectionLedger::~ConnectionLedger() = default;
 
 size_t ConnectionLedger::Total() const { return book->caps.total; }
+
+std::chrono::seconds ConnectionLedger::RetryAfter() const {
+  const auto patience = std::chrono::ceil<std::chrono::seconds>(book->caps.headPatience);
+  return std::max(patience, std::chrono::seconds{1});
+}
 
 std::optional<ConnectionLedger::Ticket> ConnectionLedger::Admit(const std::string& address) {
   std::lock_guard lock{book->mutex};

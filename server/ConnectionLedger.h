@@ -64,6 +64,9 @@ class ConnectionLedger {
 
   /// The cap on all connections together, as `ConnectionCaps::total` or the descriptors gave it.
   size_t Total() const;
+  /// How long a client that was turned away had best wait: by then the connections of its
+  /// address that dawdle over a request have been cut.
+  std::chrono::seconds RetryAfter() const;
 
  private:
   std::shared_ptr<LedgerBook> book;

@@ -96,7 +96,10 @@ TEST_F(HostileHttpTest, IdleConnectionsOfOneAddressAreCappedAndCutWhileOthersAre
   int cutAtOnce = 0;
   for (auto& wire : idle) cutAtOnce += wire->IsCut(100ms);
   EXPECT_EQ(cutAtOnce, 40 - 8);
-  EXPECT_EQ(Wire{host.Port()}.Ask(), "");  // Its address has all it may.
+  // Its address has all it may: it is told so, and when to come back.
+  const std::string refusal = Wire{host.Port()}.Whole("/apix/country");
+  EXPECT_TRUE(refusal.starts_with("HTTP/1.1 503 Service Unavailable\r\n")) << refusal;
+  EXPECT_THAT(refusal, testing::HasSubstr("\r\nRetry-After: 1\r\n"));
   EXPECT_EQ(Wire(host.Port(), "127.0.0.2").Ask(), "HTTP/1.1 200 OK");
   // The head never came: they are cut, and their address is served again.
   for (auto& wire : idle) EXPECT_TRUE(wire->IsCut(3s));

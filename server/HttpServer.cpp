@@ -133,18 +133,20 @@ awaitable<void> Converse(Stream stream, const HttpServer::Handler& handler, Sock
     const Transport transport = hub ? SocketHub::Core::TransportOf(request.target()) : Transport{};
     if (transport == Transport::Polling && !beast::websocket::is_upgrade(request)) {
       Request asked{request.method_string(), request.target(), request.body()};
-      const Reply reply = co_await hub->Inner().Poll(std::move(asked), stream.get_executor());
+      const Reply reply =
+          co_await hub->Inner().Poll(std::move(asked), stream.get_executor(), ticket);
       auto message = Compose<http::string_body>(request, reply, reply.body);
       co_await Send(stream, std::move(message));
       continue;
     }
     if (hub && beast::websocket::is_upgrade(request)) {
-      if (!ticket.BecomeSocket()) {
+      // One that carries on a long-polling session takes that session's place, if it moves.
+      if (!SocketHub::Core::NamesSession(request.target()) && !ticket.BecomeSocket()) {
         co_await Refuse(stream, request, 429, "Too many connections from one address\n");
         co_return;
       }
       if (transport == Transport::WebSocket) {
-        co_await hub->Inner().Serve(std::move(stream), std::move(request));
+        co_await hub->Inner().Serve(std::move(stream), std::move(request), ticket);
         co_return;
       }
       request.keep_alive(false);

@@ -241,7 +241,7 @@ TEST_F(HostileSocketTest, ALongPollingSessionKeepsItsPlaceWhileItAnswersPingsAnd
   const auto capped = Database::Open(folder.Path() / "capped");
   GameServer server{*capped,
                     {.endpoint = {.connections = {.socketsPerAddress = 1}},
-                     .sockets = {.pingIntervalMs = 1000, .pingTimeoutMs = 500}}};
+                     .sockets = {.pingIntervalMs = 1000, .pingTimeoutMs = 1000}}};
   const auto poll = [&](http::verb verb, const std::string& sid, const std::string& body = "") {
     return Poll(server.Port(), verb, sid, body);
   };

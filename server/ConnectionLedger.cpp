@@ -2,6 +2,8 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
+
 namespace server {
 
 /// The counts, shared with the tickets so that a connection may outlive the server's ledger.
@@ -17,12 +19,12 @@ struct LedgerBook {
 
   static bool Within(size_t count, size_t cap) { return cap == 0 || count < cap; }
 
-  void Release(const std::string& address, bool socket) {
+  void Release(const std::string& address, bool socket, bool connection) {
     std::lock_guard lock{mutex};
     const auto found = open.find(address);
     if (found == open.end()) return;
     --(socket ? found->second.sockets : found->second.http);
-    --all;
+    if (connection) --all;
     if (found->second.http == 0 && found->second.sockets == 0) open.erase(found);
   }
 };
@@ -49,6 +51,11 @@ ConnectionLedger::~ConnectionLedger() = default;
 
 size_t ConnectionLedger::Total() const { return book->caps.total; }
 
+std::chrono::seconds ConnectionLedger::RetryAfter() const {
+  const auto patience = std::chrono::ceil<std::chrono::seconds>(book->caps.headPatience);
+  return std::max(patience, std::chrono::seconds{1});
+}
+
 std::optional<ConnectionLedger::Ticket> ConnectionLedger::Admit(const std::string& address) {
   std::lock_guard lock{book->mutex};
   if (!LedgerBook::Within(book->all, book->caps.total)) return {};
@@ -59,17 +66,21 @@ std::optional<ConnectionLedger::Ticket> ConnectionLedger::Admit(const std::strin
   }
   ++open.http;
   ++book->all;
-  return Ticket{book, address};
+  return Ticket{book, address, false, true};
 }
 
-ConnectionLedger::Ticket::Ticket(std::shared_ptr<LedgerBook> book, std::string address)
-    : book{std::move(book)}, address{std::move(address)} {}
+ConnectionLedger::Ticket::Ticket(std::shared_ptr<LedgerBook> book, std::string address, bool socket,
+                                 bool connection)
+    : book{std::move(book)}, address{std::move(address)}, socket{socket}, connection{connection} {}
 
 ConnectionLedger::Ticket::Ticket(Ticket&& other) noexcept
-    : book{std::move(other.book)}, address{std::move(other.address)}, socket{other.socket} {}
+    : book{std::move(other.book)},
+      address{std::move(other.address)},
+      socket{other.socket},
+      connection{other.connection} {}
 
 ConnectionLedger::Ticket::~Ticket() {
-  if (book) book->Release(address, socket);
+  if (book) book->Release(address, socket, connection);
 }
 
 std::chrono::milliseconds ConnectionLedger::Ticket::HeadPatience() const {
@@ -85,6 +96,23 @@ bool ConnectionLedger::Ticket::BecomeSocket() {
   ++open.sockets;
   socket = true;
   return true;
+}
+
+std::optional<ConnectionLedger::Ticket> ConnectionLedger::Ticket::SessionPlace() const {
+  std::lock_guard lock{book->mutex};
+  auto& open = book->open[address];
+  if (!LedgerBook::Within(open.sockets, book->caps.socketsPerAddress)) return {};
+  ++open.sockets;
+  return Ticket{book, address, true, false};
+}
+
+void ConnectionLedger::Ticket::TakeOver(Ticket&& session) {
+  Ticket place{std::move(session)};
+  if (socket || place.book != book || place.address != address) return;  // Then it just goes.
+  std::lock_guard lock{book->mutex};
+  --book->open[address].http;
+  socket = true;
+  place.book.reset();  // Its place is this connection's now.
 }
 
 }  // namespace server

@@ -18,7 +18,9 @@ struct ConnectionCaps {
   /// HTTP connections from one address. A game keeps a few open; a household or an office behind
   /// one address keeps some dozens.
   size_t perAddress = 256;
-  /// Team channel connections from one address: one for each game that is running there.
+  /// Team channel connections from one address: one for each game that is running there. A
+  /// long-polling session counts as one while it lasts, though it holds a connection only during
+  /// its requests.
   size_t socketsPerAddress = 256;
   /// All connections together; 0 takes what the descriptor limit leaves after `kSpareDescriptors`.
   size_t total = 0;
@@ -37,7 +39,7 @@ class ConnectionLedger {
   explicit ConnectionLedger(ConnectionCaps caps = {});
   ~ConnectionLedger();
 
-  /// One open connection; it is counted until the ticket goes.
+  /// One open connection, or a place on the team channel; it is counted until the ticket goes.
   class Ticket {
    public:
     Ticket(Ticket&& other) noexcept;
@@ -49,14 +51,21 @@ class ConnectionLedger {
     /// Counts the connection as the team channel's from now on; false if the address has all
     /// the channel connections it may, and then it stays as it was.
     bool BecomeSocket();
+    /// A place on the team channel for a long-polling session that this connection opens and
+    /// that outlives it; nothing if the address has all the places it may.
+    std::optional<Ticket> SessionPlace() const;
+    /// This connection carries `session`'s place from now on: the two count once, as the team
+    /// channel's.
+    void TakeOver(Ticket&& session);
 
    private:
     friend class ConnectionLedger;
-    Ticket(std::shared_ptr<LedgerBook> book, std::string address);
+    Ticket(std::shared_ptr<LedgerBook> book, std::string address, bool socket, bool connection);
 
     std::shared_ptr<LedgerBook> book;
     std::string address;
-    bool socket = false;
+    bool socket;
+    bool connection;  ///< False for a session's place, which holds no descriptor.
   };
 
   /// Nothing if `address` has its share open already, or the server all that it can hold.
@@ -64,6 +73,9 @@ class ConnectionLedger {
 
   /// The cap on all connections together, as `ConnectionCaps::total` or the descriptors gave it.
   size_t Total() const;
+  /// How long a client that was turned away had best wait: by then the connections of its
+  /// address that dawdle over a request have been cut.
+  std::chrono::seconds RetryAfter() const;
 
  private:
   std::shared_ptr<LedgerBook> book;

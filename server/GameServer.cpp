@@ -19,7 +19,8 @@ struct GameServer::Parts {
   Parts(Database& database, GameServerOptions options)
       : options{std::move(options)},
         api{database, this->options.api},
-        social{database, [this] { return this->options.api.clock(); }},
+        social{database, [this] { return this->options.api.clock(); },
+               [this](std::string_view peer) { return api.AllowNewAccount(peer); }},
         channel{database, this->options.channel, this->options.sockets} {}
 
   Reply Answer(const Request& request) {

@@ -3,6 +3,7 @@
 // Some of Asio's headers count on this one having been included.
 #include <utility>
 
+#include <atomic>
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -35,6 +36,10 @@ using Incoming = http::request<http::string_body>;
 constexpr std::chrono::seconds kPatience{30};
 constexpr uint64_t kMostBodyBytes = 1 << 20;  ///< A save is a few hundred kilobytes at most.
 constexpr std::chrono::milliseconds kPauseAfterFailedAccept{100};
+/// Connections past the caps that are told so at once, and how long each may take to hear it:
+/// their descriptors are outside the caps.
+constexpr size_t kMostTurningAway = 64;
+constexpr std::chrono::seconds kTurnAwayPatience{1};
 
 template <class Body>
 http::message_generator Compose(const Incoming& request, const Reply& reply,
@@ -128,18 +133,20 @@ awaitable<void> Converse(Stream stream, const HttpServer::Handler& handler, Sock
     const Transport transport = hub ? SocketHub::Core::TransportOf(request.target()) : Transport{};
     if (transport == Transport::Polling && !beast::websocket::is_upgrade(request)) {
       Request asked{request.method_string(), request.target(), request.body()};
-      const Reply reply = co_await hub->Inner().Poll(std::move(asked), stream.get_executor());
+      const Reply reply =
+          co_await hub->Inner().Poll(std::move(asked), stream.get_executor(), ticket);
       auto message = Compose<http::string_body>(request, reply, reply.body);
       co_await Send(stream, std::move(message));
       continue;
     }
     if (hub && beast::websocket::is_upgrade(request)) {
-      if (!ticket.BecomeSocket()) {
+      // One that carries on a long-polling session takes that session's place, if it moves.
+      if (!SocketHub::Core::NamesSession(request.target()) && !ticket.BecomeSocket()) {
         co_await Refuse(stream, request, 429, "Too many connections from one address\n");
         co_return;
       }
       if (transport == Transport::WebSocket) {
-        co_await hub->Inner().Serve(std::move(stream), std::move(request));
+        co_await hub->Inner().Serve(std::move(stream), std::move(request), ticket);
         co_return;
       }
       request.keep_alive(false);
@@ -173,6 +180,32 @@ std::string PeerOf(const tcp::socket& socket) {
   return address.to_string();
 }
 
+/// A connection past the caps hears why and when to come back, rather than a bare hang-up. What
+/// it sent already is read and dropped before the close, which would otherwise reset the line
+/// and take the answer with it.
+awaitable<void> TurnAway(tcp::socket socket, std::chrono::seconds retryAfter,
+                         std::atomic<size_t>& turningAway) {
+  struct Gone {
+    std::atomic<size_t>& count;
+    ~Gone() { --count; }
+  } gone{turningAway};
+  http::response<http::string_body> refusal{http::status::service_unavailable, 11,
+                                            "Too many connections at once\n"};
+  refusal.set(http::field::retry_after, std::to_string(retryAfter.count()));
+  refusal.set(http::field::content_type, "text/plain; charset=utf-8");
+  refusal.keep_alive(false);
+  refusal.prepare_payload();
+  beast::tcp_stream stream{std::move(socket)};
+  stream.expires_after(kTurnAwayPatience);
+  beast::error_code error;
+  co_await http::async_write(stream, refusal, asio::redirect_error(use_awaitable, error));
+  stream.socket().shutdown(tcp::socket::shutdown_send, error);
+  char sink[4096];
+  while (!error) {
+    co_await stream.async_read_some(asio::buffer(sink), asio::redirect_error(use_awaitable, error));
+  }
+}
+
 /// One event loop to a thread, each with connections of its own: a connection's pieces never run
 /// on two threads, and what one connection tells another on the same loop crosses no thread.
 struct EventLoop : asio::io_context {
@@ -184,7 +217,8 @@ struct EventLoop : asio::io_context {
 using Loops = std::vector<std::unique_ptr<EventLoop>>;
 
 awaitable<void> Listen(tcp::acceptor& acceptor, Loops& loops, const HttpServer::Handler& handler,
-                       SocketHub* hub, ssl::context* tls, ConnectionLedger& ledger) {
+                       SocketHub* hub, ssl::context* tls, ConnectionLedger& ledger,
+                       std::atomic<size_t>& turningAway) {
   for (size_t next = 0;; next = (next + 1) % loops.size()) {
     beast::error_code error;
     tcp::socket socket = co_await acceptor.async_accept(loops[next]->get_executor(),
@@ -195,9 +229,18 @@ awaitable<void> Listen(tcp::acceptor& acceptor, Loops& loops, const HttpServer::
       continue;
     }
     // Past its address's share, or the server's, it goes at once, so that the descriptors
-    // stay for everyone else.
+    // stay for everyone else. Over TLS it goes unanswered: a handshake would cost more than the
+    // connection that it refuses.
     auto ticket = ledger.Admit(PeerOf(socket));
-    if (!ticket) continue;
+    if (!ticket) {
+      if (!tls && turningAway < kMostTurningAway) {
+        ++turningAway;
+        const auto executor = socket.get_executor();
+        asio::co_spawn(executor, TurnAway(std::move(socket), ledger.RetryAfter(), turningAway),
+                       asio::detached);
+      }
+      continue;
+    }
     socket.set_option(tcp::no_delay{true}, error);
     const auto executor = socket.get_executor();
     beast::tcp_stream stream{std::move(socket)};
@@ -229,6 +272,7 @@ struct HttpServer::Loop {
 
   Handler handler;
   ConnectionLedger ledger;
+  std::atomic<size_t> turningAway = 0;
   Loops loops;
   tcp::acceptor acceptor;
   const tcp::endpoint bound = acceptor.local_endpoint();
@@ -252,7 +296,7 @@ HttpServer::HttpServer(const Endpoint& endpoint, Handler handler, SocketHub* hub
   }
   asio::co_spawn(*loop->loops.front(),
                  Listen(loop->acceptor, loop->loops, loop->handler, hub,
-                        loop->tls ? &*loop->tls : nullptr, loop->ledger),
+                        loop->tls ? &*loop->tls : nullptr, loop->ledger, loop->turningAway),
                  asio::detached);
   for (const auto& context : loop->loops) {
     // Kept running while it has no connection, until the server goes.

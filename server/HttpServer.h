@@ -38,8 +38,8 @@ struct Reply {
 
 /// Answers HTTP/1.1 on threads of its own for as long as it exists. A body over a megabyte is
 /// answered with 413, a head over 8 KiB with 431. A connection past the caps of its address is
-/// closed at once, and one that has not sent a whole head some seconds after it opened, or after
-/// its last answer, is closed too.
+/// answered 503 at once and closed, and one that has not sent a whole head some seconds after it
+/// opened, or after its last answer, is closed too.
 class HttpServer {
  public:
   /// Runs on the server's thread. What it throws becomes a 500.

@@ -48,6 +48,10 @@ Api::Api(Database& database, ApiSettings settings)
 
 Api::~Api() = default;
 
+bool Api::AllowNewAccount(std::string_view peer) {
+  return peer.empty() || context->newAccounts.Allow(peer);
+}
+
 Reply Api::Handle(std::string_view name, std::string_view body, std::string_view peer) {
   if (name == "country") return Country(context->settings);
   const auto path = AllPaths().find(name);

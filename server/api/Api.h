@@ -40,6 +40,10 @@ class Api {
   /// `name` is what follows "/apix/"; `peer` is the sender's address, empty for a call from
   /// within the process.
   Reply Handle(std::string_view name, std::string_view body, std::string_view peer = "");
+  /// Whether `peer` may make one more account now, which it then counts. Every path that makes
+  /// one, the social network's stand-in's included, draws on this one share; an empty `peer`, a
+  /// call from within the process, always may.
+  bool AllowNewAccount(std::string_view peer);
 
   struct Context;
 

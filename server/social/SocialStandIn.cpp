@@ -126,8 +126,9 @@ std::optional<Row> OwnerOfToken(Session& session, std::string_view token) {
 
 }  // namespace
 
-SocialStandIn::SocialStandIn(Database& database, std::function<int64_t()> clock)
-    : database{database}, clock{std::move(clock)} {}
+SocialStandIn::SocialStandIn(Database& database, std::function<int64_t()> clock,
+                             NewAccounts newAccounts)
+    : database{database}, clock{std::move(clock)}, newAccounts{std::move(newAccounts)} {}
 
 std::optional<Reply> SocialStandIn::Handle(const Request& request) {
   const std::string path = PathOf(request.target);
@@ -185,6 +186,13 @@ Reply SocialStandIn::Login(const Request& request) {
   std::string code{form->Get("code")};
   for (char& letter : code) letter = char(std::toupper(static_cast<unsigned char>(letter)));
   if (!Text::IsPlain(device, 1, 128)) return Error("no device");
+  // A device id is the client's own choice, so only the address bounds a script that makes a
+  // new one for each account. Counted before the transaction, which may run more than once.
+  const bool makesOne = code.empty() && id.empty();
+  if (makesOne && !Text::IsPlain(name, 1, 40)) return Error("bad name");
+  if (makesOne && newAccounts && !newAccounts(request.peer)) {
+    return Error("too many new accounts", 429);
+  }
   const std::string token = Text::RandomHex(24);
   std::optional<Reply> refusal;
   Json account;
@@ -220,7 +228,7 @@ Reply SocialStandIn::Login(const Request& request) {
     } else {
       const auto count =
           session.One("SELECT COUNT(*) FROM social_accounts WHERE device_id = $1", {device});
-      if (!Text::IsPlain(name, 1, 40) || count->Int(0) >= kMostAccountsPerDevice) {
+      if (count->Int(0) >= kMostAccountsPerDevice) {
         refusal = Error("bad name");
         return;
       }

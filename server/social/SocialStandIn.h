@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string_view>
 
 #include "server/HttpServer.h"
 
@@ -17,7 +18,11 @@ class Database;
 /// account here), app requests and pictures.
 class SocialStandIn {
  public:
-  SocialStandIn(Database& database, std::function<int64_t()> clock);
+  /// Whether the address may make one more account now; it counts the account if so.
+  using NewAccounts = std::function<bool(std::string_view address)>;
+
+  /// Without `newAccounts`, any address may make accounts without end.
+  SocialStandIn(Database& database, std::function<int64_t()> clock, NewAccounts newAccounts = {});
 
   /// Nothing if the target is not one of its paths.
   std::optional<Reply> Handle(const Request& request);
@@ -30,6 +35,7 @@ class SocialStandIn {
 
   Database& database;
   std::function<int64_t()> clock;
+  NewAccounts newAccounts;
 };
 
 }  // namespace server

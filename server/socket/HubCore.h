@@ -22,18 +22,26 @@ struct SocketHub::Core {
   /// How a request for `target` under "/socket.io/" wants Engine.IO 4 carried, if it does.
   static Transport TransportOf(std::string_view target);
 
+  /// Whether the request names a long-polling session to carry on: a WebSocket that does takes
+  /// that session's place on the channel, and needs none of its own.
+  static bool NamesSession(std::string_view target);
+
   using Upgrade = boost::beast::http::request<boost::beast::http::string_body>;
+  using Ticket = ConnectionLedger::Ticket;
   /// Runs the connection until it closes: a session of its own, or one that began by long
-  /// polling and moves onto it.
-  boost::asio::awaitable<void> Serve(boost::beast::tcp_stream stream, Upgrade request);
+  /// polling and moves onto it, and whose place `connection` then takes.
+  boost::asio::awaitable<void> Serve(boost::beast::tcp_stream stream, Upgrade request,
+                                     Ticket& connection);
   boost::asio::awaitable<void> Serve(boost::asio::ssl::stream<boost::beast::tcp_stream> stream,
-                                     Upgrade request);
+                                     Upgrade request, Ticket& connection);
   template <class Stream>
-  boost::asio::awaitable<void> ServeOn(Stream stream, Upgrade request);
+  boost::asio::awaitable<void> ServeOn(Stream stream, Upgrade request, Ticket& connection);
 
   /// One request of the long-polling transport: the handshake, a poll or a post. `executor` is
-  /// the connection's loop, where a new session stays.
-  boost::asio::awaitable<Reply> Poll(Request request, boost::asio::any_io_executor executor);
+  /// the connection's loop, where a new session stays; a new session takes a place on the
+  /// channel from `connection`'s address.
+  boost::asio::awaitable<Reply> Poll(Request request, boost::asio::any_io_executor executor,
+                                     const Ticket& connection);
 
   void Register(const std::shared_ptr<SocketSession>& session);
   /// The session that now carries `id`, in place of the one before.

@@ -5,8 +5,8 @@
 namespace server {
 
 boost::asio::awaitable<void> SocketHub::Core::Serve(boost::beast::tcp_stream stream,
-                                                    Upgrade request) {
-  return ServeOn(std::move(stream), std::move(request));
+                                                    Upgrade request, Ticket& connection) {
+  return ServeOn(std::move(stream), std::move(request), connection);
 }
 
 }  // namespace server

@@ -24,12 +24,15 @@ using asio::use_awaitable;
 /// What separates the packets of one poll or post.
 constexpr char kSeparator = '\x1e';
 
-Reply Refusal(int code, std::string_view message) {
-  return {.status = 400,
+Reply Refusal(int code, std::string_view message, unsigned status = 400) {
+  return {.status = status,
           .contentType = "application/json",
           .body = "{\"code\":" + std::to_string(code) + ",\"message\":\"" + std::string{message} +
                   "\"}"};
 }
+
+/// Engine.IO's code for a request that the server will not take.
+constexpr int kForbidden = 4;
 
 /// What the session has for the client, once it has something: nothing if the poll is refused.
 awaitable<std::optional<std::string>> TakeFrames(std::shared_ptr<SocketSession> session) {
@@ -84,6 +87,7 @@ awaitable<void> Outlive(std::shared_ptr<SocketSession> session, SocketHub::Core*
     co_await session->ended.async_wait(asio::redirect_error(use_awaitable, error));
   }
   core->Finish(*session);
+  session->place.reset();
 }
 
 }  // namespace
@@ -106,6 +110,8 @@ awaitable<bool> HandOver(std::shared_ptr<SocketSession> from, std::shared_ptr<So
   to->connected = from->connected;
   to->tokens = from->tokens;
   to->filled = from->filled;
+  if (from->place) to->place.emplace(std::move(*from->place));
+  from->place.reset();
   from->movedTo = to;
   core->Replace(to);
   from->Close();
@@ -114,15 +120,26 @@ awaitable<bool> HandOver(std::shared_ptr<SocketSession> from, std::shared_ptr<So
 
 }  // namespace socket_detail
 
-awaitable<Reply> SocketHub::Core::Poll(Request request, asio::any_io_executor executor) {
+bool SocketHub::Core::NamesSession(std::string_view target) {
+  const size_t question = target.find('?');
+  if (question == target.npos) return false;
+  const auto query = Text::Form::Parse(target.substr(question + 1));
+  return query && !query->Get("sid").empty();
+}
+
+awaitable<Reply> SocketHub::Core::Poll(Request request, asio::any_io_executor executor,
+                                       const Ticket& connection) {
   const std::string_view target = request.target;
   const auto query = Text::Form::Parse(target.substr(target.find('?') + 1));
   const std::string_view sid = query ? query->Get("sid") : "";
   if (sid.empty()) {
     if (request.method != "GET") co_return Refusal(2, "Bad handshake method");
+    auto place = connection.SessionPlace();
+    if (!place) co_return Refusal(kForbidden, "Too many connections from one address", 429);
     // On the loop of the connection that opened it, whose one thread runs all that it does.
     auto session = std::make_shared<SocketSession>(executor, ++lastId, Text::RandomHex(10), limits);
     session->longPolling = true;
+    session->place.emplace(std::move(*place));
     Register(session);
     asio::co_spawn(session->executor, Ping(session, limits), asio::detached);
     asio::co_spawn(session->executor, Outlive(session, this), asio::detached);

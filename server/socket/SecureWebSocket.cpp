@@ -6,8 +6,9 @@
 namespace server {
 
 boost::asio::awaitable<void> SocketHub::Core::Serve(
-    boost::asio::ssl::stream<boost::beast::tcp_stream> stream, Upgrade request) {
-  return ServeOn(std::move(stream), std::move(request));
+    boost::asio::ssl::stream<boost::beast::tcp_stream> stream, Upgrade request,
+    Ticket& connection) {
+  return ServeOn(std::move(stream), std::move(request), connection);
 }
 
 }  // namespace server

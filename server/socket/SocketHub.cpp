@@ -72,16 +72,23 @@ awaitable<void> Ping(std::shared_ptr<SocketSession> session, SocketLimits limits
   asio::steady_timer& timer = session->pinger;
   const std::chrono::milliseconds interval{limits.pingIntervalMs};
   const std::chrono::milliseconds patience{limits.pingIntervalMs + limits.pingTimeoutMs};
+  // Let go the moment the patience since the last answer runs out, not at the ping after: a
+  // long-polling session that its client has left goes at the first ping's time-out, as
+  // Engine.IO has it. An answer late by the same time each ping is never too late.
+  auto nextPing = Clock::now() + interval;
   boost::system::error_code error;
   while (session->open) {
-    timer.expires_after(interval);
+    timer.expires_at(std::min(nextPing, session->lastPong + patience));
     co_await timer.async_wait(asio::redirect_error(use_awaitable, error));
     if (!session->open) break;
-    if (Clock::now() - session->lastPong > patience) {
+    const auto now = Clock::now();
+    if (now - session->lastPong >= patience) {
       session->Close();
       break;
     }
+    if (now < nextPing) continue;
     session->Queue("2", limits.mostQueuedFrames);
+    nextPing = now + interval;
   }
 }
 

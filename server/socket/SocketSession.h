@@ -9,8 +9,10 @@
 #include <chrono>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "server/ConnectionLedger.h"
 #include "server/socket/SocketHub.h"
 
 namespace server {
@@ -56,6 +58,9 @@ struct SocketSession {
   /// Once the client has moved onto a WebSocket, that session takes over, and what still comes
   /// here is sent on to it.
   std::shared_ptr<SocketSession> movedTo;
+  /// Its address's place on the channel, held between requests; the WebSocket that takes the
+  /// session over takes it too.
+  std::optional<ConnectionLedger::Ticket> place;
 };
 
 /// What a frame from the client does; false if it ends the session.

@@ -86,7 +86,8 @@ awaitable<bool> MoveOnto(std::shared_ptr<SocketSession> polling,
 }  // namespace socket_detail
 
 template <class Stream>
-boost::asio::awaitable<void> SocketHub::Core::ServeOn(Stream stream, Upgrade request) {
+boost::asio::awaitable<void> SocketHub::Core::ServeOn(Stream stream, Upgrade request,
+                                                      Ticket& connection) {
   namespace beast = boost::beast;
   namespace websocket = beast::websocket;
   using boost::asio::use_awaitable;
@@ -107,6 +108,8 @@ boost::asio::awaitable<void> SocketHub::Core::ServeOn(Stream stream, Upgrade req
   if (co_await engine::WebSocketOps::Accept(session->ws, request)) co_return;
   if (polling) {
     if (!co_await socket_detail::MoveOnto(polling, session, *this)) co_return;
+    if (session->place) connection.TakeOver(std::move(*session->place));
+    session->place.reset();
     session->ws.set_option(
         websocket::stream_base::timeout{.handshake_timeout = std::chrono::seconds{30},
                                         .idle_timeout = websocket::stream_base::none(),

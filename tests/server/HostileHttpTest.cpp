@@ -10,6 +10,7 @@
 #include "server/GameServer.h"
 #include "server/store/Database.h"
 #include "tests/support/OwnRun.h"
+#include "tests/support/server/Databases.h"
 
 namespace server {
 namespace {
@@ -62,10 +63,14 @@ class Wire {
   }
   /// The status line of the answer to a small request.
   std::string Ask(std::string_view path = "/apix/country") {
-    Send("POST " + std::string{path} +
-         " HTTP/1.1\r\nHost: mellowbrook\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
-    const std::string answer = Hear();
+    const std::string answer = Whole(path);
     return answer.substr(0, answer.find("\r\n"));
+  }
+  /// The whole answer to a form posted to `path`.
+  std::string Whole(std::string_view path, std::string_view form = "") {
+    Send("POST " + std::string{path} + " HTTP/1.1\r\nHost: mellowbrook\r\nContent-Length: " +
+         std::to_string(form.size()) + "\r\nConnection: close\r\n\r\n" + std::string{form});
+    return Hear();
   }
 
   const int fd;
@@ -91,7 +96,10 @@ TEST_F(HostileHttpTest, IdleConnectionsOfOneAddressAreCappedAndCutWhileOthersAre
   int cutAtOnce = 0;
   for (auto& wire : idle) cutAtOnce += wire->IsCut(100ms);
   EXPECT_EQ(cutAtOnce, 40 - 8);
-  EXPECT_EQ(Wire{host.Port()}.Ask(), "");  // Its address has all it may.
+  // Its address has all it may: it is told so, and when to come back.
+  const std::string refusal = Wire{host.Port()}.Whole("/apix/country");
+  EXPECT_TRUE(refusal.starts_with("HTTP/1.1 503 Service Unavailable\r\n")) << refusal;
+  EXPECT_THAT(refusal, testing::HasSubstr("\r\nRetry-After: 1\r\n"));
   EXPECT_EQ(Wire(host.Port(), "127.0.0.2").Ask(), "HTTP/1.1 200 OK");
   // The head never came: they are cut, and their address is served again.
   for (auto& wire : idle) EXPECT_TRUE(wire->IsCut(3s));
@@ -162,6 +170,60 @@ TEST_F(HostileHttpTest, OneAddressMakesOnlySoManyAccountsAndTeams) {
   EXPECT_EQ(third.status, 429);
   EXPECT_EQ(Json::parse(third.body)["msg"], "too_many_new_teams");
 }
+
+/// A whole server on each database, for what it keeps there.
+class HostileHttpOnEachDatabase : public test::EachDatabase {
+ protected:
+  void SetUp() override {
+    EachDatabase::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    database = Open();
+    host = std::make_unique<GameServer>(*database,
+                                        GameServerOptions{.api = {.newAccountsPerAddress = 3}});
+  }
+  void TearDown() override {
+    host.reset();
+    database.reset();
+    EachDatabase::TearDown();
+  }
+
+  /// The status and the body of a form posted from `from`.
+  std::pair<int, Json> Post(const char* from, std::string_view path, std::string_view form) {
+    const std::string answer = Wire{host->Port(), from}.Whole(path, form);
+    const size_t body = answer.find("\r\n\r\n");
+    if (answer.size() < 12 || body == answer.npos) return {0, {}};
+    return {std::stoi(answer.substr(9, 3)), Json::parse(answer.substr(body + 4), nullptr, false)};
+  }
+
+  std::unique_ptr<Database> database;
+  std::unique_ptr<GameServer> host;
+};
+
+TEST_P(HostileHttpOnEachDatabase, AccountsOnTheSocialNetworkDrawOnTheSameShareOfNewAccounts) {
+  const auto login = [&](const char* from, const std::string& device) {
+    return Post(from, "/apix/user_login_by_device_id",
+                "device_id=" + device + "&username=" + device + "&user_id=0");
+  };
+  const auto social = [&](const char* from, const std::string& form) {
+    return Post(from, "/social/login", form);
+  };
+  const char* home = "127.0.0.1";
+  EXPECT_EQ(login(home, "a1").first, 200);
+  const auto [made, ann] = social(home, "device_id=a1&name=Ann");
+  ASSERT_EQ(made, 200);
+  EXPECT_EQ(login(home, "a2").first, 200);
+  // Three accounts, of either kind, are all that the address may make for now.
+  EXPECT_EQ(social(home, "device_id=a2&name=Bob").first, 429);
+  const auto [refused, why] = login(home, "a3");
+  EXPECT_EQ(refused, 429);
+  EXPECT_EQ(why["msg"], "too_many_new_accounts");
+  // Logging in to an account that is there makes none.
+  EXPECT_EQ(social(home, "device_id=a1&id=" + ann["id"].get<std::string>()).first, 200);
+  EXPECT_EQ(login(home, "a1").first, 200);
+  EXPECT_EQ(social("127.0.0.2", "device_id=b1&name=Cy").first, 200);
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, HostileHttpOnEachDatabase, test::kBothDatabases);
 
 }  // namespace
 }  // namespace server

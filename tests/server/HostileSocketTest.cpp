@@ -8,6 +8,7 @@
 #include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
+#include <functional>
 #include <future>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -27,15 +28,31 @@ namespace websocket = beast::websocket;
 namespace http = beast::http;
 using Json = nlohmann::json;
 using test::Player;
+using namespace std::chrono_literals;
+
+constexpr const char* kWebSocket = "/socket.io/?EIO=4&transport=websocket";
+
+/// Connects `socket` from a loopback address of the test's choosing: every 127.x.y.z is this
+/// machine, so one test can be players on several addresses.
+void ConnectFrom(asio::ip::tcp::socket& socket, const char* from, uint16_t port) {
+  socket.open(asio::ip::tcp::v4());
+  socket.bind({asio::ip::make_address(from), 0});
+  socket.connect({asio::ip::make_address("127.0.0.1"), port});
+}
 
 /// A peer that speaks WebSocket but not necessarily Socket.IO, frame by frame.
 class RawPeer {
  public:
-  explicit RawPeer(uint16_t port) {
-    asio::ip::tcp::endpoint to{asio::ip::make_address("127.0.0.1"), port};
-    ws.next_layer().connect(to);
-    ws.handshake("127.0.0.1", "/socket.io/?EIO=4&transport=websocket");
+  explicit RawPeer(uint16_t port) : RawPeer{port, kWebSocket, "127.0.0.1"} {
+    EXPECT_TRUE(accepted);
     EXPECT_TRUE(Read().value_or("").starts_with("0{"));
+  }
+  /// Whatever the server answers the upgrade with; `accepted` says whether it took it.
+  RawPeer(uint16_t port, const std::string& target, const char* from) {
+    ConnectFrom(ws.next_layer(), from, port);
+    beast::error_code error;
+    ws.handshake(refusal, "127.0.0.1", target, error);
+    accepted = !error;
   }
   void Send(std::string_view frame, bool binary = false) {
     ws.binary(binary);
@@ -56,6 +73,13 @@ class RawPeer {
     }
     return true;
   }
+  void Close() {
+    beast::error_code error;
+    ws.next_layer().close(error);
+  }
+
+  bool accepted = false;
+  websocket::response_type refusal;
 
  private:
   asio::io_context context;
@@ -64,10 +88,11 @@ class RawPeer {
 
 /// One request of Engine.IO's long polling, on a connection of its own: its status and body.
 std::pair<unsigned, std::string> Poll(uint16_t port, http::verb verb, const std::string& sid,
-                                      const std::string& body = "") {
+                                      const std::string& body = "",
+                                      const char* from = "127.0.0.1") {
   asio::io_context context;
   beast::tcp_stream stream{context};
-  stream.connect(asio::ip::tcp::endpoint{asio::ip::make_address("127.0.0.1"), port});
+  ConnectFrom(stream.socket(), from, port);
   std::string target = "/socket.io/?EIO=4&transport=polling";
   if (!sid.empty()) target += "&sid=" + sid;
   http::request<http::string_body> request{verb, target, 11};
@@ -79,6 +104,21 @@ std::pair<unsigned, std::string> Poll(uint16_t port, http::verb verb, const std:
   http::response<http::string_body> response;
   http::read(stream, buffer, response);
   return {response.result_int(), response.body()};
+}
+
+/// The sid of the long-polling session that a handshake opened, or "" if it was refused.
+std::string SidOf(const std::pair<unsigned, std::string>& handshake) {
+  if (handshake.first != 200 || !handshake.second.starts_with('0')) return "";
+  return Json::parse(handshake.second.substr(1), nullptr, false).value("sid", "");
+}
+
+bool Eventually(const std::function<bool()>& condition, std::chrono::milliseconds patience) {
+  const auto by = std::chrono::steady_clock::now() + patience;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > by) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds{50});
+  }
+  return true;
 }
 
 class HostileSocketTest : public test::OwnRun {
@@ -160,6 +200,62 @@ TEST_F(HostileSocketTest, LongPollsThatOverlapNameNoSessionOrPostTooMuchAreRefus
     std::this_thread::sleep_for(std::chrono::milliseconds{10});
   }
   EXPECT_EQ(host.Sockets(), 0u);
+}
+
+TEST_F(HostileSocketTest, LongPollingSessionsTakeTheirAddresssPlacesOnTheTeamChannel) {
+  const auto capped = Database::Open(folder.Path() / "capped");
+  GameServer server{*capped, {.endpoint = {.connections = {.socketsPerAddress = 2}}}};
+  const uint16_t port = server.Port();
+  const auto handshake = [&](const char* from) {
+    return Poll(port, http::verb::get, "", "", from);
+  };
+  const std::string first = SidOf(handshake("127.0.0.1"));
+  ASSERT_FALSE(first.empty());
+  ASSERT_FALSE(SidOf(handshake("127.0.0.1")).empty());
+  // A session holds no connection between its requests, but it holds its place.
+  const auto [status, body] = handshake("127.0.0.1");
+  EXPECT_EQ(status, 429u);
+  const Json refusal = Json::parse(body, nullptr, false);
+  EXPECT_EQ(refusal.is_object() ? refusal.value("message", "") : body,
+            "Too many connections from one address");
+  EXPECT_FALSE(RawPeer(port, kWebSocket, "127.0.0.1").accepted);
+  EXPECT_FALSE(SidOf(handshake("127.0.0.2")).empty());  // Everyone else is served.
+
+  // The WebSocket that takes a session over by its sid is that session: it is let in at the
+  // cap, and the address has no more room after the move than before it.
+  RawPeer moved{port, std::string{kWebSocket} + "&sid=" + first, "127.0.0.1"};
+  ASSERT_TRUE(moved.accepted);
+  moved.Send("2probe");
+  EXPECT_EQ(moved.Read(), "3probe");
+  moved.Send("5");
+  moved.Send("40");
+  EXPECT_TRUE(moved.Read().value_or("").starts_with("40{"));
+  EXPECT_EQ(handshake("127.0.0.1").first, 429u);
+  EXPECT_FALSE(RawPeer(port, kWebSocket, "127.0.0.1").accepted);
+  // Once it has gone, so has its place.
+  moved.Close();
+  EXPECT_TRUE(Eventually([&] { return !SidOf(handshake("127.0.0.1")).empty(); }, 5s));
+}
+
+TEST_F(HostileSocketTest, ALongPollingSessionKeepsItsPlaceWhileItAnswersPingsAndNoLonger) {
+  const auto capped = Database::Open(folder.Path() / "capped");
+  GameServer server{*capped,
+                    {.endpoint = {.connections = {.socketsPerAddress = 1}},
+                     .sockets = {.pingIntervalMs = 1000, .pingTimeoutMs = 1000}}};
+  const auto poll = [&](http::verb verb, const std::string& sid, const std::string& body = "") {
+    return Poll(server.Port(), verb, sid, body);
+  };
+  const std::string sid = SidOf(poll(http::verb::get, ""));
+  ASSERT_FALSE(sid.empty());
+  // Past two pings, which it answers, it is still there and still holds the address's place.
+  for (int ping = 0; ping < 2; ++ping) {
+    ASSERT_EQ(poll(http::verb::get, sid), std::pair(200u, std::string{"2"}));
+    ASSERT_EQ(poll(http::verb::post, sid, "3").first, 200u);
+  }
+  EXPECT_EQ(poll(http::verb::get, "").first, 429u);
+  // Left alone, it goes once it misses a ping, and the address may open another.
+  EXPECT_TRUE(Eventually([&] { return !SidOf(poll(http::verb::get, "")).empty(); }, 10s));
+  EXPECT_EQ(server.Sockets(), 1u);
 }
 
 TEST_F(HostileSocketTest, AFloodFromOneSocketIsDroppedBeyondItsShare) {

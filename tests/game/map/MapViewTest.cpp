@@ -4,11 +4,13 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
+#include "game/data/save/DataManager.h"
 #include "game/map/DragSelectLevel.h"
 #include "game/map/Infokey.h"
 #include "game/map/ManageLevel.h"
 #include "game/map/MapSite.h"
 #include "game/map/ObjectMap.h"
+#include "game/maphub/MenuButton.h"
 #include "tests/support/game/Game.h"
 #include "tools/drive/StageSetup.h"
 
@@ -176,6 +178,42 @@ TEST(MapView, TheFirstLoginsBubbleHidesNoLevel) {
           EXPECT_FALSE(shown.rect.Overlaps(bubble->rect))
               << shown.node->name << " with the map on " << resting->GetNode().name;
         }
+      }
+    }
+  }
+}
+
+// A guest who has just come to the second world has every side button at once: Connect at the head
+// of the left column and the coin exchange at its foot, above the bottom row. None may lie on
+// another, or the exchange's name hides under the Menu button.
+TEST(MapView, WithEverySideButtonShownNoneLiesOnAnother) {
+  for (const Vec2 size : kWindowShapes) {
+    SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+    Game game{Save{}.With([] {
+                tools::PrepareMapFor({2, 31});
+                DataManager::GetInstance().SetWorldmapCoins(1, 1600);
+              }),
+              {.size = size}};
+    ASSERT_TRUE(game.WaitFor([] { return Scenes::ActiveIndex() == 2; }, 30));
+    ManageLevel::Instance->isAutoShowLevel = false;
+    game.Wait(3);
+    ASSERT_TRUE(game.IsShown("btnConnectFB"));
+    ASSERT_TRUE(game.IsShown("btnExChange"));
+    std::vector<std::pair<std::string, Rect>> buttons;
+    for (const tools::Shown& shown : game.Tree()) {
+      const bool isButton = shown.node->Get<MenuButton>() || shown.node->name == "btnWorlds";
+      if (IsHub(*shown.node) && isButton) {
+        buttons.emplace_back(shown.node->name, shown.rect);
+      }
+    }
+    ASSERT_GE(buttons.size(), 13u);
+    for (size_t i = 0; i < buttons.size(); ++i) {
+      for (size_t j = i + 1; j < buttons.size(); ++j) {
+        const auto& [one, a] = buttons[i];
+        const auto& [other, b] = buttons[j];
+        EXPECT_FALSE(a.Overlaps(b)) << one << " at " << a.min.x << "," << a.min.y << " " << a.max.x
+                                    << "," << a.max.y << " on " << other << " at " << b.min.x
+                                    << "," << b.min.y << " " << b.max.x << "," << b.max.y;
       }
     }
   }

@@ -65,22 +65,19 @@ Rect ScrollView::Placed(const Node& node) const {
 }
 
 void ScrollView::ScrollTo(const Node& node, float seconds) {
-  ScrollTo(OffsetToShow(node), seconds);
+  Settle();
+  ScrollTo(offset + (Placed(node).Centre() - GetNode().LocalRect().Centre()) * Vec2{1, -1},
+           seconds);
 }
 
 void ScrollView::ScrollTo(const Node& node, float seconds, const Node& wholly) {
-  ScrollTo(OffsetToShow(node, &wholly), seconds);
-}
-
-Vec2 ScrollView::OffsetToShow(const Node& node, const Node* wholly) {
   Settle();
   const Rect view = GetNode().LocalRect();
   const Rect focus = Placed(node);
   const Vec2 wanted = Clamped(offset + (focus.Centre() - view.Centre()) * Vec2{1, -1});
-  if (!wholly) return wanted;
   // An offset moves the content left and up.
   const Vec2 moved = (wanted - offset) * Vec2{-1, 1};
-  const Rect other{Placed(*wholly).min + moved, Placed(*wholly).max + moved};
+  const Rect other{Placed(wholly).min + moved, Placed(wholly).max + moved};
   const Vec2 slack = glm::max((view.Size() - focus.Size()) / 2.0f, Vec2{0});
   Vec2 slide{0};
   for (int axis = 0; axis < 2; ++axis) {
@@ -91,7 +88,7 @@ Vec2 ScrollView::OffsetToShow(const Node& node, const Node* wholly) {
                                                         : view.min[axis] - other.min[axis];
     slide[axis] = std::clamp(over, -slack[axis], slack[axis]);
   }
-  return wanted + slide * Vec2{-1, 1} * Mask();
+  ScrollTo(wanted + slide * Vec2{-1, 1} * Mask(), seconds);
 }
 
 Vec2 ScrollView::NormalisedPosition() const {

@@ -22,8 +22,6 @@ class ScrollView : public PointerTarget {
   void ScrollTo(const Node& node, float seconds = 0);
   /// The same, and `wholly`, if an edge would cut it, slides in as far as `node` stays in view.
   void ScrollTo(const Node& node, float seconds, const Node& wholly);
-  /// Where those bring the content, without moving it.
-  Vec2 OffsetToShow(const Node& node, const Node* wholly = nullptr);
   /// Fractions of the range, y up: the start is (0, 1) and the end (1, 0).
   Vec2 NormalisedPosition() const;
   void SetNormalisedPosition(Vec2 position, float seconds = 0);

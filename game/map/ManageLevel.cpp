@@ -19,10 +19,8 @@
 #include "game/map/LevelEntry.h"
 #include "game/map/MapSite.h"
 #include "game/map/ObjectMap.h"
-#include "game/map/RestingPlace.h"
 #include "game/map/town/Scenery.h"
 #include "game/map/town/Town.h"
-#include "game/maphub/NaviSlide.h"
 #include "game/maphub/UIMapHandle.h"
 #include "game/services/analytics/MyFirebaseTracking.h"
 #include "game/ui/audio/AudioManage.h"
@@ -38,9 +36,6 @@ using namespace GameSetting;
 using GameData::kLevelsPerGroup;
 
 constexpr float kGlideSeconds = 0.6f;
-/// The levels just behind the next one, which a player looks back on most: the map rests with
-/// these clear of the hub before those further back.
-constexpr int kJustPlayed = 5;
 /// The first world's town comes with the game, the second's in its downloaded map.
 constexpr std::string_view kTowns[] = {"World1", "map2/World2"};
 
@@ -123,40 +118,16 @@ void ManageLevel::LayOut() {
   objectMap->Furnish(newDistrict(town.districts.back().right, town.width), town.roadEnd);
 }
 
-std::vector<Rect> ManageLevel::HubButtons() const {
-  std::vector<Rect> hub = NaviSlide::ButtonsAtHome();
-  if (btnWorlds) hub.push_back(btnWorlds->WorldRect());
-  return hub;
-}
-
 void ManageLevel::ScrollTo(const Node& node, float seconds) {
   // A ship or a building site half off the edge looks like the map's end has been cut away.
   const Button* roadEnd =
       objectMap->endOfRoad ? objectMap->endOfRoad->GetInChildren<Button>() : nullptr;
-  const Vec2 centred = scroll->OffsetToShow(node, roadEnd ? &roadEnd->GetNode() : nullptr);
-  std::vector<RestingPlace::Level> open;
-  for (const Ref<DragSelectLevel>& level : Drag_Level) {
-    if (!Gates::IsPlayable(level->Level())) continue;
-    const int behind = Gates::CurrentLevel() - level->Level();
-    using enum RestingPlace::Rank;
-    open.push_back({level->GetNode().WorldRect(), behind <= 0             ? Next
-                                                  : behind <= kJustPlayed ? JustPlayed
-                                                                          : Played});
+  if (roadEnd) {
+    scroll->ScrollTo(node, seconds, roadEnd->GetNode());
+  } else {
+    scroll->ScrollTo(node, seconds);
   }
-  std::vector<Rect> hub = HubButtons();
-  const Vec2 offset = RestingPlace{*scroll, open, hub}.For(node, centred);
-  rest = Rest{&node, offset, std::move(hub)};
-  scroll->ScrollTo(offset, seconds);
   scenery->UpdateCulling();
-}
-
-void ManageLevel::LateUpdate() {
-  // The hub shows and hides its buttons as the game starts and as offers come and go: the map
-  // finds its rest again, unless the player has moved it since.
-  if (!rest || !rest->shown || IsBusy() || glm::distance(scroll->Offset(), rest->offset) > 0.5f) {
-    return;
-  }
-  if (HubButtons() != rest->hub) ScrollTo(*rest->shown, kGlideSeconds);
 }
 
 void ManageLevel::Scrollmapv(int idLevel) {

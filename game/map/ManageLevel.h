@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,10 +67,6 @@ class ManageLevel final : public Component, public LevelMap {
   void OnEnabled() override;
   void OnStarted() override;
   void OnDisabled() override;
-  void LateUpdate() override;
-
-  /// What of the hub lies over the map, in world units.
-  std::vector<Rect> HubButtons() const;
 
   void LayOut();
   /// The current level, or the ship once the first world is done.
@@ -84,14 +79,6 @@ class ManageLevel final : public Component, public LevelMap {
   Bound<Scenery> scenery{this, "scenery"};
   Bound<ObjectMap> objectMap{this, "objectMap"};
   Bound<Node> overlay{this, "overlay"};  ///< Swallows taps while something plays.
-  MaybeBound<Node> btnWorlds{this, "btnWorlds"};
-  /// Where the map last came to rest by itself, and what of the hub it kept clear of then.
-  struct Rest {
-    Ref<const Node> shown;
-    Vec2 offset{0};
-    std::vector<Rect> hub;
-  };
-  std::optional<Rest> rest;
   int world = 1;
   bool cameFromWin = false;
   bool hasTaughtReplay = false;  ///< That lesson ends with a tap on the level that lacks its key.

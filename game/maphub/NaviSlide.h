@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "game/core/Engine.h"
 
 namespace game {
@@ -9,10 +7,6 @@ namespace game {
 /// Slides a bar of the map off the screen, by `away`, from `HideNavi` until `ShowNavi`.
 class NaviSlide final : public Component {
  public:
-  /// What the shown buttons of every bar cover once slid in, in world units: the map keeps the
-  /// levels that a player can tap out from under them.
-  static std::vector<Rect> ButtonsAtHome();
-
   bool IsShowing() const { return showing; }
   void Describe(Attributes& attributes) override { attributes.Add("away", away); }
 

@@ -4,17 +4,13 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
-#include "game/core/setting/LevelState.h"
-#include "game/level/GameManage.h"
 #include "game/map/DragSelectLevel.h"
-#include "game/map/Gates.h"
 #include "game/map/Infokey.h"
 #include "game/map/ManageLevel.h"
 #include "game/map/MapSite.h"
 #include "game/map/ObjectMap.h"
 #include "tests/support/game/Game.h"
 #include "tools/drive/StageSetup.h"
-#include "tools/drive/bot/Pupil.h"
 
 namespace game {
 namespace {
@@ -158,93 +154,6 @@ TEST(MapView, TheLevelTheMapOpensOnLiesClearOfTheHub) {
               << button.min.x << "," << button.min.y << " " << button.max.x << "," << button.max.y;
         }
       }
-    }
-  }
-}
-
-/// Each level in view that lies under a button of the hub as the screen shows it now: the next
-/// level, or with `justPlayed` also the last few played.
-std::vector<std::string> LevelsUnderTheHub(const Game& game, bool justPlayed) {
-  constexpr int kJustPlayed = 5;
-  std::vector<Rect> hub;
-  std::vector<tools::Shown> levels;
-  for (const tools::Shown& shown : game.Tree()) {
-    if (IsHub(*shown.node) && Responds(*shown.node)) hub.push_back(shown.rect);
-    const DragSelectLevel* level = shown.node->Get<DragSelectLevel>();
-    const int behind = level ? Gates::CurrentLevel() - level->Level() : -1;
-    if (behind == 0 || (justPlayed && behind > 0 && behind <= kJustPlayed)) {
-      levels.push_back(shown);
-    }
-  }
-  EXPECT_GE(hub.size(), 5u);
-  std::vector<std::string> under;
-  for (const tools::Shown& level : levels) {
-    for (const Rect& button : hub) {
-      if (level.rect.Overlaps(button)) {
-        under.push_back(fmt::format("{} under a button at {},{}", level.node->name, button.min.x,
-                                    button.min.y));
-      }
-    }
-  }
-  return under;
-}
-
-/// A button that closes the popup in front, or takes its prize and goes on.
-std::optional<std::string> PopupsWayOut(const Game& game) {
-  std::optional<std::string> way;
-  for (const tools::Shown& shown : game.Tree()) {
-    const std::string& name = shown.node->name;
-    const bool closes =
-        name.find("Close") != std::string::npos || name == "btnClaim" || name == "btnTaptocontinue";
-    if (closes && shown.node->Path().starts_with("Canvas/Popups/") && shown.IsTappable()) {
-      way = shown.node->Path();
-    }
-  }
-  return way;
-}
-
-/// Closes whatever opens on the way to the map and over it, as a player who wants the map would,
-/// until the map has stood quiet a while.
-void RestOnTheMap(Game& game) {
-  for (int waits = 0, quiet = 0; quiet < 2; ++waits) {
-    ASSERT_LT(waits, 30) << "the map never came to rest";
-    game.Wait(2);
-    if (tools::IsBeingTaught()) tools::FollowTutorials(game);
-    const std::optional<std::string> way = PopupsWayOut(game);
-    if (way) game.Tap(*way);
-    const bool isOnTheMap = ManageLevel::Instance && !GameManage::Instance;
-    quiet = isOnTheMap && !way ? quiet + 1 : 0;
-  }
-}
-
-// The map comes to rest on its own after the game starts, after a level is won and after a popup
-// closes. There the hub's columns and its bottom bar stand over the map's edges, where the road
-// runs too: the next level may never lie under them, and on a phone's long screen neither may the
-// last few played. On narrower screens the bottom bar spans a third of the width or more, over
-// stretches of road low enough that no scroll brings all of them out from under it.
-TEST(MapView, AtRestTheNextLevelAndOnALongScreenTheLastFewLieClearOfTheHub) {
-  const std::pair<int, std::vector<int>> atStart[] = {{1, {2, 3, 10, 19, 21, 26, 31, 60, 89}},
-                                                      {2, {3, 19, 26, 61, 120}}};
-  for (const Vec2 size : kWindowShapes) {
-    const bool isLong = size.x / size.y > 2;
-    for (const auto& [world, levels] : atStart) {
-      for (const int next : levels) {
-        SCOPED_TRACE(
-            fmt::format("{}x{}, starting on level {} of world {}", size.x, size.y, next, world));
-        Game game{Save{}.With([=] { tools::PrepareMapFor({world, next, 1}); }), {.size = size}};
-        RestOnTheMap(game);
-        EXPECT_THAT(LevelsUnderTheHub(game, isLong), testing::IsEmpty());
-      }
-    }
-    for (const int won : {2, 3, 18, 19, 25, 26}) {
-      SCOPED_TRACE(fmt::format("{}x{}, back from level {}", size.x, size.y, won));
-      Game game = Game::Level({1, won, 1}, {}, size);
-      ASSERT_TRUE(
-          game.WaitFor([] { return GameManage::Instance && GameSetting::isStartGame; }, 20));
-      GameManage::Instance->TestButton(1);
-      game.Until("btnTaptpContinue", 30).Wait(0.7f).Tap("btnTaptpContinue");
-      RestOnTheMap(game);
-      EXPECT_THAT(LevelsUnderTheHub(game, isLong), testing::IsEmpty());
     }
   }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/text/Phrase.h"
 #include "game/core/Engine.h"
 
@@ -21,7 +23,11 @@ class ConversationTutorial final : public Component {
   void Follow(std::optional<Rect> focus, bool asksForTap);
 
  private:
+  /// Her figure and her bubble, in her own space at her full size.
+  std::vector<Rect> Parts() const;
+
   Bound<Node> panel{this, "panel"};
+  Bound<Node> figure{this, "figure"};
   Bound<Node> bubble{this, "bubble"};
   Bound<Node> GroupText{this, "GroupText"};
   Bound<TextStyle> txtTutorial{this, "txtTutorial"};

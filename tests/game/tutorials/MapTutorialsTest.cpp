@@ -116,11 +116,19 @@ TEST(TutorialsOnTheMap, TheGuideKeepsOffTheTitleTheCountersAndTheTarget) {
         game.WaitFor([] { return tools::AskedSpot().has_value(); }, 5);
         game.Wait(0.5f);
         SCOPED_TRACE(fmt::format("step {}", steps));
-        const Rect guide = game.Get("conversationTutorial").node->WorldRect();
-        for (const Rect& landmark : Landmark::Areas()) EXPECT_FALSE(guide.Overlaps(landmark));
-        for (const char* marker : {"hole", "hand"}) {
-          if (game.IsShown(marker)) {
-            EXPECT_FALSE(guide.Overlaps(game.Get(marker).node->WorldRect())) << marker;
+        // Her figure and her bubble: the corners beside them show the screen through.
+        for (const char* part : {"conversationTutorial/panel/figure", "panel/bubble"}) {
+          const Rect guide = game.Get(part).node->WorldRect();
+          // A title gives way where a screen leaves her no room, but its middle stays in view.
+          for (const Landmark::Area& landmark : Landmark::Areas()) {
+            EXPECT_FALSE(landmark.yields ? guide.Contains(landmark.rect.Centre())
+                                         : guide.Overlaps(landmark.rect))
+                << part;
+          }
+          for (const char* marker : {"hole", "hand"}) {
+            if (game.IsShown(marker)) {
+              EXPECT_FALSE(guide.Overlaps(game.Get(marker).node->WorldRect())) << marker;
+            }
           }
         }
         EXPECT_FALSE(game.IsShown("hand") && game.IsShown("tapToContinue"));

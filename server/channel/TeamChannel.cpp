@@ -5,6 +5,7 @@
 #include <set>
 
 #include "server/api/Context.h"
+#include "server/channel/LineWriter.h"
 #include "server/store/Database.h"
 
 namespace server {
@@ -47,8 +48,16 @@ struct TeamChannel::State {
             limits} {
     listener = database.Listen(std::string{TeamNews::kChannel},
                                [this](const std::string& payload) { Deliver(payload); });
+    writer = std::make_unique<LineWriter>(
+        database, [this](Session& session, const LineWriter::Line& line) { Store(session, line); },
+        [this](const LineWriter::Line& line, std::string_view why) {
+          Reply(line.socket, "team_chat_send_message_result", 1, {}, why);
+        });
   }
-  ~State() { database.StopListening(listener); }
+  ~State() {
+    writer.reset();  // What it still holds is stored, and its pushes heard, before the rest goes.
+    database.StopListening(listener);
+  }
 
   // --- Who is where, in this process.
 
@@ -254,23 +263,32 @@ struct TeamChannel::State {
       }
       last = now;
     }
-    database.Transact([&](Session& session) {
-      // The author and their name come from the socket's account, never from the payload.
-      const int64_t id = session.Insert(
-          "INSERT INTO entries (team_id, request_type, user_id, msg, sticker_id, sticker_cate, "
-          "time_request) VALUES ($1, $2, $3, $4, $5, $6, $7) RETURNING id",
-          {team, kLine, user, sticker ? std::to_string(stickerId) : msg, stickerId, stickerCate,
-           now});
-      if (id % kTrimEvery == 0) {
-        session.Run(
-            "DELETE FROM entries WHERE team_id = $1 AND request_type = $2 AND id < (SELECT id "
-            "FROM entries WHERE team_id = $1 AND request_type = $2 ORDER BY id DESC LIMIT 1 "
-            "OFFSET $3)",
-            {team, kLine, kKeptLines});
-      }
-      TeamNews::ToTeam(session, team, "team_chat_send_message_result",
-                       EntryData(session, id).dump());
-    });
+    // The author and their name come from the socket's account, never from the payload. The
+    // writer stores it with the lines that came at about the same time, and the team, the sender
+    // included, hears it once it is kept.
+    writer->Add({.socket = socket,
+                 .user = user,
+                 .team = team,
+                 .msg = sticker ? std::to_string(stickerId) : msg,
+                 .stickerId = stickerId,
+                 .stickerCate = stickerCate,
+                 .time = now});
+  }
+
+  void Store(Session& session, const LineWriter::Line& line) {
+    const int64_t id = session.Insert(
+        "INSERT INTO entries (team_id, request_type, user_id, msg, sticker_id, sticker_cate, "
+        "time_request) VALUES ($1, $2, $3, $4, $5, $6, $7) RETURNING id",
+        {line.team, kLine, line.user, line.msg, line.stickerId, line.stickerCate, line.time});
+    if (id % kTrimEvery == 0) {
+      session.Run(
+          "DELETE FROM entries WHERE team_id = $1 AND request_type = $2 AND id < (SELECT id "
+          "FROM entries WHERE team_id = $1 AND request_type = $2 ORDER BY id DESC LIMIT 1 "
+          "OFFSET $3)",
+          {line.team, kLine, kKeptLines});
+    }
+    TeamNews::ToTeam(session, line.team, "team_chat_send_message_result",
+                     EntryData(session, id).dump());
   }
 
   void Ask(SocketId socket, int64_t user, int64_t team, int64_t type, int64_t boost) {
@@ -387,6 +405,7 @@ struct TeamChannel::State {
   std::map<SocketId, Binding> bindings;
   std::map<int64_t, std::set<SocketId>> topics, users;
   std::map<int64_t, int64_t> lastLine;  ///< When each player last sent a line, on this process.
+  std::unique_ptr<LineWriter> writer;   ///< Made last: it reaches everything above.
 };
 
 TeamChannel::TeamChannel(Database& database, ChannelSettings settings, SocketLimits limits) {

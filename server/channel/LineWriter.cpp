@@ -1,0 +1,87 @@
+#include "server/channel/LineWriter.h"
+
+#include "server/store/Database.h"
+
+namespace server {
+namespace {
+
+/// Lines in one transaction at most: enough to share a commit among a busy second's lines, few
+/// enough that a group's transaction stays short for the other writers.
+constexpr size_t kMostInGroup = 256;
+
+}  // namespace
+
+LineWriter::LineWriter(Database& database, Store store, Refused refused)
+    : database{database}, store{std::move(store)}, refused{std::move(refused)} {
+  thread = std::thread{[this] { Run(); }};
+}
+
+LineWriter::~LineWriter() {
+  {
+    std::lock_guard lock{mutex};
+    stopping = true;
+  }
+  wake.notify_one();
+  thread.join();
+}
+
+void LineWriter::Add(Line line) {
+  bool first = false;
+  {
+    std::lock_guard lock{mutex};
+    first = waiting.empty();
+    waiting.push_back(std::move(line));
+  }
+  // While the writer is busy with a group, the lines that come meanwhile wait for the next one
+  // and need no wake of their own.
+  if (first) wake.notify_one();
+}
+
+void LineWriter::Run() {
+  std::deque<Line> group;
+  for (;;) {
+    {
+      std::unique_lock lock{mutex};
+      wake.wait(lock, [this] { return stopping || !waiting.empty(); });
+      if (waiting.empty()) return;  // Stopping, with nothing left.
+      if (waiting.size() <= kMostInGroup) {
+        group.swap(waiting);
+      } else {
+        const auto end = waiting.begin() + kMostInGroup;
+        group.assign(std::make_move_iterator(waiting.begin()), std::make_move_iterator(end));
+        waiting.erase(waiting.begin(), end);
+      }
+    }
+    Write(group);
+    group.clear();
+  }
+}
+
+void LineWriter::Write(std::deque<Line>& group) {
+  try {
+    database.Transact([&](Session& session) {
+      for (const Line& line : group) store(session, line);
+    });
+    return;
+  } catch (const StoreUnavailable&) {
+    for (const Line& line : group) refused(line, "try_again_later");
+    return;
+  } catch (const std::exception&) {
+    if (group.size() == 1) {
+      refused(group.front(), "server_error");
+      return;
+    }
+  }
+  // One line that fails must not take its group with it: each goes again alone.
+  for (const Line& line : group) {
+    try {
+      database.Transact([&](Session& session) { store(session, line); });
+    } catch (const StoreUnavailable&) {
+      refused(line, "try_again_later");
+    } catch (const std::exception&) {
+      refused(line, "server_error");
+    }
+  }
+}
+
+}  // namespace server

@@ -38,7 +38,7 @@ void LineWriter::Add(Line line) {
 }
 
 void LineWriter::Run() {
-  std::deque<Line> group;
+  std::vector<Line> group;
   for (;;) {
     {
       std::unique_lock lock{mutex};
@@ -57,25 +57,33 @@ void LineWriter::Run() {
   }
 }
 
-void LineWriter::Write(std::deque<Line>& group) {
+void LineWriter::Commit(const Line* lines, size_t count) {
+  database.Transact([&](Session& session) {
+    outcomes.assign(count, {});  // Afresh at each try.
+    for (size_t i = 0; i < count; ++i) outcomes[i] = store(session, lines[i]);
+  });
+  for (size_t i = 0; i < count; ++i) {
+    if (!outcomes[i].empty()) refused(lines[i], outcomes[i]);
+  }
+}
+
+void LineWriter::Write(std::vector<Line>& lines) {
   try {
-    database.Transact([&](Session& session) {
-      for (const Line& line : group) store(session, line);
-    });
+    Commit(lines.data(), lines.size());
     return;
   } catch (const StoreUnavailable&) {
-    for (const Line& line : group) refused(line, "try_again_later");
+    for (const Line& line : lines) refused(line, "try_again_later");
     return;
   } catch (const std::exception&) {
-    if (group.size() == 1) {
-      refused(group.front(), "server_error");
+    if (lines.size() == 1) {
+      refused(lines.front(), "server_error");
       return;
     }
   }
   // One line that fails must not take its group with it: each goes again alone.
-  for (const Line& line : group) {
+  for (const Line& line : lines) {
     try {
-      database.Transact([&](Session& session) { store(session, line); });
+      Commit(&line, 1);
     } catch (const StoreUnavailable&) {
       refused(line, "try_again_later");
     } catch (const std::exception&) {

@@ -2,12 +2,12 @@
 
 #include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <mutex>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "server/socket/SocketHub.h"
 
@@ -29,8 +29,8 @@ class LineWriter {
     int64_t stickerId = 0, stickerCate = 0;
     int64_t time = 0;
   };
-  /// One line's work inside the group's transaction.
-  using Store = std::function<void(Session&, const Line&)>;
+  /// One line's work inside the group's transaction: "" once it is kept, or why it is refused.
+  using Store = std::function<std::string(Session&, const Line&)>;
   /// A line that could not be kept, with the reason to answer its sender with.
   using Refused = std::function<void(const Line&, std::string_view why)>;
 
@@ -44,14 +44,17 @@ class LineWriter {
 
  private:
   void Run();
-  void Write(std::deque<Line>& group);
+  void Write(std::vector<Line>& lines);
+  /// Stores the lines in one transaction and answers those it refused; throws as `Transact`.
+  void Commit(const Line* lines, size_t count);
 
   Database& database;
   Store store;
   Refused refused;
   std::mutex mutex;
   std::condition_variable wake;
-  std::deque<Line> waiting;
+  std::vector<Line> waiting;
+  std::vector<std::string> outcomes;  ///< Of the group being stored, by line.
   bool stopping = false;
   std::thread thread;
 };

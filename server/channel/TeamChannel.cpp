@@ -49,8 +49,10 @@ struct TeamChannel::State {
     listener = database.Listen(std::string{TeamNews::kChannel},
                                [this](const std::string& payload) { Deliver(payload); });
     writer = std::make_unique<LineWriter>(
-        database, [this](Session& session, const LineWriter::Line& line) { Store(session, line); },
+        database,
+        [this](Session& session, const LineWriter::Line& line) { return Store(session, line); },
         [this](const LineWriter::Line& line, std::string_view why) {
+          if (why == "not_logged_in") Unbind(line.socket);
           Reply(line.socket, "team_chat_send_message_result", 1, {}, why);
         });
   }
@@ -150,6 +152,8 @@ struct TeamChannel::State {
         Subscribe(socket, *team, false);
         return Reply(socket, "team_leave_topic_result", 0);
       }
+      // A line's membership is read by the writer, in the transaction that keeps the line.
+      if (event == "team_chat_send_message") return Line(socket, *user, *team, payload);
       if (const std::string refusal = Refusal(*user, *team); !refusal.empty()) {
         if (refusal == "not_logged_in") Unbind(socket);
         return Reply(socket, event + "_result", 1, {}, refusal);
@@ -160,7 +164,6 @@ struct TeamChannel::State {
       }
       if (event == "team_get_current_message") return History(socket, *user, *team);
       if (event == "team_user_request_time") return Times(socket, *user);
-      if (event == "team_chat_send_message") return Line(socket, *user, *team, payload);
       if (event == "team_send_request_heart") return Ask(socket, *user, *team, kHeart, 0);
       if (event == "team_send_request_boost") {
         const int64_t boost = payload.value("boost_id", int64_t{0});
@@ -197,14 +200,16 @@ struct TeamChannel::State {
   /// that a player who left the team, or was banned, through any process or the operator's
   /// command, is refused on every process at once.
   std::string Refusal(int64_t user, int64_t team) {
-    return database.Read<std::string>([&](Session& session) -> std::string {
-      const auto row = session.One(
-          "SELECT a.banned, (SELECT 1 FROM members m WHERE m.user_id = a.id AND m.team_id = $2) "
-          "FROM accounts a WHERE a.id = $1",
-          {user, team});
-      if (!row || !row->IsNull(0)) return "not_logged_in";
-      return row->IsNull(1) ? "not_member" : "";
-    });
+    return database.Read<std::string>(
+        [&](Session& session) { return Refusal(session, user, team); });
+  }
+  static std::string Refusal(Session& session, int64_t user, int64_t team) {
+    const auto row = session.One(
+        "SELECT a.banned, (SELECT 1 FROM members m WHERE m.user_id = a.id AND m.team_id = $2) "
+        "FROM accounts a WHERE a.id = $1",
+        {user, team});
+    if (!row || !row->IsNull(0)) return "not_logged_in";
+    return row->IsNull(1) ? "not_member" : "";
   }
 
   void History(SocketId socket, int64_t user, int64_t team) {
@@ -275,7 +280,11 @@ struct TeamChannel::State {
                  .time = now});
   }
 
-  void Store(Session& session, const LineWriter::Line& line) {
+  /// Keeps the line, or says why not.
+  std::string Store(Session& session, const LineWriter::Line& line) {
+    if (std::string refusal = Refusal(session, line.user, line.team); !refusal.empty()) {
+      return refusal;
+    }
     const int64_t id = session.Insert(
         "INSERT INTO entries (team_id, request_type, user_id, msg, sticker_id, sticker_cate, "
         "time_request) VALUES ($1, $2, $3, $4, $5, $6, $7) RETURNING id",
@@ -289,6 +298,7 @@ struct TeamChannel::State {
     }
     TeamNews::ToTeam(session, line.team, "team_chat_send_message_result",
                      EntryData(session, id).dump());
+    return "";
   }
 
   void Ask(SocketId socket, int64_t user, int64_t team, int64_t type, int64_t boost) {

@@ -11,8 +11,11 @@ constexpr size_t kMostInGroup = 256;
 
 }  // namespace
 
-LineWriter::LineWriter(Database& database, Store store, Refused refused)
-    : database{database}, store{std::move(store)}, refused{std::move(refused)} {
+LineWriter::LineWriter(Database& database, Store store, Kept kept, Refused refused)
+    : database{database},
+      store{std::move(store)},
+      kept{std::move(kept)},
+      refused{std::move(refused)} {
   thread = std::thread{[this] { Run(); }};
 }
 
@@ -63,7 +66,11 @@ void LineWriter::Commit(const Line* lines, size_t count) {
     for (size_t i = 0; i < count; ++i) outcomes[i] = store(session, lines[i]);
   });
   for (size_t i = 0; i < count; ++i) {
-    if (!outcomes[i].empty()) refused(lines[i], outcomes[i]);
+    if (outcomes[i].kept) {
+      kept(lines[i], outcomes[i].text);
+    } else {
+      refused(lines[i], outcomes[i].text);
+    }
   }
 }
 

@@ -29,12 +29,18 @@ class LineWriter {
     int64_t stickerId = 0, stickerCate = 0;
     int64_t time = 0;
   };
-  /// One line's work inside the group's transaction: "" once it is kept, or why it is refused.
-  using Store = std::function<std::string(Session&, const Line&)>;
+  struct Outcome {
+    bool kept = false;
+    std::string text;  ///< Why it was refused; or, once kept, what `Kept` is to be given.
+  };
+  /// One line's work inside the group's transaction.
+  using Store = std::function<Outcome(Session&, const Line&)>;
+  /// Each kept line, once its transaction has committed.
+  using Kept = std::function<void(const Line&, const std::string& text)>;
   /// A line that could not be kept, with the reason to answer its sender with.
   using Refused = std::function<void(const Line&, std::string_view why)>;
 
-  LineWriter(Database& database, Store store, Refused refused);
+  LineWriter(Database& database, Store store, Kept kept, Refused refused);
   /// Stores what is still waiting, then stops.
   ~LineWriter();
   LineWriter(const LineWriter&) = delete;
@@ -50,11 +56,12 @@ class LineWriter {
 
   Database& database;
   Store store;
+  Kept kept;
   Refused refused;
   std::mutex mutex;
   std::condition_variable wake;
   std::vector<Line> waiting;
-  std::vector<std::string> outcomes;  ///< Of the group being stored, by line.
+  std::vector<Outcome> outcomes;  ///< Of the group being stored, by line.
   bool stopping = false;
   std::thread thread;
 };

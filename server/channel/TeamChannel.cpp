@@ -17,6 +17,7 @@ constexpr int64_t kTrimEvery = 64;   ///< looked for every so many lines.
 constexpr int64_t kMostHeartHelps = 3, kMostBoostHelps = 1;
 constexpr size_t kMostLineUnits = 299;
 constexpr int64_t kMostStickerCategory = 4, kMostSticker = 999;
+constexpr std::string_view kLineEvent = "team_chat_send_message_result";
 enum EntryType : int64_t { kLine = -1, kHeart = 0, kBoost = 1, kJoinRequest = 5 };
 constexpr int64_t kBoostsThatGrant[] = {1, 3, 4, 5, 6, 7, 8, 9, 10, 11};
 /// The heart mail's first 26 characters are its line in the social hub; the helper's name
@@ -51,6 +52,12 @@ struct TeamChannel::State {
     writer = std::make_unique<LineWriter>(
         database,
         [this](Session& session, const LineWriter::Line& line) { return Store(session, line); },
+        [this](const LineWriter::Line& line, const std::string& push) {
+          if (!push.empty())
+            Deliver(
+                {.toTeam = true, .id = line.team, .event = std::string{kLineEvent}, .data = push},
+                true);
+        },
         [this](const LineWriter::Line& line, std::string_view why) {
           if (why == "not_logged_in") Unbind(line.socket);
           Reply(line.socket, "team_chat_send_message_result", 1, {}, why);
@@ -97,7 +104,10 @@ struct TeamChannel::State {
   /// A push from any process, to the sockets of this one that should hear it.
   void Deliver(const std::string& payload) {
     TeamNews::Heard heard;
-    if (!TeamNews::Read(payload, heard)) return;
+    if (TeamNews::Read(payload, heard)) Deliver(heard, false);
+  }
+  /// `ours`: the data was made by this process, as compact JSON.
+  void Deliver(const TeamNews::Heard& heard, bool ours) {
     std::vector<SocketId> to;
     {
       std::lock_guard lock{mutex};
@@ -122,7 +132,7 @@ struct TeamChannel::State {
     // The data is our own compact JSON, so it goes into the envelope as it stands, unless a
     // process that shares the database sent what is not JSON.
     const std::string frame =
-        Json::accept(heard.data)
+        ours || Json::accept(heard.data)
             ? std::string{R"({"status":0,"msg":"","data":)"} + heard.data + R"(,"msg_params":""})"
             : Envelope(0, Json::object());
     hub.Emit(to, heard.event, frame);
@@ -281,9 +291,9 @@ struct TeamChannel::State {
   }
 
   /// Keeps the line, or says why not.
-  std::string Store(Session& session, const LineWriter::Line& line) {
+  LineWriter::Outcome Store(Session& session, const LineWriter::Line& line) {
     if (std::string refusal = Refusal(session, line.user, line.team); !refusal.empty()) {
-      return refusal;
+      return {.kept = false, .text = std::move(refusal)};
     }
     const int64_t id = session.Insert(
         "INSERT INTO entries (team_id, request_type, user_id, msg, sticker_id, sticker_cate, "
@@ -296,9 +306,15 @@ struct TeamChannel::State {
           "OFFSET $3)",
           {line.team, kLine, kKeptLines});
     }
-    TeamNews::ToTeam(session, line.team, "team_chat_send_message_result",
-                     EntryData(session, id).dump());
-    return "";
+    std::string push = EntryData(session, id).dump();
+    // A database that other processes share tells them all, this one included. One of this
+    // process alone has nobody else to tell: the writer hands the push to the team itself once
+    // the line is kept, sparing it the trip through a notice and its JSON, there and back.
+    if (database.IsShared()) {
+      TeamNews::ToTeam(session, line.team, kLineEvent, push);
+      push.clear();
+    }
+    return {.kept = true, .text = std::move(push)};
   }
 
   void Ask(SocketId socket, int64_t user, int64_t team, int64_t type, int64_t boost) {

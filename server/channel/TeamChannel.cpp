@@ -53,10 +53,9 @@ struct TeamChannel::State {
         database,
         [this](Session& session, const LineWriter::Line& line) { return Store(session, line); },
         [this](const LineWriter::Line& line, const std::string& push) {
-          if (!push.empty())
-            Deliver(
-                {.toTeam = true, .id = line.team, .event = std::string{kLineEvent}, .data = push},
-                true);
+          if (push.empty()) return;  // Told through the database, to every process.
+          Deliver({.toTeam = true, .id = line.team, .event = std::string{kLineEvent}, .data = push},
+                  true);
         },
         [this](const LineWriter::Line& line, std::string_view why) {
           if (why == "not_logged_in") Unbind(line.socket);

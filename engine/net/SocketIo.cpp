@@ -60,14 +60,13 @@ std::mutex waitingMutex;
 auto& waiting = *new std::vector<std::shared_ptr<SocketIo::Link>>;
 
 awaitable<void> Run(std::shared_ptr<SocketIo::Link> link) {
-  auto& thread = SocketThread::Get();
   const auto address = Parse(link->url);
   while (address && !link->closed) {
     try {
-      tcp::resolver resolver{thread.Context()};
+      tcp::resolver resolver{link->context};
       const auto endpoints =
           co_await resolver.async_resolve(address->host, address->port, use_awaitable);
-      beast::tcp_stream stream{thread.Context()};
+      beast::tcp_stream stream{link->context};
       stream.expires_after(kConnectPatience);
       co_await stream.async_connect(endpoints, use_awaitable);
       stream.socket().set_option(tcp::no_delay{true});
@@ -99,7 +98,7 @@ void socket_io::AwaitPump(std::shared_ptr<SocketIo::Link> link) {
 
 SocketIo::SocketIo(std::string url, Options options)
     : link{std::make_shared<Link>(std::move(url), options)} {
-  asio::co_spawn(SocketThread::Get().Context(), Run(link), asio::detached);
+  asio::co_spawn(link->context, Run(link), asio::detached);
 }
 
 SocketIo::~SocketIo() {
@@ -112,7 +111,7 @@ void SocketIo::On(std::string event, Handler handler) {
 }
 
 void SocketIo::Emit(std::string_view event, std::string_view argumentJson) {
-  asio::post(SocketThread::Get().Context(),
+  asio::post(link->context,
              [link = link, frame = Wire::EventFrame(event, argumentJson)]() mutable {
                link->Queue(std::move(frame));
              });
@@ -124,12 +123,14 @@ bool SocketIo::IsConnected() const {
 }
 
 void SocketIo::Close() {
-  asio::post(SocketThread::Get().Context(), [link = link] {
+  asio::post(link->context, [link = link] {
     link->closed = true;
     link->timer.cancel();
     if (link->hangUp) link->hangUp();
   });
 }
+
+void SocketIo::SpreadOver(unsigned threads) { SocketThread::Wanted() = threads; }
 
 void SocketIo::Pump() {
   std::vector<std::shared_ptr<Link>> links;

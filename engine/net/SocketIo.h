@@ -39,6 +39,9 @@ class SocketIo {
 
   /// Runs the handlers of what every client has heard since the last call.
   static void Pump();
+  /// Before the first client: spreads the connections over that many threads instead of one,
+  /// for a program that runs many thousands of them. Their handlers still run in `Pump`.
+  static void SpreadOver(unsigned threads);
 
   struct Link;
 

@@ -3,6 +3,9 @@
 // Only the socket client's own files include this: it brings in Asio and Beast's stream.
 #include <utility>
 
+#include <algorithm>
+#include <atomic>
+
 #include <boost/asio/awaitable.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ssl/context.hpp>
@@ -15,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/net/SocketIo.h"
 
@@ -27,33 +31,53 @@ namespace ssl = asio::ssl;
 /// For the connection and for its handshakes.
 constexpr std::chrono::seconds kConnectPatience{10};
 
-/// Every client's connection runs on this one thread, so that thousands of them cost no more
-/// threads than one.
+/// Every client's connection runs on one thread, so that thousands of them cost no more threads
+/// than one; a program that runs many thousands, as a load of a server does, may spread them over
+/// a few, each client staying on the thread it began on.
 class SocketThread {
  public:
   static SocketThread& Get() {
-    static SocketThread thread;
-    return thread;
+    static SocketThread threads;
+    return threads;
   }
-  asio::io_context& Context() { return context; }
+  /// Before the first client.
+  static unsigned& Wanted() {
+    static unsigned count = 1;
+    return count;
+  }
+  /// The loop of the next client to begin.
+  asio::io_context& Next() { return *loops[next++ % loops.size()]; }
   ssl::context& Tls() { return tls; }
 
  private:
+  struct Loop {
+    asio::io_context context;
+    asio::executor_work_guard<asio::io_context::executor_type> work =
+        asio::make_work_guard(context);
+  };
+
   SocketThread() {
     tls.set_default_verify_paths();
     tls.set_verify_mode(ssl::verify_peer);
-    thread = std::thread{[this] { context.run(); }};
+    for (unsigned i = 0; i < std::max(1u, Wanted()); ++i) {
+      auto& loop = owned.emplace_back(std::make_unique<Loop>());
+      loops.push_back(&loop->context);
+      threads.emplace_back([context = &loop->context] { context->run(); });
+    }
   }
   ~SocketThread() {
-    work.reset();
-    context.stop();
-    thread.join();
+    for (auto& loop : owned) {
+      loop->work.reset();
+      loop->context.stop();
+    }
+    for (auto& thread : threads) thread.join();
   }
 
-  asio::io_context context;
-  asio::executor_work_guard<asio::io_context::executor_type> work = asio::make_work_guard(context);
+  std::vector<std::unique_ptr<Loop>> owned;
+  std::vector<asio::io_context*> loops;
+  std::atomic<size_t> next = 0;
   ssl::context tls{ssl::context::tls_client};
-  std::thread thread;
+  std::vector<std::thread> threads;
 };
 
 struct Address {
@@ -70,7 +94,10 @@ void AwaitPump(std::shared_ptr<SocketIo::Link> link);
 /// What the sockets' thread and the game's thread share about one client.
 struct SocketIo::Link : std::enable_shared_from_this<Link> {
   Link(std::string url, Options options)
-      : url{std::move(url)}, options{options}, timer{socket_io::SocketThread::Get().Context()} {}
+      : url{std::move(url)},
+        options{options},
+        context{socket_io::SocketThread::Get().Next()},
+        timer{context} {}
 
   // --- The game's thread.
   std::map<std::string, Handler, std::less<>> handlers;
@@ -83,6 +110,7 @@ struct SocketIo::Link : std::enable_shared_from_this<Link> {
   // --- The sockets' thread only.
   const std::string url;
   const Options options;
+  socket_io::asio::io_context& context;  ///< The loop of the thread it lives on.
   bool closed = false;
   std::deque<std::string> outbox;       ///< Frames waiting for a connection or for the writer.
   socket_io::asio::steady_timer timer;  ///< Wakes the writer, or waits to reconnect.

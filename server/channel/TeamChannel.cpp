@@ -5,6 +5,7 @@
 #include <set>
 
 #include "server/api/Context.h"
+#include "server/channel/LineWriter.h"
 #include "server/store/Database.h"
 
 namespace server {
@@ -16,6 +17,7 @@ constexpr int64_t kTrimEvery = 64;   ///< looked for every so many lines.
 constexpr int64_t kMostHeartHelps = 3, kMostBoostHelps = 1;
 constexpr size_t kMostLineUnits = 299;
 constexpr int64_t kMostStickerCategory = 4, kMostSticker = 999;
+constexpr std::string_view kLineEvent = "team_chat_send_message_result";
 enum EntryType : int64_t { kLine = -1, kHeart = 0, kBoost = 1, kJoinRequest = 5 };
 constexpr int64_t kBoostsThatGrant[] = {1, 3, 4, 5, 6, 7, 8, 9, 10, 11};
 /// The heart mail's first 26 characters are its line in the social hub; the helper's name
@@ -47,8 +49,23 @@ struct TeamChannel::State {
             limits} {
     listener = database.Listen(std::string{TeamNews::kChannel},
                                [this](const std::string& payload) { Deliver(payload); });
+    writer = std::make_unique<LineWriter>(
+        database,
+        [this](Session& session, const LineWriter::Line& line) { return Store(session, line); },
+        [this](const LineWriter::Line& line, const std::string& push) {
+          if (push.empty()) return;  // Told through the database, to every process.
+          Deliver({.toTeam = true, .id = line.team, .event = std::string{kLineEvent}, .data = push},
+                  true);
+        },
+        [this](const LineWriter::Line& line, std::string_view why) {
+          if (why == "not_logged_in") Unbind(line.socket);
+          Reply(line.socket, "team_chat_send_message_result", 1, {}, why);
+        });
   }
-  ~State() { database.StopListening(listener); }
+  ~State() {
+    writer.reset();  // What it still holds is stored, and its pushes heard, before the rest goes.
+    database.StopListening(listener);
+  }
 
   // --- Who is where, in this process.
 
@@ -86,7 +103,10 @@ struct TeamChannel::State {
   /// A push from any process, to the sockets of this one that should hear it.
   void Deliver(const std::string& payload) {
     TeamNews::Heard heard;
-    if (!TeamNews::Read(payload, heard)) return;
+    if (TeamNews::Read(payload, heard)) Deliver(heard, false);
+  }
+  /// `ours`: the data was made by this process, as compact JSON.
+  void Deliver(const TeamNews::Heard& heard, bool ours) {
     std::vector<SocketId> to;
     {
       std::lock_guard lock{mutex};
@@ -111,7 +131,7 @@ struct TeamChannel::State {
     // The data is our own compact JSON, so it goes into the envelope as it stands, unless a
     // process that shares the database sent what is not JSON.
     const std::string frame =
-        Json::accept(heard.data)
+        ours || Json::accept(heard.data)
             ? std::string{R"({"status":0,"msg":"","data":)"} + heard.data + R"(,"msg_params":""})"
             : Envelope(0, Json::object());
     hub.Emit(to, heard.event, frame);
@@ -141,6 +161,8 @@ struct TeamChannel::State {
         Subscribe(socket, *team, false);
         return Reply(socket, "team_leave_topic_result", 0);
       }
+      // A line's membership is read by the writer, in the transaction that keeps the line.
+      if (event == "team_chat_send_message") return Line(socket, *user, *team, payload);
       if (const std::string refusal = Refusal(*user, *team); !refusal.empty()) {
         if (refusal == "not_logged_in") Unbind(socket);
         return Reply(socket, event + "_result", 1, {}, refusal);
@@ -151,7 +173,6 @@ struct TeamChannel::State {
       }
       if (event == "team_get_current_message") return History(socket, *user, *team);
       if (event == "team_user_request_time") return Times(socket, *user);
-      if (event == "team_chat_send_message") return Line(socket, *user, *team, payload);
       if (event == "team_send_request_heart") return Ask(socket, *user, *team, kHeart, 0);
       if (event == "team_send_request_boost") {
         const int64_t boost = payload.value("boost_id", int64_t{0});
@@ -188,14 +209,16 @@ struct TeamChannel::State {
   /// that a player who left the team, or was banned, through any process or the operator's
   /// command, is refused on every process at once.
   std::string Refusal(int64_t user, int64_t team) {
-    return database.Read<std::string>([&](Session& session) -> std::string {
-      const auto row = session.One(
-          "SELECT a.banned, (SELECT 1 FROM members m WHERE m.user_id = a.id AND m.team_id = $2) "
-          "FROM accounts a WHERE a.id = $1",
-          {user, team});
-      if (!row || !row->IsNull(0)) return "not_logged_in";
-      return row->IsNull(1) ? "not_member" : "";
-    });
+    return database.Read<std::string>(
+        [&](Session& session) { return Refusal(session, user, team); });
+  }
+  static std::string Refusal(Session& session, int64_t user, int64_t team) {
+    const auto row = session.One(
+        "SELECT a.banned, (SELECT 1 FROM members m WHERE m.user_id = a.id AND m.team_id = $2) "
+        "FROM accounts a WHERE a.id = $1",
+        {user, team});
+    if (!row || !row->IsNull(0)) return "not_logged_in";
+    return row->IsNull(1) ? "not_member" : "";
   }
 
   void History(SocketId socket, int64_t user, int64_t team) {
@@ -254,23 +277,43 @@ struct TeamChannel::State {
       }
       last = now;
     }
-    database.Transact([&](Session& session) {
-      // The author and their name come from the socket's account, never from the payload.
-      const int64_t id = session.Insert(
-          "INSERT INTO entries (team_id, request_type, user_id, msg, sticker_id, sticker_cate, "
-          "time_request) VALUES ($1, $2, $3, $4, $5, $6, $7) RETURNING id",
-          {team, kLine, user, sticker ? std::to_string(stickerId) : msg, stickerId, stickerCate,
-           now});
-      if (id % kTrimEvery == 0) {
-        session.Run(
-            "DELETE FROM entries WHERE team_id = $1 AND request_type = $2 AND id < (SELECT id "
-            "FROM entries WHERE team_id = $1 AND request_type = $2 ORDER BY id DESC LIMIT 1 "
-            "OFFSET $3)",
-            {team, kLine, kKeptLines});
-      }
-      TeamNews::ToTeam(session, team, "team_chat_send_message_result",
-                       EntryData(session, id).dump());
-    });
+    // The author and their name come from the socket's account, never from the payload. The
+    // writer stores it with the lines that came at about the same time, and the team, the sender
+    // included, hears it once it is kept.
+    writer->Add({.socket = socket,
+                 .user = user,
+                 .team = team,
+                 .msg = sticker ? std::to_string(stickerId) : msg,
+                 .stickerId = stickerId,
+                 .stickerCate = stickerCate,
+                 .time = now});
+  }
+
+  /// Keeps the line, or says why not.
+  LineWriter::Outcome Store(Session& session, const LineWriter::Line& line) {
+    if (std::string refusal = Refusal(session, line.user, line.team); !refusal.empty()) {
+      return {.kept = false, .text = std::move(refusal)};
+    }
+    const int64_t id = session.Insert(
+        "INSERT INTO entries (team_id, request_type, user_id, msg, sticker_id, sticker_cate, "
+        "time_request) VALUES ($1, $2, $3, $4, $5, $6, $7) RETURNING id",
+        {line.team, kLine, line.user, line.msg, line.stickerId, line.stickerCate, line.time});
+    if (id % kTrimEvery == 0) {
+      session.Run(
+          "DELETE FROM entries WHERE team_id = $1 AND request_type = $2 AND id < (SELECT id "
+          "FROM entries WHERE team_id = $1 AND request_type = $2 ORDER BY id DESC LIMIT 1 "
+          "OFFSET $3)",
+          {line.team, kLine, kKeptLines});
+    }
+    std::string push = EntryData(session, id).dump();
+    // A database that other processes share tells them all, this one included. One of this
+    // process alone has nobody else to tell: the writer hands the push to the team itself once
+    // the line is kept, sparing it the trip through a notice and its JSON, there and back.
+    if (database.IsShared()) {
+      TeamNews::ToTeam(session, line.team, kLineEvent, push);
+      push.clear();
+    }
+    return {.kept = true, .text = std::move(push)};
   }
 
   void Ask(SocketId socket, int64_t user, int64_t team, int64_t type, int64_t boost) {
@@ -387,6 +430,7 @@ struct TeamChannel::State {
   std::map<SocketId, Binding> bindings;
   std::map<int64_t, std::set<SocketId>> topics, users;
   std::map<int64_t, int64_t> lastLine;  ///< When each player last sent a line, on this process.
+  std::unique_ptr<LineWriter> writer;   ///< Made last: it reaches everything above.
 };
 
 TeamChannel::TeamChannel(Database& database, ChannelSettings settings, SocketLimits limits) {

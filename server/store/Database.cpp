@@ -35,8 +35,10 @@ int Database::Listen(const std::string& channel, Heard heard) {
   int id = 0;
   {
     std::lock_guard lock{listenersMutex};
-    first = std::none_of(listeners.begin(), listeners.end(),
-                         [&](const Listener& listener) { return listener.channel == channel; });
+    // A channel once listened to stays heard after its last listener stops: listening again
+    // would have it heard twice, and every payload delivered twice.
+    first = std::find(started.begin(), started.end(), channel) == started.end();
+    if (first) started.push_back(channel);
     id = ++lastListener;
     listeners.push_back({id, channel, std::move(heard)});
   }

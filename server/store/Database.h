@@ -112,6 +112,7 @@ class Database {
   };
   std::mutex listenersMutex;
   std::vector<Listener> listeners;
+  std::vector<std::string> started;  ///< The channels that `StartListening` was called for.
   int lastListener = 0;
 };
 

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "server/store/Database.h"
@@ -20,6 +21,8 @@ constexpr const char* kFileName = "mellowbrook.sqlite";
 /// How often a listening server looks for what other processes left it, and how long such a
 /// notice is kept for a server that looks late.
 constexpr std::chrono::milliseconds kNoticePoll{500};
+/// How often the log of commits is copied into the file, on a thread of its own.
+constexpr std::chrono::milliseconds kCheckpointEvery{1000};
 constexpr int64_t kNoticeSeconds = 3600;
 
 int64_t UnixNow() {
@@ -44,6 +47,10 @@ class Connection final : public Session {
     Run("PRAGMA journal_mode = WAL");
     Run("PRAGMA synchronous = NORMAL");
     Run("PRAGMA foreign_keys = ON");
+    // The commit that fills the log would otherwise copy it into the file, and wait for the disk
+    // twice, while it holds the write lock and every writer behind it waits too: the server's
+    // own thread does it, beside the writers.
+    Run("PRAGMA wal_autocheckpoint = 0");
   }
   ~Connection() override {
     for (auto& [sql, statement] : statements) sqlite3_finalize(statement);
@@ -137,7 +144,9 @@ class SqliteDatabase final : public Database {
   explicit SqliteDatabase(std::string file)
       : file{std::move(file)}, pool{kConnections, [this] {
                                       return std::make_unique<Connection>(this->file);
-                                    }} {}
+                                    }} {
+    checkpointer = std::thread{[this] { Checkpoint(); }};
+  }
 
   ~SqliteDatabase() override {
     {
@@ -146,6 +155,7 @@ class SqliteDatabase final : public Database {
     }
     pollWake.notify_all();
     if (poller.joinable()) poller.join();
+    checkpointer.join();
   }
 
   bool IsShared() const override { return false; }
@@ -232,13 +242,30 @@ class SqliteDatabase final : public Database {
     }
   }
 
+  /// Copies what the log holds into the file, without taking the write lock: writers go on
+  /// meanwhile, and the last connection to close copies the rest.
+  void Checkpoint() {
+    std::optional<Connection> connection;
+    std::unique_lock lock{pollMutex};
+    while (!pollWake.wait_for(lock, kCheckpointEvery, [this] { return stopping; })) {
+      lock.unlock();
+      try {
+        if (!connection) connection.emplace(file);
+        connection->Run("PRAGMA wal_checkpoint(PASSIVE)");
+      } catch (const std::exception&) {
+        connection.reset();  // Busy with another's checkpoint, most likely: again at the next turn.
+      }
+      lock.lock();
+    }
+  }
+
   const std::string file;
   std::mutex writing;
   Pool<Connection> pool;
   std::mutex pollMutex;
   std::condition_variable pollWake;
   bool stopping = false;
-  std::thread poller;
+  std::thread poller, checkpointer;
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <fstream>
+#include <set>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -256,6 +257,51 @@ TEST_P(FaultTest, AKilledServerKeepsEachHelpWholeWithItsGift) {
       EXPECT_THAT(marked, testing::Contains(std::to_string(helper))) << "request " << request;
     }
   }
+}
+
+TEST_P(FaultTest, AKilledServerKeepsEveryChatLineItsSenderHeardBack) {
+  auto server = std::make_unique<ServerProcess>(Where());
+  Player owner{server->Url(), "owner"};
+  const int64_t team = owner.CreateTeam("Talkers");
+  std::vector<Player> players;
+  for (int i = 0; i < 12; ++i) players.emplace_back(server->Url(), "t" + std::to_string(i));
+  for (Player& player : players) {
+    ASSERT_TRUE(player.Join(team));
+    ASSERT_TRUE(player.ConnectToTeam(team));
+  }
+  for (Player& player : players) {
+    player.Emit("team_chat_send_message", {{"team_id", team}, {"msg", "Hi from " + player.device}});
+  }
+  // A sender hears its own line back once the line is kept: the kill comes as soon as a few
+  // have, while the others may still be on their way.
+  const auto heardBack = [&](const Player& player) {
+    return std::any_of(player.heard.begin(), player.heard.end(), [&](const Json& event) {
+      return event["event"] == "team_chat_send_message_result" &&
+             event["argument"]["status"] == 0 && event["argument"]["data"]["user_id"] == player.id;
+    });
+  };
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds{10};
+  while (std::chrono::steady_clock::now() < until &&
+         std::count_if(players.begin(), players.end(), heardBack) < 3) {
+    SocketIo::Pump();
+  }
+  std::vector<std::string> acknowledged;
+  for (const Player& player : players) {
+    if (heardBack(player)) acknowledged.push_back("Hi from " + player.device);
+  }
+  server->Kill();
+  ASSERT_GE(acknowledged.size(), 3u);
+
+  server = std::make_unique<ServerProcess>(Where());
+  owner.url = server->Url();
+  owner.Connect();
+  ASSERT_TRUE(owner.Await("user_connect_socket_result"));
+  owner.Emit("team_get_current_message", {{"team_id", team}});
+  const auto history = owner.Await("team_get_current_message_result");
+  ASSERT_TRUE(history);
+  std::set<std::string> kept;
+  for (const auto& entry : (*history)["data"]) kept.insert(entry["msg"].get<std::string>());
+  for (const std::string& line : acknowledged) EXPECT_TRUE(kept.contains(line)) << line;
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, FaultTest, test::kBothDatabases);

@@ -1,10 +1,13 @@
 #include "server/GameServer.h"
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "engine/base/ChildProcess.h"
 #include "engine/net/Http.h"
 #include "engine/net/SocketIo.h"
+#include "engine/storage/Files.h"
 #include "server/store/Database.h"
 #include "tests/support/OwnRun.h"
 
@@ -108,6 +111,26 @@ TEST(SecureGameServerTest, AnswersOverTlsAndCarriesTheChannelOverWss) {
   while (heard.empty() && std::chrono::steady_clock::now() < until) engine::SocketIo::Pump();
   ASSERT_EQ(heard.size(), 1u);
   EXPECT_EQ(Json::parse(heard[0])["status"], 0);
+}
+
+TEST(SqliteStoreTest, CommitsReachTheFileItselfWhileTheServerKeepsItOpen) {
+  Files::TemporaryFolder folder;
+  const auto database = Database::Open((folder.Path() / "data").string());
+  const auto file = folder.Path() / "data" / "mellowbrook.sqlite";
+  const auto before = std::filesystem::file_size(file);
+  for (int i = 0; i < 500; ++i) {
+    database->Transact([&](Session& session) {
+      session.Run("INSERT INTO notices (channel, payload, created) VALUES ($1, $2, $3)",
+                  {std::string{"test"}, std::string(200, 'x'), int64_t{i}});
+    });
+  }
+  // The commits go to the log first; the server copies them into the file as it runs, rather
+  // than only when it closes, so the log never grows without end.
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds{10};
+  while (std::filesystem::file_size(file) <= before && std::chrono::steady_clock::now() < until) {
+    std::this_thread::sleep_for(std::chrono::milliseconds{50});
+  }
+  EXPECT_GT(std::filesystem::file_size(file), before);
 }
 
 }  // namespace

@@ -188,6 +188,93 @@ TEST_P(TeamChannelTest, APlayerBannedByTheOperatorsCommandIsHeardNoMore) {
   EXPECT_FALSE(bob->Await("team_chat_send_message_result", std::chrono::milliseconds{300}));
 }
 
+TEST_P(TeamChannelTest, ARefusedLineIsAnsweredToItsSenderAloneAndNeverKept) {
+  TwoMembers();
+  ann->Emit("team_chat_send_message", {{"team_id", team}, {"msg", "First"}});
+  ASSERT_EQ((*ann->Await("team_chat_send_message_result"))["status"], 0);
+  ASSERT_TRUE(bob->Await("team_chat_send_message_result"));
+  struct Case {
+    Json payload;
+    const char* why;
+  };
+  const Case cases[] = {
+      {{{"msg", "Again so soon"}}, "too_fast"},  // Within the second of "First".
+      {{{"msg", ""}}, "bad_line"},
+      {{{"msg", std::string(300, 'a')}}, "bad_line"},
+      {{{"sticker_id", 1000}, {"sticker_cate", 1}}, "bad_line"},
+      {{{"sticker_id", 3}, {"sticker_cate", 5}}, "bad_line"},
+  };
+  for (const auto& [payload, why] : cases) {
+    Json line = payload;
+    line["team_id"] = team;
+    ann->Emit("team_chat_send_message", line);
+    const auto answer = ann->Await("team_chat_send_message_result");
+    ASSERT_TRUE(answer) << payload;
+    EXPECT_EQ((*answer)["status"], 1) << payload;
+    EXPECT_EQ((*answer)["msg"], why) << payload;
+  }
+  EXPECT_FALSE(bob->Await("team_chat_send_message_result", std::chrono::milliseconds{300}));
+  bob->Emit("team_get_current_message", {{"team_id", team}});
+  const auto history = bob->Await("team_get_current_message_result");
+  ASSERT_TRUE(history);
+  int lines = 0;
+  for (const auto& entry : (*history)["data"]) lines += entry["request_type"] == -1 ? 1 : 0;
+  EXPECT_EQ(lines, 1);
+}
+
+TEST_P(TeamChannelTest, LinesSentAtOnceReachEveryMemberInTheOrderTheyAreKept) {
+  // Without the flood guard, three members on their own connections say fifteen lines each as
+  // fast as they can, so that many are stored in one go.
+  host.reset();
+  host = std::make_unique<GameServer>(
+      *database, GameServerOptions{.endpoint = {.threads = 4}, .channel = {.lineGap = 0}});
+  TwoMembers();
+  Player cat{host->Url(), "cat"};
+  ASSERT_TRUE(cat.Join(team));
+  ASSERT_TRUE(cat.ConnectToTeam(team));
+  const std::vector<Player*> members{&*ann, &*bob, &cat};
+  constexpr int kEach = 15;
+  for (int i = 0; i < kEach; ++i) {
+    for (Player* member : members) {
+      member->Emit("team_chat_send_message",
+                   {{"team_id", team}, {"msg", member->device + " " + std::to_string(i)}});
+    }
+  }
+  std::vector<std::vector<std::string>> heard(members.size());
+  for (size_t m = 0; m < members.size(); ++m) {
+    int64_t lastId = 0;
+    for (int i = 0; i < kEach * int(members.size()); ++i) {
+      const auto line = members[m]->Await("team_chat_send_message_result");
+      ASSERT_TRUE(line) << members[m]->device << " heard " << i;
+      ASSERT_EQ((*line)["status"], 0) << *line;
+      // Pushed in the order they were stored, which is the history's.
+      EXPECT_GT((*line)["data"]["request_id"].get<int64_t>(), lastId);
+      lastId = (*line)["data"]["request_id"];
+      heard[m].push_back((*line)["data"]["msg"]);
+    }
+  }
+  EXPECT_EQ(heard[1], heard[0]);
+  EXPECT_EQ(heard[2], heard[0]);
+  // Each member's own lines keep the order they were said in.
+  for (Player* member : members) {
+    int next = 0;
+    for (const std::string& msg : heard[0]) {
+      if (msg.starts_with(member->device + " ")) {
+        EXPECT_EQ(msg, member->device + " " + std::to_string(next++));
+      }
+    }
+    EXPECT_EQ(next, kEach);
+  }
+  cat.Emit("team_get_current_message", {{"team_id", team}});
+  const auto history = cat.Await("team_get_current_message_result");
+  ASSERT_TRUE(history);
+  std::vector<std::string> kept;
+  for (const auto& entry : (*history)["data"]) {
+    if (entry["request_type"] == -1) kept.push_back(entry["msg"]);
+  }
+  EXPECT_EQ(kept, heard[0]);
+}
+
 INSTANTIATE_TEST_SUITE_P(Both, TeamChannelTest, test::kBothDatabases);
 
 }  // namespace

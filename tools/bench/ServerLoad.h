@@ -19,6 +19,9 @@ struct ServerLoad {
   int players = 2'000;
   double pushEvery = 3;
   double seconds = 30;
+  /// Threads for the load's own team channel connections: one runs short of a core at about
+  /// 10,000 of them.
+  int loadThreads = 1;
 };
 
 ServerLoad& LoadSettings();

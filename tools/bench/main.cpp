@@ -1,6 +1,8 @@
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <iostream>
 
+#include "engine/net/SocketIo.h"
 #include "tools/bench/Bench.h"
 #include "tools/bench/Resident.h"
 #include "tools/bench/ServerLoad.h"
@@ -24,10 +26,13 @@ int main(int argc, char** argv) {
   commandLine.add_option("--players", load.players, "Players pushing their saves");
   commandLine.add_option("--push-every", load.pushEvery, "Seconds between one player's pushes");
   commandLine.add_option("--seconds", load.seconds, "How long each load is measured");
+  commandLine.add_option("--load-threads", load.loadThreads,
+                         "Threads that carry the load's team channel connections");
   bool showLevel = false;
   commandLine.add_flag("--show-level", showLevel)->group("");  // Its own child, for "resident".
   CLI11_PARSE(commandLine, argc, argv);
   if (showLevel) return tools::ShowLevel();
+  engine::SocketIo::SpreadOver(std::max(1, load.loadThreads));
 
   try {
     engine::Json figures = engine::Json::Object{};

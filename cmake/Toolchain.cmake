@@ -10,6 +10,12 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -g1
                     -ffile-prefix-map=${CMAKE_SOURCE_DIR}/=)
 add_compile_definitions(_GLIBCXX_ASSERTIONS)
+# Asio and Beast are headers, and left to themselves every file that includes them compiles all
+# of their code that is no template (the scheduler, the socket calls, HTTP's parser and its table
+# of fields, the WebSocket's deflate and SHA-1) once again: a third of the time of the files that
+# use them. With these, one file compiles each (engine/net/Asio.cpp, Beast.cpp). Every file must
+# agree.
+add_compile_definitions(BOOST_ASIO_SEPARATE_COMPILATION BOOST_BEAST_SEPARATE_COMPILATION)
 
 option(MELLOWBROOK_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 if(MELLOWBROOK_SANITIZE)

@@ -73,7 +73,7 @@ awaitable<void> Run(std::shared_ptr<SocketIo::Link> link) {
       if (address->secure) {
         co_await ConverseSecure(link, std::move(stream), *address);
       } else {
-        co_await ConversePlain(link, std::move(stream), *address);
+        co_await Converse(link, AnyStream{std::move(stream)}, *address);
       }
     } catch (const std::exception&) {
     }

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "engine/net/SocketIo.h"
+#include "engine/net/websocket/AnyStream.h"
 
 namespace engine {
 namespace socket_io {
@@ -149,10 +150,10 @@ struct SocketIo::Link : std::enable_shared_from_this<Link> {
 
 namespace socket_io {
 
-/// One connection over plain TCP or over TLS, from the WebSocket's handshake until it ends. Each
-/// lives in a file of its own: Beast's WebSocket is the costliest code of the engine to compile.
-asio::awaitable<void> ConversePlain(std::shared_ptr<SocketIo::Link> link,
-                                    boost::beast::tcp_stream stream, const Address& address);
+/// One connection, from the WebSocket's handshake until it ends.
+asio::awaitable<void> Converse(std::shared_ptr<SocketIo::Link> link, AnyStream stream,
+                               const Address& address);
+/// The same over TLS, whose handshake comes first.
 asio::awaitable<void> ConverseSecure(std::shared_ptr<SocketIo::Link> link,
                                      boost::beast::tcp_stream stream, const Address& address);
 

@@ -3,13 +3,12 @@
 // Only the HTTP server and the hub itself include this: it brings in Asio and Beast.
 #include <atomic>
 #include <boost/asio/awaitable.hpp>
-#include <boost/asio/ssl/stream.hpp>
-#include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http/message.hpp>
 #include <boost/beast/http/string_body.hpp>
 #include <mutex>
 #include <unordered_map>
 
+#include "engine/net/websocket/AnyStream.h"
 #include "server/HttpServer.h"
 #include "server/socket/SocketHub.h"
 
@@ -30,10 +29,7 @@ struct SocketHub::Core {
   using Ticket = ConnectionLedger::Ticket;
   /// Runs the connection until it closes: a session of its own, or one that began by long
   /// polling and moves onto it, and whose place `connection` then takes.
-  boost::asio::awaitable<void> Serve(boost::beast::tcp_stream stream, Upgrade request,
-                                     Ticket& connection);
-  boost::asio::awaitable<void> Serve(boost::asio::ssl::stream<boost::beast::tcp_stream> stream,
-                                     Upgrade request, Ticket& connection);
+  boost::asio::awaitable<void> Serve(engine::AnyStream stream, Upgrade request, Ticket& connection);
   template <class Stream>
   boost::asio::awaitable<void> ServeOn(Stream stream, Upgrade request, Ticket& connection);
 

@@ -1,8 +1,7 @@
 #pragma once
 
-// The WebSocket side of the hub, over either stream. Each of the two files that include this
-// instantiates it for one stream: Beast's WebSocket is the costliest code of the server to
-// compile.
+// The WebSocket side of the hub, over a stream. Its one file instantiates it once, over a stream
+// that may be TCP or TLS.
 #include <utility>
 
 #include <boost/asio/co_spawn.hpp>

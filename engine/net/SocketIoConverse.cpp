@@ -1,7 +1,4 @@
-#pragma once
-
-// The conversation of one connection, over either stream; each of the two files that include
-// this instantiates it for one.
+// The conversation of one connection, over TCP or TLS alike.
 #include <utility>
 
 #include <boost/asio/co_spawn.hpp>
@@ -17,6 +14,7 @@
 #include "engine/net/websocket/WebSocketOps.h"
 
 namespace engine::socket_io {
+namespace {
 
 namespace beast = boost::beast;
 namespace websocket = beast::websocket;
@@ -33,9 +31,10 @@ struct Turn {
   asio::steady_timer done;
 };
 
+using WebSocketOps::WebSocket;
+
 /// Sends what is queued, in order, until the connection ends.
-template <class Stream>
-awaitable<void> Write(std::shared_ptr<SocketIo::Link> link, Stream& ws,
+awaitable<void> Write(std::shared_ptr<SocketIo::Link> link, WebSocket& ws,
                       std::shared_ptr<Turn> turn) {
   struct Done {
     Turn& turn;
@@ -57,17 +56,18 @@ awaitable<void> Write(std::shared_ptr<SocketIo::Link> link, Stream& ws,
   }
 }
 
-template <class Stream>
-awaitable<std::string> ReadFrame(Stream& ws, beast::flat_buffer& buffer) {
+awaitable<std::string> ReadFrame(WebSocket& ws, beast::flat_buffer& buffer) {
   buffer.clear();
   if (const auto error = co_await WebSocketOps::Read(ws, buffer)) throw beast::system_error{error};
   const auto data = buffer.data();
   co_return std::string{static_cast<const char*>(data.data()), data.size()};
 }
 
-/// One connection, from the handshake until it ends.
-template <class Stream>
-awaitable<void> Converse(std::shared_ptr<SocketIo::Link> link, Stream& ws, const Address& address) {
+}  // namespace
+
+awaitable<void> Converse(std::shared_ptr<SocketIo::Link> link, AnyStream stream,
+                         const Address& address) {
+  WebSocket ws{std::move(stream)};
   ws.set_option(websocket::stream_base::timeout{.handshake_timeout = kConnectPatience,
                                                 .idle_timeout = websocket::stream_base::none(),
                                                 .keep_alive_pings = false});

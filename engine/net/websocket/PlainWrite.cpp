@@ -1,7 +1,0 @@
-#include "engine/net/websocket/Operations.h"
-
-namespace engine::WebSocketOps {
-
-Done Write(Plain& ws, boost::asio::const_buffer message) { return WriteOn(ws, message); }
-
-}  // namespace engine::WebSocketOps

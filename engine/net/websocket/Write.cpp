@@ -1,0 +1,17 @@
+#include <utility>
+
+#include <boost/asio/redirect_error.hpp>
+#include <boost/asio/use_awaitable.hpp>
+#include <boost/beast/websocket/stream.hpp>
+
+#include "engine/net/websocket/WebSocketOps.h"
+
+namespace engine::WebSocketOps {
+
+Done Write(WebSocket& ws, boost::asio::const_buffer message) {
+  Error error;
+  co_await ws.async_write(message, boost::asio::redirect_error(boost::asio::use_awaitable, error));
+  co_return error;
+}
+
+}  // namespace engine::WebSocketOps

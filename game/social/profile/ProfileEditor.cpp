@@ -171,6 +171,7 @@ void ChangeProfile::OnCreated() {
   InitFrame();
   InitAvar();
   Priview->ShowLook(PlayerLook::Own());
+  ChooseOwnAvatar();
   LoadCurrentFrame();
 }
 
@@ -282,9 +283,9 @@ void ChangeProfile::ParseResulToObject(const std::string& json) {
   try {
     selft = engine::FromJson<ChangeProfileParam>(Json::Parse(json));
     InputField->SetText(selft.fullname);
+    // Not the server's picture: the preview shows the one the rest of the game shows, which may
+    // be newer, or one that she has picked since the editor opened.
     Priview->UpdateFrame(selft.avatar_frame);
-    // The picture is the one the rest of the game shows, which may be newer than the server's.
-    Priview->ShowLook(PlayerLook::Own());
     LoadCurrentFrame();
   } catch (const std::exception& error) {
     Log::Warning("profile: {}", error.what());
@@ -293,16 +294,11 @@ void ChangeProfile::ParseResulToObject(const std::string& json) {
 
 void ChangeProfile::LoadCurrentFrame() {
   const ChangeProfileParam* own = OwnProfile();
-  // The avatar ticked is the one every screen shows; a player who chose none has none ticked, so
-  // that saving a new name does not choose a picture for her.
   const int avatar = PlayerLook::Own().avatarId;
   bool firstFrame = true;
   for (const Ref<ItemChangeProfile>& item : lstItem) {
     if (item->Type != ItemChangeProfile::kFrame) {
-      const bool current = item->id == avatar;
-      item->isSelect = current;
-      item->ActiveTick(current);
-      item->UpdateUI();
+      item->ActiveTick(item->id == avatar);
       continue;
     }
     if (own) {
@@ -314,6 +310,17 @@ void ChangeProfile::LoadCurrentFrame() {
     item->ActiveTick(firstFrame);
     item->UpdateUI();
     firstFrame = false;
+  }
+}
+
+void ChangeProfile::ChooseOwnAvatar() {
+  // The one that every screen shows; a player who chose none has none chosen here, so that saving
+  // a new name does not choose a picture for her. Once only, before she picks one herself.
+  const int avatar = PlayerLook::Own().avatarId;
+  for (const Ref<ItemChangeProfile>& item : lstItem) {
+    if (item->Type == ItemChangeProfile::kFrame) continue;
+    item->isSelect = item->id == avatar;
+    item->UpdateUI();
   }
 }
 

@@ -82,6 +82,7 @@ class ChangeProfile final : public PopupBase {
   void InitFrame();
   void ShowWhereMoreCome(const BoundList<Node>& page, bool allOwned);
   void InitAvar();
+  void ChooseOwnAvatar();
   void ShowSample();
   Routine ReshowSetting();
 

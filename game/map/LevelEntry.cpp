@@ -7,6 +7,7 @@
 #include "game/map/ManageLevel.h"
 #include "game/maphub/UIMapHandle.h"
 #include "game/startup/download/DownloadBundleMap.h"
+#include "game/startup/download/Installation.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/popup/UIController.h"
 
@@ -33,7 +34,7 @@ void KnockAtGate() {
 }
 
 void TravelTo(int world, Via via) {
-  if (world == GameConstan::id_map2 && !Archive::Map2().IsCurrent()) {
+  if (world == GameConstan::id_map2 && !Installation::CanOpen(Archive::Map2())) {
     if (DownloadBundleMap::Instance || !DownloadHandle::CheckInterNet()) return;
     const bool movesOn = via == Via::Road;
     UIController::InitDownloadBundle.Open<DownloadBundleMap>()->StartDownloadMap2(

@@ -16,6 +16,7 @@
 #include "game/startup/covers/ProcessLoading.h"
 #include "game/startup/download/Archive.h"
 #include "game/startup/download/DownloadBundleMap.h"
+#include "game/startup/download/Installation.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/popup/UIController.h"
 #include "platform/Analytics.h"
@@ -149,7 +150,7 @@ void ChooseDataController::GoToServerWorld() {
   if (WorldIDServer != 2) return;
   localDataItemUI->HideButton();
   serverDataItemUI->HideButton();
-  if (Archive::Map2().IsCurrent()) return UIController::LoadingMap(2);
+  if (Installation::CanOpen(Archive::Map2())) return UIController::LoadingMap(2);
   StartRoutine(DownloadBundle());
 }
 

@@ -8,7 +8,7 @@
 #include "game/map/Gates.h"
 #include "game/map/LevelEntry.h"
 #include "game/map/ManageLevel.h"
-#include "game/startup/download/Archive.h"
+#include "game/startup/download/Installation.h"
 
 namespace game {
 
@@ -23,14 +23,15 @@ void ItemSeparateWorld::Refresh() {
   postcard->color = IsOpen() ? kWhite : Color::Hex(0xb4b2cf);
   locked->SetActive(!IsOpen());
   btnEnter->SetActive(IsOpen());
-  txtEnter->SetTerm(world == 2 && !Archive::Map2().IsCurrent() ? "Map/download" : "Map/enter");
+  txtEnter->SetTerm(world == 2 && !Installation::CanOpen(Archive::Map2()) ? "Map/download"
+                                                                          : "Map/enter");
   txtKeys->SetText(fmt::format("{}/{}", DataManager::GetInstance().GetWorldMapKeys(world),
                                GameData::CapLevel(world, INT_MAX)));
 }
 
 void ItemSeparateWorld::Enter() {
   // Through a download the chooser stays up, so that the card can turn to "Enter" when it is done.
-  if (world != 2 || Archive::Map2().IsCurrent()) WorldMap::Instance->Hide();
+  if (world != 2 || Installation::CanOpen(Archive::Map2())) WorldMap::Instance->Hide();
   if (world == GameSetting::IDWorldMap) return ManageLevel::Instance->ReUpdateUI();
   LevelEntry::TravelTo(world, LevelEntry::Via::Chooser);
 }

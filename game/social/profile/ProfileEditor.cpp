@@ -18,6 +18,7 @@
 #include "game/online/APIServerManager.h"
 #include "game/online/Account.h"
 #include "game/online/Protocols.h"
+#include "game/social/PlayerLook.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/popup/UIController.h"
 
@@ -124,6 +125,18 @@ void PreviewProfile::UpdateAvar(int idAvar) {
   GameSetting::UseAvarFacebook = false;
 }
 
+void PreviewProfile::ShowLook(const PlayerLook& look) {
+  const int id = look.avatarId;
+  if (id == 1 || id == 2 || (id >= 4 && id <= 6)) return UpdateAvar(id);
+  // She chose none, or the network's picture: what every other screen shows of her, which for a
+  // player of the network is its picture of her, or its silhouette until she has one.
+  AnimAvar->GetNode().SetActive(false);
+  imgAvarFacebook->GetNode().SetActive(false);
+  look.ShowPicture(imgAvar.Get());
+  const bool ofTheNetwork = !look.networkId.empty() || !look.avatarUrl.empty();
+  txtSourceAvar->SetTerm(ofTheNetwork ? "Social/AVATAR_FACEBOOK" : "Social/AVATAR_DEFAULT");
+}
+
 void PreviewProfile::UpdateAvarFacebook() {
   const std::string url = DataManager::GetInstance().GetDataSocial().avatarUrl;
   if (!url.empty() && GameController::IsInstanced()) {
@@ -157,6 +170,9 @@ void ChangeProfile::OnCreated() {
   }
   InitFrame();
   InitAvar();
+  Priview->ShowLook(PlayerLook::Own());
+  ChooseOwnAvatar();
+  LoadCurrentFrame();
 }
 
 void ChangeProfile::OnEnabled() {
@@ -267,8 +283,9 @@ void ChangeProfile::ParseResulToObject(const std::string& json) {
   try {
     selft = engine::FromJson<ChangeProfileParam>(Json::Parse(json));
     InputField->SetText(selft.fullname);
+    // Not the server's picture: the preview shows the one the rest of the game shows, which may
+    // be newer, or one that she has picked since the editor opened.
     Priview->UpdateFrame(selft.avatar_frame);
-    Priview->UpdateAvar(selft.avatar_id);
     LoadCurrentFrame();
   } catch (const std::exception& error) {
     Log::Warning("profile: {}", error.what());
@@ -276,22 +293,34 @@ void ChangeProfile::ParseResulToObject(const std::string& json) {
 }
 
 void ChangeProfile::LoadCurrentFrame() {
-  if (const ChangeProfileParam* own = OwnProfile()) {
-    for (const Ref<ItemChangeProfile>& item : lstItem) {
-      const int current =
-          item->Type == ItemChangeProfile::kFrame ? own->avatar_frame : own->avatar_id;
-      item->ActiveTick(item->id == current);
-    }
-    return;
-  }
-  // Without a known profile, the first of each kind stands for it.
-  bool firstFrame = true, firstAvatar = true;
+  const ChangeProfileParam* own = OwnProfile();
+  const int avatar = PlayerLook::Own().avatarId;
+  bool firstFrame = true;
   for (const Ref<ItemChangeProfile>& item : lstItem) {
-    bool& first = item->Type == ItemChangeProfile::kFrame ? firstFrame : firstAvatar;
-    item->isSelect = first;
-    item->ActiveTick(first);
+    if (item->Type != ItemChangeProfile::kFrame) {
+      item->ActiveTick(item->id == avatar);
+      continue;
+    }
+    if (own) {
+      item->ActiveTick(item->id == own->avatar_frame);
+      continue;
+    }
+    // Without a known profile, the first frame stands for it.
+    item->isSelect = firstFrame;
+    item->ActiveTick(firstFrame);
     item->UpdateUI();
-    first = false;
+    firstFrame = false;
+  }
+}
+
+void ChangeProfile::ChooseOwnAvatar() {
+  // The one that every screen shows; a player who chose none has none chosen here, so that saving
+  // a new name does not choose a picture for her. Once only, before she picks one herself.
+  const int avatar = PlayerLook::Own().avatarId;
+  for (const Ref<ItemChangeProfile>& item : lstItem) {
+    if (item->Type == ItemChangeProfile::kFrame) continue;
+    item->isSelect = item->id == avatar;
+    item->UpdateUI();
   }
 }
 
@@ -309,7 +338,8 @@ ChangeProfileParam ChangeProfile::CreateNewDataProfile() {
   profile.avatar_frame = frame ? frame->id : own ? own->avatar_frame : 1;
   const ItemChangeProfile* avatar =
       chosen([](int type) { return type != ItemChangeProfile::kFrame; });
-  profile.avatar_id = avatar ? avatar->id : own ? own->avatar_id : 1;
+  // Unless she picks one, the picture stays the one she has.
+  profile.avatar_id = avatar ? avatar->id : PlayerLook::Own().avatarId;
   // A device player has no picture address, whichever option was chosen.
   const bool byDevice = DataLoginUtils::SyncLoginType == DataLoginUtils::kLoginByDevice;
   profile.avatar_url = !byDevice && own ? own->avatar_url : std::string{};

@@ -13,6 +13,8 @@ class Skeleton;
 
 namespace game {
 
+struct PlayerLook;
+
 /// One choice of the profile editor: a frame, an avatar, or the social network's picture.
 class ItemChangeProfile final : public Component {
  public:
@@ -39,6 +41,8 @@ class PreviewProfile final : public Component {
   void UpdateFrame(int idFrame);
   void UpdateAvar(int idAvar);
   void UpdateAvarFacebook();
+  /// The player's picture as the rest of the game shows it, chosen or not.
+  void ShowLook(const PlayerLook& look);
 
  private:
   Bound<Skeleton> AnimFrame{this, "AnimFrame"};
@@ -78,6 +82,7 @@ class ChangeProfile final : public PopupBase {
   void InitFrame();
   void ShowWhereMoreCome(const BoundList<Node>& page, bool allOwned);
   void InitAvar();
+  void ChooseOwnAvatar();
   void ShowSample();
   Routine ReshowSetting();
 

@@ -7,6 +7,7 @@
 #include "game/startup/covers/CoveredMap.h"
 #include "game/startup/covers/SceneSwitch.h"
 #include "game/startup/download/DownloadBundleMap.h"
+#include "game/startup/download/Installation.h"
 #include "game/ui/popup/UIController.h"
 
 namespace game {
@@ -17,13 +18,18 @@ using GameConstan::id_map1;
 using GameConstan::id_map2;
 
 void LoadingController::Download(int idScene) {
-  if (idScene == id_map2 && !Archive::Map2().IsCurrent()) return StartDownload("LoadingControl");
+  if (idScene == id_map2) {
+    const Archive map = Archive::Map2();
+    if (!Installation::CanOpen(map)) return StartDownload("LoadingControl");
+    Installation::UpdateWhenDue(map);
+  }
   StartRoutine(LoadScene(idScene == id_map2 ? id_map2 : id_map1));
 }
 
 void LoadingController::OnDownloadError() {
   // The popup beneath lets the player retry or give up, which this cover cannot.
-  if (DownloadBundleMap::Instance) return SetActive(false);
+  if (DownloadBundleMap::Instance && !Installation::CanOpen(Archive::Map2()))
+    return SetActive(false);
   MapDownloadScreen::OnDownloadError();
 }
 

@@ -59,11 +59,14 @@ Archive Archive::Database(std::string url, std::string version) {
 
 bool Archive::IsCurrent() const {
   const auto& [key, wanted] = versions.front();
+  return IsInstalled() && Prefs::GetString(key) == wanted;
+}
+
+bool Archive::IsInstalled() const {
   const auto isThere = [](const std::string& bundle) {
     return std::filesystem::exists(Files::DataFolder() / bundle);
   };
-  return Prefs::HasKey(key) && Prefs::GetString(key) == wanted &&
-         std::ranges::all_of(bundles, isThere);
+  return Prefs::HasKey(versions.front().key) && std::ranges::all_of(bundles, isThere);
 }
 
 void Archive::Forget() const { Prefs::DeleteKey(versions.front().key); }

@@ -21,6 +21,10 @@ struct Archive {
 
   /// Whether the wanted version is the installed one, and its bundles have not been deleted since.
   bool IsCurrent() const;
+  /// Whether some version of it is in place: one was installed, and its bundles have not been
+  /// deleted, or set aside as damaged, since. Each is checked whole before it is put in place, or
+  /// else when it is first opened.
+  bool IsInstalled() const;
   /// Counts it as not installed from now on.
   void Forget() const;
 

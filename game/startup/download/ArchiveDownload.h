@@ -16,6 +16,7 @@ class ArchiveDownload {
   /// Ends when the archive is installed or has failed. `location` labels the events.
   Routine Run(Archive archive, std::string location, WhenFrozen whenFrozen, ShowProgress show);
   bool Succeeded() const { return installation && installation->Succeeded(); }
+  bool WasRefused() const { return installation && installation->WasRefused(); }
 
   /// Only a download's first failure is reported.
   void ReportFailure(std::string_view detail);

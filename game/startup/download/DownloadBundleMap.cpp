@@ -5,6 +5,7 @@
 #include "game/data/save/DataManager.h"
 #include "game/startup/covers/CoveredMap.h"
 #include "game/startup/covers/LoadingController.h"
+#include "game/startup/download/Installation.h"
 #include "game/startup/download/MapDownloadSites.h"
 #include "game/startup/start/DataController.h"
 #include "game/ui/popup/UIController.h"
@@ -77,10 +78,14 @@ void DownloadBundleMap::CheckDisconnect() {
 }
 
 void DownloadBundleMap::OnDownloadError() {
+  // The world in place serves while its update fails.
+  if (Installation::CanOpen(Archive::Map2())) return OnSavedToDisk();
   DownloadHandle::OnDownloadError();
   RefreshChooser();
   if (DataController::Instance) {
     DataController::Instance->CheckDisconnect();
+  } else if (WasRefused()) {
+    UIController::InitPopupError();  // What came was damaged: no connection is to blame.
   } else {
     UIController::InitNoInternetMap();
   }

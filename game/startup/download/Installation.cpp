@@ -22,6 +22,7 @@ constexpr float kLongestRetrySeconds = 5 * 60;
 struct Latest {
   std::map<std::string, std::shared_ptr<Installation>> byFile;
   std::map<std::string, int> failuresInARow;
+  std::map<std::string, Time::Deadline> retryAt;  ///< After a failure, when to try unasked.
 };
 
 }  // namespace
@@ -37,6 +38,22 @@ float Installation::RetryDelay(const Archive& archive) {
   const auto& failures = PerRun<Latest>().failuresInARow;
   const auto found = failures.find(archive.file);
   return RetryDelayAfter(found == failures.end() ? 0 : found->second);
+}
+
+bool Installation::CanOpen(const Archive& archive) {
+  if (archive.IsCurrent()) return true;
+  return archive.IsInstalled() && PerRun<Latest>().failuresInARow.contains(archive.file);
+}
+
+void Installation::UpdateWhenDue(const Archive& archive) {
+  if (archive.IsCurrent() || !CanOpen(archive)) return;
+  Latest& latest = PerRun<Latest>();
+  if (const auto running = latest.byFile.find(archive.file);
+      running != latest.byFile.end() && running->second && !running->second->IsDone())
+    return;
+  if (!latest.retryAt[archive.file].HasPassed()) return;
+  Log::Info("Fetching {} again, while the version in place serves", archive.file);
+  Start(archive);
 }
 
 std::shared_ptr<Installation> Installation::Start(const Archive& archive) {
@@ -73,18 +90,21 @@ void Installation::OnFetched(const Http::Response& response) {
                         error = refused.what();
                       }
                     }
-                    self->Finish(error);
+                    self->Finish(error, State::Refused);
                   });
 }
 
-void Installation::Finish(const std::string& error) {
-  state = error.empty() ? State::Installed : State::Failed;
-  auto& failures = PerRun<Latest>().failuresInARow;
+void Installation::Finish(const std::string& error, State failed) {
+  state = error.empty() ? State::Installed : failed;
+  Latest& latest = PerRun<Latest>();
+  auto& failures = latest.failuresInARow;
   if (!error.empty()) {
-    ++failures[archive.file];
+    const float delay = RetryDelayAfter(++failures[archive.file]);
+    latest.retryAt[archive.file] = Time::Deadline{delay, /*realTime=*/true};
     return Log::Error("Cannot install {}: {}", archive.file, error);
   }
   failures.erase(archive.file);
+  latest.retryAt.erase(archive.file);
   for (const auto& [key, wanted] : archive.versions) Prefs::SetString(key, wanted);
 }
 

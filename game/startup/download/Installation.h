@@ -21,8 +21,19 @@ class Installation final : public std::enable_shared_from_this<Installation> {
   /// over. A host that refuses what it serves is not to be asked again and again at once.
   static float RetryDelay(const Archive& archive);
 
+  /// Whether what the archive brings can open now: its wanted version is in place, or an earlier
+  /// one is, whole, and fetching the update has failed. What is there then serves until the update
+  /// comes in: a player is not held at a download screen for a world that they have.
+  static bool CanOpen(const Archive& archive);
+  /// Where an earlier version serves for an update that failed, fetches the update again, unwatched,
+  /// once the back-off allows. It is used from the next time that the world opens.
+  static void UpdateWhenDue(const Archive& archive);
+
   bool IsDone() const;
   bool Succeeded() const { return state == State::Installed; }
+  /// Whether the archive came whole from the host but was not installed: what it holds is damaged
+  /// or short of what its world needs. The connection is not to blame.
+  bool WasRefused() const { return state == State::Refused; }
   float Progress() const { return request.Progress(); }
   uint64_t BytesReceived() const { return request.BytesReceived(); }
 
@@ -30,10 +41,10 @@ class Installation final : public std::enable_shared_from_this<Installation> {
   void Cancel() { request.Cancel(); }
 
  private:
-  enum class State { Fetching, Unpacking, Installed, Failed };
+  enum class State { Fetching, Unpacking, Installed, Failed, Refused };
 
   void OnFetched(const engine::Http::Response& response);
-  void Finish(const std::string& error);
+  void Finish(const std::string& error, State failed = State::Failed);
 
   const Archive archive;
   engine::Http::Request request;

@@ -61,6 +61,13 @@ Routine MapDownloadScreen::IEDownloadFile() {
   OnSavedToDisk();
 }
 
+void MapDownloadScreen::OpenWhatIsThere() {
+  location.clear();
+  btnGiveUp->SetActive(false);
+  GameSetting::LoadBundleMap2();
+  OnSavedToDisk();
+}
+
 void MapDownloadScreen::GetFileSize(std::string url) {
   TotalsizeDownload.reset();
   Http::Head(std::move(url), ContentRequestOptions(), Weak([this](const Http::Response& response) {
@@ -77,6 +84,8 @@ void MapDownloadScreen::OnProgress(const Installation& installation) {
 }
 
 void MapDownloadScreen::OnDownloadError() {
+  // An update that failed leaves the world that is in place, whole, to open as it is.
+  if (Installation::CanOpen(Archive::Map2())) return OpenWhatIsThere();
   btnGiveUp->SetActive(true);
   StartRoutine(UINoInternetHandle::RetryOrAsk([this] { Reload(); },
                                               Installation::RetryDelay(Archive::Map2())));

@@ -25,7 +25,8 @@ class MapDownloadScreen : public Component {
 
  protected:
   void StartDownload(std::string location);
-  /// After a moment, retries if online and otherwise opens the no-internet popup.
+  /// Opens the world that is in place, if one is; else after a moment retries if online and
+  /// otherwise opens the no-internet popup.
   virtual void OnDownloadError();
   /// Runs a second after the archive is installed, with the map's bundle open.
   virtual void OnSavedToDisk() = 0;
@@ -36,6 +37,7 @@ class MapDownloadScreen : public Component {
 
  private:
   Routine IEDownloadFile();
+  void OpenWhatIsThere();
   void GetFileSize(std::string url);
   void OnProgress(const Installation& installation);
   void GiveUp();

@@ -120,7 +120,10 @@ void DataController::StartWorld1() {
 }
 
 void DataController::StartWorld2() {
-  if (Archive::Map2().IsCurrent()) return ReStartGame();
+  if (const Archive map = Archive::Map2(); Installation::CanOpen(map)) {
+    Installation::UpdateWhenDue(map);
+    return ReStartGame();
+  }
   isStartGame = false;  // The download screen starts it again.
   objWaiting->SetActive(false);
   objDownload->Show();
@@ -150,7 +153,7 @@ void DataController::CheckDisconnect() {
 
 void DataController::UpdateUISync() {
   if (const std::optional<int> world = TakeCloudSummary()) IDWorldMap = *world;
-  if (IDWorldMap != 2 || Archive::Map2().IsCurrent()) return StartGame();
+  if (IDWorldMap != 2 || Installation::CanOpen(Archive::Map2())) return StartGame();
   UIController::InitDownloadBundle.Open<DownloadBundleMap>()->StartDownloadMap2("SyncData", true);
 }
 

@@ -19,6 +19,7 @@
 #include "platform/store/TestStore.h"
 #include "tests/game/maphub/OnMap.h"
 #include "tests/support/game/SeasonPassRun.h"
+#include "tools/drive/bot/Pupil.h"
 
 namespace game {
 namespace {
@@ -179,6 +180,40 @@ TEST(SeasonPassLanes, ThePremiumBadgeSellsThePassUntilBoughtAndTheFreeOneExplain
   game.Tap("btnSeasonPassFreeB11").Wait(1);
   EXPECT_TRUE(game.IsShown("TutSeasonpoint"));
   EXPECT_FALSE(game.IsShown("IAPSeasonPass/btnBuy"));
+}
+
+// Explaining the free lane, the guide stood on the time left and the next big prize, which the
+// player reads while she speaks.
+TEST(SeasonPassLesson, TheGuideLeavesTheHeaderInViewAtEveryWindowShape) {
+  const auto header = {"imgFillProgress", "txtCountdown", "btnSpecialReward", "txtNextBig", "btn2"};
+  for (const Vec2 size : kWindowShapes) {
+    SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+    OnMap game{Regular(20), {.size = size}};
+    if (game.IsShown("LevelScreen")) game.Tap("btnClose").Wait(1);
+    game.Tap("btnSSP").Wait(1.5f);
+    ASSERT_TRUE(game.WaitFor(tools::IsBeingTaught, 5));
+    int talks = 0;
+    for (int steps = 0; tools::IsBeingTaught() && steps < 8; ++steps) {
+      game.WaitFor([] { return tools::AskedSpot().has_value(); }, 5);
+      game.Wait(0.6f);  // Her bubble springs into place.
+      if (game.IsShown("conversationTutorial/panel/bubble")) {
+        ++talks;
+        // Her bubble, and her figure where the overlay marks it apart, else all the room she takes.
+        const std::string guide = "conversationTutorial";
+        std::vector<std::string> parts{guide + "/panel/bubble"};
+        parts.push_back(game.IsShown(guide + "/panel/figure") ? guide + "/panel/figure" : guide);
+        for (const std::string& part : parts) {
+          const Rect her = game.Get(part).rect;
+          for (const char* shown : header) {
+            EXPECT_FALSE(her.Overlaps(game.Get(shown).rect))
+                << "step " << steps << ": " << part << " hides " << shown;
+          }
+        }
+      }
+      tools::FollowTutorialStep(game);
+    }
+    EXPECT_GE(talks, 3);
+  }
 }
 
 // The pass's sale takes the balances away; closed, it gives all three back as they were, together.

@@ -17,6 +17,8 @@
 #include "game/social/SocialDataManager.h"
 #include "game/social/friends/FriendRows.h"
 #include "game/social/friends/LivesRequests.h"
+#include "game/social/profile/ProfileEditor.h"
+#include "game/online/Account.h"
 #include "game/ui/popup/UIController.h"
 #include "tests/game/maphub/OnMap.h"
 
@@ -396,6 +398,44 @@ TEST_F(LivesOfAFriendWithALongName, EveryScreenShowsAPlayerByOneNameAndOnePictur
   EXPECT_EQ(Look("Setting(Clone)", "txtUserName", "imgAvar"),
             (std::pair<std::string, std::string>{"Maya", "ui/avatar2"}))
       << "the player, in the settings";
+}
+
+// A player of the network who chose no picture shows its silhouette in the settings, but her
+// profile editor showed the first cook ticked as hers, and saving a new name there chose it.
+TEST_F(Lives, TheProfileEditorShowsAndKeepsThePictureOfAPlayerWhoChoseNone) {
+  const auto picture = [&](const std::string& image) {
+    return game.Get(image).node->Require<Image>().GetSprite();
+  };
+  UIController::InitSetting();
+  game.Until("txtUserName").Wait(1);
+  const SpritePtr inTheSettings = picture("Setting(Clone)/imgAvar");
+  ASSERT_TRUE(inTheSettings);
+
+  game.Tap("btnChangeProfile");
+  ASSERT_TRUE(game.WaitFor([] { return static_cast<bool>(ChangeProfile::Instance); }, 10));
+  game.Wait(1);
+  EXPECT_EQ(picture("Priview/imgAvar"), inTheSettings);
+  EXPECT_NE(game.Get("Priview/imgAvar").Inspect().sprite, "ui/avatar1");
+  game.Tap("btnAvatar").Wait(0.3f);
+  for (const std::string option : {"AvarDefaul1", "AvarDefaul2"}) {
+    EXPECT_FALSE(game.IsShown(option + "/imgChoose")) << option;
+    EXPECT_FALSE(game.IsShown(option + "/imgTick")) << option;
+  }
+
+  game.Tap("InputField");
+  for (int key = 0; key < 8; ++key) game.PressKey("BackSpace");
+  game.Type("Maya Crumb");
+  game.Tap("btnOK");
+  ASSERT_TRUE(game.WaitFor([&] { return game.IsShown("txtUserName"); }, 10));
+  game.Wait(1);
+  std::optional<json> saved;
+  Account::ReadOwnProfile([&](const Account::Reply& reply) {
+    if (reply.success) saved = json::parse(reply.data);
+  });
+  ASSERT_TRUE(game.WaitFor([&] { return saved.has_value(); }, 10));
+  EXPECT_EQ((*saved)["fullname"], "Maya Crumb");
+  EXPECT_EQ((*saved)["avatar_id"], 0) << "she picked no picture";
+  EXPECT_EQ(picture("Setting(Clone)/imgAvar"), inTheSettings);
 }
 
 TEST(LivesRequests, ReadsOnlyTheirOwnKindAndPassesOverWhatDoesNotRead) {

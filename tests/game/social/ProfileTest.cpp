@@ -86,9 +86,9 @@ TEST_F(Profile, SavingWithoutAKnownProfileStillClosesTheEditorAndKeepsOnlyTheNew
   EXPECT_FALSE(ChangeProfile::Instance);
   const int own = DataLoginUtils::SyncUserId();
   ASSERT_TRUE(GameSetting::DicProfile.contains(own));
-  // Nothing was chosen and nothing was known: the first frame and avatar.
+  // Nothing was chosen and nothing was known: the first frame, and still no picture of her own.
   EXPECT_EQ(GameSetting::DicProfile[own].avatar_frame, 1);
-  EXPECT_EQ(GameSetting::DicProfile[own].avatar_id, 1);
+  EXPECT_EQ(GameSetting::DicProfile[own].avatar_id, 0);
 }
 
 TEST_F(Profile, AvatarsOfBothKindsExcludeEachOtherButNotTheFrame) {

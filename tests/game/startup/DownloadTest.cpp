@@ -173,16 +173,20 @@ TEST_F(Download, ThePopupAndTheCoverShareOneTransfer) {
   EXPECT_EQ(Prefs::GetString("ZN_BundleRes5_300"), "new5");
 }
 
-TEST_F(Download, AfterAFailureTheCoverStaysInTheFirstWorldUntilARetry) {
+// A refused bundle came whole over the line: the player is not sent to check their connection.
+TEST_F(Download, AfterARefusalTheCoverStaysInTheFirstWorldUntilARetry) {
   host.On("map2.zip", {.body = Zipped({{"map2", Bundle("without its restaurant")}})});
   Game game{Returning(), OnHost()};
   ASSERT_TRUE(Reaches(game, id_map1));
   PressNextWorld();
   EXPECT_FALSE(Reaches(game, id_map2));
   EXPECT_FALSE(LoadingController::Instance || exists(data / "map2"));
+  EXPECT_TRUE(game.IsShown("popupError"));
+  EXPECT_FALSE(game.IsShown("UINoInternetMap"));
 
   host.On("map2.zip", {.body = Zipped(Map())});
-  game.Tap("btnOK");
+  game.Tap("btnOK").Wait(1);
+  PressNextWorld();
   EXPECT_TRUE(Reaches(game, id_map2));
 }
 
@@ -295,6 +299,24 @@ TEST_F(Download, ABundleThatWouldNotLoadIsRefusedAndNeverStopsTheGame) {
       EXPECT_FALSE(Archive::Map2().IsCurrent());
       game.TakeProblems();
     }
+    {
+      // An update of a world in place: refused, and the world opens with what it has.
+      const Zip::Entries before{{"map2", RealBundle("map2", "old")},
+                                {"res5", RealBundle("res5", "old")}};
+      for (const auto& [bundle, bytes] : before) Files::Write(data / bundle, bytes);
+      Game game{Returning()
+                    .Pref("WorldMap", 1)
+                    .Pref("ZN_BundleMap2_300", "old")
+                    .Pref("ZN_BundleRes5_300", "old5"),
+                OnHost()};
+      ASSERT_TRUE(Reaches(game, id_map1));
+      PressNextWorld();
+      EXPECT_TRUE(Reaches(game, id_map2));
+      EXPECT_TRUE(GameSetting::IsMap2BundleOpen());
+      for (const auto& [bundle, bytes] : before) EXPECT_EQ(Files::Read(data / bundle), bytes);
+      EXPECT_FALSE(game.IsShown("popupError") || game.IsShown("UINoInternetMap"));
+      game.TakeProblems();
+    }
     // Installed by an earlier version: set aside when it is opened, and fetched again.
     for (const auto& [bundle, bytes] : hostile) Files::Write(data / bundle, bytes);
     host.On("map2.zip", {.body = good});
@@ -347,6 +369,56 @@ TEST_F(Download, ARefusedMapIsFetchedAgainLaterAndLater) {
   PressNextWorld();
   EXPECT_TRUE(Reaches(game, id_map2));
   EXPECT_EQ(Installation::RetryDelay(Archive::Map2()), 0);
+}
+
+// The host announced an update of a world that the player has, whole, and served it without its
+// town: the game kept the old files but held the player at the download screen. The world opens
+// as it is, and the update is fetched again once the back-off allows, while it plays.
+TEST_F(Download, AWorldInPlaceOpensWhenItsUpdateIsRefusedAndTheUpdateComesLater) {
+  ServeVersions(R"({"bundlemap2": "newer", "bundleres5": "newer5"})");
+  Zip::Entries townless = Zip::Read(Resources::Folder() / "../downloads/map2");
+  townless.erase("towns/map2/World2.xml");
+  host.On("map2.zip",
+          {.body = Zipped({{"map2", Zipped(townless)}, {"res5", RealBundle("res5", "newer")}})});
+  const std::string map = RealBundle("map2", "new"), restaurant = RealBundle("res5", "new");
+  const Save installed = Returning()
+                             .Pref("WorldMap", 2)
+                             .Pref("ZN_BundleMap2_300", "new")
+                             .Pref("ZN_BundleRes5_300", "new5")
+                             .With([&] {
+                               Files::Write(data / "map2", map);
+                               Files::Write(data / "res5", restaurant);
+                             });
+  Game game{installed, OnHost()};
+  ASSERT_TRUE(Reaches(game, id_map2));
+  EXPECT_TRUE(GameSetting::IsMap2BundleOpen());
+  EXPECT_EQ(Gets("map2.zip"), 1);
+  EXPECT_EQ(Files::Read(data / "map2"), map);
+  EXPECT_EQ(Prefs::GetString("ZN_BundleMap2_300"), "new");
+  EXPECT_FALSE(game.IsShown("UINoInternetHandle") || game.IsShown("UINoInternetMap"));
+
+  // Out to the first world and back at once: what is there opens, and the host is left alone.
+  UIController::LoadingMap(id_map1);
+  ASSERT_TRUE(Reaches(game, id_map1));
+  UIController::LoadingMap(id_map2);
+  ASSERT_TRUE(Reaches(game, id_map2));
+  EXPECT_EQ(Gets("map2.zip"), 1);
+
+  // Once the back-off is over, the world's next opening fetches the update, which the one after
+  // uses.
+  const std::string update = RealBundle("map2", "newer");
+  host.On("map2.zip", {.body = Zipped({{"map2", update}, {"res5", RealBundle("res5", "newer")}})});
+  game.Wait(RetryDelayAfter(1) + 1);
+  UIController::LoadingMap(id_map1);
+  ASSERT_TRUE(Reaches(game, id_map1));
+  UIController::LoadingMap(id_map2);
+  ASSERT_TRUE(Reaches(game, id_map2));
+  EXPECT_TRUE(game.WaitFor([] { return Archive::Map2().IsCurrent(); }, 10));
+  EXPECT_EQ(Gets("map2.zip"), 2);
+  EXPECT_EQ(Files::Read(data / "map2"), update);
+  EXPECT_EQ(Prefs::GetString("ZN_BundleRes5_300"), "newer5");
+  EXPECT_TRUE(GameSetting::IsMap2BundleOpen());
+  game.TakeProblems();
 }
 
 TEST(DownloadRetry, TheDelayDoublesToACapWithoutOverflowing) {

@@ -93,6 +93,34 @@ TEST(MapView, EveryLevelGateAndSiteCanBeBroughtIntoViewClearOfTheHub) {
   }
 }
 
+// The map scrolls only sideways, so a level as low as the bottom row would pass under one of its
+// buttons wherever the player scrolls it: every level must stand above the row's top.
+TEST(MapView, EveryLevelStandsAboveTheBottomRowWhereverTheMapIsScrolled) {
+  for (const Vec2 size : kWindowShapes) {
+    for (const int world : {1, 2}) {
+      SCOPED_TRACE(fmt::format("{}x{} in world {}", size.x, size.y, world));
+      MapAt map{size, world};
+      std::optional<float> rowTop;
+      for (const tools::Shown& shown : map.game->Tree()) {
+        const bool inRow = shown.node->Parent() && shown.node->Parent()->name == "slide";
+        if (!IsHub(*shown.node) || !inRow || !shown.node->Get<MenuButton>()) continue;
+        rowTop = std::min(rowTop.value_or(shown.rect.min.y), shown.rect.min.y);
+      }
+      ASSERT_TRUE(rowTop);
+      for (const Ref<DragSelectLevel>& level : ManageLevel::Instance->Drag_Level) {
+        ManageLevel::Instance->ScrollTo(level->GetNode(), 0);
+        map.game->Wait(0);
+        const auto tree = map.game->Tree();
+        const auto shown = std::ranges::find(tree, &level->GetNode(),
+                                             [](const auto& s) { return s.node.Get(); });
+        ASSERT_NE(shown, tree.end()) << level->GetNode().name;
+        EXPECT_LE(shown->rect.max.y, *rowTop)
+            << level->GetNode().name << " reaches down to " << shown->rect.max.y;
+      }
+    }
+  }
+}
+
 // Held at either end, the map cannot slide a landmark out from under a button, so there each one
 // must stand wholly clear of the buttons or wholly off the screen. A new player starts at the left.
 TEST(MapView, AtEitherEndNoLevelGateOrSiteLiesUnderTheHub) {

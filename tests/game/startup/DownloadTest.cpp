@@ -255,7 +255,7 @@ std::vector<BundleFault> BundleFaults() {
       {"a district of no width", "map2",
        in(town, replace(R"(<District width="1660")", R"(<District width="0")"))},
       {"a town short of a group of levels", "map2",
-       in(town, replace(R"(<Site name="Map/observatory" picture="map2/observatory" at="310 -74"/>)",
+       in(town, replace(R"(<Site name="Map/observatory" picture="map2/observatory" at="310 -20"/>)",
                         ""))},
       {"no town", "map2", without(town)},
       {"an empty map", "map2", emptied},

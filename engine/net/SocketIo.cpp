@@ -111,10 +111,9 @@ void SocketIo::On(std::string event, Handler handler) {
 }
 
 void SocketIo::Emit(std::string_view event, std::string_view argumentJson) {
-  asio::post(link->context,
-             [link = link, frame = Wire::EventFrame(event, argumentJson)]() mutable {
-               link->Queue(std::move(frame));
-             });
+  asio::post(link->context, [link = link, frame = Wire::EventFrame(event, argumentJson)]() mutable {
+    link->Queue(std::move(frame));
+  });
 }
 
 bool SocketIo::IsConnected() const {

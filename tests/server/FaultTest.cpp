@@ -1,8 +1,8 @@
 #include <fmt/format.h>
 
 #include <fstream>
-#include <set>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <thread>
 
 #include "engine/base/PerRun.h"

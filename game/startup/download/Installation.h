@@ -25,8 +25,8 @@ class Installation final : public std::enable_shared_from_this<Installation> {
   /// one is, whole, and fetching the update has failed. What is there then serves until the update
   /// comes in: a player is not held at a download screen for a world that they have.
   static bool CanOpen(const Archive& archive);
-  /// Where an earlier version serves for an update that failed, fetches the update again, unwatched,
-  /// once the back-off allows. It is used from the next time that the world opens.
+  /// Where an earlier version serves for an update that failed, fetches the update again,
+  /// unwatched, once the back-off allows. It is used from the next time that the world opens.
   static void UpdateWhenDue(const Archive& archive);
 
   bool IsDone() const;

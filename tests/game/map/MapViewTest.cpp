@@ -111,8 +111,8 @@ TEST(MapView, EveryLevelStandsAboveTheBottomRowWhereverTheMapIsScrolled) {
         ManageLevel::Instance->ScrollTo(level->GetNode(), 0);
         map.game->Wait(0);
         const auto tree = map.game->Tree();
-        const auto shown = std::ranges::find(tree, &level->GetNode(),
-                                             [](const auto& s) { return s.node.Get(); });
+        const auto shown =
+            std::ranges::find(tree, &level->GetNode(), [](const auto& s) { return s.node.Get(); });
         ASSERT_NE(shown, tree.end()) << level->GetNode().name;
         EXPECT_LE(shown->rect.max.y, *rowTop)
             << level->GetNode().name << " reaches down to " << shown->rect.max.y;
@@ -240,8 +240,8 @@ TEST(MapView, WithEverySideButtonShownNoneLiesOnAnother) {
         const auto& [one, a] = buttons[i];
         const auto& [other, b] = buttons[j];
         EXPECT_FALSE(a.Overlaps(b)) << one << " at " << a.min.x << "," << a.min.y << " " << a.max.x
-                                    << "," << a.max.y << " on " << other << " at " << b.min.x
-                                    << "," << b.min.y << " " << b.max.x << "," << b.max.y;
+                                    << "," << a.max.y << " on " << other << " at " << b.min.x << ","
+                                    << b.min.y << " " << b.max.x << "," << b.max.y;
       }
     }
   }

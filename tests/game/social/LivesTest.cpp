@@ -13,12 +13,12 @@
 #include "game/data/save/DataManager.h"
 #include "game/data/sync/DataLoginUtils.h"
 #include "game/online/APIServerManager.h"
+#include "game/online/Account.h"
 #include "game/online/ServerUrl.h"
 #include "game/social/SocialDataManager.h"
 #include "game/social/friends/FriendRows.h"
 #include "game/social/friends/LivesRequests.h"
 #include "game/social/profile/ProfileEditor.h"
-#include "game/online/Account.h"
 #include "game/ui/popup/UIController.h"
 #include "tests/game/maphub/OnMap.h"
 

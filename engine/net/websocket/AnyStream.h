@@ -52,8 +52,67 @@ class AnyStream {
   };
   using ReadBuffers = Buffers<boost::asio::mutable_buffer>;
   using WriteBuffers = Buffers<boost::asio::const_buffer>;
+
+  /// A completion handler of any type, in memory that the thread recycles, as Asio's own
+  /// operations are. It keeps the executor and the cancellation slot of the handler that it holds.
+  /// (Asio's own erased handler hands its operations an executor that they cannot post to, and
+  /// memory from the handler's allocator, which for Beast's operations is the heap.)
   template <class... Args>
-  class Handler;
+  class Handler {
+   public:
+    using executor_type = boost::asio::any_io_executor;
+    using cancellation_slot_type = boost::asio::cancellation_slot;
+
+    template <class Held>
+    Handler(Held&& held, boost::beast::tcp_stream& stream)
+        : executor{boost::asio::get_associated_executor(held, stream.get_executor())},
+          slot{boost::asio::get_associated_cancellation_slot(held)},
+          box{Box<std::decay_t<Held>>::Make(std::forward<Held>(held))} {}
+
+    executor_type get_executor() const noexcept { return executor; }
+    cancellation_slot_type get_cancellation_slot() const noexcept { return slot; }
+
+    void operator()(Args... args) {
+      Base* const held = box.release();
+      held->call(held, std::move(args)...);
+    }
+
+   private:
+    struct Base {
+      void (*call)(Base* self, Args... args);
+      void (*destroy)(Base* self);
+    };
+    template <class Held>
+    struct Box : Base {
+      using Memory = boost::asio::recycling_allocator<Box>;
+
+      explicit Box(Held held) : Base{&Call, &Destroy}, held{std::move(held)} {}
+      static Base* Make(Held held) {
+        Memory memory;
+        return new (memory.allocate(1)) Box{std::move(held)};
+      }
+      static void Destroy(Base* self) {
+        auto* box = static_cast<Box*>(self);
+        box->~Box();
+        Memory{}.deallocate(box, 1);
+      }
+      /// The memory goes back before the call, so that what the handler starts next can take it.
+      static void Call(Base* self, Args... args) {
+        Held held = std::move(static_cast<Box*>(self)->held);
+        Destroy(self);
+        std::move(held)(std::move(args)...);
+      }
+
+      Held held;
+    };
+    struct Release {
+      void operator()(Base* base) const { base->destroy(base); }
+    };
+
+    executor_type executor;
+    cancellation_slot_type slot;
+    std::unique_ptr<Base, Release> box;
+  };
   using Transferred = Handler<Error, size_t>;
   using Finished = Handler<Error>;
 
@@ -116,67 +175,6 @@ class AnyStream {
   }
 
   std::unique_ptr<Carrier> carrier;
-};
-
-/// A completion handler of any type, in memory that the thread recycles, as Asio's own
-/// operations are. It keeps the executor and the cancellation slot of the handler that it holds.
-/// (Asio's own erased handler hands its operations an executor that they cannot post to, and
-/// memory from the handler's allocator, which for Beast's operations is the heap.)
-template <class... Args>
-class AnyStream::Handler {
- public:
-  using executor_type = boost::asio::any_io_executor;
-  using cancellation_slot_type = boost::asio::cancellation_slot;
-
-  template <class Held>
-  Handler(Held&& held, boost::beast::tcp_stream& stream)
-      : executor{boost::asio::get_associated_executor(held, stream.get_executor())},
-        slot{boost::asio::get_associated_cancellation_slot(held)},
-        box{Box<std::decay_t<Held>>::Make(std::forward<Held>(held))} {}
-
-  executor_type get_executor() const noexcept { return executor; }
-  cancellation_slot_type get_cancellation_slot() const noexcept { return slot; }
-
-  void operator()(Args... args) {
-    Base* const held = box.release();
-    held->call(held, std::move(args)...);
-  }
-
- private:
-  struct Base {
-    void (*call)(Base* self, Args... args);
-    void (*destroy)(Base* self);
-  };
-  template <class Held>
-  struct Box : Base {
-    using Memory = boost::asio::recycling_allocator<Box>;
-
-    explicit Box(Held held) : Base{&Call, &Destroy}, held{std::move(held)} {}
-    static Base* Make(Held held) {
-      Memory memory;
-      return new (memory.allocate(1)) Box{std::move(held)};
-    }
-    static void Destroy(Base* self) {
-      auto* box = static_cast<Box*>(self);
-      box->~Box();
-      Memory{}.deallocate(box, 1);
-    }
-    /// The memory goes back before the call, so that what the handler starts next can take it.
-    static void Call(Base* self, Args... args) {
-      Held held = std::move(static_cast<Box*>(self)->held);
-      Destroy(self);
-      std::move(held)(std::move(args)...);
-    }
-
-    Held held;
-  };
-  struct Release {
-    void operator()(Base* base) const { base->destroy(base); }
-  };
-
-  executor_type executor;
-  cancellation_slot_type slot;
-  std::unique_ptr<Base, Release> box;
 };
 
 }  // namespace engine

@@ -60,6 +60,10 @@ std::string PeerOf(const tcp::socket& socket) {
 /// A connection past the caps hears why and when to come back, rather than a bare hang-up. What
 /// it sent already is read and dropped before the close, which would otherwise reset the line
 /// and take the answer with it.
+// GCC 12 takes Asio's allocation of this coroutine's frame and the frame's own delete for a
+// mismatched pair, as it does for the conversation's.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 awaitable<void> TurnAway(tcp::socket socket, std::chrono::seconds retryAfter,
                          std::atomic<size_t>& turningAway) {
   struct Gone {
@@ -83,6 +87,7 @@ awaitable<void> TurnAway(tcp::socket socket, std::chrono::seconds retryAfter,
     co_await stream.async_read_some(asio::buffer(sink), asio::redirect_error(use_awaitable, error));
   }
 }
+#pragma GCC diagnostic pop
 
 /// One event loop to a thread, each with connections of its own: a connection's pieces never run
 /// on two threads, and what one connection tells another on the same loop crosses no thread.

@@ -2,6 +2,7 @@
 
 #include "game/core/GameConstan.h"
 #include "game/services/SkeletonIRVExample.h"
+#include "game/startup/download/Installation.h"
 
 namespace game {
 
@@ -29,11 +30,19 @@ void DownloadBundleRestaurant::OnSavedToDisk() {
 
 void DownloadBundleRestaurant::CheckDisconnect() {
   DownloadHandle::CheckDisconnect();
+  // The restaurant in place serves, once the dropped transfer has failed as any other would; its
+  // update is fetched again once the line is back.
+  if (Archive::Restaurant(idRes).IsInstalled() && IsDownloading()) return CancelDownload();
   ShowError(true);
 }
 
+void DownloadBundleRestaurant::OnDownloadError() {
+  if (Installation::CanOpen(Archive::Restaurant(idRes))) return OnSavedToDisk();
+  DownloadHandle::OnDownloadError();
+}
+
 void DownloadBundleRestaurant::CloseDownload() {
-  if (!Archive::Restaurant(idRes).IsCurrent()) ShowDownloadButton(idRes, true);
+  if (!Installation::CanOpen(Archive::Restaurant(idRes))) ShowDownloadButton(idRes, true);
   then = {};
   DownloadHandle::CloseDownload();
 }

@@ -11,6 +11,7 @@
 #include "game/core/setting/Navigation.h"
 #include "game/core/setting/StageSelection.h"
 #include "game/core/setting/Tutorials.h"
+#include "game/services/SkeletonIRVExample.h"
 #include "game/startup/covers/LoadingController.h"
 #include "game/startup/covers/LoadingNew.h"
 #include "game/startup/download/DownloadBundleMap.h"
@@ -389,6 +390,29 @@ TEST_F(Download, ABundleThatWouldNotLoadIsRefusedAndNeverStopsTheGame) {
     }
     game.TakeProblems();
   }
+}
+
+// A phone that loses its signal during the update of a restaurant in place opens the restaurant at
+// once, rather than a connection error over the card until the transfer gives up.
+TEST_F(Download, ARestaurantInPlaceOpensAtOnceWhenTheLineGoesDownDuringItsUpdate) {
+  host.On("res6.zip", {.body = std::string(2000, 'x'), .stallAfter = 1000});
+  Game game{InSecondWorldAt(kRestaurant6Level).Pref("ZN_BundleRes6_300", "old6"), OnPatientHost()};
+  OpenCard(game, kRestaurant6Level);
+  // The driver's own tap would wait for the transfer to end.
+  const Vec2 play = game.Get("btnPlay").rect.Centre();
+  Input::Press(Input::kMouse, play);
+  game.app.Frame();
+  Input::Release(Input::kMouse, play);
+  ASSERT_TRUE(RunsOnUntil(game, [&] { return game.IsShown("DownloadBundleRestaurant"); }));
+
+  SkeletonIRVExample::Instance()->wentOffline();
+  EXPECT_TRUE(RunsOnUntil(game, [&] {
+    return !game.IsShown("DownloadBundleRestaurant") && game.IsShown("LevelScreen");
+  }));
+  EXPECT_FALSE(game.IsShown("ConnectError"));
+  EXPECT_EQ(game.Text("btnPlay"), "Play");
+  EXPECT_EQ(Prefs::GetString("ZN_BundleRes6_300"), "old6");
+  game.TakeProblems();
 }
 
 // The second world's archive brings its first restaurant: when an update of it is refused, the

@@ -10,6 +10,7 @@
 #include "game/startup/download/Installation.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/popup/NoInternet.h"
+#include "game/ui/popup/UIController.h"
 
 namespace game {
 
@@ -123,7 +124,12 @@ void ChooseDecorateItem::OnDownloadError() {
   txtDownload->SetTerm("Reload");
   btnDownload->SetActive(true);
   ResetProgress();
-  ShowNoInternet();
+  // What came was damaged, which no connection would mend.
+  if (WasRefused()) {
+    UIController::InitPopupError();
+  } else {
+    ShowNoInternet();
+  }
 }
 
 void ChooseDecorateItem::OnDestroyed() {

@@ -3,6 +3,7 @@
 #include "game/core/GameConstan.h"
 #include "game/services/SkeletonIRVExample.h"
 #include "game/startup/download/Installation.h"
+#include "game/ui/popup/UIController.h"
 
 namespace game {
 
@@ -38,7 +39,13 @@ void DownloadBundleRestaurant::CheckDisconnect() {
 
 void DownloadBundleRestaurant::OnDownloadError() {
   if (Installation::CanOpen(Archive::Restaurant(idRes))) return OnSavedToDisk();
-  DownloadHandle::OnDownloadError();
+  if (!WasRefused()) return DownloadHandle::OnDownloadError();
+  // What came was damaged, which no connection would mend: the map offers it again.
+  ShowDownloadButton(idRes, true);
+  then = {};
+  ForgetDownload();
+  Hide();
+  UIController::InitPopupError();
 }
 
 void DownloadBundleRestaurant::CloseDownload() {

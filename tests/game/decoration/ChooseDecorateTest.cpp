@@ -110,6 +110,31 @@ TEST_F(ChooseDecorateTest, AHostileArchiveWritesNothingOutsideAndLeavesTheLakeAs
   }
 }
 
+// The lake fetched the first time: a damaged archive is told as the game's own fault, a failed
+// transfer as a connection to check, and either way the card offers it again.
+TEST_F(ChooseDecorateTest, AFirstLakeThatCameDamagedIsNotBlamedOnTheConnection) {
+  const struct {
+    const char* name;
+    Answer answer;
+    bool isDamaged;
+  } kCases[] = {
+      {"refused", {.body = Zipped({{"decorate2", "torn"}})}, true},
+      {"404", {.status = 404}, false},
+  };
+  for (const auto& [name, answer, isDamaged] : kCases) {
+    SCOPED_TRACE(name);
+    host.On("decorate2.zip", answer);
+    Game game{Travelled(), OnHost()};
+    OpenChooser(game);
+    game.Tap("Area2/btnDownload").Wait(3);
+    EXPECT_EQ(game.IsShown("popupError"), isDamaged);
+    EXPECT_EQ(game.IsShown("UINoInternetHandle"), !isDamaged);
+    EXPECT_EQ(game.Text("Area2/btnDownload"), "Retry");
+    EXPECT_FALSE(Lake()->IsReady());
+    game.TakeProblems();
+  }
+}
+
 TEST_F(ChooseDecorateTest, TheVersionIsKeptOnlyOnceTheLakeIsUnpackedWhole) {
   host.On("decorate2.zip", {.body = Good()});
   Game game{Travelled(), OnHost()};

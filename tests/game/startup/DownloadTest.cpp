@@ -392,6 +392,33 @@ TEST_F(Download, ABundleThatWouldNotLoadIsRefusedAndNeverStopsTheGame) {
   }
 }
 
+// A restaurant fetched the first time: a damaged archive is told as the game's own fault, a failed
+// transfer as a connection to check, and either way the map offers it again.
+TEST_F(Download, AFirstRestaurantThatCameDamagedIsNotBlamedOnTheConnection) {
+  const struct {
+    const char* name;
+    Answer answer;
+    bool isDamaged;
+  } kCases[] = {
+      {"refused", {.body = Zipped({{"res6", Bundle("without its restaurant")}})}, true},
+      {"404", {.status = 404}, false},
+  };
+  for (const auto& [name, answer, isDamaged] : kCases) {
+    SCOPED_TRACE(name);
+    host.On("res6.zip", answer);
+    Game game{InSecondWorldAt(kRestaurant6Level).With([&] { remove(data / "res6"); }), OnHost()};
+    OpenCard(game, kRestaurant6Level);
+    journeys::Press(game, "btnPlay");
+    game.Wait(3);
+    EXPECT_EQ(game.IsShown("popupError"), isDamaged);
+    EXPECT_EQ(game.IsShown("ConnectError"), !isDamaged);
+    game.Tap(isDamaged ? "btnOK" : "btnClose").Wait(1);
+    EXPECT_TRUE(game.IsShown("Restaurant6/btnDownload"));
+    EXPECT_FALSE(exists(data / "res6"));
+    game.TakeProblems();
+  }
+}
+
 // A phone that loses its signal during the update of a restaurant in place opens the restaurant at
 // once, rather than a connection error over the card until the transfer gives up.
 TEST_F(Download, ARestaurantInPlaceOpensAtOnceWhenTheLineGoesDownDuringItsUpdate) {

@@ -7,8 +7,10 @@
 #include "game/core/EventDispatcher.h"
 #include "game/core/setting/Bundles.h"
 #include "game/startup/covers/LoadingNew.h"
+#include "game/startup/download/Installation.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/popup/NoInternet.h"
+#include "game/ui/popup/UIController.h"
 
 namespace game {
 
@@ -47,7 +49,7 @@ void ChooseDecorateItem::OnEnabled() {
 }
 
 bool ChooseDecorateItem::IsReady() const {
-  return IDDecorate != kLake || Archive::Decorate2().IsCurrent();
+  return IDDecorate != kLake || Installation::CanOpen(Archive::Decorate2());
 }
 
 void ChooseDecorateItem::UpdateUI() {
@@ -116,11 +118,18 @@ Routine ChooseDecorateItem::DelayLoadbundle() {
 
 void ChooseDecorateItem::OnDownloadError() {
   ForgetDownload();
+  // The lake in place serves while its update fails.
+  if (IsReady()) return OnSavedToDisk();
   EventDispatcher::Dispatch(EventName::BlockClickChooseDeco, false);
   txtDownload->SetTerm("Reload");
   btnDownload->SetActive(true);
   ResetProgress();
-  ShowNoInternet();
+  // What came was damaged, which no connection would mend.
+  if (WasRefused()) {
+    UIController::InitPopupError();
+  } else {
+    ShowNoInternet();
+  }
 }
 
 void ChooseDecorateItem::OnDestroyed() {

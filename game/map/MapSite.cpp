@@ -6,7 +6,7 @@
 #include "game/map/Gates.h"
 #include "game/map/LevelEntry.h"
 #include "game/map/ObjectMap.h"
-#include "game/startup/download/Archive.h"
+#include "game/startup/download/Installation.h"
 #include "game/ui/audio/AudioManage.h"
 
 namespace game {
@@ -49,7 +49,7 @@ void MapSite::Refresh() {
   padlock->SetActive(!isOpen && plan.restaurant);
   gift->SetActive(!isOpen && !plan.restaurant);
   btnDownload->SetActive(plan.restaurant >= GameConstan::IDRes5 &&
-                         !Archive::Restaurant(plan.restaurant).IsCurrent());
+                         !Installation::CanOpen(Archive::Restaurant(plan.restaurant)));
   downloadHand->SetActive(isOpen);  // Its levels cannot be played until the button is pressed.
 }
 

@@ -15,6 +15,7 @@
 #include "game/map/ManageLevel.h"
 #include "game/map/MapSite.h"
 #include "game/startup/download/DownloadBundleRestaurant.h"
+#include "game/startup/download/Installation.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/popup/UIController.h"
 #include "game/upgrades/PopupUpgrade.h"
@@ -46,8 +47,9 @@ std::vector<TutorialGift> TutorialGifts() {
           boost(3), boost(10), {kInfiniteHeartsLevel, PlayerPrefKey::TUTORIAL_HEART}};
 }
 
+/// Or one in place serves while its update cannot be had.
 bool IsDownloaded(int idRes) {
-  return idRes < GameConstan::IDRes5 || Archive::Restaurant(idRes).IsCurrent();
+  return idRes < GameConstan::IDRes5 || Installation::CanOpen(Archive::Restaurant(idRes));
 }
 
 }  // namespace

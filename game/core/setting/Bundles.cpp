@@ -25,6 +25,7 @@ constexpr int kBundledDecorationArea = 2;
 
 struct OpenBundles {
   std::unique_ptr<Bundle> myBundleRes;
+  bool isRestaurantReplaced = false;  ///< Its file is newer than what is open.
   std::unique_ptr<Bundle> myBundleMap2;
   std::unique_ptr<Bundle> myBundleResort2;
 };
@@ -42,12 +43,14 @@ std::filesystem::path RestaurantFile(int idRes) {
 }  // namespace
 
 void CheckLoadBundleRes(int idRes) {
-  if (!IsRestaurantBundleOpen() || kOpenRestaurant != idRes) LoadBundleRes(idRes);
+  if (!IsRestaurantBundleOpen() || kOpenRestaurant != idRes || Open().isRestaurantReplaced)
+    LoadBundleRes(idRes);
 }
 
 void LoadBundleRes(int idRes) {
   std::unique_ptr<Bundle>& bundle = Open().myBundleRes;
   bundle.reset();
+  Open().isRestaurantReplaced = false;
   listSpineRes = listSpriteRes = listObjRes = listAudioRes = {};
 
   const std::filesystem::path file = RestaurantFile(idRes);
@@ -61,6 +64,12 @@ void LoadBundleRes(int idRes) {
 }
 
 bool IsRestaurantBundleOpen() { return Open().myBundleRes != nullptr; }
+
+void BundleReplaced(std::string_view name) {
+  // The map's and the resort's bundles are opened anew at each visit.
+  if (IsRestaurantBundleOpen() && name == fmt::format("res{}", kOpenRestaurant.Get()))
+    Open().isRestaurantReplaced = true;
+}
 
 void LoadBundleMap2(std::string_view bundlepack) {
   const std::filesystem::path file = Files::DataFolder() / bundlepack;

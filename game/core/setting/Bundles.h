@@ -33,6 +33,9 @@ void CheckLoadBundleRes(int idRes);
 /// The same, even if it is open already.
 void LoadBundleRes(int idRes);
 bool IsRestaurantBundleOpen();
+/// A newer file of the bundle of that name, such as "res6", has been put in place: its next
+/// opening reads it. What is shown from the old one meanwhile stays as it is.
+void BundleReplaced(std::string_view name);
 
 inline auto& listSpriteMap2 = RunValue<BundleIndex>();
 

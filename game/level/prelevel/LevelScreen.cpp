@@ -27,7 +27,7 @@
 #include "game/maphub/TopBarMap.h"
 #include "game/services/analytics/MyFirebaseTracking.h"
 #include "game/startup/covers/LoadingNew.h"
-#include "game/startup/download/Archive.h"
+#include "game/startup/download/Installation.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/effects/EffectController.h"
 #include "game/ui/popup/UIController.h"
@@ -44,7 +44,8 @@ constexpr PrefValue<int> kCountPlayLevel{"CountPlayLevel"};
 constexpr Numbered<int, 7, 5> kDownloadPoint{1, 34, 62};
 
 bool IsDownloaded() {
-  return !kDownloadPoint.Has(IDRestaurant) || Archive::Restaurant(IDRestaurant).IsCurrent();
+  return !kDownloadPoint.Has(IDRestaurant) ||
+         Installation::CanOpen(Archive::Restaurant(IDRestaurant));
 }
 
 /// Opens the restaurant's bundle, or else goes to its download button and presses it, since a

@@ -2,6 +2,8 @@
 
 #include "game/core/GameConstan.h"
 #include "game/services/SkeletonIRVExample.h"
+#include "game/startup/download/Installation.h"
+#include "game/ui/popup/UIController.h"
 
 namespace game {
 
@@ -29,11 +31,25 @@ void DownloadBundleRestaurant::OnSavedToDisk() {
 
 void DownloadBundleRestaurant::CheckDisconnect() {
   DownloadHandle::CheckDisconnect();
+  // The restaurant in place serves, once the dropped transfer has failed as any other would; its
+  // update is fetched again once the line is back.
+  if (Archive::Restaurant(idRes).IsInstalled() && IsDownloading()) return CancelDownload();
   ShowError(true);
 }
 
+void DownloadBundleRestaurant::OnDownloadError() {
+  if (Installation::CanOpen(Archive::Restaurant(idRes))) return OnSavedToDisk();
+  if (!WasRefused()) return DownloadHandle::OnDownloadError();
+  // What came was damaged, which no connection would mend: the map offers it again.
+  ShowDownloadButton(idRes, true);
+  then = {};
+  ForgetDownload();
+  Hide();
+  UIController::InitPopupError();
+}
+
 void DownloadBundleRestaurant::CloseDownload() {
-  if (!Archive::Restaurant(idRes).IsCurrent()) ShowDownloadButton(idRes, true);
+  if (!Installation::CanOpen(Archive::Restaurant(idRes))) ShowDownloadButton(idRes, true);
   then = {};
   DownloadHandle::CloseDownload();
 }

@@ -36,6 +36,8 @@ class DownloadHandle : public PopupBase {
   /// The player may turn to other things: for a popup that stays open after a failure.
   static void ForgetDownload();
   bool IsDownloading() const { return CorotineDownload.IsRunning(); }
+  /// Drops the transfer, which then fails as any other would.
+  void CancelDownload() { download.Cancel(); }
   /// After a failure: the archive came but was damaged, which no connection would mend.
   bool WasRefused() const { return download.WasRefused(); }
 

@@ -1,13 +1,18 @@
 #include "game/startup/download/Installation.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <set>
 
 #include "engine/base/Background.h"
+#include "engine/scene/Scenes.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/Settings.h"
 #include "game/core/Engine.h"
+#include "game/core/GameConstan.h"
+#include "game/core/setting/Bundles.h"
 #include "game/startup/download/Unpack.h"
 
 namespace game {
@@ -23,7 +28,19 @@ struct Latest {
   std::map<std::string, std::shared_ptr<Installation>> byFile;
   std::map<std::string, int> failuresInARow;
   std::map<std::string, Time::Deadline> retryAt;  ///< After a failure, when to try unasked.
+  /// The version keys of content whose update failed this run, whichever archive brought it: the
+  /// second world's map brings its first restaurant too.
+  std::set<std::string> unreachedVersions;
+  /// By file, the archives of content to fetch again unasked. Not the tables: they are read while
+  /// the game plays, so a new database waits for the next start, which fetches it anyway.
+  std::map<std::string, Archive> toRetry;
+  /// What has arrived during a level, to put in place once it is over.
+  std::vector<std::function<void()>> held;
 };
+
+/// A level's restaurant comes from a bundle that an update would replace, and checking a bundle
+/// loads all that it holds, which the player would feel as a stall.
+bool IsLevelPlayed() { return Scenes::ActiveIndex() == GameConstan::id_MainScene; }
 
 }  // namespace
 
@@ -42,18 +59,30 @@ float Installation::RetryDelay(const Archive& archive) {
 
 bool Installation::CanOpen(const Archive& archive) {
   if (archive.IsCurrent()) return true;
-  return archive.IsInstalled() && PerRun<Latest>().failuresInARow.contains(archive.file);
+  if (!archive.IsInstalled()) return false;
+  return !GameConstan::HasInternet() ||
+         PerRun<Latest>().unreachedVersions.contains(archive.versions.front().key);
 }
 
 void Installation::UpdateWhenDue(const Archive& archive) {
-  if (archive.IsCurrent() || !CanOpen(archive)) return;
+  if (archive.IsCurrent() || !CanOpen(archive) || !GameConstan::HasInternet()) return;
   Latest& latest = PerRun<Latest>();
+  if (!latest.retryAt.contains(archive.file)) return;  // Not yet tried: its opener offers it.
   if (const auto running = latest.byFile.find(archive.file);
       running != latest.byFile.end() && running->second && !running->second->IsDone())
     return;
   if (!latest.retryAt[archive.file].HasPassed()) return;
   Log::Info("Fetching {} again, while the version in place serves", archive.file);
   Start(archive);
+}
+
+void Installation::KeepUpToDate() {
+  if (IsLevelPlayed()) return;
+  Latest& latest = PerRun<Latest>();
+  for (const auto& install : std::exchange(latest.held, {})) install();
+  std::vector<Archive> due;
+  for (const auto& [file, archive] : latest.toRetry) due.push_back(archive);
+  for (const Archive& archive : due) UpdateWhenDue(archive);
 }
 
 std::shared_ptr<Installation> Installation::Start(const Archive& archive) {
@@ -76,6 +105,12 @@ bool Installation::IsDone() const {
   return state != State::Unpacking;
 }
 
+void Installation::Cancel() {
+  if (state != State::Fetching || request.IsDone()) return;
+  request.Cancel();
+  Finish("Cancelled");
+}
+
 void Installation::OnFetched(const Http::Response& response) {
   if (!response.Ok()) return Finish(response.error);
   state = State::Unpacking;
@@ -83,15 +118,25 @@ void Installation::OnFetched(const Http::Response& response) {
   const auto aside = std::make_shared<Files::TemporaryFolder>(folder);
   Background::Run([archive = archive, folder, aside] { Unpack(archive, folder, aside->Path()); },
                   [self = shared_from_this(), folder, aside](std::string error) {
-                    if (error.empty()) {
-                      try {
-                        PutInPlace(self->archive, folder, aside->Path());
-                      } catch (const std::exception& refused) {
-                        error = refused.what();
-                      }
-                    }
-                    self->Finish(error, State::Refused);
+                    self->OnUnpacked(std::move(error), folder, aside);
                   });
+}
+
+void Installation::OnUnpacked(std::string error, const fs::path& folder,
+                              std::shared_ptr<Files::TemporaryFolder> aside) {
+  if (error.empty() && IsLevelPlayed() && !archive.bundles.empty()) {
+    PerRun<Latest>().held.push_back(
+        [self = shared_from_this(), folder, aside] { self->OnUnpacked("", folder, aside); });
+    return;
+  }
+  if (error.empty()) {
+    try {
+      PutInPlace(archive, folder, aside->Path());
+    } catch (const std::exception& refused) {
+      error = refused.what();
+    }
+  }
+  Finish(error, State::Refused);
 }
 
 void Installation::Finish(const std::string& error, State failed) {
@@ -101,11 +146,20 @@ void Installation::Finish(const std::string& error, State failed) {
   if (!error.empty()) {
     const float delay = RetryDelayAfter(++failures[archive.file]);
     latest.retryAt[archive.file] = Time::Deadline{delay, /*realTime=*/true};
+    if (!archive.bundles.empty()) {
+      for (const auto& version : archive.versions) latest.unreachedVersions.insert(version.key);
+      latest.toRetry.insert_or_assign(archive.file, archive);
+    }
     return Log::Error("Cannot install {}: {}", archive.file, error);
   }
   failures.erase(archive.file);
   latest.retryAt.erase(archive.file);
-  for (const auto& [key, wanted] : archive.versions) Prefs::SetString(key, wanted);
+  latest.toRetry.erase(archive.file);
+  for (const auto& [key, wanted] : archive.versions) {
+    latest.unreachedVersions.erase(key);
+    Prefs::SetString(key, wanted);
+  }
+  for (const std::string& bundle : archive.bundles) GameSetting::BundleReplaced(bundle);
 }
 
 Http::Options ContentRequestOptions(float timeout) {

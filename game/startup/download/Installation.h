@@ -1,9 +1,14 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 
 #include "engine/net/Http.h"
 #include "game/startup/download/Archive.h"
+
+namespace engine::Files {
+class TemporaryFolder;
+}  // namespace engine::Files
 
 namespace game {
 
@@ -22,12 +27,16 @@ class Installation final : public std::enable_shared_from_this<Installation> {
   static float RetryDelay(const Archive& archive);
 
   /// Whether what the archive brings can open now: its wanted version is in place, or an earlier
-  /// one is, whole, and fetching the update has failed. What is there then serves until the update
-  /// comes in: a player is not held at a download screen for a world that they have.
+  /// one is, whole, and the update cannot be had: fetching it has failed, by itself or as part of
+  /// another archive that brings the same content, or the device is offline. What is there then
+  /// serves until the update comes in: a player is not held at a download for content they have.
   static bool CanOpen(const Archive& archive);
   /// Where an earlier version serves for an update that failed, fetches the update again,
-  /// unwatched, once the back-off allows. It is used from the next time that the world opens.
+  /// unwatched, once the back-off allows. It is used from the next time that the content opens.
   static void UpdateWhenDue(const Archive& archive);
+  /// Does that for every archive whose update has failed, and puts in place what has come during a
+  /// level. Nothing while a level is played: its restaurant is not to change under the player.
+  static void KeepUpToDate();
 
   bool IsDone() const;
   bool Succeeded() const { return state == State::Installed; }
@@ -37,13 +46,17 @@ class Installation final : public std::enable_shared_from_this<Installation> {
   float Progress() const { return request.Progress(); }
   uint64_t BytesReceived() const { return request.BytesReceived(); }
 
-  /// Fails it, unless the file has arrived already.
-  void Cancel() { request.Cancel(); }
+  /// Fails it, unless the file has arrived already. It counts as a failure, so what is in place
+  /// serves and the next try waits.
+  void Cancel();
 
  private:
   enum class State { Fetching, Unpacking, Installed, Failed, Refused };
 
   void OnFetched(const engine::Http::Response& response);
+  /// `aside` holds what was unpacked, until it is put in place.
+  void OnUnpacked(std::string error, const std::filesystem::path& folder,
+                  std::shared_ptr<engine::Files::TemporaryFolder> aside);
   void Finish(const std::string& error, State failed = State::Failed);
 
   const Archive archive;

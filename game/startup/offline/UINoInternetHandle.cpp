@@ -8,6 +8,7 @@
 #include "game/startup/covers/LoadingController.h"
 #include "game/startup/download/DownloadHandle.h"
 #include "game/startup/download/DownloadSceneDownload.h"
+#include "game/startup/download/Installation.h"
 #include "game/startup/start/DataController.h"
 #include "game/ui/popup/UIController.h"
 
@@ -34,7 +35,7 @@ void UINoInternetHandle::OnEnabled() {
 void UINoInternetHandle::OnDestroyed() {
   if (GameSetting::IDWorldMap != 2) return;
   for (const int idRes : kDownloadedRestaurants) {
-    if (!Archive::Restaurant(idRes).IsCurrent()) ShowDownloadButton(idRes, true);
+    if (!Installation::CanOpen(Archive::Restaurant(idRes))) ShowDownloadButton(idRes, true);
   }
 }
 

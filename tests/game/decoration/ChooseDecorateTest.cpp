@@ -73,6 +73,8 @@ class ChooseDecorateTest : public HostTest {
   const fs::path outside = scratch / "outside";
 };
 
+// What a hostile host serves as an update of the lake writes nothing and changes nothing: the lake
+// in place opens as it was.
 TEST_F(ChooseDecorateTest, AHostileArchiveWritesNothingOutsideAndLeavesTheLakeAsItWas) {
   std::string symlink = Zipped({{"decorate2", outside.string()}});
   // The unpacked file's mode, in its central directory record, turned into a link's.
@@ -86,25 +88,51 @@ TEST_F(ChooseDecorateTest, AHostileArchiveWritesNothingOutsideAndLeavesTheLakeAs
       {"cut off", {.body = good, .cutAfter = 40}},
       {"a torn bundle", {.body = Zipped({{"decorate2", "torn"}})}},
   };
-  Game game{WithOldLake(), OnHost()};
-  OpenChooser(game);
-
+  // The build's own lake stands for the one in place, which the player then visits.
+  const std::string before = *Files::Read(Resources::Folder() / "../downloads/decorate2");
   for (const auto& [name, answer] : hostile) {
     SCOPED_TRACE(name);
     host.On("decorate2.zip", answer);
-    game.Tap("Area2/btnDownload").Wait(3);
+    const int fetched = Gets("decorate2.zip");
+    Game game{Travelled().Pref("ZN_BundleDecorate20", "old").With([&] {
+                Files::Write(Files::DataFolder() / "decorate2", before);
+              }),
+              OnHost()};
+    OpenChooser(game);
+    game.Tap("Area2/btnDownload");
+    EXPECT_TRUE(Reaches(game, kLakeScene));
+    EXPECT_EQ(Gets("decorate2.zip"), fetched + 1);
     EXPECT_FALSE(exists(outside) || exists(data.Path().parent_path() / "outside"));
-    EXPECT_EQ(Files::Read(data / "decorate2"), Bundle("old"));
+    EXPECT_EQ(Files::Read(data / "decorate2"), before);
     EXPECT_EQ(Prefs::GetString("ZN_BundleDecorate20"), "old");
+    EXPECT_FALSE(game.IsShown("UINoInternetHandle"));
+    game.TakeProblems();
+  }
+}
+
+// The lake fetched the first time: a damaged archive is told as the game's own fault, a failed
+// transfer as a connection to check, and either way the card offers it again.
+TEST_F(ChooseDecorateTest, AFirstLakeThatCameDamagedIsNotBlamedOnTheConnection) {
+  const struct {
+    const char* name;
+    Answer answer;
+    bool isDamaged;
+  } kCases[] = {
+      {"refused", {.body = Zipped({{"decorate2", "torn"}})}, true},
+      {"404", {.status = 404}, false},
+  };
+  for (const auto& [name, answer, isDamaged] : kCases) {
+    SCOPED_TRACE(name);
+    host.On("decorate2.zip", answer);
+    Game game{Travelled(), OnHost()};
+    OpenChooser(game);
+    game.Tap("Area2/btnDownload").Wait(3);
+    EXPECT_EQ(game.IsShown("popupError"), isDamaged);
+    EXPECT_EQ(game.IsShown("UINoInternetHandle"), !isDamaged);
     EXPECT_EQ(game.Text("Area2/btnDownload"), "Retry");
-    EXPECT_EQ(game.Text("Area2/txtProgress"), "0%");
-    EXPECT_FALSE(game.IsShown("blockClick"));
     EXPECT_FALSE(Lake()->IsReady());
     game.TakeProblems();
-    ASSERT_TRUE(game.IsShown("UINoInternetHandle"));
-    game.Tap("btnOK").Wait(1);
   }
-  EXPECT_EQ(Gets("decorate2.zip"), std::ssize(hostile));
 }
 
 TEST_F(ChooseDecorateTest, TheVersionIsKeptOnlyOnceTheLakeIsUnpackedWhole) {

@@ -4,8 +4,14 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "game/core/GameConstan.h"
+#include "game/core/PlayerPrefKey.h"
 #include "game/core/setting/Bundles.h"
+#include "game/core/setting/Config.h"
 #include "game/core/setting/LevelState.h"
+#include "game/core/setting/Navigation.h"
+#include "game/core/setting/StageSelection.h"
+#include "game/core/setting/Tutorials.h"
+#include "game/services/SkeletonIRVExample.h"
 #include "game/startup/covers/LoadingController.h"
 #include "game/startup/covers/LoadingNew.h"
 #include "game/startup/download/DownloadBundleMap.h"
@@ -15,6 +21,8 @@
 #include "game/ui/popup/UIController.h"
 #include "platform/Analytics.h"
 #include "tests/game/startup/HostTest.h"
+#include "tests/journeys/ToALevel.h"
+#include "tools/drive/Reach.h"
 
 namespace game {
 namespace {
@@ -52,6 +60,53 @@ class Download : public HostTest {
   static int Reports(std::string_view event) {
     return std::ranges::count_if(platform::Analytics::Lines(),
                                  [&](const Json& line) { return line["event"].Text() == event; });
+  }
+
+  static constexpr int kRestaurant5Level = 2, kRestaurant6Level = 33;
+
+  /// On the second world's map, due to play that level, with the world and its first two
+  /// restaurants in place as the host announces them.
+  Save InSecondWorldAt(int level) {
+    const Zip::Entries installed{{"map2", RealBundle("map2", "new")},
+                                 {"res5", RealBundle("res5", "new")},
+                                 {"res6", RealBundle("res6", "new")}};
+    return Returning()
+        .With([=, this] {
+          tools::PrepareMapFor({2, level, 1});
+          GameSetting::SetTutorial(PlayerPrefKey::TUTORIAL_REPLAY);
+          for (const auto& [bundle, bytes] : installed) {
+            remove(data / bundle);  // The level scene's links to the build's own.
+            Files::Write(data / bundle, bytes);
+          }
+        })
+        .Pref("ZN_BundleMap2_300", "new")
+        .Pref("ZN_BundleRes5_300", "new5")
+        .Pref("ZN_BundleRes6_300", "new6");
+  }
+
+  /// Past what the map opens by itself on arrival.
+  static void OpenCard(Game& game, int level) {
+    ASSERT_TRUE(game.WaitFor([] { return ManageLevel::Instance && !GameManage::Instance; }, 30));
+    ManageLevel::Instance->isAutoShowLevel = false;
+    ManageLevel::Instance->Scrollmap1(level - 1);
+    const std::string pin = fmt::format("Level{}", level);
+    tools::Reach(game, pin, 60);
+    game.Tap(pin).Until("LevelScreen").Wait(1);
+  }
+
+  /// The level's card offers the restaurant's update; whatever that meets, the card comes back
+  /// with Play, and the level plays.
+  static void PlayThroughTheUpdate(Game& game, int level) {
+    OpenCard(game, level);
+    EXPECT_EQ(game.Text("btnPlay"), "Download");
+    journeys::Press(game, "btnPlay");
+    game.Wait(3);
+    EXPECT_FALSE(game.IsShown("ConnectError") || game.IsShown("DownloadBundleRestaurant"));
+    EXPECT_FALSE(
+        game.IsShown(fmt::format("Restaurant{}/btnDownload", RestaurantOfLevel(2, level))));
+    ASSERT_TRUE(game.IsShown("LevelScreen"));
+    EXPECT_EQ(game.Text("btnPlay"), "Play");
+    journeys::Start(game);
   }
 
   static void PressNextWorld() {
@@ -136,31 +191,29 @@ TEST_F(Download, ADamagedMapSendsThePlayerToTheFirstWorldAndIsFetchedAgain) {
   EXPECT_EQ(Gets("map2.zip"), 1);
 }
 
-TEST_F(Download, AFailedRestaurantKeepsTheOldOneUntilARetryWorks) {
-  const std::string fresh = RealBundle("res6", "new");
-  const Zip::Entries good{{"res6", fresh}};
-  auto failures = Failures(good);
+// A restaurant that the player has, whole, opens with what it has whatever its update meets, and
+// the download is no longer offered for it.
+TEST_F(Download, ARestaurantInPlaceOpensWhateverItsUpdateMeets) {
+  const std::string before = RealBundle("res6", "old");
+  auto failures = Failures({{"res6", RealBundle("res6", "new")}});
   failures["holds a torn bundle"] = {.body = Zipped({{"res6", "torn"}})};
   failures["holds an empty bundle"] = {.body = Zipped({{"res6", Zipped({})}})};
   failures["holds a bundle without its restaurant"] = {.body = Zipped({{"res6", Bundle("new")}})};
-  Files::Write(data / "res6", "old");
-  Game game{Returning().Pref("ZN_BundleRes6_300", "old"), OnHost()};
-  ASSERT_TRUE(Reaches(game, id_map1));
-  game.Wait(2);
-  UIController::InitDownloadBundleRest.Open<DownloadBundleRestaurant>()->StartDownloadRes(6);
-  game.Wait(1);
-
   for (const auto& [name, answer] : failures) {
+    SCOPED_TRACE(name);
     host.On("res6.zip", answer);
-    game.Tap("btnReload").Until("ConnectError");
-    EXPECT_EQ(Files::Read(data / "res6"), "old") << name;
-    EXPECT_EQ(Prefs::GetString("ZN_BundleRes6_300"), "old") << name;
+    const int fetched = Gets("res6.zip");
+    Game game{InSecondWorldAt(kRestaurant6Level).Pref("ZN_BundleRes6_300", "old6").With([&] {
+                remove(data / "res6");
+                Files::Write(data / "res6", before);
+              }),
+              OnHost()};
+    PlayThroughTheUpdate(game, kRestaurant6Level);
+    EXPECT_EQ(Files::Read(data / "res6"), before);
+    EXPECT_EQ(Prefs::GetString("ZN_BundleRes6_300"), "old6");
+    EXPECT_EQ(Gets("res6.zip"), fetched + 1);
+    game.TakeProblems();
   }
-  host.On("res6.zip", {.body = Zipped(good)});
-  game.Tap("btnReload").Wait(1);
-  EXPECT_FALSE(DownloadBundleRestaurant::Instance);
-  EXPECT_EQ(Files::Read(data / "res6"), fresh);
-  EXPECT_EQ(Prefs::GetString("ZN_BundleRes6_300"), "new6");
 }
 
 TEST_F(Download, ThePopupAndTheCoverShareOneTransfer) {
@@ -339,6 +392,95 @@ TEST_F(Download, ABundleThatWouldNotLoadIsRefusedAndNeverStopsTheGame) {
   }
 }
 
+// A restaurant fetched the first time: a damaged archive is told as the game's own fault, a failed
+// transfer as a connection to check, and either way the map offers it again.
+TEST_F(Download, AFirstRestaurantThatCameDamagedIsNotBlamedOnTheConnection) {
+  const struct {
+    const char* name;
+    Answer answer;
+    bool isDamaged;
+  } kCases[] = {
+      {"refused", {.body = Zipped({{"res6", Bundle("without its restaurant")}})}, true},
+      {"404", {.status = 404}, false},
+  };
+  for (const auto& [name, answer, isDamaged] : kCases) {
+    SCOPED_TRACE(name);
+    host.On("res6.zip", answer);
+    Game game{InSecondWorldAt(kRestaurant6Level).With([&] { remove(data / "res6"); }), OnHost()};
+    OpenCard(game, kRestaurant6Level);
+    journeys::Press(game, "btnPlay");
+    game.Wait(3);
+    EXPECT_EQ(game.IsShown("popupError"), isDamaged);
+    EXPECT_EQ(game.IsShown("ConnectError"), !isDamaged);
+    game.Tap(isDamaged ? "btnOK" : "btnClose").Wait(1);
+    EXPECT_TRUE(game.IsShown("Restaurant6/btnDownload"));
+    EXPECT_FALSE(exists(data / "res6"));
+    game.TakeProblems();
+  }
+}
+
+// A phone that loses its signal during the update of a restaurant in place opens the restaurant at
+// once, rather than a connection error over the card until the transfer gives up.
+TEST_F(Download, ARestaurantInPlaceOpensAtOnceWhenTheLineGoesDownDuringItsUpdate) {
+  host.On("res6.zip", {.body = std::string(2000, 'x'), .stallAfter = 1000});
+  Game game{InSecondWorldAt(kRestaurant6Level).Pref("ZN_BundleRes6_300", "old6"), OnPatientHost()};
+  OpenCard(game, kRestaurant6Level);
+  // The driver's own tap would wait for the transfer to end.
+  const Vec2 play = game.Get("btnPlay").rect.Centre();
+  Input::Press(Input::kMouse, play);
+  game.app.Frame();
+  Input::Release(Input::kMouse, play);
+  ASSERT_TRUE(RunsOnUntil(game, [&] { return game.IsShown("DownloadBundleRestaurant"); }));
+
+  SkeletonIRVExample::Instance()->wentOffline();
+  EXPECT_TRUE(RunsOnUntil(game, [&] {
+    return !game.IsShown("DownloadBundleRestaurant") && game.IsShown("LevelScreen");
+  }));
+  EXPECT_FALSE(game.IsShown("ConnectError"));
+  EXPECT_EQ(game.Text("btnPlay"), "Play");
+  EXPECT_EQ(Prefs::GetString("ZN_BundleRes6_300"), "old6");
+  game.TakeProblems();
+}
+
+// The second world's archive brings its first restaurant: when an update of it is refused, the
+// restaurant's level plays with what is in place, and its own archive is not fetched in its stead.
+TEST_F(Download, ARestaurantInPlaceOpensWhenTheWorldThatBringsItIsRefused) {
+  const auto real = [](const std::string& bundle) {
+    return Zip::Read(Resources::Folder() / "../downloads" / bundle);
+  };
+  const Zip::Entries before{{"map2", RealBundle("map2", "old")},
+                            {"res5", RealBundle("res5", "old")}};
+  for (const BundleFault& fault : BundleFaults()) {
+    SCOPED_TRACE(fault.name);
+    Zip::Entries hostile;
+    for (const char* bundle : {"map2", "res5"}) {
+      Zip::Entries files = real(bundle);
+      if (fault.bundle == bundle) fault.change(files);
+      hostile[bundle] = Zipped(files);
+    }
+    host.On("map2.zip", {.body = Zipped(hostile)});
+    host.On("res5.zip", {.body = Zipped({{"res5", hostile["res5"]}})});
+    const int fetched = Gets("res5.zip");
+    const Save save = InSecondWorldAt(kRestaurant5Level)
+                          .Pref("ZN_BundleMap2_300", "old")
+                          .Pref("ZN_BundleRes5_300", "old5")
+                          .With([&] {
+                            for (const auto& [bundle, bytes] : before) {
+                              remove(data / bundle);
+                              Files::Write(data / bundle, bytes);
+                            }
+                          });
+    Game game{save, OnHost()};
+    OpenCard(game, kRestaurant5Level);
+    EXPECT_EQ(game.Text("btnPlay"), "Play");
+    journeys::Start(game);
+    EXPECT_EQ(Gets("res5.zip"), fetched);
+    for (const auto& [bundle, bytes] : before) EXPECT_EQ(Files::Read(data / bundle), bytes);
+    EXPECT_FALSE(game.IsShown("popupError") || game.IsShown("ConnectError"));
+    game.TakeProblems();
+  }
+}
+
 // A host that serves a map which is refused is asked again later and later, not every few seconds
 // for as long as the game runs, and all is forgiven once it serves a good one.
 TEST_F(Download, ARefusedMapIsFetchedAgainLaterAndLater) {
@@ -373,7 +515,7 @@ TEST_F(Download, ARefusedMapIsFetchedAgainLaterAndLater) {
 
 // The host announced an update of a world that the player has, whole, and served it without its
 // town: the game kept the old files but held the player at the download screen. The world opens
-// as it is, and the update is fetched again once the back-off allows, while it plays.
+// as it is, and the update is fetched again once the back-off allows, while the player stays.
 TEST_F(Download, AWorldInPlaceOpensWhenItsUpdateIsRefusedAndTheUpdateComesLater) {
   ServeVersions(R"({"bundlemap2": "newer", "bundleres5": "newer5"})");
   Zip::Entries townless = Zip::Read(Resources::Folder() / "../downloads/map2");
@@ -390,34 +532,101 @@ TEST_F(Download, AWorldInPlaceOpensWhenItsUpdateIsRefusedAndTheUpdateComesLater)
                                Files::Write(data / "res5", restaurant);
                              });
   Game game{installed, OnHost()};
+  ASSERT_TRUE(game.WaitFor([] { return Installation::RetryDelay(Archive::Map2()) > 0; }, 10));
+  const float refused = Time::RealNow();
   ASSERT_TRUE(Reaches(game, id_map2));
+  const float sinceTheRefusal = Time::RealNow() - refused;
   EXPECT_TRUE(GameSetting::IsMap2BundleOpen());
   EXPECT_EQ(Gets("map2.zip"), 1);
   EXPECT_EQ(Files::Read(data / "map2"), map);
   EXPECT_EQ(Prefs::GetString("ZN_BundleMap2_300"), "new");
   EXPECT_FALSE(game.IsShown("UINoInternetHandle") || game.IsShown("UINoInternetMap"));
 
-  // Out to the first world and back at once: what is there opens, and the host is left alone.
-  UIController::LoadingMap(id_map1);
-  ASSERT_TRUE(Reaches(game, id_map1));
-  UIController::LoadingMap(id_map2);
-  ASSERT_TRUE(Reaches(game, id_map2));
+  // The player stays in the world: the host is left alone until the back-off is over, and then
+  // the update comes in quietly, for the world's next opening.
+  game.Wait(RetryDelayAfter(1) - sinceTheRefusal - 1);
   EXPECT_EQ(Gets("map2.zip"), 1);
-
-  // Once the back-off is over, the world's next opening fetches the update, which the one after
-  // uses.
   const std::string update = RealBundle("map2", "newer");
   host.On("map2.zip", {.body = Zipped({{"map2", update}, {"res5", RealBundle("res5", "newer")}})});
-  game.Wait(RetryDelayAfter(1) + 1);
-  UIController::LoadingMap(id_map1);
-  ASSERT_TRUE(Reaches(game, id_map1));
-  UIController::LoadingMap(id_map2);
-  ASSERT_TRUE(Reaches(game, id_map2));
-  EXPECT_TRUE(game.WaitFor([] { return Archive::Map2().IsCurrent(); }, 10));
+  EXPECT_TRUE(game.WaitFor([] { return Archive::Map2().IsCurrent(); }, 3));
   EXPECT_EQ(Gets("map2.zip"), 2);
+  EXPECT_EQ(Scenes::ActiveIndex(), id_map2);
   EXPECT_EQ(Files::Read(data / "map2"), update);
   EXPECT_EQ(Prefs::GetString("ZN_BundleRes5_300"), "newer5");
   EXPECT_TRUE(GameSetting::IsMap2BundleOpen());
+  EXPECT_FALSE(game.IsShown("DownloadBundleMap") || game.IsShown("LoadingController"));
+  game.TakeProblems();
+}
+
+// However long the game runs, a host that keeps refusing what it serves is asked a few times an
+// hour, for the world and for a restaurant alike, and never twice at once.
+TEST_F(Download, ARefusedUpdateIsFetchedAFewTimesAnHourWhileTheGameRuns) {
+  ServeVersions(R"({"bundlemap2": "newer", "bundleres5": "new5", "bundleres6": "newer6"})");
+  host.On("map2.zip", {.body = Zipped({{"map2", Bundle("townless")}})});
+  host.On("res6.zip", {.body = Zipped({{"res6", Bundle("without its restaurant")}})});
+  Game game{InSecondWorldAt(kRestaurant6Level)
+                .Pref("ZN_BundleMap2_300", "new")
+                .Pref("ZN_BundleRes6_300", "new6"),
+            OnHost()};
+  PlayThroughTheUpdate(game, kRestaurant6Level);
+  LoadingNew::Instance->LoadingData(id_map2);
+  ASSERT_TRUE(Reaches(game, id_map2));
+
+  constexpr float kStep = 1, kMinutes = 20;
+  const char* const kFiles[] = {"map2.zip", "res6.zip"};
+  std::map<std::string, std::vector<float>> tries;  // Those before the wait at its start.
+  std::map<std::string, size_t> before;
+  for (const char* file : kFiles) tries[file].assign(before[file] = Gets(file), 0);
+  for (float now = 0; now < kMinutes * 60; now += kStep) {
+    game.Wait(kStep);
+    for (const char* file : kFiles) {
+      if (Gets(file) > std::ssize(tries[file])) tries[file].push_back(now);
+    }
+  }
+  for (const char* file : kFiles) {
+    SCOPED_TRACE(file);
+    const std::vector<float>& times = tries[file];
+    EXPECT_EQ(Gets(file), std::ssize(times)) << "two in one second";
+    // 5, 10, 20 ... seconds apart, and then every five minutes: about ten in twenty minutes.
+    EXPECT_GE(times.size(), 8u);
+    EXPECT_LE(times.size(), 11u);
+    for (size_t i = before[file] + 1; i < times.size(); ++i)
+      EXPECT_GE(times[i] - times[i - 1], 4) << i;
+  }
+  EXPECT_EQ(Prefs::GetString("ZN_BundleRes6_300"), "new6");
+  EXPECT_EQ(Zip::Read(data / "res6").at("mark.txt"), "new");
+  game.TakeProblems();
+}
+
+// Checking a bundle loads all that it holds, and the level's restaurant comes from one: nothing is
+// fetched unasked while a level is played, and what arrives meanwhile is put in place once the
+// player is back on the map.
+TEST_F(Download, AnUpdateThatArrivesDuringALevelWaitsForTheMap) {
+  const std::string before = RealBundle("res6", "old"), update = RealBundle("res6", "new");
+  host.On("res6.zip", {.body = Zipped({{"res6", Bundle("without its restaurant")}})});
+  Game game{InSecondWorldAt(kRestaurant6Level).Pref("ZN_BundleRes6_300", "old6").With([&] {
+              remove(data / "res6");
+              Files::Write(data / "res6", before);
+            }),
+            OnHost()};
+  PlayThroughTheUpdate(game, kRestaurant6Level);
+  game.Wait(RetryDelayAfter(1) + 2);
+  EXPECT_EQ(Gets("res6.zip"), 1);
+
+  // A transfer that the map began just before the level.
+  host.On("res6.zip", {.body = Zipped({{"res6", update}})});
+  Installation::Start(Archive::Restaurant(6));
+  game.Wait(3);
+  EXPECT_EQ(Gets("res6.zip"), 2);
+  EXPECT_EQ(Files::Read(data / "res6"), before);
+  EXPECT_EQ(Prefs::GetString("ZN_BundleRes6_300"), "old6");
+  EXPECT_TRUE(GameManage::Instance);
+
+  LoadingNew::Instance->LoadingData(id_map2);
+  ASSERT_TRUE(Reaches(game, id_map2));
+  EXPECT_TRUE(game.WaitFor([] { return Archive::Restaurant(6).IsCurrent(); }, 3));
+  EXPECT_EQ(Files::Read(data / "res6"), update);
+  EXPECT_EQ(Gets("res6.zip"), 2);
   game.TakeProblems();
 }
 

@@ -20,30 +20,59 @@ bool IsOn(const Shown& shown, std::string_view screen) {
   return shown.node->Path().find(screen) != std::string::npos;
 }
 
-/// What the screen in front shows that the guide speaks of: a level card's stars, the bar of what
-/// they bring and its goals; the upgrade screen's prices; an upgrade's pictures and figures.
-std::vector<Shown> Explained(const std::vector<Shown>& tree) {
-  const bool isDetail = std::ranges::any_of(tree, [](const Shown& s) { return IsOn(s, "/Info/"); });
-  const bool isUpgrades =
-      std::ranges::any_of(tree, [](const Shown& s) { return IsOn(s, "UIUpgrade"); });
-  std::vector<Shown> told;
+/// What must stay in view on one screen while she talks over it: what she speaks of, the buttons
+/// that the lesson leads to, the pictures of what is for sale, and the titles and counters.
+struct Kept {
+  std::string_view screen;       ///< A part of the path of the screen's nodes.
+  std::string_view name;         ///< The start of a node's name.
+  std::string_view on = screen;  ///< A part of the node's path.
+};
+
+// The first screen of these that shows is the one in front.
+constexpr Kept kKept[] = {
+    // An upgrade's own screen: its two pictures and its figures.
+    {"/Info/", "ImgItem1"},
+    {"/Info/", "imgItem"},
+    {"/Info/", "stat"},
+    {"/Info/", "title"},
+    {"/Info/", "objCoin", "MiniTopbar"},
+    // The upgrade screen: each card's picture and price.
+    {"UIUpgrade", "imgItem"},
+    {"UIUpgrade", "imgButton"},
+    {"UIUpgrade", "title"},
+    {"UIUpgrade", "objCoin", "MiniTopbar"},
+    {"UIUpgrade", "objGem", "MiniTopbar"},
+    // A level's card: the stars, what they bring, the goals, the boosts, Play and the upgrades.
+    {"_objLevelScreen", "LstImgrank"},
+    {"_objLevelScreen", "ProcessRank"},
+    {"_objLevelScreen", "LstObjKey"},
+    {"_objLevelScreen", "lstObjCard"},
+    {"_objLevelScreen", "lstGemRank"},
+    {"_objLevelScreen", "btnGoal"},
+    {"_objLevelScreen", "btnBoost"},
+    {"_objLevelScreen", "btnPlay"},
+    {"_objLevelScreen", "btnUpgrade"},
+    {"_objLevelScreen", "title"},
+};
+
+std::vector<Shown> ToKeepInView(const std::vector<Shown>& tree) {
+  const auto front = std::ranges::find_if(kKept, [&](const Kept& kept) {
+    return std::ranges::any_of(tree, [&](const Shown& s) { return IsOn(s, kept.screen); });
+  });
+  if (front == std::end(kKept)) return {};
+  std::vector<Shown> kept;
   for (const Shown& shown : tree) {
-    const std::string& name = shown.node->name;
-    const bool is =
-        isDetail ? IsOn(shown, "/Info/") &&
-                       (name == "ImgItem1" || name == "imgItem" || name.starts_with("stat"))
-        : isUpgrades
-            ? name == "imgButton"
-            : IsOn(shown, "_objLevelScreen") &&
-                  (name == "LstImgrank" || name == "ProcessRank" || name.starts_with("LstObjKey") ||
-                   name == "lstObjCard" || name == "lstGemRank" || name.starts_with("btnGoal"));
-    if (is) told.push_back(shown);
+    const bool is = std::ranges::any_of(kKept, [&](const Kept& each) {
+      return each.screen == front->screen && IsOn(shown, each.on) &&
+             shown.node->name.starts_with(each.name);
+    });
+    if (is) kept.push_back(shown);
   }
-  return told;
+  return kept;
 }
 
-/// Her figure and her bubble as drawn, in window pixels, with the size of her words in canvas
-/// units.
+/// Her figure, unless she speaks from out of sight, and her bubble as drawn, in window pixels, with
+/// the size of her words in canvas units.
 struct Guide {
   std::vector<Shown> parts;
   float textSize = 0;
@@ -63,7 +92,9 @@ std::optional<Guide> TalkingGuide(const std::vector<Shown>& tree) {
       *std::ranges::find(tree, "conversationTutorial", [](const Shown& s) { return s.node->name; });
   const float canvasPixels = Screen::Size().y / 720.0f;
   guide.textSize = fontSize * her.rect.Size().y / her.node->Size().y / canvasPixels;
-  return guide.parts.size() == 2 ? std::optional{guide} : std::nullopt;
+  const bool speaks =
+      std::ranges::any_of(guide.parts, [](const Shown& s) { return s.node->name == "bubble"; });
+  return speaks ? std::optional{guide} : std::nullopt;
 }
 
 TEST(GuideInView, FromANewSaveShesOffTheStarsThePricesThePicturesAndTheFigures) {
@@ -84,7 +115,7 @@ TEST(GuideInView, FromANewSaveShesOffTheStarsThePricesThePicturesAndTheFigures) 
       const std::optional<Guide> guide = TalkingGuide(tree);
       if (guide && GameData::OnGetLevel() >= 2) {
         ++talks;
-        for (const Shown& told : Explained(tree)) {
+        for (const Shown& told : ToKeepInView(tree)) {
           screens.insert(told.node->name);
           for (const Shown& part : guide->parts) {
             EXPECT_FALSE(told.rect.Overlaps(part.rect))
@@ -97,9 +128,11 @@ TEST(GuideInView, FromANewSaveShesOffTheStarsThePricesThePicturesAndTheFigures) 
       tools::FollowTutorialStep(game);
     }
     EXPECT_GT(talks, 5);
-    // The card's stars and goals, the screen's prices, and the oven's pictures and figures.
-    EXPECT_THAT(screens, testing::IsSupersetOf({"LstImgrank", "btnGoal1", "imgButton", "ImgItem1",
-                                                "imgItem", "stat1", "stat2"}));
+    // The cards' stars, goals and buttons, the screen's prices and pictures, the oven's pictures
+    // and figures, and the titles and counters over them.
+    EXPECT_THAT(screens, testing::IsSupersetOf({"LstImgrank", "btnGoal1", "btnBoost1", "btnPlay",
+                                                "btnUpgrade", "imgButton", "imgItem", "ImgItem1",
+                                                "stat1", "stat2", "title", "objCoin"}));
   }
 }
 

@@ -54,7 +54,7 @@ void ConversationTutorial::OnConversation(Vec2 position, const engine::Phrase& w
   Tween(bubble).Scale(1, 0.25f).Ease(Ease::OutBack).IgnoreTimeScale();
 }
 
-void ConversationTutorial::Follow(std::optional<Rect> focus, bool asksForTap) {
+void ConversationTutorial::Follow(std::vector<Rect> focus, bool asksForTap) {
   // Hiding waits until now, so that she does not leave and come back between two steps.
   panel->SetActive(isShown);
   if (!isShown) return;
@@ -70,7 +70,7 @@ void ConversationTutorial::Follow(std::optional<Rect> focus, bool asksForTap) {
   Node& node = GetNode();
   const Affine toOverlay = node.Parent()->ToWorld().Inverse();
   Inputs inputs{.around = {.screen = Rect::Around(Vec2{0}, node.Parent()->Size() - 2 * kEdge),
-                           .focus = focus,
+                           .focus = std::move(focus),
                            .landmarks = Landmark::Areas()},
                 .wanted = wanted,
                 .dir = dir,

@@ -25,7 +25,7 @@ class ConversationTutorial final : public Component {
   void OnClear() { isShown = false; }
   /// Keeps both on the screen, off `focus` (in the overlay's space) and off what she speaks of and
   /// any title or counter.
-  void Follow(std::optional<Rect> focus, bool asksForTap);
+  void Follow(std::vector<Rect> focus, bool asksForTap);
 
  private:
   /// How narrow her words may wrap, as parts of their width in the template.

@@ -56,7 +56,7 @@ Hidden Search::Weigh(const std::vector<Rect>& drawn, const Hidden& limit) const 
     return area;
   };
   Hidden hidden;
-  if (around.focus) hidden.onFocus = hides(*around.focus);
+  for (const Rect& focus : around.focus) hidden.onFocus += hides(focus);
   if (hidden.onFocus > limit.onFocus) return kWorst;
   // While it is level with the limit, it is given up as soon as it is worse.
   const bool isLevel = hidden.onFocus == limit.onFocus;
@@ -93,7 +93,7 @@ bool Search::Try(const GuideShape& shape, float scale, int index) {
     }
   };
   for (const Landmark::Area& landmark : around.landmarks) touch(landmark.rect);
-  if (around.focus) touch(*around.focus);
+  for (const Rect& focus : around.focus) touch(focus);
   for (auto [values, from, to] :
        {std::tuple{&xs, lowest.x, highest.x}, {&ys, lowest.y, highest.y}}) {
     for (float& value : *values) value = std::clamp(value, from, to);

@@ -12,7 +12,7 @@ namespace game {
 struct GuideSurroundings {
   Rect screen;
   /// What she points at, or asks to be tapped.
-  std::optional<Rect> focus;
+  std::vector<Rect> focus;
   std::vector<Landmark::Area> landmarks;
 
   bool operator==(const GuideSurroundings&) const = default;

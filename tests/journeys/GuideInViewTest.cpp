@@ -4,7 +4,10 @@
 #include "engine/scene/Camera.h"
 #include "engine/text/Label.h"
 #include "game/core/GameData.h"
+#include "game/core/PlayerPrefKey.h"
+#include "game/core/setting/Stage.h"
 #include "game/core/setting/Tutorials.h"
+#include "tests/game/maphub/OnMap.h"
 #include "tests/support/game/Game.h"
 #include "tools/drive/bot/Pupil.h"
 #include "tools/drive/bot/Traveller.h"
@@ -133,6 +136,83 @@ TEST(GuideInView, FromANewSaveShesOffTheStarsThePricesThePicturesAndTheFigures) 
     EXPECT_THAT(screens, testing::IsSupersetOf({"LstImgrank", "btnGoal1", "btnBoost1", "btnPlay",
                                                 "btnUpgrade", "imgButton", "imgItem", "ImgItem1",
                                                 "stat1", "stat2", "title", "objCoin"}));
+  }
+}
+
+/// A lesson that starts on a screen of its own, and what must stay in view while she talks there,
+/// besides the markers and the hand: the cards that she speaks of, or an offer's boost and words.
+struct Screenful {
+  std::string_view name;
+  std::function<void(Vec2 size, const std::function<void(Game&)>& follow)> play;
+  std::string_view on;  ///< A part of the path of what is kept.
+  std::vector<std::string_view> kept;
+};
+
+void OnTheShopsBoosts(Vec2 size, const std::function<void(Game&)>& follow) {
+  using namespace PlayerPrefKey;
+  OnMap game{Regular(30).With([] { GameSetting::SetTutorial(TUTORIAL_DAILY_GIFT, 0); }),
+             {.size = size}};
+  game.Tap("btnBarBoost").Until("ShopController").Wait(1).Tap("btnBoost");
+  follow(game);
+}
+
+/// A level lost at its end, with the first offer of a boost that would save it.
+std::function<void(Vec2, const std::function<void(Game&)>&)> Offered(int level, const char* flag,
+                                                                     int condition) {
+  return [=](Vec2 size, const std::function<void(Game&)>& follow) {
+    Game game = Game::Level({1, level, 1}, Save{}.With([=] {
+      GameSetting::SetTutorial(flag, 0);
+      GameSetting::Condition_Level = condition;
+    }),
+                            size);
+    ASSERT_TRUE(game.WaitFor(tools::IsBeingTaught, 300));
+    follow(game);
+  };
+}
+
+TEST(GuideInView, OnTheShopsGiftsAndALevelsOffersShesOffBothMarkersTheCardsAndTheWords) {
+  const std::vector<std::string_view> offer{"imgOffered", "txtGain", "imgIcon", "txtContent"};
+  const Screenful lessons[] = {
+      {"the gift cards", OnTheShopsBoosts, "Gift/", {"txtName", "imgGift", "Content"}},
+      {"more guests", Offered(2, "Tutorial_need_cus", GameSetting::kConditionNone), "/panel/",
+       offer},
+      {"more time", Offered(3, "Tutorial_need_time", GameSetting::kConditionNone), "/panel/",
+       offer},
+      {"a second chance", Offered(2, "Tutorial_need_sc", GameSetting::kConditionNoLeave), "/panel/",
+       offer},
+  };
+  for (const Vec2 size : kWindowShapes) {
+    for (const Screenful& lesson : lessons) {
+      SCOPED_TRACE(fmt::format("{} at {}x{}", lesson.name, size.x, size.y));
+      int talks = 0;
+      lesson.play(size, [&](Game& game) {
+        ASSERT_TRUE(game.WaitFor(tools::IsBeingTaught, 5));
+        for (int steps = 0; tools::IsBeingTaught() && steps < 6; ++steps) {
+          game.WaitFor([] { return tools::AskedSpot().has_value(); }, 5);
+          game.Wait(0.6f);  // Her bubble springs into place.
+          const std::vector<Shown> tree = game.Tree();
+          if (const std::optional<Guide> guide = TalkingGuide(tree)) {
+            ++talks;
+            for (const Shown& shown : tree) {
+              const std::string& name = shown.node->name;
+              const bool isMarker =
+                  IsOn(shown, "TutorialManage") &&
+                  (name.starts_with("circle") || name == "buttonFrame" || name == "hand");
+              const bool isKept = IsOn(shown, lesson.on) &&
+                                  std::ranges::find(lesson.kept, name) != lesson.kept.end();
+              if (!isMarker && !isKept) continue;
+              for (const Shown& part : guide->parts) {
+                EXPECT_FALSE(shown.rect.Overlaps(part.rect))
+                    << "step " << steps << ": her " << part.node->name << " hides "
+                    << shown.node->Path();
+              }
+            }
+          }
+          tools::FollowTutorialStep(game);
+        }
+      });
+      EXPECT_GE(talks, 1);
+    }
   }
 }
 

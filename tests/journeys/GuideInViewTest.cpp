@@ -196,7 +196,7 @@ TEST(GuideInView, OnTheShopsGiftsAndALevelsOffersShesOffBothMarkersTheCardsAndTh
             for (const Shown& shown : tree) {
               const std::string& name = shown.node->name;
               const bool isMarker =
-                  IsOn(shown, "TutorialManage") &&
+                  IsOn(shown, "ObjectTut/") &&
                   (name.starts_with("circle") || name == "buttonFrame" || name == "hand");
               const bool isKept = IsOn(shown, lesson.on) &&
                                   std::ranges::find(lesson.kept, name) != lesson.kept.end();

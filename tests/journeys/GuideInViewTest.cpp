@@ -1,5 +1,6 @@
-// A stranger's first lessons on the map, at each window shape: the guide talks over a level's card
-// and the upgrade screens, and must leave in view what she speaks of.
+// The guide's lessons over screens full of what she speaks of, at each window shape: a level's
+// card, the upgrade screens, the shop's gift cards and a lost level's offers. She must leave in view
+// what she points at and what she explains, and her words must stay readable.
 
 #include "engine/scene/Camera.h"
 #include "engine/text/Label.h"
@@ -193,6 +194,7 @@ TEST(GuideInView, OnTheShopsGiftsAndALevelsOffersShesOffBothMarkersTheCardsAndTh
           const std::vector<Shown> tree = game.Tree();
           if (const std::optional<Guide> guide = TalkingGuide(tree)) {
             ++talks;
+            EXPECT_GE(guide->textSize, kLeastTextSize - 0.01f);
             for (const Shown& shown : tree) {
               const std::string& name = shown.node->name;
               const bool isMarker =

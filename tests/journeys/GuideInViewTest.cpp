@@ -1,6 +1,6 @@
 // The guide's lessons over screens full of what she speaks of, at each window shape: a level's
-// card, the upgrade screens, the shop's gift cards and a lost level's offers. She must leave in view
-// what she points at and what she explains, and her words must stay readable.
+// card, the upgrade screens, the shop's gift cards and a lost level's offers. She must leave in
+// view what she points at and what she explains, and her words must stay readable.
 
 #include "engine/scene/Camera.h"
 #include "engine/text/Label.h"

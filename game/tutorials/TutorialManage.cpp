@@ -42,8 +42,10 @@ void TutorialManage::LateUpdate() {
   for (auto* marker : {&circle1, &circle2, &buttonFrame, &timeWaitFrame, &hand})
     (*marker)->Follow();
   targetTutorial->Follow();
-  std::optional<Rect> keepClear = targetTutorial->Hole();
-  if (keepClear && hand->IsLive()) keepClear = keepClear->Union(hand->Area());
+  // Both markers of a step that shows two, and the hand that points.
+  std::vector<Rect> keepClear = targetTutorial->Holes();
+  if (!keepClear.empty() && hand->IsLive())
+    keepClear.front() = keepClear.front().Union(hand->Area());
   // With a hand pointing, the hint to tap anywhere would be a second instruction.
   conversationTutorial->Follow(keepClear, panelBlock->IsTappable() && !hand->IsLive());
   if (isHoleOpen) panelBlock->gap = targetTutorial->Hole();

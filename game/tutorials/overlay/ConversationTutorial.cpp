@@ -1,12 +1,10 @@
 #include "game/tutorials/overlay/ConversationTutorial.h"
 
 #include <algorithm>
-#include <tuple>
 
 #include "engine/skeleton/Skeleton.h"
 #include "engine/text/Label.h"
 #include "game/core/setting/Screens.h"
-#include "game/tutorials/overlay/Landmark.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/text/TextStyle.h"
 
@@ -15,95 +13,37 @@ namespace {
 
 constexpr float kTabletScale = 0.8f;
 constexpr int kMouthTrack = 1;
-/// Between her and whatever she keeps off.
-constexpr float kGap = 8;
 /// Where a screen leaves her no room, she steps back, but never so far that her words would be
 /// drawn under the game's least text size.
 constexpr float kLeastTextSize = 20;
-constexpr float kShrinkStep = 0.05f;
+/// How far the tail reaches out of her bubble, and how far from a corner it may start.
+constexpr float kTailReach = 30;
+constexpr float kTailFromCorner = 44;
+/// She keeps this far inside the screen's edges.
+constexpr float kEdge = 6;
+/// The hint to tap hangs this far past the middle of her bubble's edge.
+constexpr float kHintBelow = 6;
+/// Tails turn from pointing left, the way that the picture draws them.
+constexpr float kTailDown = 90, kTailUp = -90;
 
-float OverlapArea(const Rect& a, const Rect& b) {
-  if (!a.Overlaps(b)) return 0;
-  const Vec2 size = a.Intersection(b).Size();
-  return size.x * size.y;
-}
+Rect Mirrored(const Rect& rect) { return {{-rect.max.x, rect.min.y}, {-rect.min.x, rect.max.y}}; }
 
-Rect Scaled(const Rect& rect, Vec2 at, float scale) {
-  return {at + rect.min * scale, at + rect.max * scale};
-}
-
-/// What one place costs: how much she hides of the focus, of what she speaks of and of the titles,
-/// and how far she stands from where the step wants her. Less is better, in that order.
-struct Cost {
-  float onFocus = 0, spokenOf = 0, titles = 0, away = 0;
-  auto Hidden() const { return std::tie(onFocus, spokenOf, titles); }
-  bool operator<(const Cost& other) const {
-    return std::tie(onFocus, spokenOf, titles, away) <
-           std::tie(other.onFocus, other.spokenOf, other.titles, other.away);
-  }
-};
-
-struct Placed {
-  Vec2 at{0};
-  Cost cost{};
-  bool HidesNothing() const { return cost.Hidden() == std::tuple{0.0f, 0.0f, 0.0f}; }
-};
-
-/// Where she stands nearest to `wanted`, wholly inside `screen`, with `parts` (her figure and her
-/// bubble, around her middle) at `scale`. She stays off `focus` if she can at all, and off the
-/// `landmarks` as far as she can: the places tried are those where a part just touches one side
-/// of something, so the answer is the nearest that hides least. The parts are weighed apart, as
-/// the corners beside them are empty: there the screen shows through.
-Placed PlaceClear(Vec2 wanted, const std::vector<Rect>& parts, float scale, const Rect& screen,
-                  std::optional<Rect> focus, const std::vector<Landmark::Area>& landmarks) {
-  std::vector<Rect> obstacles;
-  for (const Landmark::Area& landmark : landmarks) obstacles.push_back(landmark.rect);
-  if (focus) obstacles.push_back(*focus);
-  Rect whole = parts.front();
-  for (const Rect& part : parts) whole = whole.Union(part);
-  const Vec2 lowest = screen.min - whole.min * scale, highest = screen.max - whole.max * scale;
-  const auto clamp = [&](Vec2 at) { return glm::clamp(at, lowest, glm::max(lowest, highest)); };
-
-  std::vector<float> xs{wanted.x}, ys{wanted.y};
-  for (const Rect& obstacle : obstacles) {
-    for (const Rect& part : parts) {
-      xs.insert(xs.end(), {obstacle.min.x - part.max.x * scale - kGap,
-                           obstacle.max.x - part.min.x * scale + kGap});
-      ys.insert(ys.end(), {obstacle.min.y - part.max.y * scale - kGap,
-                           obstacle.max.y - part.min.y * scale + kGap});
-    }
-  }
-  const auto cost = [&](Vec2 at) {
-    Cost each{.away = glm::length(at - wanted)};
-    for (const Rect& part : parts) {
-      const Rect drawn = Scaled(part, at, scale);
-      if (focus) each.onFocus += OverlapArea(drawn, *focus);
-      for (const Landmark::Area& landmark : landmarks)
-        (landmark.yields ? each.titles : each.spokenOf) += OverlapArea(drawn, landmark.rect);
-    }
-    return each;
-  };
-  Placed best{clamp(wanted)};
-  best.cost = cost(best.at);
-  for (const float x : xs) {
-    for (const float y : ys) {
-      const Vec2 at = clamp(Vec2{x, y});
-      if (const Cost each = cost(at); each < best.cost) best = {at, each};
-    }
-  }
-  return best;
+Rect PlacedRect(const Node& node) {
+  const Rect local = node.LocalRect();
+  return {node.LocalPosition() + local.min, node.LocalPosition() + local.max};
 }
 
 }  // namespace
 
 REGISTER_COMPONENT(ConversationTutorial);
 
-void ConversationTutorial::OnConversation(Vec2 position, const engine::Phrase& words, float dir) {
+void ConversationTutorial::OnConversation(Vec2 position, const engine::Phrase& words,
+                                          float facing) {
   const bool isRepeat = panel->IsActiveSelf() && said == words;
   isShown = true;
   wanted = position;
+  dir = facing < 0 ? -1 : 1;
   panel->SetActive(true);
-  panel->scale.x = GroupText->scale.x = dir < 0 ? -1 : 1;
   if (isRepeat) return;
 
   said = words;
@@ -114,46 +54,133 @@ void ConversationTutorial::OnConversation(Vec2 position, const engine::Phrase& w
   Tween(bubble).Scale(1, 0.25f).Ease(Ease::OutBack).IgnoreTimeScale();
 }
 
-void ConversationTutorial::Follow(std::optional<Rect> focus, bool asksForTap) {
+void ConversationTutorial::Follow(std::vector<Rect> focus, bool asksForTap) {
   // Hiding waits until now, so that she does not leave and come back between two steps.
   panel->SetActive(isShown);
   if (!isShown) return;
   tapToContinue->SetActive(asksForTap);
+  if (!natural) {
+    natural = Natural{.figure = PlacedRect(*figure),
+                      .bubble = PlacedRect(*bubble),
+                      .text = txtTutorial->GetNode().Size(),
+                      .tailHeight = bubble->LocalPosition().y + tail->LocalPosition().y};
+  }
+  MeasureWords();
 
   Node& node = GetNode();
   const Affine toOverlay = node.Parent()->ToWorld().Inverse();
-  std::vector<Landmark::Area> landmarks = Landmark::Areas();
-  for (Landmark::Area& landmark : landmarks) landmark.rect = toOverlay.Bounds(landmark.rect);
-  const Rect screen = Rect::Around(Vec2{0}, node.Parent()->Size());
-
-  // A full screen, such as an upgrade's own, can leave no room for her at her full size. Rather
-  // than stand on what she is explaining, she grows smaller until she fits beside it, as far as
-  // her words stay readable; where even that leaves no room, she takes the place that hides least.
-  const float full = GameSetting::isSceneIPAD ? kTabletScale : 1;
-  const float smallest = std::min(full, kLeastTextSize / txtTutorial->GetLabel().ShownFontSize());
-  const std::vector<Rect> parts = Parts();
-  float scale = full;
-  Placed placed = PlaceClear(wanted * full, parts, full, screen, focus, landmarks);
-  for (float each = full - kShrinkStep; !placed.HidesNothing() && each >= smallest - 0.001f;
-       each -= kShrinkStep) {
-    const Placed smaller = PlaceClear(wanted * full, parts, each, screen, focus, landmarks);
-    if (smaller.cost.Hidden() < placed.cost.Hidden())
-      std::tie(placed, scale) = std::pair{smaller, each};
-  }
-  node.SetScale(scale);
-  node.SetLocalPosition(placed.at);
+  Inputs inputs{.around = {.screen = Rect::Around(Vec2{0}, node.Parent()->Size() - 2 * kEdge),
+                           .focus = std::move(focus),
+                           .landmarks = Landmark::Areas()},
+                .wanted = wanted,
+                .dir = dir,
+                .words = measured};
+  for (Landmark::Area& landmark : inputs.around.landmarks)
+    landmark.rect = toOverlay.Bounds(landmark.rect);
+  if (placedFor == inputs) return;
+  Place(inputs.around);
+  placedFor = std::move(inputs);
 }
 
-std::vector<Rect> ConversationTutorial::Parts() const {
-  // From where they stand, not as drawn: the bubble's scale springs as it appears.
-  std::vector<Rect> parts;
-  const Affine toHer = panel->ToParent();
-  for (const Node* part : {&*figure, &*bubble}) {
-    const Rect local = part->LocalRect();
-    parts.push_back(
-        toHer.Bounds(Rect{part->LocalPosition() + local.min, part->LocalPosition() + local.max}));
+void ConversationTutorial::Place(const GuideSurroundings& around) {
+  // A screen full of what she speaks of can leave no room for her as she stands. Rather than
+  // stand on it, she turns her bubble to her other side, over or under her, or speaks from out of
+  // sight; her words wrap narrower; and only then she grows smaller, as far as they stay readable.
+  using enum Side;
+  static constexpr Pose kPoses[] = {
+      {Beside, 0}, {Across, 0}, {Above, 0}, {Beside, 1}, {Across, 1},
+      {Above, 1},  {Below, 0},  {Below, 1}, {Beside, 2}, {Across, 2},
+      {Above, 2},  {Below, 2},  {Alone, 0}, {Alone, 1},  {Alone, 2},
+  };
+  std::vector<GuideShape> shapes;
+  for (const Pose& pose : kPoses) shapes.push_back(ShapeOf(LayoutOf(pose)));
+  const engine::Label& label = txtTutorial->GetLabel();
+  const float full = GameSetting::isSceneIPAD ? kTabletScale : 1;
+  const float smallest =
+      std::min(full, kLeastTextSize / label.fontSize.value_or(label.Look().fontSize));
+  const GuideSpot spot = PlaceGuide(wanted * full, shapes, full, smallest, around);
+
+  Apply(LayoutOf(kPoses[spot.shape]));
+  GetNode().SetScale(spot.scale);
+  GetNode().SetLocalPosition(spot.at);
+}
+
+void ConversationTutorial::MeasureWords() {
+  engine::Label& label = txtTutorial->GetLabel();
+  if (label.Text() == measured) return;
+  measured = label.Text();
+  Node& box = txtTutorial->GetNode();
+  const Vec2 before = box.Size();
+  for (size_t wrap = 0; wrap < kWraps.size(); ++wrap) {
+    box.SetSize({natural->text.x * kWraps[wrap], natural->text.y});
+    textHeights[wrap] = label.PreferredSize().y;
   }
-  return parts;
+  box.SetSize(before);
+}
+
+ConversationTutorial::Layout ConversationTutorial::LayoutOf(Pose pose) const {
+  const Natural& was = *natural;
+  Layout layout;
+  layout.text = {was.text.x * kWraps[pose.wrap], std::max(was.text.y, textHeights[pose.wrap])};
+  const Vec2 size = was.bubble.Size() - was.text + layout.text;
+  const Rect& figure = was.figure;
+  const float middle = figure.Centre().x;
+  switch (pose.side) {
+    case Side::Beside:
+    case Side::Across:
+    case Side::Alone: {
+      // Her bubble's top stays level with her hat; its tail, with her mouth.
+      const Vec2 corner{was.bubble.min.x, was.bubble.max.y};
+      layout.bubble = {corner - Vec2{0, size.y}, corner + Vec2{size.x, 0}};
+      const float half = size.y / 2 - kTailFromCorner;
+      layout.tail = {0, std::clamp(was.tailHeight - layout.bubble.Centre().y, -half, half)};
+      break;
+    }
+    case Side::Above:
+      layout.bubble = Rect::Around({middle, figure.max.y + kTailReach + size.y / 2}, size);
+      layout.tail = {size.x / 2, -size.y / 2};
+      layout.tailTurn = kTailDown;
+      break;
+    case Side::Below:
+      layout.bubble = Rect::Around({middle, figure.min.y - kTailReach - size.y / 2}, size);
+      layout.tail = {size.x / 2, size.y / 2};
+      layout.tailTurn = kTailUp;
+      break;
+  }
+  layout.isMirrored = (pose.side == Side::Across) != (dir < 0);
+  layout.hasFigure = pose.side != Side::Alone;
+  return layout;
+}
+
+GuideShape ConversationTutorial::ShapeOf(const Layout& layout) const {
+  // From where they stand, not as drawn: the bubble's scale springs as it appears.
+  GuideShape shape;
+  if (layout.hasFigure) shape.push_back(natural->figure);
+  shape.push_back(layout.bubble);
+  for (Rect& part : shape) {
+    if (layout.isMirrored) part = Mirrored(part);
+    part.min += panel->LocalPosition();
+    part.max += panel->LocalPosition();
+  }
+  return shape;
+}
+
+void ConversationTutorial::Apply(const Layout& layout) {
+  // The words are turned back, so that they read the right way round.
+  panel->scale.x = GroupText->scale.x = layout.isMirrored ? -1 : 1;
+  for (Node* part : panel->Children()) {
+    if (part != &*bubble) part->SetActive(layout.hasFigure);
+  }
+  // Its pivot is on its left edge, where its tail meets her.
+  bubble->SetSize(layout.bubble.Size());
+  bubble->SetLocalPosition({layout.bubble.min.x, layout.bubble.Centre().y});
+  txtTutorial->GetNode().SetSize(layout.text);
+  tail->SetActive(layout.hasFigure);
+  tail->rotation = layout.tailTurn;
+  tail->SetLocalPosition(layout.tail);
+  // The hint to tap hangs from the edge that has no tail.
+  const float edge = layout.bubble.Size().y / 2 + kHintBelow;
+  tapToContinue->SetLocalPosition({0, layout.tailTurn == kTailDown ? edge : -edge});
 }
 
 }  // namespace game

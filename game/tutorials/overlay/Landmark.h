@@ -13,6 +13,8 @@ class Landmark final : public Component {
   struct Area {
     Rect rect;  ///< In world units.
     bool yields;
+
+    bool operator==(const Area&) const = default;
   };
 
   /// What the showing ones cover.

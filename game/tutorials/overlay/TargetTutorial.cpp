@@ -43,6 +43,12 @@ std::optional<Rect> TargetTutorial::Hole() const {
   return imgFocus.empty() ? std::nullopt : std::optional{imgFocus.front()->Area()};
 }
 
+std::vector<Rect> TargetTutorial::Holes() const {
+  std::vector<Rect> holes;
+  for (const auto& focus : imgFocus) holes.push_back(focus->Area());
+  return holes;
+}
+
 /// The dim trails `isShown`, so that it does not blink between two steps.
 void TargetTutorial::Follow() {
   Node& cover = _coverImage->GetNode();

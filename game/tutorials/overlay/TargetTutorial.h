@@ -44,6 +44,8 @@ class TargetTutorial final : public Component {
 
   /// The first hole, in the overlay's space.
   std::optional<Rect> Hole() const;
+  /// Every hole, the first one first.
+  std::vector<Rect> Holes() const;
 
  private:
   Bound<Cover> _coverImage{this, "_coverImage"};

@@ -116,8 +116,11 @@ TEST(TutorialsOnTheMap, TheGuideKeepsOffTheTitleTheCountersAndTheTarget) {
         game.WaitFor([] { return tools::AskedSpot().has_value(); }, 5);
         game.Wait(0.5f);
         SCOPED_TRACE(fmt::format("step {}", steps));
-        // Her figure and her bubble: the corners beside them show the screen through.
+        // Her figure, unless she speaks from out of sight, and her bubble: the corners beside them
+        // show the screen through.
+        ASSERT_TRUE(game.IsShown("panel/bubble"));
         for (const char* part : {"conversationTutorial/panel/figure", "panel/bubble"}) {
+          if (!game.IsShown(part)) continue;
           const Rect guide = game.Get(part).node->WorldRect();
           // A title gives way where a screen leaves her no room, but its middle stays in view.
           for (const Landmark::Area& landmark : Landmark::Areas()) {

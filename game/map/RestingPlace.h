@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "game/core/Engine.h"
+
+namespace game {
+
+/// Where a map that scrolls sideways comes to rest to show something. The hub's columns stand over
+/// the screen's two edges from top to bottom, so a rest in the middle can leave a level that lies
+/// whole on the screen under one of their buttons, where a tap opens the button instead. Of all
+/// the places the map can take, it picks by what matters most to the player, in this order:
+/// - what it shows lies whole on the screen and clear of the buttons;
+/// - so do the levels beside it, the one just played and the one ahead;
+/// - as few other levels as can be lie whole on the screen under a button;
+/// - it moves as little as it can from where the map would have put it, in the middle.
+///
+/// All rectangles are in one space, with the content where it is now; an offset moves the content
+/// that far to the left.
+struct RestingPlace {
+  Rect view;
+  float offset = 0;  ///< Where the content is now.
+  float range = 0;   ///< The offset runs from 0 to this.
+  std::vector<Rect> buttons;
+
+  /// `wanted` is the offset that the map would take for `shown` without the buttons.
+  float For(const Rect& shown, const std::vector<Rect>& beside, const std::vector<Rect>& others,
+            float wanted) const;
+};
+
+}  // namespace game

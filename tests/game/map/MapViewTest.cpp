@@ -5,9 +5,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "game/core/GameData.h"
+#include "game/core/setting/LevelState.h"
 #include "game/data/save/DataManager.h"
+#include "game/level/GameManage.h"
 #include "game/map/DragSelectLevel.h"
 #include "game/map/Infokey.h"
+#include "game/map/LevelEntry.h"
 #include "game/map/ManageLevel.h"
 #include "game/map/MapSite.h"
 #include "game/map/ObjectMap.h"
@@ -326,6 +329,57 @@ std::string ShapeAndWorld(const testing::TestParamInfo<MapOpenedOn::ParamType>& 
 INSTANTIATE_TEST_SUITE_P(MapView, MapOpenedOn,
                          testing::Combine(testing::ValuesIn(kWindowShapes), testing::Values(1, 2)),
                          ShapeAndWorld);
+
+/// The close button of an offer in front, if one is up.
+std::optional<std::string> OffersClose(const Game& game) {
+  for (const tools::Shown& shown : game.Tree()) {
+    const std::string path = shown.node->Path();
+    const bool isOffer =
+        path.starts_with("Canvas/Popups/") && path.find("LevelScreen") == std::string::npos;
+    if (isOffer && shown.node->name == "btnClose" && shown.IsTappable()) return path;
+  }
+  return std::nullopt;
+}
+
+// After a win the map comes back to the level just played, shows what it won, and glides on to the
+// next level to open its screen. Once the player closes that screen, she looks at where the map
+// came to rest: the next level and those beside it, the one just won among them, must be whole and
+// clear there too, with the fewest others under a button.
+TEST(MapView, AfterAWinTheMapRestsOnTheNextLevelWithItAndThoseBesideItClear) {
+  const StageId won[] = {{1, 2, 1}, {1, 18, 1}, {1, 25, 1}, {2, 18, 1}, {2, 25, 1}};
+  for (const Vec2 size : kWindowShapes) {
+    for (const StageId stage : won) {
+      SCOPED_TRACE(fmt::format("{}x{} back from level {} of world {}", size.x, size.y, stage.level,
+                               stage.world));
+      Game game = Game::Level(stage, {}, size);
+      ASSERT_TRUE(
+          game.WaitFor([] { return GameManage::Instance && GameSetting::isStartGame; }, 20));
+      GameManage::Instance->TestButton(1);
+      game.Until("btnTaptpContinue", 30).Wait(0.7f).Tap("btnTaptpContinue");
+      // An offer may come first. She closes it, as she would to get to the map.
+      const auto isOnTheMap = [] { return ManageLevel::Instance && LevelEntry::IsScreenOpen(); };
+      for (int offers = 0;; ++offers) {
+        ASSERT_TRUE(game.WaitFor([&] { return isOnTheMap() || OffersClose(game); }, 30));
+        if (isOnTheMap()) break;
+        ASSERT_LT(offers, 3) << "the map never opened the next level";
+        game.Tap(*OffersClose(game)).Wait(1);
+      }
+      game.Wait(1).Tap("btnClose").Wait(2);
+      ASSERT_FALSE(LevelEntry::IsScreenOpen());
+
+      const int next = stage.level + 1;
+      const MapAtRest rest{game, size};
+      const std::vector<int> beside = WithNeighbours(stage.world, next);
+      EXPECT_THAT(rest.Hidden(beside), testing::IsEmpty());
+      EXPECT_LE(rest.Covered(0), rest.FewestCoveredAnywhere(beside).value_or(INT_MAX));
+      // At rest it stays, whatever the hub shows or hides meanwhile.
+      const auto& scroll = ObjectMap::Instance->GetNode().Parent()->Require<ScrollView>();
+      const Vec2 atRest = scroll.Offset();
+      game.Wait(3);
+      EXPECT_EQ(scroll.Offset(), atRest);
+    }
+  }
+}
 
 // Beside the Connect button, a bubble tells what the first login brings. Wherever the map rests
 // on a level, that bubble must hide none of the levels in view.

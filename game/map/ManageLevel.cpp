@@ -132,13 +132,10 @@ void ManageLevel::ScrollTo(const Node& node, float seconds) {
 float ManageLevel::RestFor(const Node& node, const Button* roadEnd, float centred) const {
   const Affine toScroll = scroll->GetNode().ToWorld().Inverse();
   const auto placed = [&](const Node& each) { return toScroll.Bounds(each.WorldRect()); };
-  RestingPlace rest{.view = scroll->GetNode().LocalRect(),
-                    .offset = scroll->Offset().x,
-                    .range = scroll->Range().x};
-  for (const Rect& button : NaviSlide::ButtonsAtHome()) {
-    rest.buttons.push_back(toScroll.Bounds(button));
-  }
-  rest.buttons.push_back(placed(*btnWorlds));
+  std::vector<Rect> buttons{placed(*btnWorlds)};
+  for (const Rect& button : NaviSlide::ButtonsAtHome()) buttons.push_back(toScroll.Bounds(button));
+  const Rect view = scroll->GetNode().LocalRect();
+  const float offset = scroll->Offset().x;
 
   const DragSelectLevel* shown = node.Get<DragSelectLevel>();
   std::vector<Rect> beside;
@@ -152,10 +149,11 @@ float ManageLevel::RestFor(const Node& node, const Button* roadEnd, float centre
   // scroll slid it in whole, and there it stays.
   if (roadEnd) {
     const Rect end = placed(roadEnd->GetNode());
-    const Vec2 slid{centred - rest.offset, 0};
+    const Vec2 slid{centred - offset, 0};
     const Rect there{end.min - slid, end.max - slid};
-    if (rest.view.Intersection(there) == there) beside.push_back(end);
+    if (view.Intersection(there) == there) beside.push_back(end);
   }
+  const RestingPlace rest{view, offset, scroll->Range().x, std::move(buttons)};
   return rest.For(placed(node), beside, others, centred);
 }
 

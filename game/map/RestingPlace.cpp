@@ -1,7 +1,7 @@
 #include "game/map/RestingPlace.h"
 
 #include <algorithm>
-#include <tuple>
+#include <iterator>
 
 namespace game {
 namespace {
@@ -14,6 +14,7 @@ constexpr float kGap = 1;
 constexpr float kClearance = kGap / 2;
 
 Rect Moved(const Rect& rect, float by) { return {rect.min - Vec2{by, 0}, rect.max - Vec2{by, 0}}; }
+Rect Grown(const Rect& rect, float by) { return {rect.min - by, rect.max + by}; }
 
 bool SharesRows(const Rect& a, const Rect& b) { return a.min.y < b.max.y && b.min.y < a.max.y; }
 
@@ -24,45 +25,49 @@ bool IsWithin(const Rect& inner, const Rect& outer) {
 
 }  // namespace
 
+RestingPlace::RestingPlace(Rect view, float offset, float range, std::vector<Rect> buttons)
+    : view{view}, offset{offset}, range{range}, buttons{std::move(buttons)} {}
+
 float RestingPlace::For(const Rect& shown, const std::vector<Rect>& beside,
                         const std::vector<Rect>& others, float wanted) const {
-  const Rect wellInView{view.min + kClearance, view.max - kClearance};
-  const Rect nearlyInView{view.min - kClearance, view.max + kClearance};
-  const auto isCovered = [&](const Rect& rect) {
-    const Rect padded{rect.min - kClearance, rect.max + kClearance};
-    return std::ranges::any_of(buttons,
-                               [&](const Rect& button) { return padded.Overlaps(button); });
-  };
-  const auto isHidden = [&](const Rect& rect) {
-    return !IsWithin(rect, wellInView) || isCovered(rect);
-  };
-
+  Scene scene{.shown = shown, .beside = beside, .wanted = wanted};
   // Only the levels that can come into view while `shown` lies whole in it weigh.
   const float leftmost = shown.max.x - view.max.x;
   const float rightmost = shown.min.x - view.min.x;
-  std::vector<Rect> near;
-  for (const Rect& other : others) {
-    if (other.max.x > view.min.x + leftmost && other.min.x < view.max.x + rightmost) {
-      near.push_back(other);
+  std::ranges::copy_if(others, std::back_inserter(scene.others), [&](const Rect& other) {
+    return other.max.x > view.min.x + leftmost && other.min.x < view.max.x + rightmost;
+  });
+
+  float best = std::clamp(wanted, 0.0f, range);
+  Cost lowest = CostAt(best, scene);
+  for (const float turn : Turns(scene)) {
+    const float at = std::clamp(turn, 0.0f, range);
+    if (const Cost cost = CostAt(at, scene); cost < lowest) {
+      best = at;
+      lowest = cost;
     }
   }
+  return best;
+}
 
-  const auto cost = [&](float at) {
-    const float by = at - offset;
-    const auto hiddenThere = [&](const Rect& rect) { return isHidden(Moved(rect, by)); };
-    const auto coveredThere = [&](const Rect& rect) {
-      const Rect there = Moved(rect, by);
-      return IsWithin(there, nearlyInView) && isCovered(there);
-    };
-    return std::tuple{hiddenThere(shown), std::ranges::count_if(beside, hiddenThere),
-                      std::ranges::count_if(near, coveredThere), std::abs(at - wanted)};
+RestingPlace::Cost RestingPlace::CostAt(float at, const Scene& scene) const {
+  const float by = at - offset;
+  const auto isHidden = [&](const Rect& rect) {
+    const Rect there = Moved(rect, by);
+    return !IsWithin(there, Grown(view, -kClearance)) || IsCovered(there);
   };
+  const auto isWholeUnderAButton = [&](const Rect& rect) {
+    const Rect there = Moved(rect, by);
+    return IsWithin(there, Grown(view, kClearance)) && IsCovered(there);
+  };
+  return {isHidden(scene.shown), std::ranges::count_if(scene.beside, isHidden),
+          std::ranges::count_if(scene.others, isWholeUnderAButton), std::abs(at - scene.wanted)};
+}
 
-  // What is hidden changes only where an edge meets the view's or a button's, so the best place
-  // is where the map would have rested or beside one of those meetings.
-  std::vector<float> places{wanted, 0, range};
+std::vector<float> RestingPlace::Turns(const Scene& scene) const {
+  std::vector<float> turns{0, range};
   const auto around = [&](float by) {
-    for (const float step : {-kGap, kGap}) places.push_back(offset + by + step);
+    for (const float step : {-kGap, kGap}) turns.push_back(offset + by + step);
   };
   const auto meetings = [&](const Rect& rect) {
     around(rect.max.x - view.max.x);
@@ -73,17 +78,15 @@ float RestingPlace::For(const Rect& shown, const std::vector<Rect>& beside,
       around(rect.max.x - button.min.x);
     }
   };
-  meetings(shown);
-  std::ranges::for_each(beside, meetings);
-  std::ranges::for_each(near, meetings);
+  meetings(scene.shown);
+  std::ranges::for_each(scene.beside, meetings);
+  std::ranges::for_each(scene.others, meetings);
+  return turns;
+}
 
-  float best = std::clamp(wanted, 0.0f, range);
-  auto lowest = cost(best);
-  for (const float place : places) {
-    const float at = std::clamp(place, 0.0f, range);
-    if (const auto each = cost(at); each < lowest) std::tie(best, lowest) = std::pair{at, each};
-  }
-  return best;
+bool RestingPlace::IsCovered(const Rect& rect) const {
+  const Rect padded = Grown(rect, kClearance);
+  return std::ranges::any_of(buttons, [&](const Rect& button) { return padded.Overlaps(button); });
 }
 
 }  // namespace game

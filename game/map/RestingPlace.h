@@ -1,5 +1,6 @@
 #pragma once
 
+#include <tuple>
 #include <vector>
 
 #include "game/core/Engine.h"
@@ -17,15 +18,35 @@ namespace game {
 ///
 /// All rectangles are in one space, with the content where it is now; an offset moves the content
 /// that far to the left.
-struct RestingPlace {
-  Rect view;
-  float offset = 0;  ///< Where the content is now.
-  float range = 0;   ///< The offset runs from 0 to this.
-  std::vector<Rect> buttons;
+class RestingPlace {
+ public:
+  /// `offset` is where the content is now, and the offset runs from 0 to `range`.
+  RestingPlace(Rect view, float offset, float range, std::vector<Rect> buttons);
 
   /// `wanted` is the offset that the map would take for `shown` without the buttons.
   float For(const Rect& shown, const std::vector<Rect>& beside, const std::vector<Rect>& others,
             float wanted) const;
+
+ private:
+  /// Whether `shown` is hidden, how many of `beside` are, how many others lie whole under a
+  /// button, and how far from `wanted`: lower is better, in that order.
+  using Cost = std::tuple<bool, long, long, float>;
+  struct Scene {
+    const Rect& shown;
+    const std::vector<Rect>& beside;
+    std::vector<Rect> others;  ///< Only those that can come into view.
+    float wanted;
+  };
+
+  Cost CostAt(float at, const Scene& scene) const;
+  /// Where what is hidden changes: beside each place where an edge meets the view's or a button's.
+  std::vector<float> Turns(const Scene& scene) const;
+  bool IsCovered(const Rect& rect) const;
+
+  Rect view;
+  float offset;
+  float range;
+  std::vector<Rect> buttons;
 };
 
 }  // namespace game

@@ -64,13 +64,18 @@ Rect ScrollView::Placed(const Node& node) const {
   return placed;
 }
 
-void ScrollView::ScrollTo(const Node& node, float seconds) {
-  Settle();
-  ScrollTo(offset + (Placed(node).Centre() - GetNode().LocalRect().Centre()) * Vec2{1, -1},
-           seconds);
-}
+void ScrollView::ScrollTo(const Node& node, float seconds) { ScrollTo(OffsetFor(node), seconds); }
 
 void ScrollView::ScrollTo(const Node& node, float seconds, const Node& wholly) {
+  ScrollTo(OffsetFor(node, wholly), seconds);
+}
+
+Vec2 ScrollView::OffsetFor(const Node& node) {
+  Settle();
+  return offset + (Placed(node).Centre() - GetNode().LocalRect().Centre()) * Vec2{1, -1};
+}
+
+Vec2 ScrollView::OffsetFor(const Node& node, const Node& wholly) {
   Settle();
   const Rect view = GetNode().LocalRect();
   const Rect focus = Placed(node);
@@ -88,7 +93,7 @@ void ScrollView::ScrollTo(const Node& node, float seconds, const Node& wholly) {
                                                         : view.min[axis] - other.min[axis];
     slide[axis] = std::clamp(over, -slack[axis], slack[axis]);
   }
-  ScrollTo(wanted + slide * Vec2{-1, 1} * Mask(), seconds);
+  return wanted + slide * Vec2{-1, 1} * Mask();
 }
 
 Vec2 ScrollView::NormalisedPosition() const {

@@ -22,6 +22,9 @@ class ScrollView : public PointerTarget {
   void ScrollTo(const Node& node, float seconds = 0);
   /// The same, and `wholly`, if an edge would cut it, slides in as far as `node` stays in view.
   void ScrollTo(const Node& node, float seconds, const Node& wholly);
+  /// Where those two would take the content, for a caller that weighs it before moving.
+  Vec2 OffsetFor(const Node& node);
+  Vec2 OffsetFor(const Node& node, const Node& wholly);
   /// Fractions of the range, y up: the start is (0, 1) and the end (1, 0).
   Vec2 NormalisedPosition() const;
   void SetNormalisedPosition(Vec2 position, float seconds = 0);

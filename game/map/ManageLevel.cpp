@@ -19,8 +19,10 @@
 #include "game/map/LevelEntry.h"
 #include "game/map/MapSite.h"
 #include "game/map/ObjectMap.h"
+#include "game/map/RestingPlace.h"
 #include "game/map/town/Scenery.h"
 #include "game/map/town/Town.h"
+#include "game/maphub/NaviSlide.h"
 #include "game/maphub/UIMapHandle.h"
 #include "game/services/analytics/MyFirebaseTracking.h"
 #include "game/ui/audio/AudioManage.h"
@@ -119,15 +121,40 @@ void ManageLevel::LayOut() {
 }
 
 void ManageLevel::ScrollTo(const Node& node, float seconds) {
-  // A ship or a building site half off the edge looks like the map's end has been cut away.
   const Button* roadEnd =
       objectMap->endOfRoad ? objectMap->endOfRoad->GetInChildren<Button>() : nullptr;
-  if (roadEnd) {
-    scroll->ScrollTo(node, seconds, roadEnd->GetNode());
-  } else {
-    scroll->ScrollTo(node, seconds);
-  }
+  const Vec2 centred =
+      roadEnd ? scroll->OffsetFor(node, roadEnd->GetNode()) : scroll->OffsetFor(node);
+  scroll->ScrollTo({RestFor(node, roadEnd, centred.x), centred.y}, seconds);
   scenery->UpdateCulling();
+}
+
+float ManageLevel::RestFor(const Node& node, const Button* roadEnd, float centred) const {
+  const Affine toScroll = scroll->GetNode().ToWorld().Inverse();
+  const auto placed = [&](const Node& each) { return toScroll.Bounds(each.WorldRect()); };
+  std::vector<Rect> buttons{placed(*btnWorlds)};
+  for (const Rect& button : NaviSlide::ButtonsAtHome()) buttons.push_back(toScroll.Bounds(button));
+  const Rect view = scroll->GetNode().LocalRect();
+  const float offset = scroll->Offset().x;
+
+  const DragSelectLevel* shown = node.Get<DragSelectLevel>();
+  std::vector<Rect> beside;
+  std::vector<Rect> others;
+  for (const Ref<DragSelectLevel>& level : Drag_Level) {
+    if (level.Get() == shown) continue;
+    const bool isBeside = shown && std::abs(level->Level() - shown->Level()) == 1;
+    (isBeside ? beside : others).push_back(placed(level->GetNode()));
+  }
+  // A ship or a building site half off the edge looks like the map's end has been cut away: the
+  // scroll slid it in whole, and there it stays.
+  if (roadEnd) {
+    const Rect end = placed(roadEnd->GetNode());
+    const Vec2 slid{centred - offset, 0};
+    const Rect there{end.min - slid, end.max - slid};
+    if (view.Intersection(there) == there) beside.push_back(end);
+  }
+  const RestingPlace rest{view, offset, scroll->Range().x, std::move(buttons)};
+  return rest.For(placed(node), beside, others, centred);
 }
 
 void ManageLevel::Scrollmapv(int idLevel) {

@@ -8,8 +8,9 @@
 #include "game/core/RunValue.h"
 
 namespace engine {
+class Button;
 class ScrollView;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -69,6 +70,8 @@ class ManageLevel final : public Component, public LevelMap {
   void OnDisabled() override;
 
   void LayOut();
+  /// Where the map rests to show `node`, which the scroll alone would bring to `centred`.
+  float RestFor(const Node& node, const engine::Button* roadEnd, float centred) const;
   /// The current level, or the ship once the first world is done.
   const Node& WayOn() const;
   Routine Arrive();
@@ -79,6 +82,7 @@ class ManageLevel final : public Component, public LevelMap {
   Bound<Scenery> scenery{this, "scenery"};
   Bound<ObjectMap> objectMap{this, "objectMap"};
   Bound<Node> overlay{this, "overlay"};  ///< Swallows taps while something plays.
+  Bound<Node> btnWorlds{this, "btnWorlds"};
   int world = 1;
   bool cameFromWin = false;
   bool hasTaughtReplay = false;  ///< That lesson ends with a tap on the level that lacks its key.

@@ -77,6 +77,8 @@ void ButtonMap::OnCreated() {
   ConnectNotices();
   AddListener(EventName::ActiveDecorate, this, &ButtonMap::SetActiveButtons);
   AddListener(EventName::HideNavi, this, [this] { OpenTray(false); });
+  // The map comes to rest in its first frame, clear of the buttons that stand then.
+  SetActiveButtons();
 }
 
 void ButtonMap::OnStarted() {

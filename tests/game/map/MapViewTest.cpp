@@ -4,9 +4,13 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
+#include "game/core/GameData.h"
+#include "game/core/setting/LevelState.h"
 #include "game/data/save/DataManager.h"
+#include "game/level/GameManage.h"
 #include "game/map/DragSelectLevel.h"
 #include "game/map/Infokey.h"
+#include "game/map/LevelEntry.h"
 #include "game/map/ManageLevel.h"
 #include "game/map/MapSite.h"
 #include "game/map/ObjectMap.h"
@@ -184,6 +188,195 @@ TEST(MapView, TheLevelTheMapOpensOnLiesClearOfTheHub) {
               << button.min.x << "," << button.min.y << " " << button.max.x << "," << button.max.y;
         }
       }
+    }
+  }
+}
+
+/// The map at rest and the hub over it, in window pixels: where each level lies now and wherever
+/// else the map could rest.
+struct MapAtRest {
+  MapAtRest(const Game& game, Vec2 size) : window{{0, 0}, size} {
+    for (const tools::Shown& shown : game.Tree()) {
+      if (IsHub(*shown.node) && Responds(*shown.node)) hub.push_back(shown.rect);
+    }
+    const auto& scroll = ObjectMap::Instance->GetNode().Parent()->Require<ScrollView>();
+    const Rect screen = scroll.GetNode().WorldRect();  // It fills the window.
+    pixelsPerStep = size.y / scroll.GetNode().Size().y;
+    left = scroll.Offset().x;
+    right = scroll.Range().x - left;
+    for (const Ref<DragSelectLevel>& level : ManageLevel::Instance->Drag_Level) {
+      // Out of view a level is hidden, but in place.
+      const Rect world = level->GetNode().WorldRect();
+      const Vec2 scale = size / screen.Size();
+      levels.push_back(
+          {{(world.min.x - screen.min.x) * scale.x, (screen.max.y - world.max.y) * scale.y},
+           {(world.max.x - screen.min.x) * scale.x, (screen.max.y - world.min.y) * scale.y}});
+    }
+  }
+
+  const Rect& Level(int level) const { return levels.at(level - 1); }
+  bool IsWhole(const Rect& rect, float margin = 0) const {
+    return rect.min.x >= window.min.x - margin && rect.max.x <= window.max.x + margin &&
+           rect.min.y >= window.min.y - margin && rect.max.y <= window.max.y + margin;
+  }
+  bool IsCovered(const Rect& rect, float margin = 0) const {
+    const Rect padded{rect.min - margin, rect.max + margin};
+    return std::ranges::any_of(hub, [&](const Rect& button) { return padded.Overlaps(button); });
+  }
+
+  /// Each of these levels that is not whole on the screen or lies under a button.
+  std::vector<std::string> Hidden(const std::vector<int>& each) const {
+    std::vector<std::string> hidden;
+    for (const int level : each) {
+      const Rect& at = Level(level);
+      if (IsWhole(at) && !IsCovered(at)) continue;
+      hidden.push_back(
+          fmt::format("level {} at {},{} {},{}", level, at.min.x, at.min.y, at.max.x, at.max.y));
+    }
+    return hidden;
+  }
+
+  /// The levels that lie whole on the screen under a button, with the map moved `by` steps of
+  /// its scroll to the right. `margin` counts those that come near enough as well.
+  int Covered(float by, float margin = 0) const {
+    return std::ranges::count_if(levels, [&](const Rect& level) {
+      const Rect at = Moved(level, by);
+      return IsWhole(at, margin) && IsCovered(at, margin);
+    });
+  }
+  Rect Moved(const Rect& rect, float by) const {
+    const Vec2 shift{-by * pixelsPerStep, 0};
+    return {rect.min + shift, rect.max + shift};
+  }
+
+  /// Of every place the map could rest with these levels whole on the screen and clear of the
+  /// buttons by a little more than a rounding, the fewest levels that it leaves whole under one.
+  std::optional<int> FewestCoveredAnywhere(const std::vector<int>& shown) const {
+    constexpr float kRoundingPixels = 2;
+    // Beyond these the first of them is off the screen.
+    const Rect& first = Level(shown.front());
+    const float from = std::max(-left, (first.max.x - window.max.x) / pixelsPerStep);
+    const float to = std::min(right, (first.min.x - window.min.x) / pixelsPerStep);
+    std::optional<int> fewest;
+    for (float by = from; by <= to; by += 1) {
+      const bool isClear = std::ranges::all_of(shown, [&](int level) {
+        const Rect at = Moved(Level(level), by);
+        return IsWhole(at, -kRoundingPixels) && !IsCovered(at, kRoundingPixels);
+      });
+      if (isClear) fewest = std::min(fewest.value_or(INT_MAX), Covered(by, kRoundingPixels));
+    }
+    return fewest;
+  }
+
+  Rect window;
+  std::vector<Rect> hub;
+  std::vector<Rect> levels;
+  float pixelsPerStep = 1;
+  float left = 0;   ///< How far the map could still scroll to the left, in its scroll's steps.
+  float right = 0;  ///< And to the right.
+};
+
+/// A level and those beside it in its world: the one played last and the one ahead.
+std::vector<int> WithNeighbours(int world, int level) {
+  std::vector<int> levels;
+  for (const int each : {level - 1, level, level + 1}) {
+    if (each >= 1 && each <= GameData::CapLevel(world, INT_MAX)) levels.push_back(each);
+  }
+  return levels;
+}
+
+// The map opens on the level a player is due to play, before she has scrolled it. The hub's columns
+// stand over the screen's two edges from top to bottom, so a long screen, which shows many levels,
+// can have one under a button, where a tap opens the button instead. From whatever level of either
+// world it opens, that level and both beside it, the one just played and the one ahead, must be
+// whole and clear; and of all the places that keep them so, the map rests where the fewest others
+// lie whole on the screen under a button. Levels cut by the screen's edge may lie under a column:
+// they are plainly beyond it, and the columns leave no room between the levels for every one.
+class MapOpenedOn : public testing::TestWithParam<std::tuple<Vec2, int>> {};
+
+TEST_P(MapOpenedOn, EveryLevelItAndThoseBesideItLieClearAndTheFewestOthersUnderTheHub) {
+  const auto [size, world] = GetParam();
+  for (int level = 1; level <= GameData::CapLevel(world, INT_MAX); ++level) {
+    SCOPED_TRACE(fmt::format("{}x{} opened on level {} of world {}", size.x, size.y, level, world));
+    Game game{Save{}.With([=] { tools::PrepareMapFor({world, level, 1}); }), {.size = size}};
+    ASSERT_TRUE(game.WaitFor([=] { return Scenes::ActiveIndex() == world; }, 30));
+    ManageLevel::Instance->isAutoShowLevel = false;
+    game.Wait(2);  // The hub looks again each second at which buttons to show.
+    const MapAtRest rest{game, size};
+    ASSERT_GE(rest.hub.size(), 5u);
+    const auto shown = game.Find(ManageLevel::Instance->LevelNode(level)->GetNode().Path());
+    ASSERT_TRUE(shown);
+    EXPECT_LT(glm::distance(shown->rect.min, rest.Level(level).min), 0.5f);
+
+    const std::vector<int> beside = WithNeighbours(world, level);
+    EXPECT_THAT(rest.Hidden(beside), testing::IsEmpty())
+        << "under " << rest.hub.size() << " buttons";
+    std::vector<int> covered;
+    for (int each = 1; each <= std::ssize(rest.levels); ++each) {
+      if (rest.IsWhole(rest.Level(each)) && rest.IsCovered(rest.Level(each)))
+        covered.push_back(each);
+    }
+    EXPECT_LE(std::ssize(covered), rest.FewestCoveredAnywhere(beside).value_or(INT_MAX))
+        << "whole under a button: " << testing::PrintToString(covered);
+  }
+}
+
+std::string ShapeAndWorld(const testing::TestParamInfo<MapOpenedOn::ParamType>& info) {
+  const Vec2 size = std::get<0>(info.param);
+  return fmt::format("At{}x{}InWorld{}", size.x, size.y, std::get<1>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(MapView, MapOpenedOn,
+                         testing::Combine(testing::ValuesIn(kWindowShapes), testing::Values(1, 2)),
+                         ShapeAndWorld);
+
+/// The close button of an offer in front, if one is up.
+std::optional<std::string> OffersClose(const Game& game) {
+  for (const tools::Shown& shown : game.Tree()) {
+    const std::string path = shown.node->Path();
+    const bool isOffer =
+        path.starts_with("Canvas/Popups/") && path.find("LevelScreen") == std::string::npos;
+    if (isOffer && shown.node->name == "btnClose" && shown.IsTappable()) return path;
+  }
+  return std::nullopt;
+}
+
+// After a win the map comes back to the level just played, shows what it won, and glides on to the
+// next level to open its screen. Once the player closes that screen, she looks at where the map
+// came to rest: the next level and those beside it, the one just won among them, must be whole and
+// clear there too, with the fewest others under a button.
+TEST(MapView, AfterAWinTheMapRestsOnTheNextLevelWithItAndThoseBesideItClear) {
+  const StageId won[] = {{1, 2, 1}, {1, 18, 1}, {1, 25, 1}, {2, 18, 1}, {2, 25, 1}};
+  for (const Vec2 size : kWindowShapes) {
+    for (const StageId stage : won) {
+      SCOPED_TRACE(fmt::format("{}x{} back from level {} of world {}", size.x, size.y, stage.level,
+                               stage.world));
+      Game game = Game::Level(stage, {}, size);
+      ASSERT_TRUE(
+          game.WaitFor([] { return GameManage::Instance && GameSetting::isStartGame; }, 20));
+      GameManage::Instance->TestButton(1);
+      game.Until("btnTaptpContinue", 30).Wait(0.7f).Tap("btnTaptpContinue");
+      // An offer may come first. She closes it, as she would to get to the map.
+      const auto isOnTheMap = [] { return ManageLevel::Instance && LevelEntry::IsScreenOpen(); };
+      for (int offers = 0;; ++offers) {
+        ASSERT_TRUE(game.WaitFor([&] { return isOnTheMap() || OffersClose(game); }, 30));
+        if (isOnTheMap()) break;
+        ASSERT_LT(offers, 3) << "the map never opened the next level";
+        game.Tap(*OffersClose(game)).Wait(1);
+      }
+      game.Wait(1).Tap("btnClose").Wait(2);
+      ASSERT_FALSE(LevelEntry::IsScreenOpen());
+
+      const int next = stage.level + 1;
+      const MapAtRest rest{game, size};
+      const std::vector<int> beside = WithNeighbours(stage.world, next);
+      EXPECT_THAT(rest.Hidden(beside), testing::IsEmpty());
+      EXPECT_LE(rest.Covered(0), rest.FewestCoveredAnywhere(beside).value_or(INT_MAX));
+      // At rest it stays, whatever the hub shows or hides meanwhile.
+      const auto& scroll = ObjectMap::Instance->GetNode().Parent()->Require<ScrollView>();
+      const Vec2 atRest = scroll.Offset();
+      game.Wait(3);
+      EXPECT_EQ(scroll.Offset(), atRest);
     }
   }
 }

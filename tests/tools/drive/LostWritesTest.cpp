@@ -91,16 +91,24 @@ TEST_F(LostWrites, WhatAServerLostIsSentAgainAtTheNextPushOrStart) {
     fs::remove(File().string() + "-shm");
     Do("server start");
     if (mishap.starts_with("a backup")) {
-      Do("ann: monkey 5");  // A little more, so that a push goes.
+      // A little more, so that a push goes. A few seconds of random play can change nothing,
+      // on a screen that only shows, so she plays on a few seconds at a time until one has.
+      constexpr int kMostTurns = 6;
+      for (int turn = 0; turn < kMostTurns && !Differing().empty(); ++turn) {
+        Do("ann: monkey 5");
+        Do("ann: online on");
+        Do("ann: network on");
+        Do("ann: wait 30");
+      }
     } else {
       // The game learns of it at its next start too, when it has nothing new to push: the
       // monkey may have stopped in a lesson that takes a long press.
       Do("stop ann");
       Do("start ann");
+      Do("ann: online on");
+      Do("ann: network on");
+      Do("ann: wait 30");
     }
-    Do("ann: online on");
-    Do("ann: network on");
-    Do("ann: wait 30");
     EXPECT_THAT(Differing(), testing::IsEmpty());
   }
 }

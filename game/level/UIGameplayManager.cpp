@@ -32,18 +32,13 @@ using namespace GameSetting;
 /// seat's guest reaches furthest out, to about 630 left of the middle, and must stand whole with
 /// its order on a 4:3 tablet.
 constexpr float kPlayWidth = 1300;
-/// Each restaurant is painted 960 units high, so drawn smaller than the window's height over that
-/// it would leave bare bands above and below on a 4:3 tablet. There it shows 1280 units across,
-/// which still holds the first seat's guest.
-constexpr float kPaintedHeight = 960;
 
 constexpr Opening kMegaPack{"UI/Gameplay/MegaPack"};
 
 float RestaurantScale() {
   const bool isWide = IDRestaurant == GameConstan::IDRes3 || IDRestaurant == GameConstan::IDRes5;
   const float onThisDevice = !isSceneIPAD ? 1 : isWide ? 0.75f : 0.8f;
-  const float fitted = std::min(onThisDevice, Screen::CanvasSize().x / kPlayWidth);
-  return std::max(fitted, Screen::CanvasSize().y / kPaintedHeight);
+  return std::min(onThisDevice, Screen::CanvasSize().x / kPlayWidth);
 }
 
 const Opening& OpeningOf(WelcomeOffers::Pack pack) {

@@ -1,3 +1,4 @@
+#include "engine/render/Rasteriser.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/skeleton/Skeleton.h"
@@ -428,6 +429,50 @@ TEST(RestaurantEdges, ShowTheOrnamentsAtTheCountersEndsWholeOrNotAtAll) {
       } else if (window.x / window.y < 16.f / 9 + 0.01f) {
         EXPECT_EQ(drawn, 0);
       }
+    }
+  }
+}
+
+// A restaurant's picture runs on past every edge of the window, whatever its shape: a bare band at
+// an edge, or the slim post at a counter's end cut by it, reads as a picture that stops short.
+TEST(RestaurantBackdrops, ReachEveryEdgeOfTheWindowWithTheirEndPostsWholeOrOut) {
+  constexpr StageId kFirstStages[] = {{1, 1, 1}, {1, 11, 1}, {1, 31, 1}, {1, 61, 1},
+                                      {2, 1, 1}, {2, 31, 1}, {2, 61, 1}};
+  // Where the posts stand, in a restaurant's own units from its middle.
+  constexpr float kPostFrom = 734, kPostTo = 772;
+  const auto isBare = [](const Bitmap& shot, int x, int y) {
+    const uint8_t* pixel = shot.At(x, y);
+    return pixel[0] == 0 && pixel[1] == 0 && pixel[2] == 0;
+  };
+  for (const StageId stage : kFirstStages) {
+    for (const Vec2 window : kWindowShapes) {
+      SCOPED_TRACE(fmt::format("{}-{} at {}x{}", stage.world, stage.level, window.x, window.y));
+      Game game = Game::Level(stage, {}, window);
+      game.Wait(3);
+      const Bitmap shot = Rasterise(game.app.Draw());
+      int bare = 0;
+      for (int x = 0; x < shot.width; ++x)
+        bare += isBare(shot, x, 0) + isBare(shot, x, shot.height - 1);
+      for (int y = 0; y < shot.height; ++y)
+        bare += isBare(shot, 0, y) + isBare(shot, shot.width - 1, y);
+      EXPECT_EQ(bare, 0) << "pixels of the window's edges that nothing covers";
+
+      int posts = 0;
+      for (const tools::Shown& shown : game.Tree()) {
+        const std::string sprite = shown.node->Get<Image>() ? shown.Inspect().sprite : "";
+        if (!sprite.ends_with("/post") && !sprite.ends_with("/pillar")) continue;
+        ++posts;
+        const Affine toScreen = Camera::ToScreen() * shown.node->ToWorld();
+        const float inner = (toScreen * Vec2{kPostFrom, 0}).x;
+        const float outer = (toScreen * Vec2{kPostTo, 0}).x;
+        const float from = std::min(inner, outer), to = std::max(inner, outer);
+        const bool out = to <= 0.5f || from >= window.x - 0.5f;
+        const bool whole = from >= -0.5f && to <= window.x + 0.5f;
+        EXPECT_TRUE(out || whole) << sprite << " from " << from << " to " << to << " pixels";
+      }
+      // The French terrace ends in curtains.
+      const bool hasPosts = stage.world != 2 || stage.level != 1;
+      EXPECT_EQ(posts, hasPosts ? 2 : 0);
     }
   }
 }

@@ -34,20 +34,20 @@ SocketSession::SocketSession(const asio::any_io_executor& executor, SocketId id,
       ended{executor},
       tokens{double(limits.burst)} {}
 
-void SocketSession::Queue(Frame frame, size_t most) {
+bool SocketSession::Put(Frame frame, size_t most) {
   if (movedTo) {
     asio::post(movedTo->executor, [to = movedTo, frame = std::move(frame), most]() mutable {
       to->Queue(std::move(frame), most);
     });
-    return;
+    return false;
   }
-  if (!open) return;
+  if (!open) return false;
   if (outbox.size() >= most) {
     Close();
-    return;
+    return false;
   }
   outbox.push_back(std::move(frame));
-  wake.cancel();
+  return true;
 }
 
 void SocketSession::Close() {
@@ -55,6 +55,7 @@ void SocketSession::Close() {
   wake.cancel();
   pinger.cancel();
   ended.cancel();
+  Stop();
 }
 
 bool SocketSession::Allow(const SocketLimits& limits) {

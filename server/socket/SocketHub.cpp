@@ -224,10 +224,11 @@ void SocketHub::Emit(std::span<const Emission> emissions) {
     }
   }
   for (Loop& loop : loops) {
-    asio::post(loop.executor, [frames = std::move(loop.frames), most = core->limits.mostQueuedFrames] {
-      for (const auto& [session, frame] : frames) session->Put(frame, most);
-      for (const auto& [session, frame] : frames) session->Flush();
-    });
+    asio::post(loop.executor,
+               [frames = std::move(loop.frames), most = core->limits.mostQueuedFrames] {
+                 for (const auto& [session, frame] : frames) session->Put(frame, most);
+                 for (const auto& [session, frame] : frames) session->Flush();
+               });
   }
 }
 

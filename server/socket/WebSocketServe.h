@@ -161,11 +161,6 @@ boost::asio::awaitable<void> SocketHub::Core::ServeOn(Stream stream, Upgrade req
                                                    limits.pingTimeoutMs, limits.mostFrameBytes),
                    limits.mostQueuedFrames);
   }
-  if (session->direct) {
-    boost::system::error_code error;
-    session->Socket().non_blocking(true, error);
-    if (error) co_return;
-  }
   const auto executor = session->executor;
   boost::asio::co_spawn(executor, socket_detail::Write(session), boost::asio::detached);
   boost::asio::co_spawn(executor, Ping(session, limits), boost::asio::detached);

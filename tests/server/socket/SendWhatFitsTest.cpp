@@ -47,7 +47,6 @@ TEST(SendWhatFits, FramesOfEveryLengthArriveWholeAndInOrderThroughASocketThatFil
   tcp::socket client{io}, served{io};
   client.connect(acceptor.local_endpoint());
   acceptor.accept(served);
-  served.non_blocking(true);
 
   std::deque<SocketSession::Frame> outbox;
   std::vector<std::string> sent;
@@ -82,7 +81,6 @@ TEST(SendWhatFits, AGoneClientIsAnErrorAndAFullSocketIsNone) {
   tcp::socket client{io}, served{io};
   client.connect(acceptor.local_endpoint());
   acceptor.accept(served);
-  served.non_blocking(true);
   std::deque<SocketSession::Frame> outbox;
   size_t sentOfFront = 0;
   const auto big = std::make_shared<const std::string>(1 << 20, 'x');

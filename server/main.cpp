@@ -38,9 +38,9 @@ struct Where {
 };
 
 /// Half the cores that the process may run on, rounded up. A loop that sends a chat line to its
-/// members spends as long in the kernel's TCP under its writes as in its own code, and the line's
-/// writer and the database want cores too: on four cores, two loops sent 10,000 players' chat
-/// with a fifth less CPU than four did, and answered their pushes as fast.
+/// members spends most of that time in the kernel's TCP under its writes, and the line's writer
+/// and the database want cores too: on four cores, two loops sent 10,000 players' chat with 7 to
+/// 20 % less CPU than four did, and answered their pushes as fast.
 unsigned DefaultThreads() {
   cpu_set_t cores;
   CPU_ZERO(&cores);

@@ -65,13 +65,19 @@ void LineWriter::Commit(const Line* lines, size_t count) {
     outcomes.assign(count, {});  // Afresh at each try.
     for (size_t i = 0; i < count; ++i) outcomes[i] = store(session, lines[i]);
   });
+  // The kept lines go out together, so that each loop hears once of them all; a refusal is
+  // answered in its place among them.
+  keptRun.clear();
   for (size_t i = 0; i < count; ++i) {
     if (outcomes[i].kept) {
-      kept(lines[i], outcomes[i].text);
-    } else {
-      refused(lines[i], outcomes[i].text);
+      keptRun.push_back({&lines[i], &outcomes[i].text});
+      continue;
     }
+    if (!keptRun.empty()) kept(keptRun);
+    keptRun.clear();
+    refused(lines[i], outcomes[i].text);
   }
+  if (!keptRun.empty()) kept(keptRun);
 }
 
 void LineWriter::Write(std::vector<Line>& lines) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <span>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -35,8 +36,13 @@ class LineWriter {
   };
   /// One line's work inside the group's transaction.
   using Store = std::function<Outcome(Session&, const Line&)>;
-  /// Each kept line, once its transaction has committed.
-  using Kept = std::function<void(const Line&, const std::string& text)>;
+  struct KeptLine {
+    const Line* line;
+    const std::string* text;
+  };
+  /// The lines kept one after another, in order, once their transaction has committed: all of a
+  /// group that no refusal comes between.
+  using Kept = std::function<void(std::span<const KeptLine>)>;
   /// A line that could not be kept, with the reason to answer its sender with.
   using Refused = std::function<void(const Line&, std::string_view why)>;
 
@@ -62,6 +68,7 @@ class LineWriter {
   std::condition_variable wake;
   std::vector<Line> waiting;
   std::vector<Outcome> outcomes;  ///< Of the group being stored, by line.
+  std::vector<KeptLine> keptRun;
   bool stopping = false;
   std::thread thread;
 };

@@ -52,11 +52,7 @@ struct TeamChannel::State {
     writer = std::make_unique<LineWriter>(
         database,
         [this](Session& session, const LineWriter::Line& line) { return Store(session, line); },
-        [this](const LineWriter::Line& line, const std::string& push) {
-          if (push.empty()) return;  // Told through the database, to every process.
-          Deliver({.toTeam = true, .id = line.team, .event = std::string{kLineEvent}, .data = push},
-                  true);
-        },
+        [this](std::span<const LineWriter::KeptLine> lines) { Deliver(lines); },
         [this](const LineWriter::Line& line, std::string_view why) {
           if (why == "not_logged_in") Unbind(line.socket);
           Reply(line.socket, "team_chat_send_message_result", 1, {}, why);
@@ -130,11 +126,36 @@ struct TeamChannel::State {
     if (to.empty()) return;
     // The data is our own compact JSON, so it goes into the envelope as it stands, unless a
     // process that shares the database sent what is not JSON.
-    const std::string frame =
-        ours || Json::accept(heard.data)
-            ? std::string{R"({"status":0,"msg":"","data":)"} + heard.data + R"(,"msg_params":""})"
-            : Envelope(0, Json::object());
-    hub.Emit(to, heard.event, frame);
+    hub.Emit(to, heard.event,
+             ours || Json::accept(heard.data) ? Pushed(heard.data) : Envelope(0, Json::object()));
+  }
+  /// The writer's kept lines, each to its team's sockets in this process; those told through
+  /// the database have no text here.
+  void Deliver(std::span<const LineWriter::KeptLine> lines) {
+    std::vector<std::vector<SocketId>> to;
+    std::vector<std::string> frames;
+    to.reserve(lines.size());
+    frames.reserve(lines.size());
+    {
+      std::lock_guard lock{mutex};
+      for (const auto& [line, text] : lines) {
+        const auto found = topics.find(line->team);
+        if (text->empty() || found == topics.end()) continue;
+        to.emplace_back(found->second.begin(), found->second.end());
+        frames.push_back(Pushed(*text));
+      }
+    }
+    std::vector<SocketHub::Emission> emissions;
+    emissions.reserve(to.size());
+    for (size_t i = 0; i < to.size(); ++i) emissions.push_back({to[i], kLineEvent, frames[i]});
+    hub.Emit(emissions);
+  }
+  static std::string Pushed(std::string_view data) {
+    constexpr std::string_view kHead = R"({"status":0,"msg":"","data":)";
+    constexpr std::string_view kTail = R"(,"msg_params":""})";
+    std::string frame;
+    frame.reserve(kHead.size() + data.size() + kTail.size());
+    return frame.append(kHead).append(data).append(kTail);
   }
 
   // --- The events.

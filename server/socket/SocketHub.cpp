@@ -34,20 +34,20 @@ SocketSession::SocketSession(const asio::any_io_executor& executor, SocketId id,
       ended{executor},
       tokens{double(limits.burst)} {}
 
-void SocketSession::Queue(Frame frame, size_t most) {
+bool SocketSession::Put(Frame frame, size_t most) {
   if (movedTo) {
     asio::post(movedTo->executor, [to = movedTo, frame = std::move(frame), most]() mutable {
       to->Queue(std::move(frame), most);
     });
-    return;
+    return false;
   }
-  if (!open) return;
+  if (!open) return false;
   if (outbox.size() >= most) {
     Close();
-    return;
+    return false;
   }
   outbox.push_back(std::move(frame));
-  wake.cancel();
+  return true;
 }
 
 void SocketSession::Close() {
@@ -55,6 +55,7 @@ void SocketSession::Close() {
   wake.cancel();
   pinger.cancel();
   ended.cancel();
+  Stop();
 }
 
 bool SocketSession::Allow(const SocketLimits& limits) {
@@ -191,30 +192,42 @@ void SocketHub::Emit(SocketId socket, std::string_view event, std::string_view a
 
 void SocketHub::Emit(const std::vector<SocketId>& sockets, std::string_view event,
                      std::string_view argumentJson) {
-  const auto frame = std::make_shared<const std::string>(Wire::EventFrame(event, argumentJson));
-  // The sessions of one thread's loop, which hears of them all at once.
+  const Emission emission{sockets, event, argumentJson};
+  Emit(std::span{&emission, 1});
+}
+
+void SocketHub::Emit(std::span<const Emission> emissions) {
+  // What one thread's loop is to send, which it hears of all at once.
   struct Loop {
     asio::any_io_executor executor;
-    std::vector<std::shared_ptr<SocketSession>> sessions;
+    std::vector<std::pair<std::shared_ptr<SocketSession>, SocketSession::Frame>> frames;
   };
   std::vector<Loop> loops;
   {
     std::lock_guard lock{core->mutex};
-    for (const SocketId socket : sockets) {
-      const auto found = core->sessions.find(socket);
-      auto session = found == core->sessions.end() ? nullptr : found->second.lock();
-      if (!session) continue;
-      auto loop = std::find_if(loops.begin(), loops.end(), [&](const Loop& each) {
-        return each.executor == session->executor;
-      });
-      if (loop == loops.end()) loop = loops.insert(loops.end(), {session->executor, {}});
-      loop->sessions.push_back(std::move(session));
+    for (const Emission& emission : emissions) {
+      const auto frame = std::make_shared<const std::string>(
+          Wire::EventFrame(emission.event, emission.argumentJson));
+      for (const SocketId socket : emission.sockets) {
+        const auto found = core->sessions.find(socket);
+        auto session = found == core->sessions.end() ? nullptr : found->second.lock();
+        if (!session) continue;
+        auto loop = std::find_if(loops.begin(), loops.end(), [&](const Loop& each) {
+          return each.executor == session->executor;
+        });
+        if (loop == loops.end()) {
+          loop = loops.insert(loops.end(), {session->executor, {}});
+          loop->frames.reserve(emission.sockets.size());
+        }
+        loop->frames.emplace_back(std::move(session), frame);
+      }
     }
   }
   for (Loop& loop : loops) {
     asio::post(loop.executor,
-               [sessions = std::move(loop.sessions), frame, most = core->limits.mostQueuedFrames] {
-                 for (const auto& session : sessions) session->Queue(frame, most);
+               [frames = std::move(loop.frames), most = core->limits.mostQueuedFrames] {
+                 for (const auto& [session, frame] : frames) session->Put(frame, most);
+                 for (const auto& [session, frame] : frames) session->Flush();
                });
   }
 }

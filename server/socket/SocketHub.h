@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,13 @@ class SocketHub {
   /// The same to many: the frame is made once, and each thread hears once of its sockets.
   void Emit(const std::vector<SocketId>& sockets, std::string_view event,
             std::string_view argumentJson);
+  struct Emission {
+    const std::vector<SocketId>& sockets;
+    std::string_view event, argumentJson;
+  };
+  /// Several at once: each thread hears once of them all, and a socket that several reach sends
+  /// them together, in the order given.
+  void Emit(std::span<const Emission> emissions);
   void Close(SocketId socket);
   /// How many connections are open.
   size_t Count() const;

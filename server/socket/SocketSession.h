@@ -29,10 +29,17 @@ struct SocketSession {
   /// A frame for the client, shared by all the sockets that a line goes to. One that waits too
   /// long behind others lets the client go.
   using Frame = std::shared_ptr<const std::string>;
-  void Queue(Frame frame, size_t most);
+  void Queue(Frame frame, size_t most) {
+    if (Put(std::move(frame), most)) Flush();
+  }
   void Queue(std::string frame, size_t most) {
     Queue(std::make_shared<const std::string>(std::move(frame)), most);
   }
+  /// Adds the frame to the outbox without sending it yet, so that several can go at once; false
+  /// if there is nothing to flush.
+  bool Put(Frame frame, size_t most);
+  /// Sends what the outbox holds, or wakes whoever does.
+  virtual void Flush() { wake.cancel(); }
   void Close();
   /// Lets `eventsPerSecond` through on average, `burst` at once.
   bool Allow(const SocketLimits& limits);
@@ -61,6 +68,10 @@ struct SocketSession {
   /// Its address's place on the channel, held between requests; the WebSocket that takes the
   /// session over takes it too.
   std::optional<ConnectionLedger::Ticket> place;
+
+ protected:
+  /// What a closing session stops besides its timers.
+  virtual void Stop() {}
 };
 
 /// What a frame from the client does; false if it ends the session.

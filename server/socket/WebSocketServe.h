@@ -16,6 +16,7 @@
 #include "engine/net/SocketIoWire.h"
 #include "server/api/Text.h"
 #include "server/socket/HubCore.h"
+#include "server/socket/SendWhatFits.h"
 #include "server/socket/SocketSession.h"
 
 namespace server {
@@ -23,9 +24,39 @@ namespace server {
 template <class Stream>
 struct StreamSession : SocketSession {
   StreamSession(Stream stream, SocketId id, std::string sid, const SocketLimits& limits)
-      : SocketSession{stream.get_executor(), id, std::move(sid), limits}, ws{std::move(stream)} {}
+      : SocketSession{stream.get_executor(), id, std::move(sid), limits},
+        direct{!stream.Encrypted()},
+        ws{std::move(stream)} {}
 
+  boost::asio::ip::tcp::socket& Socket() { return boost::beast::get_lowest_layer(ws).socket(); }
+
+  /// While the writer waits for frames, a frame is sent the moment it is queued, on the loop that
+  /// queued it: no wake, no operation and no completion for the one write that a line costs.
+  void Flush() override {
+    if (!writerIdle) return;  // The writer is busy and takes it next.
+    if (direct && open && !socket_detail::SendWhatFits(Socket(), outbox, sentOfFront) &&
+        outbox.empty()) {
+      return;
+    }
+    wake.cancel();  // The rest waits for room on the socket, or the writer finds the error.
+  }
+
+  /// Over plain TCP the server's frames are written to the socket itself, several at a time, and
+  /// Beast's stream only reads. Its own few writes (the answer to a client's WebSocket ping or
+  /// close) could then fall inside a frame left half written by a client that has stopped
+  /// reading, which spoils nobody's stream but that client's; the game's clients ping through
+  /// Engine.IO, on the frames written here.
+  const bool direct;
+  bool writerIdle = false;  ///< The writer waits for frames.
+  size_t sentOfFront = 0;   ///< What of the first frame is on the wire already.
   boost::beast::websocket::stream<Stream> ws;
+
+ protected:
+  /// A writer waiting for room on the socket of a client that is let go waits no more.
+  void Stop() override {
+    boost::system::error_code ignored;
+    if (direct) Socket().cancel(ignored);
+  }
 };
 
 namespace socket_detail {
@@ -45,8 +76,19 @@ awaitable<void> Write(std::shared_ptr<StreamSession<Stream>> session) {
   beast::error_code error;
   while (session->open || !session->outbox.empty()) {
     if (session->outbox.empty()) {
+      session->writerIdle = true;
       session->wake.expires_at(SocketSession::Clock::time_point::max());
       co_await session->wake.async_wait(asio::redirect_error(use_awaitable, error));
+      session->writerIdle = false;
+      continue;
+    }
+    if (session->direct) {
+      if (SendWhatFits(session->Socket(), session->outbox, session->sentOfFront)) break;
+      if (session->outbox.empty()) continue;
+      if (!session->open) break;  // What a client that was let go did not take stays unsent.
+      co_await session->Socket().async_wait(asio::ip::tcp::socket::wait_write,
+                                            asio::redirect_error(use_awaitable, error));
+      if (error) break;
       continue;
     }
     const SocketSession::Frame frame = std::move(session->outbox.front());

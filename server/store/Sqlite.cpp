@@ -98,18 +98,24 @@ class Connection final : public Session {
 
  private:
   sqlite3_stmt* Prepare(std::string_view sql, const Values& parameters) {
-    auto& statement = statements[std::string{sql}];
-    if (!statement &&
-        sqlite3_prepare_v3(handle, sql.data(), int(sql.size()), SQLITE_PREPARE_PERSISTENT,
-                           &statement, nullptr) != SQLITE_OK) {
-      statements.erase(std::string{sql});
-      Fail(sqlite3_errcode(handle));
+    // Found without a copy of the text: a chat line's statements come a thousand times a second.
+    auto found = statements.find(sql);
+    if (found == statements.end()) {
+      sqlite3_stmt* made = nullptr;
+      if (sqlite3_prepare_v3(handle, sql.data(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &made,
+                             nullptr) != SQLITE_OK) {
+        Fail(sqlite3_errcode(handle));
+      }
+      found = statements.emplace(std::string{sql}, made).first;
     }
+    sqlite3_stmt* const statement = found->second;
     sqlite3_clear_bindings(statement);
+    std::string name = "$";
     for (size_t at = 0; at < parameters.size(); ++at) {
       // "$1" is a named parameter to SQLite, so it is found by name, whatever the order of use.
-      const int index =
-          sqlite3_bind_parameter_index(statement, ("$" + std::to_string(at + 1)).c_str());
+      name.resize(1);
+      name += std::to_string(at + 1);
+      const int index = sqlite3_bind_parameter_index(statement, name.c_str());
       if (index == 0) continue;
       std::visit(
           [&](const auto& value) {

@@ -1,6 +1,8 @@
 // Some of Asio's headers count on this one having been included.
 #include <utility>
 
+#include <sys/socket.h>
+
 #include <boost/asio/connect.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core/buffers_to_string.hpp>
@@ -256,6 +258,28 @@ TEST_F(HostileSocketTest, ALongPollingSessionKeepsItsPlaceWhileItAnswersPingsAnd
   // Left alone, it goes once it misses a ping, and the address may open another.
   EXPECT_TRUE(Eventually([&] { return !SidOf(poll(http::verb::get, "")).empty(); }, 10s));
   EXPECT_EQ(server.Sockets(), 1u);
+}
+
+TEST_F(HostileSocketTest, AClientThatStopsReadingIsLetGoOnceItsOutboxIsFull) {
+  GameServer slow{*database, {.sockets = {.mostQueuedFrames = 16}}};
+  asio::io_context context;
+  websocket::stream<asio::ip::tcp::socket> ws{context};
+  ConnectFrom(ws.next_layer(), "127.0.0.1", slow.Port());
+  ws.handshake("127.0.0.1", kWebSocket);
+  // Each asks for an answer as long as itself, and nothing here reads the answers, so the
+  // sockets fill, then the outbox; then the server hangs up, and the rest is read to its end.
+  auto talk = std::async(std::launch::async, [&ws] {
+    const std::string ask = "40/" + std::string(60000, 'n');
+    beast::error_code error;
+    for (int i = 0; i < 1000 && !error; ++i) ws.write(asio::buffer(ask), error);
+    char sink[1 << 16];
+    while (!error) ws.next_layer().read_some(asio::buffer(sink), error);
+  });
+  if (talk.wait_for(20s) != std::future_status::ready) {
+    ADD_FAILURE() << "the server kept a client that read nothing";
+    ::shutdown(ws.next_layer().native_handle(), SHUT_RDWR);  // Frees the waiting thread.
+  }
+  talk.get();
 }
 
 TEST_F(HostileSocketTest, AFloodFromOneSocketIsDroppedBeyondItsShare) {

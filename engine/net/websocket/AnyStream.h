@@ -120,6 +120,7 @@ class AnyStream {
   struct Carrier {
     virtual ~Carrier() = default;
     virtual boost::beast::tcp_stream& Tcp() = 0;
+    virtual bool Encrypted() const = 0;
     virtual void ReadSome(const ReadBuffers& buffers, Transferred done) = 0;
     virtual void WriteSome(const WriteBuffers& buffers, Transferred done) = 0;
     /// The WebSocket's closing: TLS's close_notify first where there is TLS.
@@ -136,6 +137,9 @@ class AnyStream {
   /// The TCP stream at the bottom, whatever lies between: Beast closes it when the WebSocket
   /// times out, and it keeps the connection's expiry.
   boost::beast::tcp_stream& next_layer() { return carrier->Tcp(); }
+  /// Whether TLS lies between the caller and TCP: what is written to the TCP stream beneath
+  /// goes to the peer as it stands only when it does not.
+  bool Encrypted() const { return carrier->Encrypted(); }
 
   template <class MutableBufferSequence, class Token>
   auto async_read_some(const MutableBufferSequence& buffers, Token&& token) {

@@ -10,6 +10,7 @@ struct Plain final : AnyStream::Carrier {
   explicit Plain(boost::beast::tcp_stream stream) : stream{std::move(stream)} {}
 
   boost::beast::tcp_stream& Tcp() override { return stream; }
+  bool Encrypted() const override { return false; }
   void ReadSome(const AnyStream::ReadBuffers& buffers, AnyStream::Transferred done) override {
     stream.async_read_some(buffers, std::move(done));
   }

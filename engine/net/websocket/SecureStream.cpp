@@ -11,6 +11,7 @@ struct Secure final : AnyStream::Carrier {
   explicit Secure(AnyStream::Tls stream) : stream{std::move(stream)} {}
 
   boost::beast::tcp_stream& Tcp() override { return stream.next_layer(); }
+  bool Encrypted() const override { return true; }
   void ReadSome(const AnyStream::ReadBuffers& buffers, AnyStream::Transferred done) override {
     stream.async_read_some(buffers, std::move(done));
   }

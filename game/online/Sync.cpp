@@ -10,6 +10,7 @@
 #include "game/online/Protocols.h"
 #include "game/online/Replies.h"
 #include "game/startup/SaveToast.h"
+#include "game/store/StorePacks.h"
 
 namespace game {
 
@@ -18,6 +19,18 @@ namespace Login = DataLoginUtils;
 namespace {
 
 constexpr std::string_view kSyncTimer = "DoSyncData";
+
+/// What the store delivered while the choice was open, on top of the save just pulled. It lands
+/// in the frame of the pull, with the list emptied, so in one commit: once, whenever a kill comes.
+void GrantDeliveredDuringChoice() {
+  const Json delivered =
+      Json::TryParse(Login::SyncChoiceDeliveries.Get()).value_or(Json{Json::Array{}});
+  if (delivered.IsArray()) {
+    for (const Json& storeId : delivered.AsArray()) {
+      if (storeId.IsString()) StorePacks::GrantAgain(storeId.AsString());
+    }
+  }
+}
 
 /// Codes that say the server was not reached, or not in a state to answer.
 bool IsBackOffCode(int64_t code) {
@@ -181,6 +194,7 @@ void APIServerManager::ChooseLocal(const std::function<void()>& callBack, const 
   if (callBack) callBack();
   IsChooseData = false;
   Login::SyncChoiceOpen.Delete();
+  Login::SyncChoiceDeliveries.Delete();  // This save holds them already.
   // The forced push that follows takes the device's save whole.
   if (versions.IsObject()) DataSyncUtils::TakeServerVersions(versions, {});
   NeedForcedPush();
@@ -195,7 +209,13 @@ void APIServerManager::ChooseServer(const std::string& allDatas,
   Login::SyncChoiceOpen.Delete();
   if (versions.IsObject()) DataSyncUtils::TakeServerVersions(versions, {});
   NeedForcedPush();
-  if (DataSyncUtils::SaveData(allDatas)) SaveToast::Tell("Save/FromServer");
+  if (DataSyncUtils::SaveData(allDatas)) {
+    SaveToast::Tell("Save/FromServer");
+    // What it holds now is the server's: only what comes next is this device's own.
+    DataSyncUtils::MarkPushed();
+    GrantDeliveredDuringChoice();
+  }
+  Login::SyncChoiceDeliveries.Delete();
   // The new user id before anything that pushes or reloads on the event.
   if (callBack) callBack();
   DataSyncUtils::ClearSyncDatas();

@@ -22,8 +22,11 @@ constexpr int kFullHearts = 5;
 
 }  // namespace
 
-Players::Players(std::vector<std::string> gameNames)
-    : names{gameNames}, games{{.names = std::move(gameNames), .data = folder.Path()}} {}
+Players::Players(std::vector<std::string> gameNames, std::string database)
+    : names{gameNames},
+      games{
+          {.names = std::move(gameNames), .data = folder.Path(), .database = std::move(database)}} {
+}
 
 Json Players::Do(std::string_view line) {
   const Json answer = games.Answer(line);

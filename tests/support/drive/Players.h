@@ -18,7 +18,8 @@ namespace tools {
 /// them does as a player would: read the screen, tap it, and close what opens by itself.
 class Players {
  public:
-  explicit Players(std::vector<std::string> gameNames);
+  /// On SQLite, or on the PostgreSQL database at `database`.
+  explicit Players(std::vector<std::string> gameNames, std::string database = "");
 
   /// A line as `mellowbrook-drive --games` takes it; a refusal fails the test.
   engine::Json Do(std::string_view line);

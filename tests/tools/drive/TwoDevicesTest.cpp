@@ -101,11 +101,14 @@ TEST_F(TwoDevices, APlayerTakesTheirSaveToASecondDevice) {
   EXPECT_EQ(Balances("bob"), annBalances);
   EXPECT_EQ(players.Pref("bob", "SyncForceLastDeviceId"), 0);  // Its save is the server's now.
 
-  // The first device plays on, and its push is refused: it logs in again and takes the save
-  // that now counts.
+  // The first device plays on, and its push is refused: it holds a win that the server never
+  // saw, so the player is asked, and here takes the save that now counts.
   Do("stop ann");
   Do("start ann");
   players.WinAndReturn("ann", 21);
+  Do("ann: until ChooseDataController 20");
+  Do("ann: wait 1");
+  Do(fmt::format("ann: tap {}", players.Find("ann", "btnChoose", "serverDataItemUI")));
   Do("ann: wait 10");
   players.ClearPopups("ann");
   EXPECT_EQ(players.Pref("ann", "SyncUserId"), account);

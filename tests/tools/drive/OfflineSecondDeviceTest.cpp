@@ -1,0 +1,238 @@
+#include <chrono>
+#include <optional>
+#include <thread>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "engine/net/Http.h"
+#include "engine/storage/Json.h"
+#include "server/store/Database.h"
+#include "tests/support/drive/Players.h"
+#include "tests/support/server/Databases.h"
+
+namespace tools {
+namespace {
+
+using engine::Json;
+
+constexpr char kGemPack[] = "com.brisklark.plumtoast.gem01";
+
+/// What a player sees of a save: the gems, the first world's coins and its highest open level.
+struct Progress {
+  int gems = 0, coins = 0, unlocked = 0;
+  bool operator==(const Progress&) const = default;
+  friend std::ostream& operator<<(std::ostream& out, const Progress& p) {
+    return out << fmt::format("{} gems, {} coins, level {}", p.gems, p.coins, p.unlocked);
+  }
+};
+
+Progress Of(const Json& currency, const Json& world) {
+  return {currency["pg"].IntOr(0), world["map_coin"].IntOr(0), world["unlock"].IntOr(0)};
+}
+
+/// A player's two devices on one account, each a game of its own, on each database: one plays
+/// offline while the other buys, and the first is asked which save to keep.
+class OfflineSecondDevice : public test::EachDatabase {
+ protected:
+  void SetUp() override {
+    EachDatabase::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    players.emplace(std::vector<std::string>{"ann", "bob"}, IsPostgres() ? Where() : "");
+  }
+
+  Json Do(std::string_view line) { return players->Do(line); }
+
+  Progress OnDevice(std::string_view game) {
+    return Of(players->Stored(game, "cr_i"), players->Stored(game, "world1_i"));
+  }
+
+  /// The account's save as the server keeps it.
+  Progress OnServer(int64_t user) {
+    const auto database =
+        server::Database::Open(IsPostgres() ? Where() : players->ServerFolder().string());
+    Json stores = Json::Object{};
+    database->Read([&](server::Session& session) {
+      for (const auto& row : session.Query(
+               "SELECT store, body FROM saves WHERE user_id = $1 AND store IN ('cr_i', 'world1_i')",
+               {user})) {
+        stores.Set(row.Text(0), Json::Parse(row.Text(1)));
+      }
+    });
+    return Of(stores["cr_i"], stores["world1_i"]);
+  }
+
+  /// Closes what a purchase, a daily bonus or the network's first login brought, and whatever
+  /// else the map opens by itself.
+  void BackToTheMap(std::string_view game) {
+    Json reached;
+    for (int tries = 0; tries < 4; ++tries) {
+      if (players->Count(game, "RewardIAP2020Popup") > 0) {
+        // It answers taps once its items have come in.
+        Do(fmt::format("{}: until btnTaptocontinue 10", game));
+        Do(fmt::format("{}: wait 1", game));
+        players->Tap(game, "btnTaptocontinue");
+        Do(fmt::format("{}: wait 2", game));
+      }
+      reached = players->Answer(fmt::format("{}: reach LevelMap 60", game));
+      if (reached["ok"].AsBool()) return;
+    }
+    ADD_FAILURE() << game << " never came back to the map: " << reached.Dump();
+  }
+
+  /// From the map's settings to the social network's own login.
+  void OpenSocialLogin(std::string_view game) {
+    players->ClearPopups(game);
+    for (const char* step : {"btnMenu", "btnSetting", "btnLike", "btnLogin"}) {
+      Do(fmt::format("{}: until {} 10", game, step));
+      Do(fmt::format("{}: wait 1", game));
+      Do(fmt::format("{}: tap {}", game, step));
+    }
+    Do(fmt::format("{}: until AccountChooser 10", game));
+    Do(fmt::format("{}: wait 1", game));
+  }
+
+  /// Ann's account on the network, taken to Bob's device with its code: the account's id.
+  int64_t OneAccountOnTwoDevices() {
+    players->WinAndReturn("ann", 3);
+    Do("ann: wait 5");
+    const int64_t account = players->Pref("ann", "SyncUserId");
+    OpenSocialLogin("ann");
+    Do("ann: type Maya");
+    Do("ann: tap btnCreate");
+    Do("ann: wait 7");
+    const Json social = players->Stored("ann", "social_s");
+    const auto asked = engine::Http::Post(
+        Do("server url").Text() + "/social/code",
+        {{"device_id", players->DeviceOf("ann")}, {"id", social["fbId"].Text()}});
+    engine::Http::WaitWhileBusy();
+    engine::Http::Pump();
+    const std::string code = Json::Parse(asked.Result().body)["code"].Text();
+
+    players->WinAndReturn("bob", 2);
+    Do("bob: wait 5");
+    OpenSocialLogin("bob");
+    Do("bob: tap codeEntry");
+    Do(fmt::format("bob: type {}", code));
+    // The server tells the devices apart by the second of their last sync.
+    std::this_thread::sleep_for(std::chrono::milliseconds{1100});
+    Do("bob: tap btnUseCode");
+    Do("bob: until ChooseDataController 20");
+    Do(fmt::format("bob: tap {}", players->Find("bob", "btnChoose", "serverDataItemUI")));
+    Do("bob: wait 8");
+    BackToTheMap("bob");
+    EXPECT_EQ(players->Pref("bob", "SyncUserId"), account);
+    return account;
+  }
+
+  /// Ann wins the next level offline while Bob buys gems online: Ann's progress, Bob's, and the
+  /// account's id. Ann then comes back online and is asked.
+  struct Apart {
+    Progress offline, bought;
+    int64_t account;
+  };
+  Apart PlayApart() {
+    const int64_t account = OneAccountOnTwoDevices();
+    Do("stop ann");
+    Do("start ann");
+    Do("ann: online off");
+    players->WinAndReturn("ann", 4);
+    const Progress offline = OnDevice("ann");
+
+    players->TapUntil("bob", "btnGems", "tabGem");
+    players->TapUntil("bob", players->Find("bob", "gemPack1/btnBuy"),
+                      "TestStoreSheet/sheet/btnBuy");
+    players->TapUntil("bob", "TestStoreSheet/sheet/btnBuy", "btnTaptocontinue");
+    players->Tap("bob", "btnTaptocontinue");
+    Do("bob: wait 2");
+    players->Tap("bob", players->Find("bob", "btnClose", "Shop"));
+    Do("bob: wait 2");
+    BackToTheMap("bob");
+    EXPECT_TRUE(
+        players->Eventually("bob", [&] { return players->Pref("bob", "SyncUnpushed") == 0; }));
+    const Progress bought = OnDevice("bob");
+    EXPECT_EQ(OnServer(account), bought);
+    EXPECT_GT(bought.gems, offline.gems);
+    EXPECT_GT(offline.unlocked, bought.unlocked);
+    return {offline, bought, account};
+  }
+
+  /// The choice on Ann's device, as she sees it.
+  void AskedOnAnn(const Apart& apart, const std::string& shot) {
+    Do("ann: until ChooseDataController 30");
+    Do("ann: wait 1");
+    Do(fmt::format("ann: shot {}", shot));
+    EXPECT_THAT(players->Text("ann", "localDataItemUI/Image/Image/txtLevel"),
+                testing::HasSubstr(std::to_string(apart.offline.unlocked)));
+    EXPECT_THAT(players->Text("ann", "serverDataItemUI/Image/Image/txtLevel"),
+                testing::HasSubstr(std::to_string(apart.bought.unlocked)));
+    EXPECT_THAT(players->Texts("ann", "serverDataItemUI"),
+                testing::Contains(std::to_string(apart.bought.gems)));
+  }
+
+  /// Bob has nothing of his own unpushed: once his line comes back he takes the kept save
+  /// without a question.
+  void BobTakesItQuietly() {
+    Do("bob: online off");
+    Do("bob: wait 4");
+    Do("bob: online on");
+    Do("bob: wait 12");
+    EXPECT_EQ(players->Count("bob", "ChooseDataController"), 0);
+    BackToTheMap("bob");
+  }
+
+  std::optional<Players> players;
+};
+
+TEST_P(OfflineSecondDevice, SheKeepsTheOfflineWinAndTheOtherDeviceFollows) {
+  const Apart apart = PlayApart();
+  Do("ann: online on");
+  AskedOnAnn(apart, (folder.Path() / "choice.png").string());
+  Do(fmt::format("ann: tap {}", players->Find("ann", "btnChoose", "localDataItemUI")));
+  Do("ann: wait 8");
+  BackToTheMap("ann");
+  EXPECT_EQ(OnDevice("ann"), apart.offline);
+  EXPECT_EQ(OnServer(apart.account), apart.offline);
+  BobTakesItQuietly();
+  EXPECT_EQ(OnDevice("bob"), apart.offline);
+  EXPECT_EQ(Do("ann: problems"), Json{Json::Array{}});
+  EXPECT_EQ(Do("bob: problems"), Json{Json::Array{}});
+}
+
+// The choice stays open across a quit, with nothing pushed meanwhile, and what the store
+// delivered while it was open is granted again on top of the server's save, once.
+TEST_P(OfflineSecondDevice, SheTakesTheOtherDevicesSaveAndKeepsWhatSheBoughtMeanwhile) {
+  const Apart apart = PlayApart();
+  Do("ann: online on");
+  AskedOnAnn(apart, (folder.Path() / "choice.png").string());
+  Do(fmt::format("ann: store deliver {}", kGemPack));
+  Do("ann: wait 3");
+  const int pack = OnDevice("ann").gems - apart.offline.gems;
+  EXPECT_GT(pack, 0);
+
+  Do("stop ann");
+  EXPECT_EQ(OnServer(apart.account), apart.bought);
+  Do("start ann");
+  AskedOnAnn(apart, (folder.Path() / "again.png").string());
+  EXPECT_EQ(OnServer(apart.account), apart.bought);
+  Do(fmt::format("ann: tap {}", players->Find("ann", "btnChoose", "serverDataItemUI")));
+  Do("ann: wait 8");
+  BackToTheMap("ann");
+  Progress kept = apart.bought;
+  kept.gems += pack;
+  EXPECT_EQ(OnDevice("ann"), kept);
+  EXPECT_EQ(Do("ann: purchases"), Json{Json::Array{Json{kGemPack}}});
+  EXPECT_TRUE(players->Eventually("ann", [&] { return OnServer(apart.account) == kept; }));
+  // Once: a restart grants nothing more.
+  players->Restart("ann");
+  EXPECT_EQ(OnDevice("ann"), kept);
+  BobTakesItQuietly();
+  EXPECT_EQ(OnDevice("bob"), kept);
+  EXPECT_EQ(Do("ann: problems"), Json{Json::Array{}});
+  EXPECT_EQ(Do("bob: problems"), Json{Json::Array{}});
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, OfflineSecondDevice, test::kBothDatabases);
+
+}  // namespace
+}  // namespace tools

@@ -21,7 +21,7 @@ namespace {
 constexpr std::string_view kSyncTimer = "DoSyncData";
 
 /// What the store delivered while the choice was open, on top of the save just pulled. It lands
-/// in the frame of the pull, with the list emptied, so in one commit: once, whenever a kill comes.
+/// in the frame of the pull, so in one commit with it: once, whenever a kill comes.
 void GrantDeliveredDuringChoice() {
   const Json delivered =
       Json::TryParse(Login::SyncChoiceDeliveries.Get()).value_or(Json{Json::Array{}});
@@ -138,6 +138,10 @@ void APIServerManager::OnPush(APIResultBase& reply, const Push& sent) {
     // full one must not take it away.
     if (sent.forceLastDeviceId == 1 && sent.forcedMark == forcedPushMark) {
       Login::SyncForceLastDeviceId = 0;
+      // The save she chose is the server's, with what the store delivered meanwhile. Until
+      // then another device's push may open the choice again, and they are granted again on
+      // whichever save she keeps that time.
+      Login::SyncChoiceDeliveries.Delete();
     }
     if (sent.full && sent.fullMark == fullPushMark) Login::SyncAllDatas = 0;
     Login::SetSyncLastTime(push->lastTimeSync);
@@ -194,7 +198,6 @@ void APIServerManager::ChooseLocal(const std::function<void()>& callBack, const 
   if (callBack) callBack();
   IsChooseData = false;
   Login::SyncChoiceOpen.Delete();
-  Login::SyncChoiceDeliveries.Delete();  // This save holds them already.
   // The forced push that follows takes the device's save whole.
   if (versions.IsObject()) DataSyncUtils::TakeServerVersions(versions, {});
   NeedForcedPush();
@@ -215,7 +218,6 @@ void APIServerManager::ChooseServer(const std::string& allDatas,
     DataSyncUtils::MarkPushed();
     GrantDeliveredDuringChoice();
   }
-  Login::SyncChoiceDeliveries.Delete();
   // The new user id before anything that pushes or reloads on the event.
   if (callBack) callBack();
   DataSyncUtils::ClearSyncDatas();

@@ -39,7 +39,7 @@ inline constexpr PrefValue<std::string> SyncServer{"SyncServer"};
 inline constexpr PrefValue<int> SyncChoiceOpen{"SyncChoiceOpen"};
 /// The products that the store delivered while that choice was open, as a JSON array of their
 /// store ids: granted again on top of the server's save if she takes it. Saved with the grant,
-/// and emptied with the choice, so each is granted once whenever the game is killed.
+/// and emptied once the server has taken the save she chose.
 inline constexpr PrefValue<std::string> SyncChoiceDeliveries{"SyncChoiceDeliveries"};
 
 std::string PlayerCountry();

@@ -130,6 +130,7 @@ class OfflineSecondDevice : public test::EachDatabase {
   struct Apart {
     Progress offline, bought;
     int64_t account;
+    int pack;  ///< The gems of the pack that Bob bought.
   };
   Apart PlayApart() {
     const int64_t account = OneAccountOnTwoDevices();
@@ -139,6 +140,7 @@ class OfflineSecondDevice : public test::EachDatabase {
     players->WinAndReturn("ann", 4);
     const Progress offline = OnDevice("ann");
 
+    const int before = OnDevice("bob").gems;
     players->TapUntil("bob", "btnGems", "tabGem");
     players->TapUntil("bob", players->Find("bob", "gemPack1/btnBuy"),
                       "TestStoreSheet/sheet/btnBuy");
@@ -154,7 +156,7 @@ class OfflineSecondDevice : public test::EachDatabase {
     EXPECT_EQ(OnServer(account), bought);
     EXPECT_GT(bought.gems, offline.gems);
     EXPECT_GT(offline.unlocked, bought.unlocked);
-    return {offline, bought, account};
+    return {offline, bought, account, bought.gems - before};
   }
 
   /// The choice on Ann's device, as she sees it.
@@ -208,7 +210,7 @@ TEST_P(OfflineSecondDevice, SheTakesTheOtherDevicesSaveAndKeepsWhatSheBoughtMean
   Do(fmt::format("ann: store deliver {}", kGemPack));
   Do("ann: wait 3");
   const int pack = OnDevice("ann").gems - apart.offline.gems;
-  EXPECT_GT(pack, 0);
+  EXPECT_EQ(pack, apart.pack);
 
   Do("stop ann");
   EXPECT_EQ(OnServer(apart.account), apart.bought);
@@ -230,6 +232,37 @@ TEST_P(OfflineSecondDevice, SheTakesTheOtherDevicesSaveAndKeepsWhatSheBoughtMean
   EXPECT_EQ(OnDevice("bob"), kept);
   EXPECT_EQ(Do("ann: problems"), Json{Json::Array{}});
   EXPECT_EQ(Do("bob: problems"), Json{Json::Array{}});
+}
+
+// The game killed as the store delivers during the choice, and again as she takes the server's
+// save: whichever moment the kill came, the pack is hers once.
+TEST_P(OfflineSecondDevice, AKillAsThePackComesOrAsSheChoosesGrantsItOnce) {
+  const Apart apart = PlayApart();
+  Do("ann: online on");
+  AskedOnAnn(apart, (folder.Path() / "choice.png").string());
+  Do(fmt::format("ann: store deliver {}", kGemPack));
+  Do("kill ann");
+  Do("start ann");
+  AskedOnAnn(apart, (folder.Path() / "again.png").string());
+  Do("ann: wait 3");
+  EXPECT_EQ(OnDevice("ann").gems, apart.offline.gems + apart.pack);
+
+  Do(fmt::format("ann: tap {}", players->Find("ann", "btnChoose", "serverDataItemUI")));
+  Do("kill ann");
+  Do("start ann");
+  // Killed before the choice reached the disk, she is asked again.
+  if (players->Answer("ann: until ChooseDataController 10")["ok"].AsBool()) {
+    Do("ann: wait 1");
+    Do(fmt::format("ann: tap {}", players->Find("ann", "btnChoose", "serverDataItemUI")));
+  }
+  Do("ann: wait 8");
+  BackToTheMap("ann");
+  Progress kept = apart.bought;
+  kept.gems += apart.pack;
+  EXPECT_EQ(OnDevice("ann"), kept);
+  EXPECT_EQ(Do("ann: purchases"), Json{Json::Array{Json{kGemPack}}});
+  EXPECT_TRUE(players->Eventually("ann", [&] { return OnServer(apart.account) == kept; }));
+  EXPECT_EQ(Do("ann: problems"), Json{Json::Array{}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, OfflineSecondDevice, test::kBothDatabases);

@@ -53,6 +53,15 @@ class Players {
   /// Ends the game as a player does and starts it again, back on a quiet map.
   void Restart(std::string_view game);
 
+  /// From the map's settings to the social network's own login, its account chooser open.
+  void OpenSocialLogin(std::string_view game);
+  /// The code with which another device joins the game's account on the social network, asked
+  /// for as the chooser's key button asks.
+  std::string AccountCode(std::string_view game);
+  /// Enters the code in the chooser that `OpenSocialLogin` opened, and waits for the choice
+  /// between the game's own save and the account's.
+  void JoinWithCode(std::string_view game, std::string_view code);
+
   /// Starts the next level from the map and quits it, which costs a heart.
   void LoseAHeart(std::string_view game);
   /// The hearts as the save holds them.

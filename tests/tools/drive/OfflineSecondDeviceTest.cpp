@@ -1,11 +1,8 @@
-#include <chrono>
 #include <optional>
-#include <thread>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include "engine/net/Http.h"
 #include "engine/storage/Json.h"
 #include "server/store/Database.h"
 #include "tests/support/drive/Players.h"
@@ -80,44 +77,21 @@ class OfflineSecondDevice : public test::EachDatabase {
     ADD_FAILURE() << game << " never came back to the map: " << reached.Dump();
   }
 
-  /// From the map's settings to the social network's own login.
-  void OpenSocialLogin(std::string_view game) {
-    players->ClearPopups(game);
-    for (const char* step : {"btnMenu", "btnSetting", "btnLike", "btnLogin"}) {
-      Do(fmt::format("{}: until {} 10", game, step));
-      Do(fmt::format("{}: wait 1", game));
-      Do(fmt::format("{}: tap {}", game, step));
-    }
-    Do(fmt::format("{}: until AccountChooser 10", game));
-    Do(fmt::format("{}: wait 1", game));
-  }
-
   /// Ann's account on the network, taken to Bob's device with its code: the account's id.
   int64_t OneAccountOnTwoDevices() {
     players->WinAndReturn("ann", 3);
     Do("ann: wait 5");
     const int64_t account = players->Pref("ann", "SyncUserId");
-    OpenSocialLogin("ann");
+    players->OpenSocialLogin("ann");
     Do("ann: type Maya");
     Do("ann: tap btnCreate");
     Do("ann: wait 7");
-    const Json social = players->Stored("ann", "social_s");
-    const auto asked = engine::Http::Post(
-        Do("server url").Text() + "/social/code",
-        {{"device_id", players->DeviceOf("ann")}, {"id", social["fbId"].Text()}});
-    engine::Http::WaitWhileBusy();
-    engine::Http::Pump();
-    const std::string code = Json::Parse(asked.Result().body)["code"].Text();
+    const std::string code = players->AccountCode("ann");
 
     players->WinAndReturn("bob", 2);
     Do("bob: wait 5");
-    OpenSocialLogin("bob");
-    Do("bob: tap codeEntry");
-    Do(fmt::format("bob: type {}", code));
-    // The server tells the devices apart by the second of their last sync.
-    std::this_thread::sleep_for(std::chrono::milliseconds{1100});
-    Do("bob: tap btnUseCode");
-    Do("bob: until ChooseDataController 20");
+    players->OpenSocialLogin("bob");
+    players->JoinWithCode("bob", code);
     Do(fmt::format("bob: tap {}", players->Find("bob", "btnChoose", "serverDataItemUI")));
     Do("bob: wait 8");
     BackToTheMap("bob");
@@ -126,7 +100,7 @@ class OfflineSecondDevice : public test::EachDatabase {
   }
 
   /// Ann wins the next level offline while Bob buys gems online: Ann's progress, Bob's, and the
-  /// account's id. Ann then comes back online and is asked.
+  /// account's id. Ann then comes back online and is asked which to keep.
   struct Apart {
     Progress offline, bought;
     int64_t account;
@@ -156,7 +130,21 @@ class OfflineSecondDevice : public test::EachDatabase {
     EXPECT_EQ(OnServer(account), bought);
     EXPECT_GT(bought.gems, offline.gems);
     EXPECT_GT(offline.unlocked, bought.unlocked);
-    return {offline, bought, account, bought.gems - before};
+    const Apart apart{offline, bought, account, bought.gems - before};
+    Do("ann: online on");
+    AskedOnAnn(apart, (folder.Path() / "choice.png").string());
+    return apart;
+  }
+
+  /// Ann taps "Play this one" on a side of the choice: "local" or "server".
+  void Choose(std::string_view side) {
+    Do(fmt::format("ann: tap {}",
+                   players->Find("ann", "btnChoose", fmt::format("{}DataItemUI", side))));
+  }
+
+  void ExpectNoProblems() {
+    EXPECT_EQ(Do("ann: problems"), Json{Json::Array{}});
+    EXPECT_EQ(Do("bob: problems"), Json{Json::Array{}});
   }
 
   /// The choice on Ann's device, as she sees it.
@@ -170,6 +158,17 @@ class OfflineSecondDevice : public test::EachDatabase {
                 testing::HasSubstr(std::to_string(apart.bought.unlocked)));
     EXPECT_THAT(players->Texts("ann", "serverDataItemUI"),
                 testing::Contains(std::to_string(apart.bought.gems)));
+  }
+
+  /// The server's save with the pack that the store delivered during the choice, once, on Ann's
+  /// device and then on the server.
+  Progress KeptWithThePack(const Apart& apart) {
+    Progress kept = apart.bought;
+    kept.gems += apart.pack;
+    EXPECT_EQ(OnDevice("ann"), kept);
+    EXPECT_EQ(Do("ann: purchases"), Json{Json::Array{Json{kGemPack}}});
+    EXPECT_TRUE(players->Eventually("ann", [&] { return OnServer(apart.account) == kept; }));
+    return kept;
   }
 
   /// Bob has nothing of his own unpushed: once his line comes back he takes the kept save
@@ -188,58 +187,45 @@ class OfflineSecondDevice : public test::EachDatabase {
 
 TEST_P(OfflineSecondDevice, SheKeepsTheOfflineWinAndTheOtherDeviceFollows) {
   const Apart apart = PlayApart();
-  Do("ann: online on");
-  AskedOnAnn(apart, (folder.Path() / "choice.png").string());
-  Do(fmt::format("ann: tap {}", players->Find("ann", "btnChoose", "localDataItemUI")));
+  Choose("local");
   Do("ann: wait 8");
   BackToTheMap("ann");
   EXPECT_EQ(OnDevice("ann"), apart.offline);
   EXPECT_EQ(OnServer(apart.account), apart.offline);
   BobTakesItQuietly();
   EXPECT_EQ(OnDevice("bob"), apart.offline);
-  EXPECT_EQ(Do("ann: problems"), Json{Json::Array{}});
-  EXPECT_EQ(Do("bob: problems"), Json{Json::Array{}});
+  ExpectNoProblems();
 }
 
 // The choice stays open across a quit, with nothing pushed meanwhile, and what the store
 // delivered while it was open is granted again on top of the server's save, once.
 TEST_P(OfflineSecondDevice, SheTakesTheOtherDevicesSaveAndKeepsWhatSheBoughtMeanwhile) {
   const Apart apart = PlayApart();
-  Do("ann: online on");
-  AskedOnAnn(apart, (folder.Path() / "choice.png").string());
   Do(fmt::format("ann: store deliver {}", kGemPack));
   Do("ann: wait 3");
-  const int pack = OnDevice("ann").gems - apart.offline.gems;
-  EXPECT_EQ(pack, apart.pack);
+  EXPECT_EQ(OnDevice("ann").gems, apart.offline.gems + apart.pack);
 
   Do("stop ann");
   EXPECT_EQ(OnServer(apart.account), apart.bought);
   Do("start ann");
   AskedOnAnn(apart, (folder.Path() / "again.png").string());
   EXPECT_EQ(OnServer(apart.account), apart.bought);
-  Do(fmt::format("ann: tap {}", players->Find("ann", "btnChoose", "serverDataItemUI")));
+  Choose("server");
   Do("ann: wait 8");
   BackToTheMap("ann");
-  Progress kept = apart.bought;
-  kept.gems += pack;
-  EXPECT_EQ(OnDevice("ann"), kept);
-  EXPECT_EQ(Do("ann: purchases"), Json{Json::Array{Json{kGemPack}}});
-  EXPECT_TRUE(players->Eventually("ann", [&] { return OnServer(apart.account) == kept; }));
+  const Progress kept = KeptWithThePack(apart);
   // Once: a restart grants nothing more.
   players->Restart("ann");
   EXPECT_EQ(OnDevice("ann"), kept);
   BobTakesItQuietly();
   EXPECT_EQ(OnDevice("bob"), kept);
-  EXPECT_EQ(Do("ann: problems"), Json{Json::Array{}});
-  EXPECT_EQ(Do("bob: problems"), Json{Json::Array{}});
+  ExpectNoProblems();
 }
 
 // The game killed as the store delivers during the choice, and again as she takes the server's
 // save: whichever moment the kill came, the pack is hers once.
 TEST_P(OfflineSecondDevice, AKillAsThePackComesOrAsSheChoosesGrantsItOnce) {
   const Apart apart = PlayApart();
-  Do("ann: online on");
-  AskedOnAnn(apart, (folder.Path() / "choice.png").string());
   Do(fmt::format("ann: store deliver {}", kGemPack));
   Do("kill ann");
   Do("start ann");
@@ -247,22 +233,18 @@ TEST_P(OfflineSecondDevice, AKillAsThePackComesOrAsSheChoosesGrantsItOnce) {
   Do("ann: wait 3");
   EXPECT_EQ(OnDevice("ann").gems, apart.offline.gems + apart.pack);
 
-  Do(fmt::format("ann: tap {}", players->Find("ann", "btnChoose", "serverDataItemUI")));
+  Choose("server");
   Do("kill ann");
   Do("start ann");
   // Killed before the choice reached the disk, she is asked again.
   if (players->Answer("ann: until ChooseDataController 10")["ok"].AsBool()) {
     Do("ann: wait 1");
-    Do(fmt::format("ann: tap {}", players->Find("ann", "btnChoose", "serverDataItemUI")));
+    Choose("server");
   }
   Do("ann: wait 8");
   BackToTheMap("ann");
-  Progress kept = apart.bought;
-  kept.gems += apart.pack;
-  EXPECT_EQ(OnDevice("ann"), kept);
-  EXPECT_EQ(Do("ann: purchases"), Json{Json::Array{Json{kGemPack}}});
-  EXPECT_TRUE(players->Eventually("ann", [&] { return OnServer(apart.account) == kept; }));
-  EXPECT_EQ(Do("ann: problems"), Json{Json::Array{}});
+  KeptWithThePack(apart);
+  ExpectNoProblems();
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, OfflineSecondDevice, test::kBothDatabases);

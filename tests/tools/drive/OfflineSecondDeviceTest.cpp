@@ -59,20 +59,15 @@ class OfflineSecondDevice : public test::EachDatabase {
     return Of(stores["cr_i"], stores["world1_i"]);
   }
 
-  /// Closes what a purchase, a daily bonus or the network's first login brought, and whatever
-  /// else the map opens by itself.
+  /// Closes what a purchase or a daily bonus brought, and whatever else the map opens by itself.
   void BackToTheMap(std::string_view game) {
     Json reached;
     for (int tries = 0; tries < 4; ++tries) {
-      if (players->Count(game, "RewardIAP2020Popup") > 0) {
-        // It answers taps once its items have come in.
-        Do(fmt::format("{}: until btnTaptocontinue 10", game));
-        Do(fmt::format("{}: wait 1", game));
-        players->Tap(game, "btnTaptocontinue");
-        Do(fmt::format("{}: wait 2", game));
-      }
       reached = players->Answer(fmt::format("{}: reach LevelMap 60", game));
       if (reached["ok"].AsBool()) return;
+      const std::string onward = players->Find(game, "btnTaptocontinue");
+      if (!onward.empty()) players->Tap(game, onward);
+      Do(fmt::format("{}: wait 2", game));
     }
     ADD_FAILURE() << game << " never came back to the map: " << reached.Dump();
   }

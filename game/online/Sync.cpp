@@ -10,6 +10,7 @@
 #include "game/online/Protocols.h"
 #include "game/online/Replies.h"
 #include "game/startup/SaveToast.h"
+#include "game/store/StorePacks.h"
 
 namespace game {
 
@@ -18,6 +19,18 @@ namespace Login = DataLoginUtils;
 namespace {
 
 constexpr std::string_view kSyncTimer = "DoSyncData";
+
+/// What the store delivered while the choice was open, on top of the save just pulled. It lands
+/// in the frame of the pull, so in one commit with it: once, whenever a kill comes.
+void GrantDeliveredDuringChoice() {
+  const Json delivered =
+      Json::TryParse(Login::SyncChoiceDeliveries.Get()).value_or(Json{Json::Array{}});
+  if (delivered.IsArray()) {
+    for (const Json& storeId : delivered.AsArray()) {
+      if (storeId.IsString()) StorePacks::GrantAgain(storeId.AsString());
+    }
+  }
+}
 
 /// Codes that say the server was not reached, or not in a state to answer.
 bool IsBackOffCode(int64_t code) {
@@ -125,6 +138,10 @@ void APIServerManager::OnPush(APIResultBase& reply, const Push& sent) {
     // full one must not take it away.
     if (sent.forceLastDeviceId == 1 && sent.forcedMark == forcedPushMark) {
       Login::SyncForceLastDeviceId = 0;
+      // The save she chose is the server's, with what the store delivered meanwhile. Until
+      // then another device's push may open the choice again, and they are granted again on
+      // whichever save she keeps that time.
+      Login::SyncChoiceDeliveries.Delete();
     }
     if (sent.full && sent.fullMark == fullPushMark) Login::SyncAllDatas = 0;
     Login::SetSyncLastTime(push->lastTimeSync);
@@ -195,7 +212,12 @@ void APIServerManager::ChooseServer(const std::string& allDatas,
   Login::SyncChoiceOpen.Delete();
   if (versions.IsObject()) DataSyncUtils::TakeServerVersions(versions, {});
   NeedForcedPush();
-  if (DataSyncUtils::SaveData(allDatas)) SaveToast::Tell("Save/FromServer");
+  if (DataSyncUtils::SaveData(allDatas)) {
+    SaveToast::Tell("Save/FromServer");
+    // What it holds now is the server's: only what comes next is this device's own.
+    DataSyncUtils::MarkPushed();
+    GrantDeliveredDuringChoice();
+  }
   // The new user id before anything that pushes or reloads on the event.
   if (callBack) callBack();
   DataSyncUtils::ClearSyncDatas();

@@ -171,26 +171,24 @@ void APIServerManager::DoRetryPushData() {
 }
 
 // Pushed as they stand, the stand-ins of what did not read would replace the server's good copy,
-// so the server's is read first, by the login that only reads the profile.
+// so the server's is read first. The device's login reads it without a token, whatever the kind
+// of account, since the account is bound to the device, and changes nothing there.
 void APIServerManager::TakeServersCopy() {
   readingServersCopy = true;
-  const auto onRead = Weak([this](APIResultBase& reply) { OnServersCopy(reply); });
-  const auto onFailed = Weak([this](int64_t code, const std::string& error) {
-    readingServersCopy = false;  // The next period asks again.
-    Log::Info("The server's copy was not read, with {}: {}", code, error);
-  });
-  if (Login::SyncLoginType == Login::kLoginByFacebook) {
-    SendPostAPI(APILoginByFacebook{}, onRead, onFailed);
-  } else {
-    SendPostAPI(APILoginByDevice{}, onRead, onFailed);
-  }
+  SendPostAPI(APILoginByDevice{}, Weak([this](APIResultBase& reply) { OnServersCopy(reply); }),
+              Weak([this](int64_t code, const std::string& error) {
+                readingServersCopy = false;  // The next period asks again.
+                Log::Info("The server's copy was not read, with {}: {}", code, error);
+              }));
 }
 
 void APIServerManager::OnServersCopy(APIResultBase& reply) {
   readingServersCopy = false;
-  auto* login = dynamic_cast<APILoginResult*>(&reply);
-  if (!login || !login->IsSucessRequest()) return;
-  const bool taken = DataSyncUtils::TakeUnreadFromServer(login->allDatas, login->userId);
+  const auto* login = dynamic_cast<APILoginResult*>(&reply);
+  const bool isRead = login && login->IsSucessRequest();
+  // A server that refuses to answer has nothing to give, and the stand-ins go as they are.
+  const bool taken = DataSyncUtils::TakeUnreadFromServer(isRead ? login->allDatas : "",
+                                                         isRead ? login->userId : 0);
   // The log holds the stand-ins: the whole save goes instead, as it is now.
   NeedFullPush();
   if (!taken) return;

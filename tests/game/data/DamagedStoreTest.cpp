@@ -12,6 +12,7 @@
 #include "game/core/GameConstan.h"
 #include "game/data/save/DataManager.h"
 #include "game/data/sync/DataSyncUtils.h"
+#include "tests/game/data/DataTest.h"
 #include "tests/support/game/Game.h"
 
 namespace game {
@@ -160,6 +161,41 @@ TEST_F(DamagedStore, OneMemberThatDoesNotReadTakesItsDefaultOrItsNearestValueAnd
                   testing::HasSubstr(fmt::format(R"(Of the saved values "{}", "{}" did not read)",
                                                  member.store, member.name)));
     }
+  }
+}
+
+using ServersCopy = DataTest;
+
+TEST_F(ServersCopy, TakesOnlyWhatReadsThereOfTheSameAccount) {
+  struct Case {
+    const char* name;
+    const char* damaged;  ///< The device's world store.
+    const char* server;   ///< The server's, in the save that its login gives.
+    int account;          ///< That the server's save belongs to.
+    int unlocked, keys;   ///< What the device then holds.
+  };
+  const Case kCases[] = {
+      {"one member", R"({"unlock":"x","total_keys":4})", R"({"unlock":13,"total_keys":12})", 7, 13,
+       4},
+      {"one member, which the server cannot read either", R"({"unlock":"x","total_keys":4})",
+       R"({"unlock":"y","total_keys":12})", 7, 0, 4},
+      {"the whole store", R"({"unlock":)", R"({"unlock":13,"total_keys":12})", 7, 13, 12},
+      {"the whole store, which the server cannot read either", R"({"unlock":)", R"({"unlock":)", 7,
+       0, 0},
+      {"another account's", R"({"unlock":"x","total_keys":4})", R"({"unlock":13})", 8, 0, 4},
+  };
+  for (const Case& expected : kCases) {
+    SCOPED_TRACE(expected.name);
+    StartAfresh();
+    Prefs::SetInt("SyncUserId", 7);
+    Prefs::SetString("world1_i", expected.damaged);
+    Data().GetWorldMapKeys(1);  // The game reads it, with whatever stands in.
+    ASSERT_TRUE(DataSyncUtils::HasUnread());
+    const std::string save = Json{Json::Object{{"world1_i", expected.server}}}.Dump();
+    DataSyncUtils::TakeUnreadFromServer(save, expected.account);
+    EXPECT_FALSE(DataSyncUtils::HasUnread());
+    EXPECT_EQ(Data().GetWorldmapLevels(1), expected.unlocked);
+    EXPECT_EQ(Data().GetWorldMapKeys(1), expected.keys);
   }
 }
 

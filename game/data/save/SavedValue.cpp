@@ -29,7 +29,7 @@ T Within(double number) {
 }  // namespace
 
 Read AsInt(const Json& saved, int& value) {
-  if (saved.IsInt() || saved.IsNumber()) {
+  if (saved.IsNumber()) {
     try {
       value = saved.AsInt();
       return Read::Exactly;

@@ -2,8 +2,11 @@
 #include "engine/storage/Json.h"
 #include "engine/storage/Prefs.h"
 #include "game/core/GameConstan.h"
+#include "game/core/setting/Navigation.h"
+#include "game/data/save/DataManager.h"
 #include "game/data/sync/DataLoginUtils.h"
 #include "game/data/sync/DataSyncUtils.h"
+#include "game/maphub/UIMapHandle.h"
 #include "game/online/APIServerManager.h"
 #include "game/online/ChooseDataController.h"
 #include "game/online/EventManager.h"
@@ -11,6 +14,7 @@
 #include "game/online/Replies.h"
 #include "game/startup/SaveToast.h"
 #include "game/store/StorePacks.h"
+#include "game/ui/popup/UIController.h"
 
 namespace game {
 
@@ -86,7 +90,8 @@ void APIServerManager::DoSyncData() {
   }
   // One push at a time: two on their way may reach the server in either order, and the older one
   // would take back the newer one's changes. What changes meanwhile stays in the log for the next.
-  if (pushesInFlight > 0) return;
+  if (pushesInFlight > 0 || readingServersCopy) return;
+  if (DataSyncUtils::HasUnread()) return TakeServersCopy();
   if (Login::SyncForceLastDeviceId == 1) {
     SendAPIPushData(true, 1);
   } else if (Login::SyncAllDatas == 1) {
@@ -98,8 +103,11 @@ void APIServerManager::DoSyncData() {
 }
 
 void APIServerManager::SendAPIPushData(bool allData, int forceLastDeviceId) {
+  std::string data = allData ? DataSyncUtils::ToJson() : DataSyncUtils::ToJsonLite();
+  // A full push reads every store, and one may have turned out not to read just now.
+  if (DataSyncUtils::HasUnread()) return NeedFullPush();
   ++pushesInFlight;
-  Push push{.data = allData ? DataSyncUtils::ToJson() : DataSyncUtils::ToJsonLite(),
+  Push push{.data = std::move(data),
             .full = allData,
             .forceLastDeviceId = forceLastDeviceId,
             .fullMark = fullPushMark,
@@ -177,6 +185,36 @@ void APIServerManager::DoRetryPushData() {
   StartTimer(kSyncTimer, APIConstants::RetryDelay(pushDataRetryTimes), 0, [this] { DoSyncData(); });
   isRetryPushData = true;
   ++pushDataRetryTimes;
+}
+
+// Pushed as they stand, the stand-ins of what did not read would replace the server's good copy,
+// so the server's is read first. The device's login reads it without a token, whatever the kind
+// of account, since the account is bound to the device, and changes nothing there.
+void APIServerManager::TakeServersCopy() {
+  readingServersCopy = true;
+  SendPostAPI(APILoginByDevice{}, Weak([this](APIResultBase& reply) { OnServersCopy(reply); }),
+              Weak([this](int64_t code, const std::string& error) {
+                readingServersCopy = false;  // The next period asks again.
+                Log::Info("The server's copy was not read, with {}: {}", code, error);
+              }));
+}
+
+void APIServerManager::OnServersCopy(APIResultBase& reply) {
+  readingServersCopy = false;
+  const auto* login = dynamic_cast<APILoginResult*>(&reply);
+  const bool isRead = login && login->IsSucessRequest();
+  // A server that refuses to answer has nothing to give, and the stand-ins go as they are.
+  const bool taken = DataSyncUtils::TakeUnreadFromServer(isRead ? login->allDatas : "",
+                                                         isRead ? login->userId : 0);
+  // The log holds the stand-ins: the whole save goes instead, as it is now.
+  NeedFullPush();
+  if (!taken) return;
+  SaveToast::Tell("Save/FromServer");
+  // The map on screen still shows, and would write back, what the server's copy replaced.
+  if (UIMapHandle::Instance && UIController::Instance) {
+    GameSetting::IDWorldMap = DataManager::GetInstance().GetNewestMapId();
+    UIController::LoadingMap(GameSetting::IDWorldMap);
+  }
 }
 
 void APIServerManager::DoChooseData(const std::string& allDatas, const engine::Json& dataResponse,

@@ -2,6 +2,7 @@
 
 #include "engine/net/Http.h"
 #include "engine/ui/InputField.h"
+#include "game/core/EventDispatcher.h"
 #include "game/core/GameData.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/popup/NoInternet.h"
@@ -19,6 +20,8 @@ constexpr std::string_view kEmailPlaceholder = "{email}";
 REGISTER_COMPONENT(ComingSoon);
 
 void ComingSoon::OnEnabled() {
+  // The sign-up makes it taller than the room that the map's bars leave.
+  EventDispatcher::Dispatch(EventName::HideNavi);
   inputEmail->SetText(GameData::userFacebookEmail());
   ShowSubscription();
 }

@@ -3,6 +3,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Settings.h"
 #include "game/core/PlayerPrefKey.h"
+#include "game/maphub/ButtonMap.h"
 #include "game/ui/popup/UIController.h"
 #include "platform/Links.h"
 #include "tests/game/maphub/OnMap.h"
@@ -44,7 +45,9 @@ TEST(ComingSoon, SignsUpTheAddressInItsFieldOnceAndThanksThePlayerAfter) {
   EXPECT_FALSE(game.IsShown("btnSubscribe"));
   EXPECT_TRUE(game.IsShown("txtSubscribed"));
 
+  EXPECT_FALSE(ButtonMap::Instance->Showing()) << "the map's bars make room for it";
   game.Tap("btnOK").Wait(1);
+  EXPECT_TRUE(ButtonMap::Instance->Showing());
   OpenComingSoon(game);
   EXPECT_FALSE(game.IsShown("btnSubscribe"));
   EXPECT_TRUE(game.IsShown("txtSubscribed"));

@@ -146,39 +146,44 @@ ShownLook LookOnScreens(Game& game) {
 
 // A player who chose a cook and then connects to the game's own network keeps her cook: the
 // network's picture is for those who chose it or none. The name she is known by there is her one
-// name, and every screen shows the same, before and after a restart.
+// name, and every screen shows the same, before and after a restart. A save of an earlier version,
+// which kept the choice only on the server, keeps it too.
 TEST(ConnectedProfile, AChosenPictureSurvivesConnectAndARestart) {
-  const Files::TemporaryFolder folder;
-  const Game::Options options{.launch = {.dataFolder = folder.Path()}};
   const ShownLook connected{.settingsName = "Maya Brook",
                             .settingsPicture = "ui/avatar2",
                             .editorName = "Maya Brook",
                             .previewPicture = "ui/avatar2"};
-  {
-    OnMap game{Regular(30), options};
-    ASSERT_TRUE(game.WaitFor([] { return DataLoginUtils::SyncUserId() > 0; }, 30));
-    game.Tap("btnMenu").Wait(0.5f).Tap("btnSetting").Until("SettingControler").Wait(1);
-    game.Tap("btnChangeProfile");
-    ASSERT_TRUE(Eventually(game, [] { return static_cast<bool>(ChangeProfile::Instance); }));
-    game.Wait(1).Tap("btnAvatar").Wait(0.3f).Tap("AvarDefaul2").Wait(0.3f).Tap("btnOK");
-    ASSERT_TRUE(Eventually(game, [&] { return game.IsShown("SettingControler"); }));
-    game.Tap("Setting(Clone)/btnClose").Wait(1);
+  for (const bool isInTheSave : {true, false}) {
+    SCOPED_TRACE(isInTheSave ? "kept in the save" : "kept only on the server");
+    const Files::TemporaryFolder folder;
+    const Game::Options options{.launch = {.dataFolder = folder.Path()}};
+    {
+      OnMap game{Regular(30), options};
+      ASSERT_TRUE(game.WaitFor([] { return DataLoginUtils::SyncUserId() > 0; }, 30));
+      game.Tap("btnMenu").Wait(0.5f).Tap("btnSetting").Until("SettingControler").Wait(1);
+      game.Tap("btnChangeProfile");
+      ASSERT_TRUE(Eventually(game, [] { return static_cast<bool>(ChangeProfile::Instance); }));
+      game.Wait(1).Tap("btnAvatar").Wait(0.3f).Tap("AvarDefaul2").Wait(0.3f).Tap("btnOK");
+      ASSERT_TRUE(Eventually(game, [&] { return game.IsShown("SettingControler"); }));
+      game.Tap("Setting(Clone)/btnClose").Wait(1);
+      if (!isInTheSave) DataManager::GetInstance().GetDataSocial().avatarId = 0;
 
-    game.Tap("btnConnectFB").Until("UIPopupLoginFB").Wait(1).Tap("btnLogin").Until("txtNone");
-    Scenes::Find("newName")->GetInChildren<InputField>()->SetText("Maya Brook");
-    game.Tap("btnCreate");
-    ASSERT_TRUE(game.WaitFor(
-        [] { return DataManager::GetInstance().GetDataSocial().changeProfile.Get() == 1; }, 30));
-    game.Wait(UIPopupLoginFB::kRewardSeconds + 2);
+      game.Tap("btnConnectFB").Until("UIPopupLoginFB").Wait(1).Tap("btnLogin").Until("txtNone");
+      Scenes::Find("newName")->GetInChildren<InputField>()->SetText("Maya Brook");
+      game.Tap("btnCreate");
+      ASSERT_TRUE(game.WaitFor(
+          [] { return DataManager::GetInstance().GetDataSocial().changeProfile.Get() == 1; }, 30));
+      game.Wait(UIPopupLoginFB::kRewardSeconds + 2);
+      EXPECT_EQ(LookOnScreens(game), connected);
+    }
+    OnMap game{{}, options};
+    ASSERT_TRUE(game.WaitFor([] { return DataLoginUtils::SyncUserId() > 0; }, 30));
+    game.Wait(2);
     EXPECT_EQ(LookOnScreens(game), connected);
+    const std::optional<ChangeProfileParam> kept = ServersProfile(game);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->avatar_id, 2);
   }
-  OnMap game{{}, options};
-  ASSERT_TRUE(game.WaitFor([] { return DataLoginUtils::SyncUserId() > 0; }, 30));
-  game.Wait(2);
-  EXPECT_EQ(LookOnScreens(game), connected);
-  const std::optional<ChangeProfileParam> kept = ServersProfile(game);
-  ASSERT_TRUE(kept);
-  EXPECT_EQ(kept->avatar_id, 2);
 }
 
 TEST(ProfileWidgets, TheRandomNameAndTheTeamPicturePicker) {

@@ -96,8 +96,8 @@ std::vector<std::pair<Shown, Shown>> MarkersOverExplanations(const std::vector<S
   return pairs;
 }
 
-/// Her figure, unless she speaks from out of sight, and her bubble as drawn, in window pixels, with
-/// the size of her words in canvas units.
+/// Her figure, unless she speaks from out of sight, her bubble and the hint to tap that hangs from
+/// it, as drawn, in window pixels, with the size of her words in canvas units.
 struct Guide {
   std::vector<Shown> parts;
   float textSize = 0;
@@ -108,7 +108,9 @@ std::optional<Guide> TalkingGuide(const std::vector<Shown>& tree) {
   float fontSize = 0;
   for (const Shown& shown : tree) {
     if (!IsOn(shown, "conversationTutorial/panel/")) continue;
-    if (shown.node->name == "figure" || shown.node->name == "bubble") guide.parts.push_back(shown);
+    const std::string& name = shown.node->name;
+    if (name == "figure" || name == "bubble" || name == "tapToContinue")
+      guide.parts.push_back(shown);
     if (shown.node->name == "txtTutorial")
       fontSize = shown.node->Require<engine::Label>().ShownFontSize();
   }

@@ -166,6 +166,13 @@ constexpr std::string_view kVersions[][24] = {
              payload TEXT NOT NULL,
              created BIGINT NOT NULL))",
     },
+    {
+        // Each device's own name, so that a choice between two saves can say whose the other
+        // is; and for a device whose push was refused for another device's newer save while it
+        // held progress of its own, that other device: the player chooses between the two.
+        "ALTER TABLE devices ADD COLUMN name TEXT NOT NULL DEFAULT ''",
+        "ALTER TABLE devices ADD COLUMN choose_against TEXT NOT NULL DEFAULT ''",
+    },
 };
 
 std::string Dialect(std::string_view statement, std::string_view dialect) {

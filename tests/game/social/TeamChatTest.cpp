@@ -71,7 +71,7 @@ TEST_F(TeamChat, ALineGoesWithEnterOrTheButtonFilteredAndShowsAsItWasWritten) {
   EXPECT_EQ((*second)["data"]["msg"], "too soon");
 }
 
-TEST_F(TeamChat, ALineJustSentSaysSoInThePlayersLanguage) {
+TEST_F(TeamChat, ALineJustSentCountsItsSecondsInThePlayersLanguage) {
   OpenChat();
   const auto send = [&](std::string_view line) {
     game.Tap("inputChat").Type(line).PressKey("Return");
@@ -80,7 +80,7 @@ TEST_F(TeamChat, ALineJustSentSaysSoInThePlayersLanguage) {
     return Eventually(game, [&] { return ShowsText(line); });
   };
   ASSERT_TRUE(send("hello there"));
-  EXPECT_EQ(TimeOver("hello there"), "just now");
+  EXPECT_THAT(TimeOver("hello there"), testing::MatchesRegex("[0-9] seconds ago"));
   // Nor does it say so for ever while the chat stays open.
   TimeUtils::SyncServerTime(DateTime::FromUnixSeconds(std::time(nullptr) + 5 * 60 + 20));
   game.Wait(1.1f);
@@ -88,7 +88,7 @@ TEST_F(TeamChat, ALineJustSentSaysSoInThePlayersLanguage) {
   game.ChooseLanguage("German");
   Pause(game, kLineGap);
   ASSERT_TRUE(send("hallo"));
-  EXPECT_EQ(TimeOver("hallo"), "gerade eben");
+  EXPECT_THAT(TimeOver("hallo"), testing::MatchesRegex("vor [0-9] Sekunden"));
 }
 
 TEST_F(TeamChat, AnEntryIsDrawnAsPlainTextWhateverItHolds) {

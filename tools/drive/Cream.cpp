@@ -55,7 +55,7 @@ bool IsControl(const Node& node) {
 
 struct Frame {
   const Node* node;
-  Rect cream;
+  Rect drawn, cream;
   float pixels;  ///< To a canvas unit.
 };
 
@@ -91,6 +91,7 @@ std::vector<OffTheCream> ControlsOffTheCream() {
     const Rect rect = Drawn(entry);
     const float pixels = rect.Size().y / entry.node->Size().y;
     frames.push_back({entry.node,
+                      rect,
                       {rect.min + Vec2{rim->sides, rim->top} * pixels,
                        rect.max - Vec2{rim->sides, rim->bottom} * pixels},
                       pixels});
@@ -101,7 +102,9 @@ std::vector<OffTheCream> ControlsOffTheCream() {
     if (entry.opacity <= 0 || !IsControl(node) || IsCloseButton(node)) continue;
     const Rect seen = Seen(entry, shown);
     for (const Frame& frame : frames) {
-      if (&node == frame.node || !node.IsInside(*frame.node)) continue;
+      // One that hangs wholly beside the panel, as the map's own buttons stand, is not on it.
+      if (&node == frame.node || !node.IsInside(*frame.node) || !seen.Overlaps(frame.drawn))
+        continue;
       const Vec2 under = frame.cream.min - seen.min, over = seen.max - frame.cream.max;
       const float reach = std::max({under.x, under.y, over.x, over.y});
       if (reach > kSlack) off.push_back({node.Path(), frame.node->Path(), reach / frame.pixels});

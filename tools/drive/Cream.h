@@ -14,7 +14,8 @@ struct OffTheCream {
 };
 
 /// Of the controls shown now, those that do not stand on the cream inside their frames. A panel's
-/// red close button sits on its corner on purpose, and is left out.
+/// red close button sits on its corner on purpose, and is left out, as is a control that hangs
+/// wholly beside its panel.
 std::vector<OffTheCream> ControlsOffTheCream();
 
 }  // namespace tools

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "engine/storage/Settings.h"
 #include "game/core/setting/Config.h"
 #include "game/core/setting/Services.h"
 #include "game/core/setting/Social.h"
@@ -116,6 +117,12 @@ const Screen kScreens[] = {
     {"the season pass's points", SeasonPassPage<kPoints>, "btnTaptocontinue"},
     {"the season pass's premium", SeasonPassPage<kPremium>, "IAPSeasonPass"},
     {"the first purchase's gift", Opened<UIController::InitFirstPurchaseEvent>, "btnStage"},
+    {"the coming-soon sign-up",
+     [](OnMap& game) {
+       Settings::Override("SubscribeUrl", "https://mellowbrook.example/list?email={email}");
+       Opened<UIController::InitComingSoon>(game);
+     },
+     "btnSubscribe"},
     {"a level's card", [](OnMap& game) { game.Tap("Level23").Until("LevelScreen").Wait(1); },
      "btnPlay"},
 };

@@ -28,6 +28,9 @@ constexpr int kLowObjects2[] = {18, 19, 25, 34, 35};
 constexpr Vec2 kPanelOverLowObject{0, 0};
 constexpr Vec2 kPanelOverObject{0, -212};  // As the template has it, at the foot of the screen.
 constexpr float kIconSize = 150;
+/// The confirm button's label, as wide as the template makes it, and how far a glyph beside it
+/// moves it over.
+constexpr float kLabelWidth = 164, kGlyphIndent = 24;
 /// The outer pages start turned away, at these widths (cosines of 150 and 200 degrees).
 constexpr float kPageOneFrom = -0.87f;
 constexpr float kPageThreeFrom = -0.94f;
@@ -149,9 +152,14 @@ void SelectOptionController::ColourConfirm() {
   if (Node* face = btnChoose->Find("face")) {
     if (auto* image = face->Get<Image>()) image->SetSprite(look.sprite);
   }
+  const bool playsVideo = isShowBupbleGem && isShowBupbleAds;
   if (Node* label = btnChoose->Find("face/label")) {
     if (auto* style = label->Get<TextStyle>()) style->ChangeStyleText(look.letters);
+    // Beside the glyph, as a button made with one lays its label out.
+    label->SetLocalPosition({playsVideo ? kGlyphIndent : 0, label->LocalPosition().y});
+    label->SetSize({kLabelWidth - (playsVideo ? 2 * kGlyphIndent : 0), label->Size().y});
   }
+  if (Node* glyph = btnChoose->Find("face/videoGlyph")) glyph->SetActive(playsVideo);
 }
 
 void SelectOptionController::UpdateUITick() {

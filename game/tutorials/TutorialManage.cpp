@@ -19,6 +19,20 @@ constexpr float kWidestOutlinedFrame = 4;
 /// A lesson that is playing keeps the overlay.
 bool IsFreeForAlert() { return !TutorialRunner::IsAnyPlaying(); }
 
+/// All that shows of it and of what it holds, in world units: an object of the resort is a point
+/// that holds its picture.
+Rect DrawnArea(Node& node) {
+  Rect area = node.WorldRect();
+  node.Visit(
+      [&](Node& part) {
+        const Rect drawn = part.WorldRect();
+        if (drawn.IsEmpty()) return;
+        area = area.IsEmpty() ? drawn : area.Union(drawn);
+      },
+      false);
+  return area;
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(TutorialManage);
@@ -46,6 +60,8 @@ void TutorialManage::LateUpdate() {
   std::vector<Rect> keepClear = targetTutorial->Holes();
   if (!keepClear.empty() && hand->IsLive())
     keepClear.front() = keepClear.front().Union(hand->Area());
+  if (Node* spoken = FindTarget(spokenOf))
+    keepClear.push_back(GetNode().ToWorld().Inverse().Bounds(DrawnArea(*spoken)));
   // With a hand pointing, the hint to tap anywhere would be a second instruction.
   conversationTutorial->Follow(keepClear, panelBlock->IsTappable() && !hand->IsLive());
   if (isHoleOpen) panelBlock->gap = targetTutorial->Hole();
@@ -71,6 +87,11 @@ TutorialManage& TutorialManage::SetCircle2(Vec2 scale, PosTarget posTarget) {
 TutorialManage& TutorialManage::SetButton(Vec2 scale, PosTarget posTarget) {
   buttonFrame->picture->SetActive(scale.x <= kWidestOutlinedFrame);
   buttonFrame->OnTutorial(scale, posTarget);
+  return *this;
+}
+
+TutorialManage& TutorialManage::SetSpokenOf(PosTarget posTarget) {
+  spokenOf = posTarget;
   return *this;
 }
 
@@ -113,6 +134,7 @@ void TutorialManage::OnClear() {
   }
   conversationTutorial->OnClear();
   targetTutorial->OnClear();
+  spokenOf = PosTarget::NONE;
 }
 
 void TutorialManage::Release() {

@@ -37,6 +37,8 @@ class TutorialManage final : public Component, public Lessons {
   TutorialManage& SetTimeWait(Vec2 scale, PosTarget posTarget);
   TutorialManage& SetHand(PosTarget posTarget);
   TutorialManage& SetConversation(Vec2 position, const engine::Phrase& words, float dir);
+  /// What she speaks of without marking it: she keeps it in view as she does the markers.
+  TutorialManage& SetSpokenOf(PosTarget posTarget);
   /// Dims the screen around the markers of that kind. A tap on the hole runs `callback`.
   TutorialManage& SetTarget(UIFocusTypeCT type, Action callback = {});
   /// Lets taps on the hole reach the game, until the next `SetBlockInput`.
@@ -69,6 +71,7 @@ class TutorialManage final : public Component, public Lessons {
   Bound<ConversationTutorial> conversationTutorial{this, "conversationTutorial"};
   Handler onSample{this, "ShowSample", &TutorialManage::ShowSample};
   bool isHoleOpen = false;
+  PosTarget spokenOf{};
 };
 
 }  // namespace game

@@ -120,6 +120,7 @@ void TutorialRunner::Arrange(const Cue& cue) {
   if (cue.focus == timeWait || cue.focus == Bubble) overlay.SetTimeWait(cue.scale, cue.target);
   if (cue.hasHand) overlay.SetHand(cue.target);
   if (speech) overlay.SetConversation(speech->position, speech->words, speech->dir);
+  overlay.SetSpokenOf(cue.spokenOf);
 
   const auto onTap = [&](Cue::Exit exit) -> Action {
     if (cue.exit != exit && cue.exit != Cue::Exit::Either) return {};

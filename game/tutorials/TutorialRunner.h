@@ -25,6 +25,8 @@ struct Cue {
   Vec2 scale{1};
   PosTarget secondTarget = PosTarget::NONE;
   Vec2 secondScale{1};
+  /// What her words are about, which she leaves in view although nothing marks it.
+  PosTarget spokenOf = PosTarget::NONE;
 };
 
 /// One run of one tutorial, on the overlay's node. Runs take turns, and however one ends, it gives

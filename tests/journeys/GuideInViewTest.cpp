@@ -8,6 +8,10 @@
 #include "game/core/PlayerPrefKey.h"
 #include "game/core/setting/Stage.h"
 #include "game/core/setting/Tutorials.h"
+#include "game/core/setting/Unlocks.h"
+#include "game/data/sync/DataLoginUtils.h"
+#include "game/social/chat/ChatController.h"
+#include "game/tutorials/overlay/PosTarget.h"
 #include "tests/game/maphub/OnMap.h"
 #include "tests/support/game/Game.h"
 #include "tools/drive/bot/Pupil.h"
@@ -75,8 +79,25 @@ std::vector<Shown> ToKeepInView(const std::vector<Shown>& tree) {
   return kept;
 }
 
-/// Her figure, unless she speaks from out of sight, and her bubble as drawn, in window pixels, with
-/// the size of her words in canvas units.
+/// The line under an upgrade's figures that says what it is for, which a marker round the button
+/// below it must leave in view, with each marker drawn.
+std::vector<std::pair<Shown, Shown>> MarkersOverExplanations(const std::vector<Shown>& tree) {
+  std::vector<std::pair<Shown, Shown>> pairs;
+  for (const Shown& marker : tree) {
+    const bool isMarker =
+        IsOn(marker, "ObjectTut/buttonFrame/") || IsOn(marker, "ObjectTut/circle");
+    if (!isMarker || marker.rect.IsEmpty()) continue;
+    for (const Shown& line : tree) {
+      const std::string& name = line.node->name;
+      if (IsOn(line, "/Info/") && (name == "ContentKittchen" || name == "ContentFood"))
+        pairs.emplace_back(marker, line);
+    }
+  }
+  return pairs;
+}
+
+/// Her figure, unless she speaks from out of sight, her bubble and the hint to tap that hangs from
+/// it, as drawn, in window pixels, with the size of her words in canvas units.
 struct Guide {
   std::vector<Shown> parts;
   float textSize = 0;
@@ -87,7 +108,9 @@ std::optional<Guide> TalkingGuide(const std::vector<Shown>& tree) {
   float fontSize = 0;
   for (const Shown& shown : tree) {
     if (!IsOn(shown, "conversationTutorial/panel/")) continue;
-    if (shown.node->name == "figure" || shown.node->name == "bubble") guide.parts.push_back(shown);
+    const std::string& name = shown.node->name;
+    if (name == "figure" || name == "bubble" || name == "tapToContinue")
+      guide.parts.push_back(shown);
     if (shown.node->name == "txtTutorial")
       fontSize = shown.node->Require<engine::Label>().ShownFontSize();
   }
@@ -129,6 +152,11 @@ TEST(GuideInView, FromANewSaveShesOffTheStarsThePricesThePicturesAndTheFigures) 
         }
         EXPECT_GE(guide->textSize, kLeastTextSize - 0.01f);
       }
+      for (const auto& [marker, line] : MarkersOverExplanations(tree)) {
+        EXPECT_FALSE(marker.rect.Overlaps(line.rect))
+            << "at level " << GameData::OnGetLevel() << " " << marker.node->Path() << " hides "
+            << line.node->Path();
+      }
       tools::FollowTutorialStep(game);
     }
     EXPECT_GT(talks, 5);
@@ -147,6 +175,9 @@ struct Screenful {
   std::function<void(Vec2 size, const std::function<void(Game&)>& follow)> play;
   std::string_view on;  ///< A part of the path of what is kept.
   std::vector<std::string_view> kept;
+  /// Something in the scene that she speaks of, all of which is kept while her words begin so.
+  PosTarget subject = PosTarget::NONE;
+  std::string_view saying;
 };
 
 void OnTheShopsBoosts(Vec2 size, const std::function<void(Game&)>& follow) {
@@ -171,6 +202,43 @@ std::function<void(Vec2, const std::function<void(Game&)>&)> Offered(int level, 
   };
 }
 
+/// Plays the lesson at one size and checks each step that she speaks at.
+void KeepsInView(const Screenful& lesson, Vec2 size, int mostSteps = 6) {
+  int talks = 0;
+  lesson.play(size, [&](Game& game) {
+    ASSERT_TRUE(game.WaitFor(tools::IsBeingTaught, 5));
+    for (int steps = 0; tools::IsBeingTaught() && steps < mostSteps; ++steps) {
+      game.WaitFor([] { return tools::AskedSpot().has_value(); }, 5);
+      game.Wait(0.6f);  // Her bubble springs into place.
+      const std::vector<Shown> tree = game.Tree();
+      if (const std::optional<Guide> guide = TalkingGuide(tree)) {
+        ++talks;
+        EXPECT_GE(guide->textSize, kLeastTextSize - 0.01f);
+        for (const Shown& shown : tree) {
+          const std::string& name = shown.node->name;
+          const bool isMarker =
+              IsOn(shown, "ObjectTut/") &&
+              (name.starts_with("circle") || name == "buttonFrame" || name == "hand");
+          const Node* subject = game.Text("txtTutorial").starts_with(lesson.saying)
+                                    ? FindTarget(lesson.subject)
+                                    : nullptr;
+          const bool isKept = (IsOn(shown, lesson.on) &&
+                               std::ranges::find(lesson.kept, name) != lesson.kept.end()) ||
+                              (subject && shown.node->IsInside(*subject) && !shown.rect.IsEmpty());
+          if (!isMarker && !isKept) continue;
+          for (const Shown& part : guide->parts) {
+            EXPECT_FALSE(shown.rect.Overlaps(part.rect))
+                << "step " << steps << ": her " << part.node->name << " hides "
+                << shown.node->Path();
+          }
+        }
+      }
+      tools::FollowTutorialStep(game);
+    }
+  });
+  EXPECT_GE(talks, 1);
+}
+
 TEST(GuideInView, OnTheShopsGiftsAndALevelsOffersShesOffBothMarkersTheCardsAndTheWords) {
   const std::vector<std::string_view> offer{"imgOffered", "txtGain", "imgIcon", "txtContent"};
   const Screenful lessons[] = {
@@ -185,36 +253,92 @@ TEST(GuideInView, OnTheShopsGiftsAndALevelsOffersShesOffBothMarkersTheCardsAndTh
   for (const Vec2 size : kWindowShapes) {
     for (const Screenful& lesson : lessons) {
       SCOPED_TRACE(fmt::format("{} at {}x{}", lesson.name, size.x, size.y));
-      int talks = 0;
-      lesson.play(size, [&](Game& game) {
-        ASSERT_TRUE(game.WaitFor(tools::IsBeingTaught, 5));
-        for (int steps = 0; tools::IsBeingTaught() && steps < 6; ++steps) {
-          game.WaitFor([] { return tools::AskedSpot().has_value(); }, 5);
-          game.Wait(0.6f);  // Her bubble springs into place.
-          const std::vector<Shown> tree = game.Tree();
-          if (const std::optional<Guide> guide = TalkingGuide(tree)) {
-            ++talks;
-            EXPECT_GE(guide->textSize, kLeastTextSize - 0.01f);
-            for (const Shown& shown : tree) {
-              const std::string& name = shown.node->name;
-              const bool isMarker =
-                  IsOn(shown, "ObjectTut/") &&
-                  (name.starts_with("circle") || name == "buttonFrame" || name == "hand");
-              const bool isKept = IsOn(shown, lesson.on) &&
-                                  std::ranges::find(lesson.kept, name) != lesson.kept.end();
-              if (!isMarker && !isKept) continue;
-              for (const Shown& part : guide->parts) {
-                EXPECT_FALSE(shown.rect.Overlaps(part.rect))
-                    << "step " << steps << ": her " << part.node->name << " hides "
-                    << shown.node->Path();
-              }
+      KeepsInView(lesson, size);
+    }
+  }
+}
+
+void OnThePass(Vec2 size, const std::function<void(Game&)>& follow) {
+  OnMap game{Regular(20), {.size = size}};
+  if (game.IsShown("LevelScreen")) game.Tap("btnClose").Wait(1);
+  game.Tap("btnSSP").Wait(1.5f);
+  follow(game);
+}
+
+void InTheChat(Vec2 size, const std::function<void(Game&)>& follow) {
+  OnMap game{Regular(30).With([] { GameSetting::SetTutorial(PlayerPrefKey::TUTORIAL_SOCIAL, 1); }),
+             {.size = size}};
+  DataLoginUtils::SyncTeamId.Set(42);
+  game.Open("Prefabs/UISocial");
+  game.Tap("btnOpenChat").Until("ChatController");
+  ChatController::Instance->ShowSample();  // A team's lines, as the server would send them.
+  follow(game);
+}
+
+/// From the map into the resort, where the first object is built and given another look.
+void InTheResort(Vec2 size, const std::function<void(Game&)>& follow) {
+  using namespace PlayerPrefKey;
+  OnMap game{Save{}.AtLevel(GameSetting::LEVEL_UNLOCK_DECORATE).With([] {
+               for (const char* lesson :
+                    {TUTORIAL_DECORATE_MAP, TUTORIAL_DECORATE_BUILD, TUTORIAL_DECORATE})
+                 GameSetting::SetTutorial(lesson, 0);
+             }),
+             {.size = size}};
+  tools::FollowTutorials(game);  // On the map, she leads the way there.
+  game.Until("DecorateController", 20);
+  follow(game);
+}
+
+// In the resort she stood on the object that she praised, on the pass on its premium rewards, and
+// in the chat on the team's lines.
+TEST(GuideInView, InTheResortThePassAndTheChatShesOffWhatSheSpeaksOf) {
+  const Screenful lessons[] = {
+      {"the resort", InTheResort, "", {}, PosTarget::FirstMission, "Beautiful!"},
+      {"the season pass", OnThePass, "SeasonPass(Clone)", {"lanePremium", "laneFree"}},
+      {"the team's chat", InTheChat, "TeamChat(Clone)", {"lines"}},
+  };
+  for (const Vec2 size : kWindowShapes) {
+    for (const Screenful& lesson : lessons) {
+      SCOPED_TRACE(fmt::format("{} at {}x{}", lesson.name, size.x, size.y));
+      KeepsInView(lesson, size, 14);
+    }
+  }
+}
+
+// Asked to keep another look, a player who had tried one not yet owned tapped the button that she
+// showed, and a video played: nothing on the button said that it would.
+TEST(GuideInView, AnotherLookThatAVideoPaysForSaysSoOnTheButtonThatSheShows) {
+  for (const Vec2 size : kWindowShapes) {
+    SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+    bool isAsked = false;
+    InTheResort(size, [&](Game& game) {
+      ASSERT_TRUE(game.WaitFor(tools::IsBeingTaught, 5));
+      for (int steps = 0; tools::IsBeingTaught() && steps < 14 && !isAsked; ++steps) {
+        game.WaitFor([] { return tools::AskedSpot().has_value(); }, 5);
+        game.Wait(0.6f);  // Her bubble springs into place.
+        const std::string said = game.Text("txtTutorial");
+        if (said.starts_with("Try another")) {
+          game.Tap("btnOption2").Wait(1);
+          continue;
+        }
+        if (said.starts_with("Tap here to keep it")) {
+          isAsked = true;
+          EXPECT_TRUE(game.IsShown("btnChoose/face/videoGlyph"));
+          EXPECT_EQ(game.Get("imgIconGemBupble").Inspect().sprite, "ui/video");
+          const std::optional<Guide> guide = TalkingGuide(game.Tree());
+          ASSERT_TRUE(guide);
+          for (const Shown& part : guide->parts) {
+            for (const char* shown : {"bupbleGem", "btnChoose"}) {
+              EXPECT_FALSE(part.rect.Overlaps(game.Get(shown).rect))
+                  << "her " << part.node->name << " hides " << shown;
             }
           }
-          tools::FollowTutorialStep(game);
+          game.Shot(fmt::format("/tmp/shots/keep-{}.png", size.x));
         }
-      });
-      EXPECT_GE(talks, 1);
-    }
+        tools::FollowTutorialStep(game);
+      }
+    });
+    EXPECT_TRUE(isAsked);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/core/setting/StageSelection.h"
 #include "game/data/tables/ConnectDB.h"
+#include "tools/drive/Cream.h"
 #include "tools/drive/Driver.h"
 #include "tools/gallery/Catalogue.h"
 #include "tools/gallery/ContentCheck.h"
@@ -95,6 +96,13 @@ void Present(const Exhibit& exhibit, const Gallery& gallery) {
   Localisation::SetLanguage(gallery.language);
   Guard("Showing it", [&] {
     if (gallery.textOnly) return OpenTemplate(driver.app, exhibit.name);
+    if (gallery.framesOnly) {
+      OpenTemplate(driver.app, exhibit.name);
+      for (const OffTheCream& off : ControlsOffTheCream()) {
+        Problem("{} reaches {:.0f} units onto the frame of {}", off.control, off.reach, off.frame);
+      }
+      return;
+    }
     exhibit.show(driver.app, exhibit.name, gallery.folder / exhibit.Title());
   });
 }
@@ -104,7 +112,7 @@ void Present(const Exhibit& exhibit, const Gallery& gallery) {
 std::vector<std::string> Gallery::Write() const {
   std::vector<Exhibit> exhibits = AllExhibits();
   std::erase_if(exhibits, [&](const Exhibit& e) {
-    return e.Title().find(filter) == filter.npos || (textOnly && !e.IsScreen());
+    return e.Title().find(filter) == filter.npos || ((textOnly || framesOnly) && !e.IsScreen());
   });
   if (exhibits.empty()) return {"Nothing has \"" + filter + "\" in its name"};
 

@@ -20,6 +20,9 @@ struct Gallery {
   std::optional<engine::Vec2> size;
   /// Opens the templates without drawing them, which is enough to lay out every label.
   bool textOnly = false;
+  /// Opens the templates without drawing them, and reports every control that is not on the
+  /// cream of the panel that holds it.
+  bool framesOnly = false;
 };
 
 }  // namespace tools

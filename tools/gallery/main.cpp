@@ -20,8 +20,12 @@ int main(int argc, char** argv) {
       .add_flag("--check-text", gallery.textOnly,
                 "Only report missing terms, missing glyphs and clipped labels")
       ->excludes(folder);
+  commandLine
+      .add_flag("--check-frames", gallery.framesOnly,
+                "Only report controls that reach onto the frames of their panels")
+      ->excludes(folder);
   CLI11_PARSE(commandLine, argc, argv);
-  if (!checkOnly && !gallery.textOnly && gallery.folder.empty()) {
+  if (!checkOnly && !gallery.textOnly && !gallery.framesOnly && gallery.folder.empty()) {
     return commandLine.exit(CLI::RequiredError{"OUTDIR"});
   }
 

@@ -23,6 +23,8 @@ constexpr float kTailFromCorner = 44;
 constexpr float kEdge = 6;
 /// The hint to tap hangs this far past the middle of her bubble's edge.
 constexpr float kHintBelow = 6;
+/// The hint to tap swells this much as it breathes.
+constexpr float kHintBreath = 1.04f;
 /// Tails turn from pointing left, the way that the picture draws them.
 constexpr float kTailDown = 90, kTailUp = -90;
 
@@ -74,7 +76,8 @@ void ConversationTutorial::Follow(std::vector<Rect> focus, bool asksForTap) {
                            .landmarks = Landmark::Areas()},
                 .wanted = wanted,
                 .dir = dir,
-                .words = measured};
+                .words = measured,
+                .asksForTap = asksForTap};
   for (Landmark::Area& landmark : inputs.around.landmarks)
     landmark.rect = toOverlay.Bounds(landmark.rect);
   if (placedFor == inputs) return;
@@ -157,6 +160,12 @@ GuideShape ConversationTutorial::ShapeOf(const Layout& layout) const {
   GuideShape shape;
   if (layout.hasFigure) shape.push_back(natural->figure);
   shape.push_back(layout.bubble);
+  // The hint to tap hangs out of her bubble, over whatever lies there.
+  if (tapToContinue->IsActiveSelf()) {
+    const Vec2 at =
+        layout.bubble.Centre() + GroupText->LocalPosition() + Vec2{0, HintOffset(layout)};
+    shape.push_back(Rect::Around(at, tapToContinue->Size() * kHintBreath));
+  }
   for (Rect& part : shape) {
     if (layout.isMirrored) part = Mirrored(part);
     part.min += panel->LocalPosition();
@@ -178,9 +187,13 @@ void ConversationTutorial::Apply(const Layout& layout) {
   tail->SetActive(layout.hasFigure);
   tail->rotation = layout.tailTurn;
   tail->SetLocalPosition(layout.tail);
+  tapToContinue->SetLocalPosition({0, HintOffset(layout)});
+}
+
+float ConversationTutorial::HintOffset(const Layout& layout) {
   // The hint to tap hangs from the edge that has no tail.
   const float edge = layout.bubble.Size().y / 2 + kHintBelow;
-  tapToContinue->SetLocalPosition({0, layout.tailTurn == kTailDown ? edge : -edge});
+  return layout.tailTurn == kTailDown ? edge : -edge;
 }
 
 }  // namespace game

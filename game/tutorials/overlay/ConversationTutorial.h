@@ -58,6 +58,7 @@ class ConversationTutorial final : public Component {
     Vec2 wanted{0};
     float dir = 0;
     std::string words;
+    bool asksForTap = false;  ///< Whether the hint to tap hangs from her bubble.
 
     bool operator==(const Inputs&) const = default;
   };
@@ -67,6 +68,8 @@ class ConversationTutorial final : public Component {
   Layout LayoutOf(Pose pose) const;
   GuideShape ShapeOf(const Layout& layout) const;
   void Apply(const Layout& layout);
+  /// Where the hint to tap hangs, from the middle of her bubble.
+  static float HintOffset(const Layout& layout);
   /// How tall her words are at each wrap.
   void MeasureWords();
 

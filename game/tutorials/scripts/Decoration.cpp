@@ -63,7 +63,10 @@ Routine BuildFirstObject(Lesson lesson) {
 
 Routine ChangeItsLook(Lesson lesson) {
   co_await RealSeconds(kBeatSeconds);
-  co_await lesson->ShowStep(7, Explain(Focus::none, NONE));
+  // She praises the object just built, so she stands clear of it.
+  Cue praise = Explain(Focus::none, NONE);
+  praise.spokenOf = FirstMission;
+  co_await lesson->ShowStep(7, praise);
 
   Cue hold = Point(Focus::Circle, FirstMission);
   hold.exit = Cue::Exit::None;

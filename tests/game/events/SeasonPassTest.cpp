@@ -198,10 +198,13 @@ TEST(SeasonPassLesson, TheGuideLeavesTheHeaderInViewAtEveryWindowShape) {
       game.Wait(0.6f);  // Her bubble springs into place.
       if (game.IsShown("conversationTutorial/panel/bubble")) {
         ++talks;
-        // Her bubble, and her figure where the overlay marks it apart, else all the room she takes.
-        const std::string guide = "conversationTutorial";
-        std::vector<std::string> parts{guide + "/panel/bubble"};
-        parts.push_back(game.IsShown(guide + "/panel/figure") ? guide + "/panel/figure" : guide);
+        // Her bubble and the hint to tap that hangs from it, and her figure unless she speaks from
+        // out of sight.
+        const std::string guide = "conversationTutorial/panel/";
+        std::vector<std::string> parts{guide + "bubble"};
+        for (const char* part : {"figure", "bubble/GroupText/tapToContinue"}) {
+          if (game.IsShown(guide + part)) parts.push_back(guide + part);
+        }
         for (const std::string& part : parts) {
           const Rect her = game.Get(part).rect;
           for (const char* shown : header) {

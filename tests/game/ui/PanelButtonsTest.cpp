@@ -1,0 +1,155 @@
+#include <fmt/format.h>
+
+#include "engine/storage/Settings.h"
+#include "game/core/setting/Config.h"
+#include "game/core/setting/Services.h"
+#include "game/core/setting/Social.h"
+#include "game/data/SocialRecords.h"
+#include "game/social/friends/LivesRequests.h"
+#include "game/ui/popup/UIController.h"
+#include "tests/game/maphub/OnMap.h"
+#include "tools/drive/Cream.h"
+#include "tools/drive/bot/Pupil.h"
+
+namespace game {
+namespace {
+
+/// A screen in a state, as a player reaches it from the map, and a node that shows once it is
+/// open.
+struct Screen {
+  const char* name;
+  void (*open)(OnMap& game);
+  const char* shows;
+};
+
+Node& Friends(OnMap& game) {
+  GameSetting::lstInfoFriends = {{"12", {.id = 3, .name = "Bob", .username = "12"}}};
+  GameSetting::LstInfoAsk = {{"1", {.id = "12", .title = "Bob", .requetID = "1"}}};
+  GameSetting::LstInfoSend = {{"2", {.id = "12", .title = "Bob", .requetID = "2"}}};
+  Node& screen = game.Open("Prefabs/UI/Social/Friends");
+  game.Wait(1);
+  return screen;
+}
+
+/// One of the friends' panels, as its button in the screen's foot opens it.
+template <const char* kPanel>
+void FriendsPanel(OnMap& game) {
+  Friends(game).Find(kPanel)->SetActive(true);
+  game.Wait(1);
+}
+
+constexpr char kAsk[] = "objAsk", kSend[] = "objSend", kInbox[] = "objInbox";
+
+/// One that opens with nothing to tell it, once the store's prices are in.
+template <const Opening& kOpening>
+void Opened(OnMap& game) {
+  game.WaitFor([] { return GameSetting::isLoadIAPDone; }, 5);
+  kOpening();
+  game.Wait(1.5f);
+}
+
+/// The shop at one of its tabs, with the store's prices in.
+template <int kTab>
+void Shop(OnMap& game) {
+  game.WaitFor([] { return GameSetting::isLoadIAPDone; }, 5);
+  UIController::InitPopupShop(kTab, true);
+  game.Wait(1.5f);
+}
+
+template <void (*kOpen)()>
+void Called(OnMap& game) {
+  game.WaitFor([] { return GameSetting::isLoadIAPDone; }, 5);
+  kOpen();
+  game.Wait(2);
+}
+
+/// A page that a button of the season pass opens over it, once its lesson, which leaves the
+/// help page open, is over.
+template <const char* kButton>
+void SeasonPassPage(OnMap& game) {
+  Called<UIController::InitSSP>(game);
+  tools::FollowTutorials(game);
+  if (game.IsShown("btnCloseHelp")) game.Tap("btnCloseHelp").Wait(1);
+  game.Tap(kButton).Wait(1.5f);
+}
+
+constexpr char kHelp[] = "btnQuestsionB1", kPoints[] = "btnPointB3", kPremium[] = "btn2";
+
+const Screen kScreens[] = {
+    {"the team screen's first tab", Opened<UIController::InitPopupUISocial>, "btnCreate"},
+    {"the friends",
+     [](OnMap& game) {
+       Friends(game).Find("groupButton")->SetActive(true);
+       game.Wait(1);
+     },
+     "btnInboxLives"},
+    {"asking for lives", FriendsPanel<kAsk>, "btnAsk"},
+    {"sending lives", FriendsPanel<kSend>, "btnSend"},
+    {"the lives received", FriendsPanel<kInbox>, "btnAcceptAll"},
+    {"the team's chat",
+     [](OnMap& game) {
+       game.Open("Prefabs/UI/Social/TeamChat");
+       game.Wait(1);
+     },
+     "btnAskBoost"},
+    {"the shop's packs", Shop<UIController::kShopBundles>, "tabBundles"},
+    {"the shop's gems", Shop<UIController::kShopGems>, "gemPack6"},
+    {"the shop's boosts", Shop<UIController::kShopBoosts>, "tabBoost"},
+    {"the limited offer", Opened<UIController::InitPopupLimitedOffer>, "btnBuy"},
+    {"the restaurant's starter pack", Opened<UIController::InitWelcomePack>, "btnBuy"},
+    {"the special offer", Opened<UIController::InitSuperWelcomePack>, "btnBuy"},
+    {"the starter kits", Opened<UIController::InitPopupStarter_Kits>, "btnClose"},
+    {"the helper pack", Opened<UIController::InitHelperPack>, "btnClose"},
+    {"the piggy bank", Opened<UIController::InitPiggyPopup>, "buttonBuy"},
+    {"the first profile", Opened<UIController::InitUIProfile>, "btnContinue"},
+    {"the profile", Opened<UIController::InitChangeProfile>, "btnOK"},
+    {"the settings", Opened<UIController::InitSetting>, "btnClose"},
+    {"the calendar", Opened<UIController::InitDailyBonus>, "btnClaim"},
+    {"the daily tasks", Opened<UIController::InitDailyTask>, "chest0"},
+    {"the season pass", Called<UIController::InitSSP>, "btnItemFree"},
+    {"the achievements", Opened<UIController::InitPopupUIAchievements>, "btnClose"},
+    {"the mailbox", Opened<UIController::InitUIMailbox>, "btnClose"},
+    {"the lucky wheel", Opened<UIController::InitPopupSpinWheel>, "btnClose"},
+    {"the hearts", Opened<UIController::InitPopupHeart>, "btnClose"},
+    {"the worlds", Opened<UIController::InitPopupWorldMap>, "btnClose"},
+    {"the upgrades", Called<UIController::OnShowUpgrade>, "imgItem"},
+    {"the season pass's help", SeasonPassPage<kHelp>, "btnCloseHelp"},
+    {"the season pass's points", SeasonPassPage<kPoints>, "btnTaptocontinue"},
+    {"the season pass's premium", SeasonPassPage<kPremium>, "IAPSeasonPass"},
+    {"the first purchase's gift", Opened<UIController::InitFirstPurchaseEvent>, "btnStage"},
+    {"the coming-soon sign-up",
+     [](OnMap& game) {
+       Settings::Override("SubscribeUrl", "https://mellowbrook.example/list?email={email}");
+       Opened<UIController::InitComingSoon>(game);
+     },
+     "btnSubscribe"},
+    {"a level's card", [](OnMap& game) { game.Tap("Level23").Until("LevelScreen").Wait(1); },
+     "btnPlay"},
+};
+
+std::vector<std::string> Described(const std::vector<tools::OffTheCream>& off) {
+  std::vector<std::string> said;
+  for (const tools::OffTheCream& each : off) {
+    said.push_back(
+        fmt::format("{} reaches {:.0f} units onto {}", each.control, each.reach, each.frame));
+  }
+  return said;
+}
+
+// The buttons at the foot of the team screen, the friends' panels, team chat, the offers and the
+// shop sat on the frames around them, most plainly in a tall phone's window and at 4:3.
+TEST(PanelButtons, StandOnTheCreamWithinTheirFrame) {
+  for (const Vec2 window : kWindowShapes) {
+    for (const Screen& screen : kScreens) {
+      SCOPED_TRACE(fmt::format("{} at {}x{}", screen.name, window.x, window.y));
+      GameSetting::OpenLoginFb = 1;
+      OnMap game{Regular(23), {.size = window}};
+      screen.open(game);
+      ASSERT_TRUE(game.IsShown(screen.shows));
+      EXPECT_THAT(Described(tools::ControlsOffTheCream()), testing::IsEmpty());
+    }
+  }
+}
+
+}  // namespace
+}  // namespace game

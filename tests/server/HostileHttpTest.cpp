@@ -4,6 +4,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <functional>
+#include <future>
 #include <nlohmann/json.hpp>
 
 #include "engine/net/Http.h"
@@ -221,6 +223,50 @@ TEST_P(HostileHttpOnEachDatabase, AccountsOnTheSocialNetworkDrawOnTheSameShareOf
   EXPECT_EQ(social(home, "device_id=a1&id=" + ann["id"].get<std::string>()).first, 200);
   EXPECT_EQ(login(home, "a1").first, 200);
   EXPECT_EQ(social("127.0.0.2", "device_id=b1&name=Cy").first, 200);
+}
+
+TEST_P(HostileHttpOnEachDatabase, TheShareIsDrawnOnOnceARequestHoweverOftenItsTransactionRuns) {
+  // Many at once, on as many loops, so that PostgreSQL sends transactions that meet back to run
+  // again.
+  constexpr int kShare = 24, kTeams = 12;
+  host = std::make_unique<GameServer>(
+      *database,
+      GameServerOptions{.endpoint = {.threads = 8},
+                        .api = {.newAccountsPerAddress = kShare, .newTeamsPerAddress = kTeams}});
+  const auto together = [](int count, const std::function<std::pair<int, Json>(int)>& each) {
+    std::vector<std::future<std::pair<int, Json>>> asked;
+    for (int i = 0; i < count; ++i) asked.push_back(std::async(std::launch::async, each, i));
+    std::vector<std::pair<int, Json>> answers;
+    for (auto& answer : asked) answers.push_back(answer.get());
+    return answers;
+  };
+  const auto logins = together(kShare, [&](int i) {
+    const std::string device = "d" + std::to_string(i);
+    return Post("127.0.0.1", "/apix/user_login_by_device_id",
+                "device_id=" + device + "&username=" + device + "&user_id=0");
+  });
+  std::vector<int64_t> users;
+  for (const auto& [status, reply] : logins) {
+    EXPECT_EQ(status, 200) << reply;
+    users.push_back(reply["data"].value("user_id", int64_t{0}));
+  }
+  EXPECT_EQ(
+      Post("127.0.0.1", "/apix/user_login_by_device_id", "device_id=late&username=late&user_id=0")
+          .first,
+      429);
+  const auto teams = together(kTeams, [&](int i) {
+    return Post("127.0.0.1", "/apix/team_create",
+                "device_id=d" + std::to_string(i) + "&user_id=" + std::to_string(users[i]) +
+                    "&team_name=Team" + std::to_string(i) +
+                    "&team_avatar_id=1&team_type=0&require_star=0");
+  });
+  for (const auto& [status, reply] : teams) EXPECT_EQ(status, 200) << reply;
+  EXPECT_EQ(
+      Post("127.0.0.1", "/apix/team_create",
+           "device_id=d" + std::to_string(kTeams) + "&user_id=" + std::to_string(users[kTeams]) +
+               "&team_name=Late&team_avatar_id=1&team_type=0&require_star=0")
+          .first,
+      429);
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, HostileHttpOnEachDatabase, test::kBothDatabases);

@@ -284,6 +284,46 @@ TEST_P(TeamsTest, ListsSearchAndRankings) {
   EXPECT_EQ(Json::parse(list["data"][std::to_string(big)].get<std::string>())["owner_id"], bob.id);
 }
 
+TEST_P(TeamsTest, APageFarPastTheLastIsEmptyOnEveryPagedList) {
+  const Player ann = Make("ann"), bob = Make("bob");
+  Create(ann, "Fun Times");
+  // 2^62, 2^63 / 50 and its next, and the largest: page × size wraps round for all but the first.
+  for (const std::string page :
+       {"4611686018427387904", "184467440737095516", "184467440737095517", "9223372036854775807"}) {
+    for (const std::string path : {"team_top_global", "team_top_country", "team_offer_join"}) {
+      const Json reply = Do(path, bob, "&country=&page=" + page);
+      EXPECT_EQ(reply["status"], 0) << path << " " << page;
+      EXPECT_EQ(reply["data"], Json::array()) << path << " " << page;
+    }
+    EXPECT_EQ(Do("team_search", bob, "&name=fun&page=" + page)["data"], Json::array()) << page;
+  }
+  EXPECT_EQ(Do("team_top_global", bob, "&page=0")["data"].size(), 1u);
+}
+
+TEST_P(TeamsTest, ANameWithCharactersThatShowNothingIsTheSameName) {
+  const Player ann = Make("ann"), bob = Make("bob"), cat = Make("cat");
+  Create(ann, "Bakers");
+  // A zero-width space, a joiner, a word joiner, a soft hyphen, a grapheme joiner, a variation
+  // selector, a Hangul filler and a tag: each shows nothing.
+  for (const std::string hidden :
+       {"\u200b", "\u200d", "\u2060", "\u00ad", "\u034f", "\ufe0f", "\u3164", "\U000e0041"}) {
+    const Json reply = Call("team_create", As(bob) + TeamForm("Bak" + hidden + "ers"));
+    EXPECT_EQ(reply["msg"], "name_taken") << hidden;
+    EXPECT_EQ(reply["status"], 2) << hidden;
+  }
+  // A name is kept without them, and counts its length without them.
+  const int64_t team = Create(bob, "Co\u200bok\u00ads");
+  EXPECT_EQ(Me(bob)["team"]["name"], "Cooks");
+  EXPECT_EQ(Call("team_create", As(cat) + TeamForm("Ab\u200b\u200b"))["status"], 2);
+  EXPECT_EQ(Call("team_edit", As(bob) + TeamForm("BAK\u2060ERS") + Team(team))["msg"],
+            "name_taken");
+  EXPECT_EQ(Do("team_search", cat, "&name=" + Escape("co\u200bo"))["data"].size(), 1u);
+  // A letter and its accent apart look as the letter with its accent does.
+  const Player dan = Make("dan");
+  Create(cat, "Zo\u00eb Bakes");
+  EXPECT_EQ(Call("team_create", As(dan) + TeamForm("Zoe\u0308 Bakes"))["msg"], "name_taken");
+}
+
 TEST_P(TeamsTest, ACancelledRequestLeavesTheOwnersChat) {
   const Player ann = Make("ann"), bob = Make("bob");
   const int64_t team = Create(ann, "Secret", 1);

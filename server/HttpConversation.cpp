@@ -8,6 +8,7 @@
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket/rfc6455.hpp>
+#include <iostream>
 
 #include "server/socket/HubCore.h"
 
@@ -47,7 +48,11 @@ http::message_generator Answer(const Incoming& request, const HttpServer::Handle
     file.open(reply.file.c_str(), beast::file_mode::scan, error);
     if (error) throw beast::system_error{error};
     return Compose<http::file_body>(request, reply, std::move(file));
-  } catch (const std::exception&) {
+  } catch (const std::exception& error) {
+    // The path alone: a query or a body may hold a player's device id, their only credential.
+    const std::string_view target = request.target();
+    std::cerr << "Internal error answering " << request.method_string() << ' '
+              << target.substr(0, target.find('?')) << ": " << error.what() << std::endl;
     return Compose<http::string_body>(request, {.status = 500}, "Internal error\n");
   }
 }

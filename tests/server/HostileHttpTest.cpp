@@ -7,6 +7,7 @@
 #include <functional>
 #include <future>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "engine/net/Http.h"
 #include "server/GameServer.h"
@@ -106,6 +107,35 @@ TEST_F(HostileHttpTest, IdleConnectionsOfOneAddressAreCappedAndCutWhileOthersAre
   // The head never came: they are cut, and their address is served again.
   for (auto& wire : idle) EXPECT_TRUE(wire->IsCut(3s));
   EXPECT_EQ(Wire{host.Port()}.Ask(), "HTTP/1.1 200 OK");
+}
+
+TEST_F(HostileHttpTest, RoomIsKeptForNewAddressesAndTheLongestWaitingGoesWhenAllIsTaken) {
+  GameServer server{
+      *database,
+      {.endpoint = {.connections = {.perAddress = 10, .total = 20, .keptForFew = 4, .few = 3}}}};
+  std::vector<std::unique_ptr<Wire>> waiting;
+  const auto open = [&](const char* from, int count) {
+    for (int i = 0; i < count; ++i) {
+      waiting.push_back(std::make_unique<Wire>(server.Port(), from));
+      waiting.back()->Send("P");  // A head begun, and left to wait.
+    }
+    std::this_thread::sleep_for(200ms);  // For the server to take them in.
+  };
+  // Two crowded addresses, each within its own cap, take all but the room kept: a third
+  // connection from either is refused, and a player from a new address is served.
+  open("127.0.0.1", 8);
+  open("127.0.0.2", 8);
+  EXPECT_TRUE(Wire(server.Port(), "127.0.0.2").Ask().starts_with("HTTP/1.1 503"));
+  EXPECT_EQ(Wire(server.Port(), "127.0.0.3").Ask(), "HTTP/1.1 200 OK");
+  // Newcomers that each hold a few take the kept room too. Now all is taken: a crowded address
+  // is refused, and a newcomer takes the place of the connection that has waited longest.
+  open("127.0.0.4", 2);
+  open("127.0.0.5", 2);
+  EXPECT_TRUE(Wire(server.Port(), "127.0.0.1").Ask().starts_with("HTTP/1.1 503"));
+  EXPECT_FALSE(waiting.front()->IsCut(100ms));
+  EXPECT_EQ(Wire(server.Port(), "127.0.0.6").Ask(), "HTTP/1.1 200 OK");
+  EXPECT_TRUE(waiting.front()->IsCut(1s));
+  for (size_t i = 1; i < waiting.size(); ++i) EXPECT_FALSE(waiting[i]->IsCut(10ms)) << i;
 }
 
 TEST_F(HostileHttpTest, TeamChannelConnectionsOfOneAddressAreCappedToo) {

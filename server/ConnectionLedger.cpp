@@ -108,7 +108,8 @@ std::optional<ConnectionLedger::Ticket> ConnectionLedger::Admit(const std::strin
                       (few && book->all < caps.total);
     // Full: a newcomer's connection takes the place of the one that has waited longest for a
     // request, which its client opens again when it has one to send.
-    if (!fits && (!few || !(cut = book->CutLongestWaiting()))) return {};
+    if (!fits && few) cut = book->CutLongestWaiting();
+    if (!fits && !cut) return {};
     auto& counts = book->open[address];
     ++counts.http;
     ++book->all;

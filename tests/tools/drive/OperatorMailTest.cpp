@@ -12,6 +12,10 @@ using engine::Json;
 
 constexpr char kMailBadge[] = "tray/btnMail/face/Node/notice/count";
 constexpr char kGift[] = R"([{"type":15,"quantity":20},{"type":14,"quantity":300,"map_id":1}])";
+/// As many kinds as one mail shows.
+constexpr char kFiveRewards[] =
+    R"([{"type":15,"quantity":20},{"type":14,"quantity":300,"map_id":1},{"type":3,"quantity":1},)"
+    R"({"type":16,"quantity":1,"map_id":1},{"type":17,"quantity":2}])";
 
 /// A player on a shared server, and the operator who sends them a gift with the server's own
 /// command while it serves.
@@ -113,12 +117,9 @@ TEST_F(OperatorMail,
       "The Mellowbrook team, thanking you for a wonderful year of cooking";
   ASSERT_EQ(title.size(), 40u);
   ASSERT_LE(text.size(), 300u);
-  ASSERT_THAT(
-      send({"--title", "A gift from the kitchen", "--type", "1", "--text", "Enjoy!", "--gift",
-            R"([{"type":15,"quantity":20},{"type":14,"quantity":300,"map_id":1},)"
-            R"({"type":3,"quantity":1},{"type":16,"quantity":1,"map_id":1},)"
-            R"({"type":17,"quantity":2}])"}),
-      testing::StartsWith("Sent mail "));
+  ASSERT_THAT(send({"--title", "A gift from the kitchen", "--type", "1", "--text", "Enjoy!",
+                    "--gift", kFiveRewards}),
+              testing::StartsWith("Sent mail "));
   ASSERT_THAT(send({"--title", "Maintenance tonight", "--type", "2", "--text",
                     "The server rests from two to three."}),
               testing::StartsWith("Sent mail "));

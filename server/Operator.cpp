@@ -24,8 +24,9 @@ constexpr size_t kMostRewards = 5;
 /// Twenty times the largest pack of coins that the game sells; the game counts in 32 bits.
 constexpr int64_t kMostQuantity = 1'000'000;
 enum MailType : int64_t { kNormal, kGift, kImportant };
-/// Whose gift mail the game lists in the team's chat alone, as a teammate's heart.
+/// Whose gift mail the game lists in the team's chat alone, as a teammate's life.
 constexpr std::string_view kTeamSender = "Social";
+constexpr int64_t kHeart = 13;
 
 /// Throws unless `rewards` is an array of rewards that the game can grant and show.
 void CheckRewards(const Json& rewards) {
@@ -64,10 +65,6 @@ void CheckWords(const Mail& mail) {
   if (!Text::IsPlain(mail.sentBy, 1, kMostSender)) {
     throw std::invalid_argument{"--from needs 1 to 24 plain characters"};
   }
-  if (mail.sentBy == kTeamSender) {
-    throw std::invalid_argument{
-        "\"Social\" is the team's own sender: the mailbox lists none of its mail"};
-  }
   // Line breaks are the only control characters that the panel draws as what they mean.
   size_t lines = 0, letters = 0;
   bool written = true;
@@ -104,10 +101,19 @@ int64_t SendMail(Database& database, const Mail& mail, int64_t now) {
     throw std::invalid_argument{"--expires has passed already: nobody would see the mail"};
   }
   Value gift = nullptr;
+  bool oneLife = false;
   if (!mail.gift.empty()) {
     const auto json = Json::parse(mail.gift, nullptr, false);
     CheckRewards(json);
+    oneLife = json.size() == 1 && json[0]["type"] == kHeart && json[0]["quantity"] == 1;
     gift = json.dump();
+  }
+  // The game lists such mail in a team's chat alone, as a teammate's life, and pays one heart
+  // for it whatever it says.
+  if (mail.sentBy == kTeamSender && !oneLife) {
+    throw std::invalid_argument{
+        "Mail from \"Social\" is a teammate's life: a gift of one heart, "
+        "[{\"type\":13,\"quantity\":1}]"};
   }
   int64_t id = 0;
   database.Transact([&](Session& session) {

@@ -186,9 +186,18 @@ TEST_P(MailTest, AnOperatorCannotSendWhatTheGameCannotShow) {
        }) {
     EXPECT_THROW(words(title, content, from), std::invalid_argument) << title << content << from;
   }
+  // From the team, only what a teammate's help sends: one life.
+  const auto fromTheTeam = [&](std::string gift) {
+    return Operator::SendMail(
+        *database, {.to = ann, .title = "A life", .sentBy = "Social", .type = 1, .gift = gift},
+        now);
+  };
+  EXPECT_GT(fromTheTeam(R"([{"type":13,"quantity":1}])"), 0);
+  EXPECT_THROW(fromTheTeam(R"([{"type":13,"quantity":3}])"), std::invalid_argument);
+  EXPECT_THROW(fromTheTeam(R"([{"type":15,"quantity":1}])"), std::invalid_argument);
   EXPECT_THROW(Send(ann, R"([{"type":14,"quantity":5}])", 1, now), std::invalid_argument);
   EXPECT_THROW(Send(ann, "", 0, now - 3600), std::invalid_argument);
-  EXPECT_EQ(Mailbox("ann", ann).size(), 4u);
+  EXPECT_EQ(Mailbox("ann", ann).size(), 5u);
 }
 
 TEST_P(MailTest, ABannedPlayerIsRefusedUntilTheBanIsLifted) {

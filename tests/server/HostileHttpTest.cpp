@@ -119,7 +119,7 @@ TEST_F(HostileHttpTest, RoomIsKeptForNewAddressesAndTheLongestWaitingGoesWhenAll
       waiting.push_back(std::make_unique<Wire>(server.Port(), from));
       waiting.back()->Send("P");  // A head begun, and left to wait.
     }
-    std::this_thread::sleep_for(200ms);  // For the server to take them in.
+    std::this_thread::sleep_for(500ms);  // For the server to take them in.
   };
   // Two crowded addresses, each within its own cap, take all but the room kept: a third
   // connection from either is refused, and a player from a new address is served.

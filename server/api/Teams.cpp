@@ -151,16 +151,9 @@ std::optional<TeamFields> ReadFields(const Form& form, int64_t& refusal) {
   return fields;
 }
 
-/// Names are unique whatever their case.
-std::string NameKey(std::string_view name) {
-  std::string key{name};
-  for (char& c : key) c = char(std::tolower(static_cast<unsigned char>(c)));
-  return key;
-}
-
 bool NameTaken(Session& session, std::string_view name, int64_t except) {
   return session
-      .One("SELECT 1 FROM teams WHERE name_key = $1 AND id <> $2", {NameKey(name), except})
+      .One("SELECT 1 FROM teams WHERE name_key = $1 AND id <> $2", {Text::NameKey(name), except})
       .has_value();
 }
 
@@ -190,8 +183,8 @@ Answer Create(Api::Context& context, const Form& form) {
             "INSERT INTO teams (name, name_key, avatar_id, type, description, "
             "owner_id, require_star, country, created) "
             "VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9) RETURNING id",
-            {fields->name, NameKey(fields->name), fields->avatar, fields->type, fields->description,
-             caller.user, fields->requireStar, country->Text(0), now});
+            {fields->name, Text::NameKey(fields->name), fields->avatar, fields->type,
+             fields->description, caller.user, fields->requireStar, country->Text(0), now});
         session.Run("INSERT INTO members (user_id, team_id, joined) VALUES ($1, $2, $3)",
                     {caller.user, team, now});
         Rescore(session, caller.user);
@@ -225,7 +218,7 @@ Answer Edit(Api::Context& context, const Form& form) {
                     session.Run(
                         "UPDATE teams SET name = $1, name_key = $2, avatar_id = $3, type = $4, "
                         "description = $5, require_star = $6 WHERE id = $7",
-                        {fields->name, NameKey(fields->name), fields->avatar, fields->type,
+                        {fields->name, Text::NameKey(fields->name), fields->avatar, fields->type,
                          fields->description, fields->requireStar, *team});
                     outbox.Team(*team, "team_edit_result");
                     return {};
@@ -431,7 +424,7 @@ Answer Search(Api::Context& context, const Form& form) {
   const std::string name = Text::WithoutInvisibles(form.Get("name"));
   if (!Text::IsPlain(name, 1, 32)) return {.data = Json::array()};
   return TeamList(context, form, "WHERE t.name_key LIKE $2 ESCAPE '\\' ORDER BY t.score DESC, t.id",
-                  {"%" + Text::EscapeLike(NameKey(name)) + "%"}, kListPage);
+                  {"%" + Text::EscapeLike(Text::NameKey(name)) + "%"}, kListPage);
 }
 
 Answer TopGlobal(Api::Context& context, const Form& form) {

@@ -5,6 +5,7 @@
 #include <utf8proc.h>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstdlib>
 #include <ctime>
@@ -176,6 +177,12 @@ std::string WithoutInvisibles(std::string_view text) {
   if (length >= 0) shown.assign(reinterpret_cast<const char*>(composed), size_t(length));
   std::free(composed);
   return shown;
+}
+
+std::string NameKey(std::string_view name) {
+  std::string key{name};
+  for (char& c : key) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return key;
 }
 
 std::optional<std::string> FitName(std::string_view text, size_t least, size_t most) {

@@ -50,6 +50,9 @@ bool IsPlain(std::string_view text, size_t least, size_t most, bool units = fals
 /// back as it was.
 std::string WithoutInvisibles(std::string_view text);
 
+/// What team names are unique by: the same whatever their case.
+std::string NameKey(std::string_view name);
+
 /// A name from elsewhere, such as the social network, made into one that `IsPlain` takes: what a
 /// name may not hold is dropped, the blanks around it are trimmed, and it is cut to `most`
 /// characters. Nothing when too little is left, or when the text is not UTF-8.

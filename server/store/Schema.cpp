@@ -1,5 +1,6 @@
 #include <string>
 
+#include "server/api/Text.h"
 #include "server/store/Database.h"
 
 namespace server {
@@ -166,7 +167,28 @@ constexpr std::string_view kVersions[][24] = {
              payload TEXT NOT NULL,
              created BIGINT NOT NULL))",
     },
+    {
+        // Team names are kept without the characters that show nothing: see KeyNamesAsShown.
+    },
 };
+
+/// Team names kept before the characters that show nothing were taken out of them: each is kept
+/// and keyed as it shows, unless another team has that name already, which keeps it.
+void KeyNamesAsShown(Session& session) {
+  for (const auto& row : session.Query("SELECT id, name FROM teams ORDER BY id")) {
+    const std::string shown = Text::WithoutInvisibles(row.Text(1));
+    if (shown == row.Text(1) || !Text::IsPlain(shown, 3, 12)) continue;
+    const std::string key = Text::NameKey(shown);
+    if (session.One("SELECT 1 FROM teams WHERE name_key = $1 AND id <> $2", {key, row.Int(0)})) {
+      continue;
+    }
+    session.Run("UPDATE teams SET name = $1, name_key = $2 WHERE id = $3",
+                {shown, key, row.Int(0)});
+  }
+}
+
+/// What a version does beyond its statements, where SQL alone cannot say it.
+constexpr std::pair<int64_t, void (*)(Session&)> kSteps[] = {{7, KeyNamesAsShown}};
 
 std::string Dialect(std::string_view statement, std::string_view dialect) {
   std::string text{statement};
@@ -196,6 +218,9 @@ void Migrate(Database& database, std::string_view dialect) {
       if (row && row->Int(0) >= version) return;
       for (const std::string_view statement : kVersions[version - 1]) {
         if (!statement.empty()) session.Run(Dialect(statement, dialect));
+      }
+      for (const auto& [at, step] : kSteps) {
+        if (at == version) step(session);
       }
       session.Run("INSERT INTO schema_version (version) VALUES ($1)", {version});
     });

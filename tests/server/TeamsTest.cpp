@@ -1,3 +1,4 @@
+#include "server/api/Text.h"
 #include "tests/support/server/ApiClient.h"
 
 namespace server {
@@ -322,6 +323,37 @@ TEST_P(TeamsTest, ANameWithCharactersThatShowNothingIsTheSameName) {
   const Player dan = Make("dan");
   Create(cat, "Zo\u00eb Bakes");
   EXPECT_EQ(Call("team_create", As(dan) + TeamForm("Zoe\u0308 Bakes"))["msg"], "name_taken");
+}
+
+TEST_P(TeamsTest, NamesKeptWithCharactersThatShowNothingAreKeptAsTheyShowFromTheNextStart) {
+  const Player ann = Make("ann"), bob = Make("bob"), cat = Make("cat");
+  Create(ann, "Bakers");
+  // As the server kept them before it took such characters out.
+  const auto keptWhole = [&](const Player& owner, const std::string& name) {
+    database->Transact([&](Session& session) {
+      const int64_t team = session.Insert(
+          "INSERT INTO teams (name, name_key, avatar_id, type, description, owner_id, "
+          "require_star, country, created) VALUES ($1, $2, 1, 0, '', $3, 0, '', 0) RETURNING id",
+          {name, Text::NameKey(name), owner.id});
+      session.Run("INSERT INTO members (user_id, team_id, joined) VALUES ($1, $2, 0)",
+                  {owner.id, team});
+    });
+  };
+  keptWhole(bob, "Bak\u200bers");
+  keptWhole(cat, "Co\u2060oks");
+  database->Transact(
+      [](Session& session) { session.Run("DELETE FROM schema_version WHERE version >= 7"); });
+  const auto started = Open();  // As the server starts again on it.
+  const auto names = started->Read<std::vector<std::string>>([](Session& session) {
+    std::vector<std::string> found;
+    for (const auto& row : session.Query("SELECT name, name_key FROM teams ORDER BY id")) {
+      found.push_back(row.Text(0) + "/" + row.Text(1));
+    }
+    return found;
+  });
+  // The one whose name another team has already keeps its own, which the owner can change.
+  EXPECT_THAT(names,
+              testing::ElementsAre("Bakers/bakers", "Bak\u200bers/bak\u200bers", "Cooks/cooks"));
 }
 
 TEST_P(TeamsTest, ACancelledRequestLeavesTheOwnersChat) {

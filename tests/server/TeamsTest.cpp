@@ -326,7 +326,8 @@ TEST_P(TeamsTest, ANameWithCharactersThatShowNothingIsTheSameName) {
 }
 
 TEST_P(TeamsTest, NamesKeptWithCharactersThatShowNothingAreKeptAsTheyShowFromTheNextStart) {
-  const Player ann = Make("ann"), bob = Make("bob"), cat = Make("cat");
+  const Player ann = Make("ann"), bob = Make("bob"), cat = Make("cat"), dan = Make("dan"),
+               eve = Make("eve"), fay = Make("fay");
   Create(ann, "Bakers");
   // As the server kept them before it took such characters out.
   const auto keptWhole = [&](const Player& owner, const std::string& name) {
@@ -341,6 +342,9 @@ TEST_P(TeamsTest, NamesKeptWithCharactersThatShowNothingAreKeptAsTheyShowFromThe
   };
   keptWhole(bob, "Bak\u200bers");
   keptWhole(cat, "Co\u2060oks");
+  keptWhole(dan, "\u00c9clair\u00adGalore");  // Twelve that show, as a name may have.
+  Create(eve, "Sweet Treats");
+  keptWhole(fay, "Sweet\u200b Treats");
   database->Transact(
       [](Session& session) { session.Run("DELETE FROM schema_version WHERE version >= 7"); });
   const auto started = Open();  // As the server starts again on it.
@@ -351,9 +355,11 @@ TEST_P(TeamsTest, NamesKeptWithCharactersThatShowNothingAreKeptAsTheyShowFromThe
     }
     return found;
   });
-  // The one whose name another team has already keeps its own, which the owner can change.
+  // One that would have another team's name is told apart, for its owner to name anew.
   EXPECT_THAT(names,
-              testing::ElementsAre("Bakers/bakers", "Bak\u200bers/bak\u200bers", "Cooks/cooks"));
+              testing::ElementsAre("Bakers/bakers", "Bakers 2/bakers 2", "Cooks/cooks",
+                                   "\u00c9clairGalore/\u00c9clairgalore",
+                                   "Sweet Treats/sweet treats", "Sweet Trea 2/sweet trea 2"));
 }
 
 TEST_P(TeamsTest, ACancelledRequestLeavesTheOwnersChat) {

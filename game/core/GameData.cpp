@@ -22,6 +22,7 @@ namespace {
 constexpr Numbered<int, 3> kLevelCounts{TOTAL_LEVEL_WORLD1, TOTAL_LEVEL_WORLD2, TOTAL_LEVEL_WORLD3};
 constexpr int kBoostsWithTutorials[] = {1, 3, 4, 5, 6, 10, 11};
 constexpr int kPatienceBoost = BoostNumber(BOOST_TYPE::BOOST12);
+constexpr char kSubscriber[] = "isSubscriber";
 
 /// In percent.
 float CharacterPatience() {
@@ -59,6 +60,20 @@ int OnGetLevel(int mapId) {
 void OnSetLevelUnlock(int mapId, int levelUnlock) {
   DataManager::GetInstance().GetDataWorld(mapId).UnlockState = levelUnlock;
 }
+
+std::string userFacebookEmail() { return Prefs::GetString(PlayerPrefKey::USER_FACEBOOK_EMAIL); }
+
+bool isSubscriber() { return Prefs::HasKey(kSubscriber); }
+
+void isSubscriber(bool subscribed) {
+  if (subscribed) {
+    Prefs::SetInt(kSubscriber, 1);
+  } else {
+    Prefs::DeleteKey(kSubscriber);
+  }
+}
+
+std::string URL_SUBCRIBE() { return Settings::Get("SubscribeUrl", ""); }
 
 bool CheckUnlockLevel(int lvUnlock) {
   int world = 1;

@@ -39,6 +39,15 @@ bool CheckUnlockLevel(int lvUnlock);
 /// The seconds of patience that a new customer has, with every bonus.
 float OnGetTimeWait();
 
+/// The address that the social network gave, for the coming-soon popup's mailing list; empty
+/// when it gave none.
+std::string userFacebookEmail();
+/// Whether the player has signed up to the mailing list.
+bool isSubscriber();
+void isSubscriber(bool subscribed);
+/// The mailing list's sign-up page, from the setting "SubscribeUrl"; empty when unset.
+std::string URL_SUBCRIBE();
+
 /// For testers: finishes the tutorials of the boosts unlocked below `level`, gifts included.
 void SetTutorialBoostUsingTestbtn(int level);
 

@@ -69,6 +69,15 @@ void ChooseDecorateItem::LoadDeco(int id) {
   if (std::exchange(isclick, true)) return;
   EventDispatcher::Dispatch(EventName::BlockClickChooseDeco, true);
   if (id == kLake) GameSetting::LoadBundleDecorate(kLake);
+  if (id == kLake && !GameSetting::IsResortBundleOpen()) {
+    // It was set aside as it opened, since it lacked what the lake shows: the card offers it
+    // again, where the lake would have opened black.
+    isclick = false;
+    EventDispatcher::Dispatch(EventName::BlockClickChooseDeco, false);
+    UpdateUI();
+    UIController::InitPopupError();
+    return;
+  }
   EventDispatcher::Dispatch(EventName::ClickBtnResort, ResortChoice{.flag = true, .area = id});
 }
 

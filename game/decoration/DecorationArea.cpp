@@ -2,8 +2,16 @@
 
 #include <fmt/core.h>
 
+#include <vector>
+
+#include "engine/assets/Atlas.h"
+#include "game/core/setting/BundleCheck.h"
+
 namespace game {
 namespace {
+
+/// The lake's objects, numbered from 1 as its scene lays them out; 0 is its background.
+constexpr int kLakeObjects = 35;
 
 constexpr DecorationArea kAreas[] = {
     {.id = 1,
@@ -29,6 +37,19 @@ constexpr DecorationArea kAreas[] = {
      .pictureInfix = "_Decorate_D2_",
      .music = "decorate2/lakeside"},
 };
+
+/// Without its background the lake opens black, and an object without its pictures stays an empty
+/// plot that no card can build: an archive that lacks either is refused, and the lake in place
+/// stays.
+std::vector<BundleNeeds> LakeNeeds() {
+  std::vector<BundleNeeds> needs;
+  for (int folder = 0; folder <= kLakeObjects; ++folder) {
+    needs.emplace_back("decorate2", engine::Atlas::IndexPath(kAreas[1].Folder(folder)));
+  }
+  return needs;
+}
+
+const std::vector<BundleNeeds> kLakeNeeds = LakeNeeds();
 
 }  // namespace
 

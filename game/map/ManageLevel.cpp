@@ -138,11 +138,16 @@ float ManageLevel::RestFor(const Node& node, const Button* roadEnd, float centre
   const float offset = scroll->Offset().x;
 
   const DragSelectLevel* shown = node.Get<DragSelectLevel>();
+  // Back from a win the map rests on the level just played, before the one due: the way on runs
+  // past that one, so the level after it must not sit under a button either.
+  const int due = Gates::CurrentLevel();
+  const bool isJustBehind = shown && shown->Level() + 1 == due;
   std::vector<Rect> beside;
   std::vector<Rect> others;
   for (const Ref<DragSelectLevel>& level : Drag_Level) {
     if (level.Get() == shown) continue;
-    const bool isBeside = shown && std::abs(level->Level() - shown->Level()) == 1;
+    const bool isBeside = shown && (std::abs(level->Level() - shown->Level()) == 1 ||
+                                    (isJustBehind && level->Level() == due + 1));
     (isBeside ? beside : others).push_back(placed(level->GetNode()));
   }
   // A ship or a building site half off the edge looks like the map's end has been cut away: the

@@ -103,6 +103,9 @@ class APIServerManager final : public Singleton<APIServerManager> {
   void ApplyLoginFlags(const APILoginResult& login);
   void OnPush(APIResultBase& reply, const Push& sent);
   void OnPushFailed(int64_t code);
+  /// Reads the server's copy of the stores that this device could not read, and takes it.
+  void TakeServersCopy();
+  void OnServersCopy(APIResultBase& reply);
   void ChooseLocal(const std::function<void()>& callBack, const engine::Json& versions);
   void ChooseServer(const std::string& allDatas, const std::function<void()>& callBack,
                     const engine::Json& versions);
@@ -128,6 +131,7 @@ class APIServerManager final : public Singleton<APIServerManager> {
   int forcedPushMark = 0;
   int pushesInFlight = 0;  ///< Also those that wait for the disk.
   bool earlierRunChecked = false;
+  bool readingServersCopy = false;
   bool fetchingFriends = false;
   bool sendFetchedFriends = false;  ///< The fetch under way ends in sending what it read.
   bool friendsRead = false;         ///< This game has asked the network for its friends.

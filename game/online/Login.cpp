@@ -200,6 +200,10 @@ void APIServerManager::OnFacebookLogin(APIResultBase& reply) {
   Login::SyncChoiceOpen.Delete();  // The server has answered: a choice still due opens again.
   if (login->IsSucessRequest()) {
     Social().avatarUrl = login->avatar_url;
+    // A picture that she chose where this save did not keep it, by an earlier version or on
+    // another device, comes back from the server: the profile sent next must not swap it for the
+    // network's.
+    if (Social().avatarId == 0 && login->avatar_id > 0) Social().avatarId = login->avatar_id;
     Login::ReferralCode = login->ref_code;
     TimeUtils::SyncServerTime(login->serverTime);
     Login::SyncLoginType = Login::kLoginByFacebook;

@@ -6,6 +6,7 @@
 #include "engine/storage/JsonRecord.h"
 #include "game/data/save/DataManager.h"
 #include "game/data/sync/DataLoginUtils.h"
+#include "game/data/sync/DataSyncUtils.h"
 #include "platform/Device.h"
 
 namespace game {
@@ -44,6 +45,9 @@ void APIPushData::InitPostData() {
     AddField("client_info", Login::ClientDataToJson());
     AddField("basic_info", Login::BasicDataToJson());
   }
+  // Whether the device holds progress that the server has not confirmed: if another device has
+  // pushed since, the player then chooses which save to keep, rather than losing this one.
+  AddField("unpushed", DataSyncUtils::HasUnpushed() ? "1" : "0");
 }
 
 void APIForceAvarID::InitPostData() {

@@ -2,14 +2,19 @@
 #include "engine/storage/Json.h"
 #include "engine/storage/Prefs.h"
 #include "game/core/GameConstan.h"
+#include "game/core/setting/Navigation.h"
+#include "game/data/save/DataManager.h"
 #include "game/data/sync/DataLoginUtils.h"
 #include "game/data/sync/DataSyncUtils.h"
+#include "game/maphub/UIMapHandle.h"
 #include "game/online/APIServerManager.h"
 #include "game/online/ChooseDataController.h"
 #include "game/online/EventManager.h"
 #include "game/online/Protocols.h"
 #include "game/online/Replies.h"
 #include "game/startup/SaveToast.h"
+#include "game/store/StorePacks.h"
+#include "game/ui/popup/UIController.h"
 
 namespace game {
 
@@ -18,6 +23,18 @@ namespace Login = DataLoginUtils;
 namespace {
 
 constexpr std::string_view kSyncTimer = "DoSyncData";
+
+/// What the store delivered while the choice was open, on top of the save just pulled. It lands
+/// in the frame of the pull, so in one commit with it: once, whenever a kill comes.
+void GrantDeliveredDuringChoice() {
+  const Json delivered =
+      Json::TryParse(Login::SyncChoiceDeliveries.Get()).value_or(Json{Json::Array{}});
+  if (delivered.IsArray()) {
+    for (const Json& storeId : delivered.AsArray()) {
+      if (storeId.IsString()) StorePacks::GrantAgain(storeId.AsString());
+    }
+  }
+}
 
 /// Codes that say the server was not reached, or not in a state to answer.
 bool IsBackOffCode(int64_t code) {
@@ -73,7 +90,8 @@ void APIServerManager::DoSyncData() {
   }
   // One push at a time: two on their way may reach the server in either order, and the older one
   // would take back the newer one's changes. What changes meanwhile stays in the log for the next.
-  if (pushesInFlight > 0) return;
+  if (pushesInFlight > 0 || readingServersCopy) return;
+  if (DataSyncUtils::HasUnread()) return TakeServersCopy();
   if (Login::SyncForceLastDeviceId == 1) {
     SendAPIPushData(true, 1);
   } else if (Login::SyncAllDatas == 1) {
@@ -85,8 +103,11 @@ void APIServerManager::DoSyncData() {
 }
 
 void APIServerManager::SendAPIPushData(bool allData, int forceLastDeviceId) {
+  std::string data = allData ? DataSyncUtils::ToJson() : DataSyncUtils::ToJsonLite();
+  // A full push reads every store, and one may have turned out not to read just now.
+  if (DataSyncUtils::HasUnread()) return NeedFullPush();
   ++pushesInFlight;
-  Push push{.data = allData ? DataSyncUtils::ToJson() : DataSyncUtils::ToJsonLite(),
+  Push push{.data = std::move(data),
             .full = allData,
             .forceLastDeviceId = forceLastDeviceId,
             .fullMark = fullPushMark,
@@ -125,6 +146,10 @@ void APIServerManager::OnPush(APIResultBase& reply, const Push& sent) {
     // full one must not take it away.
     if (sent.forceLastDeviceId == 1 && sent.forcedMark == forcedPushMark) {
       Login::SyncForceLastDeviceId = 0;
+      // The save she chose is the server's, with what the store delivered meanwhile. Until
+      // then another device's push may open the choice again, and they are granted again on
+      // whichever save she keeps that time.
+      Login::SyncChoiceDeliveries.Delete();
     }
     if (sent.full && sent.fullMark == fullPushMark) Login::SyncAllDatas = 0;
     Login::SetSyncLastTime(push->lastTimeSync);
@@ -162,6 +187,36 @@ void APIServerManager::DoRetryPushData() {
   ++pushDataRetryTimes;
 }
 
+// Pushed as they stand, the stand-ins of what did not read would replace the server's good copy,
+// so the server's is read first. The device's login reads it without a token, whatever the kind
+// of account, since the account is bound to the device, and changes nothing there.
+void APIServerManager::TakeServersCopy() {
+  readingServersCopy = true;
+  SendPostAPI(APILoginByDevice{}, Weak([this](APIResultBase& reply) { OnServersCopy(reply); }),
+              Weak([this](int64_t code, const std::string& error) {
+                readingServersCopy = false;  // The next period asks again.
+                Log::Info("The server's copy was not read, with {}: {}", code, error);
+              }));
+}
+
+void APIServerManager::OnServersCopy(APIResultBase& reply) {
+  readingServersCopy = false;
+  const auto* login = dynamic_cast<APILoginResult*>(&reply);
+  const bool isRead = login && login->IsSucessRequest();
+  // A server that refuses to answer has nothing to give, and the stand-ins go as they are.
+  const bool taken = DataSyncUtils::TakeUnreadFromServer(isRead ? login->allDatas : "",
+                                                         isRead ? login->userId : 0);
+  // The log holds the stand-ins: the whole save goes instead, as it is now.
+  NeedFullPush();
+  if (!taken) return;
+  SaveToast::Tell("Save/FromServer");
+  // The map on screen still shows, and would write back, what the server's copy replaced.
+  if (UIMapHandle::Instance && UIController::Instance) {
+    GameSetting::IDWorldMap = DataManager::GetInstance().GetNewestMapId();
+    UIController::LoadingMap(GameSetting::IDWorldMap);
+  }
+}
+
 void APIServerManager::DoChooseData(const std::string& allDatas, const engine::Json& dataResponse,
                                     std::function<void()> callBack, int userId) {
   const StorageData server = DataSyncUtils::GetServerStorageData(allDatas, dataResponse);
@@ -195,7 +250,12 @@ void APIServerManager::ChooseServer(const std::string& allDatas,
   Login::SyncChoiceOpen.Delete();
   if (versions.IsObject()) DataSyncUtils::TakeServerVersions(versions, {});
   NeedForcedPush();
-  if (DataSyncUtils::SaveData(allDatas)) SaveToast::Tell("Save/FromServer");
+  if (DataSyncUtils::SaveData(allDatas)) {
+    SaveToast::Tell("Save/FromServer");
+    // What it holds now is the server's: only what comes next is this device's own.
+    DataSyncUtils::MarkPushed();
+    GrantDeliveredDuringChoice();
+  }
   // The new user id before anything that pushes or reloads on the event.
   if (callBack) callBack();
   DataSyncUtils::ClearSyncDatas();

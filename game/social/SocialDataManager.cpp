@@ -4,6 +4,7 @@
 #include "engine/storage/JsonRecord.h"
 #include "game/core/CoreSignals.h"
 #include "game/core/NotificationCenter.h"
+#include "game/core/setting/Profiles.h"
 #include "game/data/save/DataManager.h"
 #include "game/data/sync/DataLoginUtils.h"
 #include "game/maphub/ButtonMap.h"
@@ -318,6 +319,13 @@ void SocialDataManager::ChangeProfile(int avatarId, const std::string& fullName,
         social.avatarUrl = avatarUrl;
         DataLoginUtils::SyncFullName.Set(fullName);
         social.changeProfile = 1;
+        // The profile that the server last gave is what the screens show first: it is now this.
+        const auto own = GameSetting::DicProfile.find(DataLoginUtils::SyncUserId());
+        if (own != GameSetting::DicProfile.end()) {
+          own->second.avatar_id = avatarId;
+          own->second.avatar_url = avatarUrl;
+          own->second.fullname = fullName;
+        }
         // The first profile was asked for on the way into the team screen, which now opens.
         if (UIProfile::Instance) {
           UIProfile::Instance->GetNode().Destroy();

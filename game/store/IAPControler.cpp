@@ -5,10 +5,12 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/storage/Json.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/GameConstan.h"
 #include "game/core/ProductIds.h"
 #include "game/core/setting/Services.h"
+#include "game/data/sync/DataLoginUtils.h"
 #include "game/data/tables/ConnectDB.h"
 #include "game/maphub/UIMapHandle.h"
 #include "game/rewards/RewardIAP2020.h"
@@ -85,6 +87,15 @@ void RecordGranted(const std::string& transactionId) {
   ids.push_back(transactionId);
   if (ids.size() > kTransactionsKept) ids.erase(ids.begin(), ids.end() - kTransactionsKept);
   kGrantedTransactions = fmt::format("{}", fmt::join(ids, ","));
+}
+
+/// The save that this grant went into may yet be replaced by the server's.
+void NoteDeliveredDuringChoice(const std::string& storeId) {
+  using engine::Json;
+  Json delivered = Json::TryParse(DataLoginUtils::SyncChoiceDeliveries.Get()).value_or(Json{});
+  if (!delivered.IsArray()) delivered = Json::Array{};
+  delivered.Add(storeId);
+  DataLoginUtils::SyncChoiceDeliveries = delivered.Dump();
 }
 
 }  // namespace
@@ -217,6 +228,7 @@ void IAPControler::ProcessPurchase(const platform::StorePayment& payment) {
   }
   Grant(payment);
   RecordGranted(payment.transactionId);  // In the frame of the grant, so in its transaction.
+  if (DataLoginUtils::SyncChoiceOpen.Exists()) NoteDeliveredDuringChoice(payment.storeId);
   confirmations.push_back({payment.transactionId, Prefs::MarkChanges()});
   GameSetting::RemoveLoadAds();
 }

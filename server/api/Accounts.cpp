@@ -58,7 +58,9 @@ int64_t Create(Session& session, int64_t now, const Value& fbId) {
 void Bind(Session& session, std::string_view device, int64_t user, int64_t now) {
   session.Run(
       "INSERT INTO devices (device_id, user_id, bound) VALUES ($1, $2, $3) "
-      "ON CONFLICT (device_id) DO UPDATE SET user_id = excluded.user_id, bound = excluded.bound",
+      "ON CONFLICT (device_id) DO UPDATE SET user_id = excluded.user_id, bound = excluded.bound, "
+      "choose_against = CASE WHEN devices.user_id = excluded.user_id "
+      "THEN devices.choose_against ELSE '' END",
       {std::string{device}, user, now});
 }
 
@@ -73,7 +75,8 @@ std::string AllData(Session& session, int64_t user) {
 }
 
 /// What the client's device info says of the device and its country, when it is plain text.
-void NoteDevice(Session& session, int64_t user, std::string_view clientInfo) {
+void NoteDevice(Session& session, int64_t user, std::string_view device,
+                std::string_view clientInfo) {
   const Json info = ParseJson(clientInfo);
   if (!info.is_object()) return;
   const auto plain = [&](const char* key) {
@@ -86,6 +89,8 @@ void NoteDevice(Session& session, int64_t user, std::string_view clientInfo) {
       "UPDATE accounts SET device_name = COALESCE(NULLIF($1, ''), device_name), "
       "country = COALESCE(NULLIF($2, ''), country) WHERE id = $3",
       {plain("device_name"), plain("country"), user});
+  session.Run("UPDATE devices SET name = COALESCE(NULLIF($1, ''), name) WHERE device_id = $2",
+              {plain("device_name"), std::string{device}});
 }
 
 /// How often each of the player's stores was written. The game keeps what it last heard, so a
@@ -119,6 +124,25 @@ Json LoginData(Session& session, const Account& account, int64_t now) {
           {"other_info", ""},
           {"last_time_sync", ""},
           {"store_versions", StoreVersions(session, account.id)}};
+}
+
+/// Opens the choice between the two saves for a device whose push was refused while it held
+/// progress that the server had not seen: another device had pushed since. Until the device's
+/// next accepted push it is asked at every login, so a game closed with the choice open asks
+/// again. The device named is the one whose save the server holds.
+void OfferChoice(Session& session, Json& data, const Account& account, std::string_view device) {
+  if (data["show_choice_popup"] == 1 || data["all_data"].get<std::string>().empty()) return;
+  const auto row =
+      session.One("SELECT choose_against FROM devices WHERE device_id = $1", {std::string{device}});
+  if (!row || row->Text(0).empty()) return;
+  // The login that opens the choice makes this device the last one: it is then the other one
+  // only if it pushed since.
+  const std::string newer = account.lastDevice != device ? account.lastDevice : row->Text(0);
+  const auto other = session.One("SELECT name FROM devices WHERE device_id = $1", {newer});
+  const std::string name = other && !other->Text(0).empty() ? other->Text(0) : account.deviceName;
+  data["show_choice_popup"] = 1;
+  data["other_info"] = Json{{"device_name", name}}.dump();
+  data["last_time_sync"] = account.lastTimeSync;
 }
 
 /// Tells a device whether to take the server's save or to send its own. A device told to pull
@@ -161,8 +185,9 @@ Answer LoginByDevice(Api::Context& context, const Form& form) {
       answer = Refuse("banned");
       return;
     }
-    NoteDevice(session, account->id, form.Get("client_info"));
+    NoteDevice(session, account->id, device, form.Get("client_info"));
     answer = {.data = LoginData(session, *account, now)};
+    OfferChoice(session, answer.data, *account, device);
     Steer(session, answer.data, *account, device);
   });
   draw.Settle();
@@ -228,7 +253,7 @@ Answer LoginByFacebook(Api::Context& context, const Form& form) {
     }
     const std::string deviceSave = current && current != user ? AllData(session, *current) : "";
     Bind(session, device, account->id, now);
-    NoteDevice(session, account->id, form.Get("client_info"));
+    NoteDevice(session, account->id, device, form.Get("client_info"));
     answer = {.data = LoginData(session, *account, now)};
     Json& data = answer.data;
     // A device that is bound here already but still names its former account never answered the
@@ -242,6 +267,7 @@ Answer LoginByFacebook(Api::Context& context, const Form& form) {
       data["other_info"] = Json{{"device_name", account->deviceName}}.dump();
       data["last_time_sync"] = account->lastTimeSync;
     }
+    OfferChoice(session, data, *account, device);
     Steer(session, data, *account, device);
   });
   draw.Settle();
@@ -323,15 +349,22 @@ int64_t SaveChars(Session& session, int64_t user) {
 Answer PushData(Api::Context& context, const Form& form) {
   const Json sync = ParseJson(form.Get("data_sync"));
   if (!sync.is_object() || sync.size() > kMostStores) return Refuse("bad_data");
-  return AsCaller(context, form, [&](Session& session, const Caller& caller) -> Answer {
+  std::optional<Caller> mustChoose;
+  std::string newer;
+  Answer answer = AsCaller(context, form, [&](Session& session, const Caller& caller) -> Answer {
     const auto account = Load(session, caller.user);
     const bool hasSave =
         session.One("SELECT 1 FROM saves WHERE user_id = $1", {caller.user}).has_value();
     const bool current =
         account->lastDevice == caller.device || form.Get("last_time_sync") == account->lastTimeSync;
     if (hasSave && !current) {
-      // Another device pushed since this one last heard from the server: it logs in again,
-      // takes the newer save, and carries on from there.
+      // Another device pushed since this one last heard from the server: it logs in again. With
+      // nothing of its own unpushed it takes the newer save and carries on from there; with
+      // progress of its own, the player chooses which of the two saves to keep.
+      if (form.Get("unpushed") == "1") {
+        mustChoose = caller;
+        newer = account->lastDevice;
+      }
       return {.status = 1,
               .data = {{"show_choice_popup", 0}, {"need_relogin", 1}, {"last_time_sync", ""}},
               .msg = "need_relogin"};
@@ -362,6 +395,10 @@ Answer PushData(Api::Context& context, const Form& form) {
     const std::string time = NextSyncTime(account->lastTimeSync, context.Now());
     session.Run("UPDATE accounts SET last_device = $1, last_time_sync = $2 WHERE id = $3",
                 {caller.device, time, caller.user});
+    // Its save is the server's now: the choice, if it had one, is made.
+    session.Run(
+        "UPDATE devices SET choose_against = '' WHERE device_id = $1 AND choose_against <> ''",
+        {caller.device});
     if (stars) {
       session.Run("UPDATE accounts SET stars = $1 WHERE id = $2", {*stars, caller.user});
       Rescore(session, caller.user);
@@ -374,6 +411,15 @@ Answer PushData(Api::Context& context, const Form& form) {
                      {"avatar_id", account->avatarId},
                      {"store_versions", StoreVersions(session, caller.user)}}};
   });
+  // Outside the refusal, which changes nothing. A server that dies before this answers nothing,
+  // and the game pushes again.
+  if (mustChoose) {
+    context.database.Transact([&](Session& session) {
+      session.Run("UPDATE devices SET choose_against = $1 WHERE device_id = $2 AND user_id = $3",
+                  {newer, mustChoose->device, mustChoose->user});
+    });
+  }
+  return answer;
 }
 
 Answer UpdateVersion(Api::Context& context, const Form& form) {

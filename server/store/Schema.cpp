@@ -168,6 +168,13 @@ constexpr std::string_view kVersions[][24] = {
              created BIGINT NOT NULL))",
     },
     {
+        // Each device's own name, so that a choice between two saves can say whose the other
+        // is; and for a device whose push was refused for another device's newer save while it
+        // held progress of its own, that other device: the player chooses between the two.
+        "ALTER TABLE devices ADD COLUMN name TEXT NOT NULL DEFAULT ''",
+        "ALTER TABLE devices ADD COLUMN choose_against TEXT NOT NULL DEFAULT ''",
+    },
+    {
         // Team names are kept without the characters that show nothing: see KeyNamesAsShown.
     },
 };
@@ -206,7 +213,7 @@ void KeyNamesAsShown(Session& session) {
 }
 
 /// What a version does beyond its statements, where SQL alone cannot say it.
-constexpr std::pair<int64_t, void (*)(Session&)> kSteps[] = {{7, KeyNamesAsShown}};
+constexpr std::pair<int64_t, void (*)(Session&)> kSteps[] = {{8, KeyNamesAsShown}};
 
 std::string Dialect(std::string_view statement, std::string_view dialect) {
   std::string text{statement};

@@ -257,6 +257,27 @@ TEST(MapJourney, TheChoosersDownloadStaysOpenUntilItsCardOffersTheWorld) {
   Arrive(game, 2);
 }
 
+// The second world's card tells what is left to do: the keys while some are missing, and with
+// every key the ship at the road's end, from which the world is entered.
+TEST(MapJourney, TheLockedWorldsCardSaysWhatIsLeftToDo) {
+  const struct {
+    int keys;
+    const char* says;
+  } kCases[] = {
+      {89, "Find every key in Mellowbrook to set sail."},
+      {90, "Every key is found! Your ship waits at the end of the road."},
+  };
+  for (const auto& [keys, says] : kCases) {
+    SCOPED_TRACE(keys);
+    Game game{AtGate(91).With([keys] { Data().SetWorldMapKeys(1, keys); })};
+    Visit(game, 1);
+    game.Tap("btnWorlds").Wait(1);
+    EXPECT_EQ(game.Text("World2/txtLocked"), says);
+    EXPECT_EQ(game.Text("World2/txtKeys"), "0/120");
+    EXPECT_FALSE(game.IsShown("World2/btnEnter"));
+  }
+}
+
 TEST(MapJourney, TheHandAtTheWorldChooserGoesWhenTheMapSaysATapNeedsTheInternet) {
   Game game{AtGate(91).With([] { Data().GetDataWorld(1).RewardWorld = 1; }), {.offline = true}};
   Visit(game, 1);

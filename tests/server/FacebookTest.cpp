@@ -158,6 +158,73 @@ TEST_P(FacebookTest, ASecondDeviceWithItsOwnProgressChoosesAndPushesThenAgree) {
   EXPECT_EQ(pulled["status"], 0) << pulled.dump();
 }
 
+// Where another device has pushed since, a device with progress of its own that the server never
+// saw is asked which save to keep; one with nothing of its own takes the newer save quietly.
+TEST_P(FacebookTest, ADeviceRefusedWithProgressOfItsOwnIsAskedAndItsChoiceHolds) {
+  const auto [first, second, fbId, token, tabletToken] = PhoneAndTablet();
+  ASSERT_EQ(Login("tablet", fbId, tabletToken, second)["data"]["show_choice_popup"], 1);
+  for (const char* device : {"phone", "tablet"}) {
+    const std::string info =
+        Json{{"device_name", std::string{device} == "phone" ? "Pixel" : "Tab"}}.dump();
+    Call("user_login_by_device_id", std::string{"device_id="} + device + "&username=" + device +
+                                        "&user_id=" + std::to_string(first) +
+                                        "&client_info=" + Escape(info) + "&basic_info=");
+  }
+  now += 5;
+  Push("tablet", first, "cr_i", {{"pg", 99}});
+  const auto phonePush = [&](int gems, const char* unpushed, const char* force) {
+    return Call("user_sync_data",
+                As("phone", first) + "&data_sync=" +
+                    Escape(Json{{"cr_i", Json{{"ch", {{"pg", gems}}}}.dump()}}.dump()) +
+                    "&last_time_sync=2026%2F12%2F29+01%3A20%3A00" + "&is_force_update=" + force +
+                    "&unpushed=" + unpushed);
+  };
+  const auto phoneLogin = [&] {
+    return Call("user_login_by_device_id",
+                "device_id=phone&username=phone&user_id=" + std::to_string(first))["data"];
+  };
+
+  // Nothing of its own: the newer save, without a question.
+  EXPECT_EQ(phonePush(7, "0", "0")["data"]["need_relogin"], 1);
+  const Json quiet = phoneLogin();
+  EXPECT_EQ(quiet["show_choice_popup"], 0);
+  EXPECT_EQ(quiet["need_pull"], 1);
+
+  // Progress of its own: the choice, with the save that the tablet pushed and when.
+  EXPECT_EQ(phonePush(8, "1", "0")["data"]["need_relogin"], 1);
+  const Json choice = phoneLogin();
+  EXPECT_EQ(choice["show_choice_popup"], 1);
+  EXPECT_EQ(choice["all_data"], R"({"cr_i":"{\"pg\":99}"})");
+  EXPECT_EQ(choice["other_info"], R"({"device_name":"Tab"})");
+  EXPECT_EQ(choice["last_time_sync"], "2026/12/29 01:20:05");
+
+  // Closed and started again with the choice open, the phone is asked again, and with what the
+  // tablet pushed meanwhile.
+  now += 5;
+  const Json tabletSync =
+      Call("user_sync_data",
+           As("tablet", first) + "&data_sync=" + Escape(R"({"cr_i":"{\"ch\":{\"pg\":120}}"})") +
+               "&last_time_sync=" + Escape(choice["last_time_sync"].get<std::string>()) +
+               "&is_force_update=0");
+  ASSERT_EQ(tabletSync["status"], 0) << tabletSync;
+  const Json again = phoneLogin();
+  EXPECT_EQ(again["show_choice_popup"], 1);
+  EXPECT_EQ(again["all_data"], R"({"cr_i":"{\"pg\":120}"})");
+  EXPECT_EQ(again["other_info"], R"({"device_name":"Tab"})");
+
+  // She keeps the phone's: its forced push is taken, the question is over, and the tablet is the
+  // one that is behind now.
+  EXPECT_EQ(phonePush(8, "1", "1")["status"], 0);
+  EXPECT_EQ(phoneLogin()["show_choice_popup"], 0);
+  EXPECT_EQ(
+      Call(
+          "user_sync_data",
+          As("tablet", first) + "&data_sync=" + Escape(R"({"cr_i":"{\"ch\":{\"pg\":121}}"})") +
+              "&last_time_sync=" + Escape(tabletSync["data"]["last_time_sync"].get<std::string>()) +
+              "&is_force_update=0&unpushed=1")["data"]["need_relogin"],
+      1);
+}
+
 // A game closed while the choice was open still names the tablet's own account, though the server
 // bound the tablet to the network's. Its pushes are sent back to log in, and the login asks again.
 TEST_P(FacebookTest, AChoiceLeftOpenIsAskedAgainAndItsAnswerIsTaken) {

@@ -346,7 +346,7 @@ TEST_P(TeamsTest, NamesKeptWithCharactersThatShowNothingAreKeptAsTheyShowFromThe
   Create(eve, "Sweet Treats");
   keptWhole(fay, "Sweet\u200b Treats");
   database->Transact(
-      [](Session& session) { session.Run("DELETE FROM schema_version WHERE version >= 7"); });
+      [](Session& session) { session.Run("DELETE FROM schema_version WHERE version >= 8"); });
   const auto started = Open();  // As the server starts again on it.
   const auto names = started->Read<std::vector<std::string>>([](Session& session) {
     std::vector<std::string> found;

@@ -19,9 +19,6 @@ constexpr DurationUnit kDurationUnits[] = {
 
 constexpr int kDaysPerMonth = 30;
 constexpr int kDaysPerYear = 365;
-/// A line younger than this, or stamped ahead by a clock that runs fast, was just written:
-/// "0 seconds ago" under one's own line reads like a fault.
-constexpr int kJustNowSeconds = 10;
 
 constexpr char32_t kEnclosingKeycap = 0x20E3;
 /// Most emoji lie beyond it.
@@ -65,8 +62,10 @@ std::string GetTimeString(std::string format, int seconds) {
 std::string TimeAgo2(DateTime dateTime) {
   const TimeSpan age = TimeUtils::GetStableServerTime() - dateTime;
   const int days = age.Days();
-  if (age < TimeSpan::FromSeconds(kJustNowSeconds)) return Ago(true, "JUST_NOW", 0, {});
-  if (age < TimeSpan::FromMinutes(1)) return Ago(false, {}, age.Seconds(), "SECONDS");
+  if (age < TimeSpan::FromMinutes(1)) {
+    // A line stamped ahead by a clock that runs fast was still written a moment ago.
+    return Ago(false, {}, age.Seconds() < 0 ? 1 : age.Seconds(), "SECONDS");
+  }
   if (age < TimeSpan::FromHours(1)) {
     return Ago(age.Minutes() < 2, "ONE_MINUTE", age.Minutes(), "MINUTES");
   }

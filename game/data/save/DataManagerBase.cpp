@@ -3,19 +3,22 @@
 #include <algorithm>
 
 #include "engine/storage/JsonRecord.h"
+#include "game/data/save/SavedValue.h"
 
 namespace game {
 namespace {
 
 using engine::Json;
 
+/// One member that does not read is no reason to lose its neighbours.
 template <class T>
-Json ReadValuesOf(const Json& stored) {
+Json ReadValuesOf(const Json& stored, ValueMap::Unread& unread) {
   Json::Object values;
-  for (const auto& [key, value] : stored.AsObject()) {
-    // A server may send an unset text as null, which is no reason to lose its neighbours.
-    const bool unset = std::is_same_v<T, std::string> && value.IsNull();
-    values.emplace_back(key, unset ? T{} : engine::FromJson<T>(value));
+  for (const auto& [key, saved] : stored.AsObject()) {
+    T value{};
+    const SavedValue::Read read = SavedValue::As(saved, value);
+    if (read != SavedValue::Read::Exactly) unread.push_back(key);
+    if (read != SavedValue::Read::Nothing) values.emplace_back(key, value);
   }
   return values;
 }

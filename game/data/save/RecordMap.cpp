@@ -1,18 +1,45 @@
 #include "game/data/save/RecordMap.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/base/Parse.h"
 #include "engine/storage/JsonRecord.h"
+#include "game/data/save/SavedValue.h"
 
 namespace game {
 namespace {
 
 using namespace engine;
 
+/// How the fields of a saved record read, all of which are whole numbers. One that is absent
+/// keeps its default, as in a record of an older game; a null holds no number.
 template <class Record>
-Json ReadRecords(const Json& stored) {
-  return ToJson(FromJson<std::map<int, Record>>(stored));
+SavedValue::Read ReadRecord(const Json& saved, Record& record) {
+  if (!saved.IsObject()) return SavedValue::Read::Nothing;
+  SavedValue::Read worst = SavedValue::Read::Exactly;
+  record.VisitFields([&](std::string_view names, auto&... fields) {
+    const auto readField = [&](int& field) {
+      const Json* member = saved.Find(detail::TakeFieldName(names));
+      if (member) worst = std::max(worst, SavedValue::AsInt(*member, field));
+    };
+    (readField(fields), ...);
+  });
+  return worst;
+}
+
+/// A record with a field that holds no number is left out, and the game sees its default.
+template <class Record>
+Json ReadRecords(const Json& stored, ValueMap::Unread& unread) {
+  std::map<int, Record> records;
+  for (const auto& [id, saved] : stored.AsObject()) {
+    Record record;
+    const std::optional<int> key = ToInt(id);
+    const SavedValue::Read read = key ? ReadRecord(saved, record) : SavedValue::Read::Nothing;
+    if (read != SavedValue::Read::Exactly) unread.push_back(id);
+    if (read != SavedValue::Read::Nothing) records.insert_or_assign(*key, record);
+  }
+  return ToJson(records);
 }
 
 template <class Record>

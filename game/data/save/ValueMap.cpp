@@ -1,5 +1,6 @@
 #include "game/data/save/ValueMap.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/base/Log.h"
@@ -18,6 +19,17 @@ std::map<std::string, ValueMap::Reader, std::less<>>& Readers() {
   return readers;
 }
 
+/// A few of the names, for a map that is damaged all through would fill the log.
+std::string Named(const ValueMap::Unread& members) {
+  constexpr size_t kNamed = 5;
+  std::string names;
+  for (size_t index = 0; index < std::min(members.size(), kNamed); ++index) {
+    names += (index == 0 ? "\"" : ", \"") + members[index] + "\"";
+  }
+  if (members.size() > kNamed) names += fmt::format(" and {} more", members.size() - kNamed);
+  return names;
+}
+
 }  // namespace
 
 ValueMap::ValueMap(std::string storageKey, Reader reader)
@@ -28,13 +40,40 @@ ValueMap::ValueMap(std::string storageKey, Reader reader)
 bool ValueMap::Reads(std::string_view storageKey, const Prefs::Value& value) {
   const auto found = Readers().find(storageKey);
   const auto* text = std::get_if<std::string>(&value);
-  return found == Readers().end() || !text || text->empty() || Parse(*text, found->second);
+  if (found == Readers().end() || !text || text->empty()) return true;
+  const std::optional<Parsed> parsed = Parse(*text, found->second);
+  return parsed && parsed->unread.empty();
 }
 
-std::optional<Json> ValueMap::Parse(const std::string& text, Reader reader) {
+std::optional<std::string> ValueMap::WithServersCopy(std::string_view storageKey,
+                                                     std::string_view server,
+                                                     const Unread& members) {
+  const auto found = Readers().find(storageKey);
+  if (found == Readers().end()) return std::nullopt;
+  const std::optional<Parsed> theirs = Parse(server, found->second);
+  if (!theirs) return std::nullopt;
+  if (members.empty()) return theirs->values.Dump();
+  Json ours = Json::Object{};
+  if (auto parsed = Parse(Prefs::GetString(storageKey), found->second)) {
+    ours = std::move(parsed->values);
+  }
+  bool isTaken = false;
+  for (const std::string& member : members) {
+    const Json* value = theirs->values.Find(member);
+    if (!value || std::ranges::count(theirs->unread, member) > 0) continue;
+    ours.Set(member, *value);
+    isTaken = true;
+  }
+  if (!isTaken) return std::nullopt;
+  return ours.Dump();
+}
+
+std::optional<ValueMap::Parsed> ValueMap::Parse(std::string_view text, Reader reader) {
   try {
     const Json stored = Json::Parse(text);
-    return stored.IsNull() ? Json::Object{} : reader(stored);
+    Parsed parsed;
+    parsed.values = stored.IsNull() ? Json::Object{} : reader(stored, parsed.unread);
+    return parsed;
   } catch (const JsonError&) {
     return std::nullopt;
   }
@@ -67,11 +106,21 @@ Json& ValueMap::Loaded() {
 Json ValueMap::Load() const {
   const std::string text = Prefs::GetString(storageKey);
   if (text.empty()) return Json::Object{};
-  if (auto values = Parse(text, reader)) return std::move(*values);
-  // The error would quote the text, and an older save may hold a login token there.
-  Log::Error("The saved values \"{}\" cannot be read, and have been set aside", storageKey);
+  std::optional<Parsed> parsed = Parse(text, reader);
+  if (parsed && parsed->unread.empty()) return std::move(parsed->values);
+  // Kept as it was before anything overwrites it. The log quotes no value, for an older save
+  // may hold a login token there.
   Prefs::SetString(storageKey + std::string{kUnreadableSuffix}, text);
-  return Json::Object{};
+  DataSyncUtils::NoteUnread(storageKey, parsed ? parsed->unread : Unread{});
+  if (!parsed) {
+    Log::Error("The saved values \"{}\" cannot be read, and have been set aside", storageKey);
+    return Json::Object{};
+  }
+  Log::Error(
+      "Of the saved values \"{}\", {} did not read: each takes its default, or the "
+      "nearest value that reads. The text as it was has been set aside",
+      storageKey, Named(parsed->unread));
+  return std::move(parsed->values);
 }
 
 void ValueMap::Save() { Prefs::SetString(storageKey, values->Dump()); }

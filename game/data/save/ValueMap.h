@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/storage/Json.h"
 #include "engine/storage/Prefs.h"
@@ -12,17 +13,27 @@ namespace game {
 /// A JSON object that lives in one text preference: read on first use, rewritten on every change.
 class ValueMap {
  public:
-  /// Gives a parsed text in the form that the map holds. Throws `JsonError` if it has none.
-  using Reader = engine::Json (*)(const engine::Json& stored);
+  /// The members that did not read as the map holds them, and so took a stand-in: the value
+  /// that they came near, or none, which leaves their default.
+  using Unread = std::vector<std::string>;
+  /// Gives a parsed text in the form that the map holds, with what it could read of each member.
+  /// Throws `JsonError` if the text is no map at all.
+  using Reader = engine::Json (*)(const engine::Json& stored, Unread& unread);
 
   /// An unreadable text is copied to its key with this ending before anything overwrites it.
   static constexpr std::string_view kUnreadableSuffix = ".unreadable";
 
   ValueMap(std::string storageKey, Reader reader);
 
-  /// Whether the preference reads as the map of values that it is kept for, by any map that has
-  /// been made in this process; a preference that no map keeps always reads.
+  /// Whether the preference reads as the map of values that it is kept for, every member as it
+  /// should, by any map that has been made in this process; a preference that no map keeps
+  /// always reads.
   static bool Reads(std::string_view storageKey, const engine::Prefs::Value& value);
+  /// The saved text of the map under `storageKey` with the server's copy in the place of what did
+  /// not read here: the members named, or the whole map when none are. A member that does not
+  /// read in the server's copy either stays as it is here. Nothing if nothing is taken.
+  static std::optional<std::string> WithServersCopy(std::string_view storageKey,
+                                                    std::string_view server, const Unread& members);
 
   /// Also the category under which the change log files this map.
   const std::string& StorageKey() const { return storageKey; }
@@ -40,8 +51,12 @@ class ValueMap {
  private:
   engine::Json& Loaded();
   engine::Json Load() const;
-  /// Nothing if it does not read.
-  static std::optional<engine::Json> Parse(const std::string& text, Reader reader);
+  struct Parsed {
+    engine::Json values;
+    Unread unread;
+  };
+  /// Nothing if it is no map at all.
+  static std::optional<Parsed> Parse(std::string_view text, Reader reader);
   void Save();
 
   std::string storageKey;

@@ -65,6 +65,20 @@ void ForgetServerVersions();
 /// Wipes the preferences except for those that belong to the device and the login.
 void DeleteAllKeyWithIgnore();
 void ReloadGameDatas();
+/// The text that one store of a pulled save is kept as. Nothing if it is unusable.
+std::optional<std::string> PulledStore(std::string_view key, const engine::Json& value);
+
+// Taking back what did not read.
+
+/// Notes a store of which this device could not read the members named, or anything when none
+/// are. It took stand-ins for them, which must not replace the server's copy: until the server's
+/// copy is read, nothing is pushed. The note survives a restart.
+void NoteUnread(std::string_view category, const std::vector<std::string>& members);
+bool HasUnread();
+/// Puts what the server's save `allData` holds of each store noted in the place of the
+/// stand-ins, and forgets the notes. Nothing is taken of a save of another account than the one
+/// the notes were made under. True if anything was taken.
+bool TakeUnreadFromServer(std::string_view allData, int userId);
 
 // Choosing.
 

@@ -69,4 +69,13 @@ void DeleteAllKeyWithIgnore() {
 
 void ReloadGameDatas() { DataManager::GetDataModel().LoadAllDatas(); }
 
+std::optional<std::string> PulledStore(std::string_view key, const Json& value) {
+  if (value == Json("")) return std::nullopt;
+  try {
+    return StoredForm(key, value);
+  } catch (const JsonError&) {
+    return std::nullopt;
+  }
+}
+
 }  // namespace game::DataSyncUtils

@@ -14,9 +14,11 @@
 #include "game/core/setting/LevelState.h"
 #include "game/core/setting/Navigation.h"
 #include "game/core/setting/Progress.h"
+#include "game/core/setting/Social.h"
 #include "game/core/setting/StageSelection.h"
 #include "game/core/setting/Tutorials.h"
 #include "game/data/save/DataManager.h"
+#include "game/data/sync/DataLoginUtils.h"
 #include "game/data/tables/ConnectDB.h"
 #include "game/level/boosts/BoostRow.h"
 #include "game/level/prelevel/FindKey.h"
@@ -25,6 +27,7 @@
 #include "game/map/ManageLevel.h"
 #include "game/map/ObjectMap.h"
 #include "game/maphub/TopBarMap.h"
+#include "game/maphub/UIMapHandle.h"
 #include "game/services/analytics/MyFirebaseTracking.h"
 #include "game/startup/covers/LoadingNew.h"
 #include "game/startup/download/Installation.h"
@@ -116,6 +119,9 @@ void LevelScreen::OnOpenScreen() {
   const int stage = NextStageOf(IDWorldMap, Num_Levels).stage;
   itTime->SetActive(ConnectDB::CheckShowItTimeToUp(IDRestaurant, Num_Levels, stage));
   btnFindKey->SetActive(ManageLevel::Instance && CheckKeyDone(IDWorldMap, Num_Levels));
+  // Until the player has connected, as the map's own button.
+  btnConnectFB->SetActive(UIMapHandle::Instance && UIController::InitPopupFaceBook.Exists() &&
+                          DataLoginUtils::SyncLoginType != DataLoginUtils::kLoginByFacebook);
   StartDueTutorials();
 }
 
@@ -174,6 +180,16 @@ void LevelScreen::OnInitUpgrade() {
 void LevelScreen::OnclickBtnTutBonusLevel() {
   GetNode().opacity = 0;  // Closing the help calls `ShowContent`.
   UIController::InitPopupTutBonusLevel();
+}
+
+void LevelScreen::ConnectFB() {
+  AudioManage::PlayButtonClick();
+  // The login popup lets go of it as it closes.
+  if (std::exchange(isClickShowPopupFB, true)) return;
+  if (!UIMapHandle::Instance) return;
+  EventDispatcher::Dispatch(EventName::HideNavi);
+  Conceal();
+  UIMapHandle::Instance->ShowPopupFB();
 }
 
 void LevelScreen::ClickButton() {

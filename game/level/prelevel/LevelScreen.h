@@ -54,15 +54,19 @@ class LevelScreen : public PopupBase, public LevelScreenOpen {
   void playgamelv();
   void ClickFindKey();
   void OnclickBtnTutBonusLevel();
+  /// Offers the social network's login, once until its popup closes again.
+  void ConnectFB();
 
   MaybeBound<Node> btnFindKey{this, "btnFindKey"};
   MaybeBound<Node> itTime{this, "itTime"};  ///< Says that the stage calls for upgrades.
+  MaybeBound<Node> btnConnectFB{this, "btnConnectFB"};
   Handler onPlay{this, "ClickButton", &LevelScreen::ClickButton};
   Handler onClose{this, "clickButtonClose", &LevelScreen::clickButtonClose};
   Handler onUpgrade{this, "OnInitUpgrade", &LevelScreen::OnInitUpgrade};
   Handler onBoost{this, "OnclickBoost", &LevelScreen::UsingBosster};
   Handler onFindKey{this, "ClickFindKey", &LevelScreen::ClickFindKey};
   Handler onBonusHelp{this, "OnclickBtnTutBonusLevel", &LevelScreen::OnclickBtnTutBonusLevel};
+  Handler onConnect{this, "ConnectFB", &LevelScreen::ConnectFB};
 
   bool onClickPlay = false;
 };

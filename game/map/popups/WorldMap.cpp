@@ -22,6 +22,10 @@ bool ItemSeparateWorld::IsOpen() const {
 void ItemSeparateWorld::Refresh() {
   postcard->color = IsOpen() ? kWhite : Color::Hex(0xb4b2cf);
   locked->SetActive(!IsOpen());
+  // With every key of the world before, what is left is to set sail from the ship at its end.
+  const bool hasEveryKey = world > 1 && DataManager::GetInstance().GetWorldMapKeys(world - 1) >=
+                                            GameData::CapLevel(world - 1, INT_MAX);
+  txtLocked->SetTerm(hasEveryKey ? "Map/worldShipWaits" : "Map/worldLocked");
   btnEnter->SetActive(IsOpen());
   txtEnter->SetTerm(world == 2 && !Installation::CanOpen(Archive::Map2()) ? "Map/download"
                                                                           : "Map/enter");

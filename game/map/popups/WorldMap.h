@@ -25,6 +25,7 @@ class ItemSeparateWorld final : public Component {
   Bound<Node> btnEnter{this, "btnEnter"};
   Bound<Label> txtEnter{this, "txtEnter"};
   Bound<Node> locked{this, "locked"};
+  Bound<Label> txtLocked{this, "txtLocked"};
   Handler onEnter{this, "Enter", &ItemSeparateWorld::Enter};
   int world = 1;
 };

@@ -1,6 +1,7 @@
 #include "game/social/chat/ChatController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/Unicode.h"
 #include "engine/text/Label.h"
@@ -393,10 +394,12 @@ Routine ChatController::CountDownChatBlock() {
   co_await NextFrame();
   while (InTimeBlockChat()) {
     OnBlockChat();
-    const int left =
-        static_cast<int>(SecondsBetween(timeBlockSpamer, TimeUtils::GetStableServerTime()));
-    txtChat->SetTerm("Social/CHAT_TIME", {{"TIME", std::to_string(left)}});
-    co_await RealSeconds(kCountdownStep);
+    // Counted up, and woken as each second ends: the button never reads "Wait 0s", and reads
+    // Send again the moment the wait is over.
+    const double left = SecondsBetween(timeBlockSpamer, TimeUtils::GetStableServerTime());
+    const int shown = static_cast<int>(std::ceil(left));
+    txtChat->SetTerm("Social/CHAT_TIME", {{"TIME", std::to_string(shown)}});
+    co_await RealSeconds(static_cast<float>(left - (shown - 1)));
   }
   OnEnableChat();
 }

@@ -53,7 +53,7 @@ class ItemChat final : public MessageItemBase {
   void ResizeContent() override;
 
  private:
-  /// Keeps the age under the line true while the chat stays open: "just now" does not stay.
+  /// Keeps the age under the line true while the chat stays open: its seconds count on.
   void Update() override;
 
   Bound<Node> bubble{this, "bubble"};

@@ -367,6 +367,9 @@ void ChangeProfile::SendProfile() {
       [sent](APIResultBase& reply) {
         if (!reply.IsSucessRequest()) return Log::Info("user_change_profile: {}", reply.msg);
         DataLoginUtils::SyncFullName = sent.fullname;
+        // The save keeps the choice too: the profile that a login to the network sends is the
+        // save's, and would otherwise give her the network's picture in place of the one chosen.
+        DataManager::GetInstance().GetDataSocial().avatarId = sent.avatar_id;
       },
       [](int64_t, const std::string& error) {
         Log::Info("user_change_profile failed: {}", error);

@@ -14,30 +14,59 @@ const FoodUnlock kFoods[] = {
     {.unlock = 8, .key = "UnlockRes4_Food8", .revealed{"fryer"}, .shown{"fries"}},
 };
 
-// The near road lies at the guests' heads and bubbles, so a boy pacing behind two seats is lost
-// once they fill. He walks the width of the window instead, which takes him through the gaps and
-// past the last seat's bubble, where the road stays clear.
-constexpr Vec2 kStartBoyPos{-470, -40}, kEndBoyPos{500, -60};
-constexpr float kWalkSeconds = 18;
-// The car keeps to the highway on the horizon, above the heads and bubbles, and its ends lie
-// behind the walls beside the outer windows.
-constexpr Vec2 kStartCar{-540, 255}, kEndCar{540, 255};
-constexpr float kDriveSeconds = 14;
-constexpr float kParkSeconds = 4;  ///< Out of sight, before it comes back the other way.
+constexpr float kLegSeconds = 6;     ///< The boy's walk, each way.
+constexpr float kShownSeconds = 10;  ///< The boy and his dog stay out for this long...
+constexpr float kDriveSeconds = 10;  ///< ...and then keep off the road while the car passes.
 
 }  // namespace
 
-/// Burger Queen. Outside, a boy walks his dog by the diner, and a car drives by on the highway.
+/// Burger Queen. Outside, a boy walks to and fro by his dog on the road past the diner, and goes
+/// in while a car drives by, one way and then the other, in a round of 40 seconds.
 class Res4Handle final : public ManageRestarant {
-  std::span<const FoodUnlock> Foods() const override { return kFoods; }
+ public:
+  void Describe(Attributes& attributes) override {
+    ManageRestarant::Describe(attributes);
+    attributes.Add("startBoyPos", startBoyPos).Add("endBoyPos", endBoyPos);
+    attributes.Add("startCar1", startCar1).Add("endCar1", endCar1);
+  }
 
-  void OnStarted() override {
-    StartRoutine(PaceBetween(rectBoy, kStartBoyPos, kEndBoyPos, kWalkSeconds));
-    StartRoutine(PaceBetween(car1, kStartCar, kEndCar, kDriveSeconds, kParkSeconds));
+ private:
+  std::span<const FoodUnlock> Foods() const override { return kFoods; }
+  void OnStarted() override { StartRoutine(Street()); }
+
+  Routine Street() {
+    car1->position = startCar1;
+    for (;;) {
+      co_await StrollBy();
+      co_await Head(car1, endCar1, kDriveSeconds);
+      co_await StrollBy();
+      co_await Head(car1, startCar1, kDriveSeconds);
+    }
+  }
+
+  /// Each time they come out, the boy sets off from his end of the walk again.
+  Routine StrollBy() {
+    ShowFigures(true);
+    walk.Stop();
+    walk = StartRoutine(PaceBetween(rectBoy, startBoyPos, endBoyPos, kLegSeconds));
+    co_await Seconds(kShownSeconds);
+    ShowFigures(false);
+  }
+
+  void ShowFigures(bool shown) {
+    rectBoy->SetActive(shown);
+    boy2->SetActive(shown);
   }
 
   Bound<Node> rectBoy{this, "rectBoy"};
+  Bound<Node> boy2{this, "boy2"};  ///< Goes out and in with the boy.
   Bound<Node> car1{this, "car1"};
+  Vec2 startBoyPos{45, -40};
+  Vec2 endBoyPos{370, -60};
+  /// Behind the walls at either side.
+  Vec2 startCar1{-620, -53};
+  Vec2 endCar1{640, -53};
+  RoutineHandle walk;
 };
 REGISTER_COMPONENT(Res4Handle);
 

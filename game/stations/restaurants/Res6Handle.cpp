@@ -1,4 +1,3 @@
-#include "engine/skeleton/Skeleton.h"
 #include "game/stations/restaurants/ManageRestarant.h"
 #include "game/stations/restaurants/Pacing.h"
 
@@ -17,11 +16,7 @@ const FoodUnlock kFoods[] = {
     {.unlock = 10, .key = "UnlockRes6_Food10", .revealed{"wafers"}},
 };
 
-// Once every seat is taken, guests' heads and bubbles cover the promenade from end to end but for
-// the arch past the last seat, where the balustrade opens. He strolls the promenade and stops in
-// that arch to look out over the bay, so he is seen at every window shape.
-constexpr float kLegSeconds = 18;
-constexpr float kLookSeconds = 7;
+constexpr float kLegSeconds = 6;
 
 }  // namespace
 
@@ -35,25 +30,13 @@ class Res6Handle final : public ManageRestarant {
 
  private:
   std::span<const FoodUnlock> Foods() const override { return kFoods; }
-  void OnStarted() override { StartRoutine(Stroll()); }
-
-  Routine Stroll() {
-    Node& boy = rectBoy->GetNode();
-    boy.position = startBoyPos;
-    for (;;) {
-      FaceTowards(boy, endBoyPos);
-      co_await Tween(rectBoy).Move(endBoyPos, kLegSeconds).Ease(Ease::Linear);
-      rectBoy->Loop("look");
-      co_await Seconds(kLookSeconds);
-      rectBoy->Loop("walk");
-      FaceTowards(boy, startBoyPos);
-      co_await Tween(rectBoy).Move(startBoyPos, kLegSeconds).Ease(Ease::Linear);
-    }
+  void OnStarted() override {
+    StartRoutine(PaceBetween(rectBoy, startBoyPos, endBoyPos, kLegSeconds));
   }
 
-  Bound<Skeleton> rectBoy{this, "rectBoy"};
-  Vec2 startBoyPos{-600, -100};
-  Vec2 endBoyPos{490, -100};  ///< In the open arch past the last seat.
+  Bound<Node> rectBoy{this, "rectBoy"};
+  Vec2 startBoyPos{45, -100};
+  Vec2 endBoyPos{370, -100};
 };
 REGISTER_COMPONENT(Res6Handle);
 

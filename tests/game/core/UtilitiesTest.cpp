@@ -32,21 +32,11 @@ TEST_F(Utilities, TheLargestUnitOfADurationTakesAllAboveIt) {
 TEST_F(Utilities, AFullMinuteHourOrDayAgoTakesTheNextUnit) {
   constexpr int kDay = 86400;
   const std::pair<int, const char*> kCases[] = {
-      {-5, "just now"},
-      {0, "just now"},
-      {9, "just now"},
-      {10, "10 seconds ago"},
-      {59, "59 seconds ago"},
-      {60, "a minute ago"},
-      {3599, "59 minutes ago"},
-      {3600, "an hour ago"},
-      {kDay - 1, "23 hours ago"},
-      {kDay, "yesterday"},
-      {29 * kDay, "29 days ago"},
-      {30 * kDay + 1, "a month ago"},
-      {70 * kDay, "2 months ago"},
-      {365 * kDay + 1, "a year ago"},
-      {800 * kDay, "2 years ago"},
+      {-5, "1 seconds ago"},       {0, "0 seconds ago"},           {9, "9 seconds ago"},
+      {10, "10 seconds ago"},      {59, "59 seconds ago"},         {60, "a minute ago"},
+      {3599, "59 minutes ago"},    {3600, "an hour ago"},          {kDay - 1, "23 hours ago"},
+      {kDay, "yesterday"},         {29 * kDay, "29 days ago"},     {30 * kDay + 1, "a month ago"},
+      {70 * kDay, "2 months ago"}, {365 * kDay + 1, "a year ago"}, {800 * kDay, "2 years ago"},
   };
   for (const auto& [seconds, text] : kCases) {
     EXPECT_EQ(GameUtils::TimeAgo2(WallClock::UtcNow().AddSeconds(-seconds)), text);

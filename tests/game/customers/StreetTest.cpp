@@ -65,7 +65,9 @@ TEST(Street, AFullCounterLeavesTheCarAndTheBoyInSight) {
   };
   constexpr int kSeats = 4;
   constexpr float kStep = 0.25f, kRound = 45;  // Longer than a round trip of either.
-  constexpr float kEnough = 5;                 // Seconds: most of the patio boy's stop at the view.
+  // Seconds: at 4:3 the guests leave the patio boy only the arch past the last seat, which he
+  // passes through on his way out and back.
+  constexpr float kEnough = 2;
   for (const Case& test : cases) {
     SCOPED_TRACE(fmt::format("{} at {}x{}", test.who, test.window.x, test.window.y));
     Game game =
@@ -79,6 +81,24 @@ TEST(Street, AFullCounterLeavesTheCarAndTheBoyInSight) {
       if (InSight(subject)) seen += kStep;
     }
     EXPECT_GE(seen, kEnough);
+  }
+}
+
+// Beyond the arches of Ole' Spain a boy walks to and fro for ever, 6 seconds each way, turned
+// about on the way back.
+TEST(Street, TheBoyOnThePromenadeWalksSixSecondsEachWayAndFacesHisWay) {
+  Game game = Game::Level({2, 31, 1});
+  level_test::ExcuseMissingStage(game);
+  Node& boy = *Scenes::Find("rectBoy");
+  ASSERT_TRUE(game.WaitFor([&] { return boy.scale.x < 0; }, 10));
+  for (int leg = 0; leg < 4; ++leg) {
+    const float from = boy.position.x;
+    const bool rightwards = boy.scale.x > 0;
+    game.Wait(5.8f);
+    EXPECT_EQ(boy.scale.x > 0, rightwards) << "still on leg " << leg;
+    EXPECT_EQ(boy.position.x > from, rightwards);
+    EXPECT_TRUE(game.WaitFor([&] { return (boy.scale.x > 0) != rightwards; }, 0.4f))
+        << "turned after leg " << leg;
   }
 }
 

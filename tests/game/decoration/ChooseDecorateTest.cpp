@@ -39,7 +39,7 @@ class ChooseDecorateTest : public HostTest {
   /// The lake of an earlier version, which a failed download must leave as it is.
   Save WithOldLake() const {
     return Travelled().Pref("ZN_BundleDecorate20", "old").With([this] {
-      Files::Write(Files::DataFolder() / "decorate2", Bundle("old"));
+      Files::Write(Files::DataFolder() / "decorate2", RealBundle("decorate2", "old"));
     });
   }
 
@@ -67,7 +67,23 @@ class ChooseDecorateTest : public HostTest {
     return nullptr;
   }
 
-  std::string Good() const { return Zipped({{"decorate2", Bundle("new")}}); }
+  std::string Good() const { return Zipped({{"decorate2", RealBundle("decorate2", "new")}}); }
+
+  /// Lakes that open whole but would show nothing: the lake stayed black behind them.
+  std::map<std::string, std::string> EmptyLakes() const {
+    Zip::Entries withoutAtlases = Zip::Read(Resources::Folder() / "../downloads/decorate2");
+    std::erase_if(withoutAtlases,
+                  [](const auto& file) { return file.first.ends_with("atlas.xml"); });
+    return {{"an empty bundle", Zipped({})},
+            {"no art", Bundle("new")},
+            {"no atlases", Zipped(withoutAtlases)}};
+  }
+
+  /// The sprite of a tile of the lake's background, which it lacked when it opened black.
+  static std::string LakeTile(const Game& game) {
+    const auto tile = game.Find("background/Image");
+    return tile ? tile->Inspect().sprite : "";
+  }
 
   /// What an archive that got out would have left beside the data folder, or anywhere else.
   const fs::path outside = scratch / "outside";
@@ -135,6 +151,57 @@ TEST_F(ChooseDecorateTest, AFirstLakeThatCameDamagedIsNotBlamedOnTheConnection) 
   }
 }
 
+// An update that brings an empty lake is refused as it is unpacked, and the lake in place opens
+// with its pictures, now and after a restart.
+TEST_F(ChooseDecorateTest, AnEmptyLakeIsRefusedAndTheOneInPlaceOpensAsItWas) {
+  const std::string before = RealBundle("decorate2", "old");
+  for (const auto& [name, lake] : EmptyLakes()) {
+    SCOPED_TRACE(name);
+    host.On("decorate2.zip", {.body = Zipped({{"decorate2", lake}})});
+    const Save save = Travelled().Pref("ZN_BundleDecorate20", "old").With([&] {
+      Files::Write(Files::DataFolder() / "decorate2", before);
+    });
+    for (const bool restarted : {false, true}) {
+      SCOPED_TRACE(restarted ? "after a restart" : "at once");
+      Game game{restarted ? Save{} : save, OnHost()};
+      OpenChooser(game);
+      game.Tap("Area2/btnDownload");
+      ASSERT_TRUE(Reaches(game, kLakeScene));
+      game.Until("DecorateController").Wait(2);
+      EXPECT_EQ(Files::Read(data / "decorate2"), before);
+      EXPECT_EQ(Prefs::GetString("ZN_BundleDecorate20"), "old");
+      EXPECT_THAT(LakeTile(game), testing::StartsWith("decorate2/0/bg-"));
+      game.TakeProblems();
+    }
+  }
+}
+
+// An empty lake that an earlier version installed is set aside when the player goes to it: she
+// stays on the map, told of the fault, and the card offers the lake again, also after a restart.
+TEST_F(ChooseDecorateTest, AnEmptyLakeInPlaceIsSetAsideAndOfferedAgain) {
+  for (const auto& [name, lake] : EmptyLakes()) {
+    SCOPED_TRACE(name);
+    fs::remove(data / "decorate2.refused");
+    const Save save = Travelled().Pref("ZN_BundleDecorate20", "new2").With([&] {
+      Files::Write(Files::DataFolder() / "decorate2", lake);
+    });
+    {
+      Game game{save, OnHost()};
+      OpenChooser(game);
+      game.Tap("Area2/btnGo").Wait(2);
+      EXPECT_EQ(Scenes::ActiveIndex(), GameConstan::id_map1);
+      EXPECT_TRUE(game.IsShown("popupError"));
+      EXPECT_FALSE(exists(data / "decorate2"));
+      game.TakeProblems();
+    }
+    Game again{Save{}, OnHost()};
+    OpenChooser(again);
+    EXPECT_TRUE(again.IsShown("Area2/btnDownload"));
+    EXPECT_FALSE(again.IsShown("Area2/btnGo"));
+    again.TakeProblems();
+  }
+}
+
 TEST_F(ChooseDecorateTest, TheVersionIsKeptOnlyOnceTheLakeIsUnpackedWhole) {
   host.On("decorate2.zip", {.body = Good()});
   Game game{Travelled(), OnHost()};
@@ -146,7 +213,7 @@ TEST_F(ChooseDecorateTest, TheVersionIsKeptOnlyOnceTheLakeIsUnpackedWhole) {
   EXPECT_TRUE(game.IsShown("blockClick"));
   EXPECT_TRUE(game.WaitFor([] { return Prefs::HasKey("ZN_BundleDecorate20"); }, 5));
   EXPECT_EQ(Prefs::GetString("ZN_BundleDecorate20"), "new2");
-  EXPECT_EQ(Files::Read(data / "decorate2"), Bundle("new"));
+  EXPECT_EQ(Files::Read(data / "decorate2"), RealBundle("decorate2", "new"));
   EXPECT_TRUE(Lake()->IsReady());
   EXPECT_EQ(Gets("decorate2.zip"), 1);
 }

@@ -34,5 +34,25 @@ TEST(LevelCard, ShowsWhatEachStageBringsWithNoIconOverAnother) {
   }
 }
 
+// The card's Connect button hangs off its side, across from the tag, as the map's own button, which
+// the card sends away, stood there.
+TEST(LevelCard, ItsConnectButtonStandsInTheWindowClearOfTheCardsOtherControlsAndTags) {
+  for (const Vec2 window : kWindowShapes) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.x, window.y));
+    OnMap game{Regular(23), {.size = window}};
+    game.Tap("Level23").Until("LevelScreen").Wait(1);
+    const tools::Shown connect = game.Get("panel/btnConnectFB");
+    EXPECT_EQ(connect.rect.Intersection(Rect{{0, 0}, window}), connect.rect);
+    for (const tools::Shown& shown : game.Tree()) {
+      const std::string path = shown.node->Path();
+      if (path.find("_objLevelScreen/") == path.npos || path.find("btnConnectFB") != path.npos)
+        continue;
+      const bool isTag = path.ends_with("SSPGroup") || path.ends_with("HardLevelGroup");
+      if (!isTag && !shown.IsTappable()) continue;
+      EXPECT_FALSE(connect.rect.Overlaps(shown.rect)) << path;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace game

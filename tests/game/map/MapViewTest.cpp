@@ -6,6 +6,7 @@
 #include "engine/ui/ScrollView.h"
 #include "game/core/GameData.h"
 #include "game/core/setting/LevelState.h"
+#include "game/core/setting/Navigation.h"
 #include "game/data/save/DataManager.h"
 #include "game/level/GameManage.h"
 #include "game/map/DragSelectLevel.h"
@@ -327,6 +328,36 @@ std::string ShapeAndWorld(const testing::TestParamInfo<MapOpenedOn::ParamType>& 
 }
 
 INSTANTIATE_TEST_SUITE_P(MapView, MapOpenedOn,
+                         testing::Combine(testing::ValuesIn(kWindowShapes), testing::Values(1, 2)),
+                         ShapeAndWorld);
+
+// Back from a win, before the level's screen opens, or when an offer keeps it shut, the map rests
+// on the level just played. The way on is the level due and the one after it, which a player looks
+// for next: from every level of either world, they too must lie whole and clear of the hub.
+class MapBackFrom : public testing::TestWithParam<std::tuple<Vec2, int>> {};
+
+TEST_P(MapBackFrom, EveryLevelJustPlayedWithTheTwoAheadClearOfTheHub) {
+  const auto [size, world] = GetParam();
+  for (int played = 1; played + 2 <= GameData::CapLevel(world, INT_MAX); ++played) {
+    SCOPED_TRACE(
+        fmt::format("{}x{} back from level {} of world {}", size.x, size.y, played, world));
+    Game game{Save{}.With([=] {
+                tools::PrepareMapFor({world, played + 1, 1});
+                GameSetting::Num_LevelsTmp = played;
+              }),
+              {.size = size}};
+    ASSERT_TRUE(game.WaitFor([=] { return Scenes::ActiveIndex() == world; }, 30));
+    ManageLevel::Instance->isAutoShowLevel = false;
+    game.Wait(2);  // The hub looks again each second at which buttons to show.
+    const MapAtRest rest{game, size};
+    ASSERT_GE(rest.hub.size(), 5u);
+    std::vector<int> wayOn = WithNeighbours(world, played);
+    wayOn.push_back(played + 2);
+    EXPECT_THAT(rest.Hidden(wayOn), testing::IsEmpty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(MapView, MapBackFrom,
                          testing::Combine(testing::ValuesIn(kWindowShapes), testing::Values(1, 2)),
                          ShapeAndWorld);
 

@@ -202,12 +202,14 @@ TEST_F(FrameOnItsOwnServer, TheFormsGoOutInTheirOrderWithTheDeviceFirst) {
               ElementsAre("device_id", "login_type", "username", "fullname", "token", "avatar_url",
                           "user_id", "client_info", "basic_info"));
   EXPECT_EQ(Field(APILoginByFacebook{}.GetPostData(), "login_type"), "1");
+  // The push's last field is the game's own: whether it holds progress the server never saw.
   EXPECT_THAT(Names(APIPushData{"{}", 0}.GetPostData()),
               ElementsAre("device_id", "user_id", "username", "login_type", "data_sync",
-                          "last_time_sync", "is_force_update"));
-  EXPECT_THAT(Names(APIPushData{"{}", 1}.GetPostData()),
-              ElementsAre("device_id", "user_id", "username", "login_type", "data_sync",
-                          "last_time_sync", "is_force_update", "client_info", "basic_info"));
+                          "last_time_sync", "is_force_update", "unpushed"));
+  EXPECT_THAT(
+      Names(APIPushData{"{}", 1}.GetPostData()),
+      ElementsAre("device_id", "user_id", "username", "login_type", "data_sync", "last_time_sync",
+                  "is_force_update", "client_info", "basic_info", "unpushed"));
   EXPECT_THAT(Names(APIGetDataUser{}.GetPostData()), ElementsAre("device_id"));
   EXPECT_THAT(Names(APITeamInfoGetList{}.GetPostData()), ElementsAre("device_id", "team_ids"));
   EXPECT_EQ(Field(APITeamInfoGetList{}.GetPostData(), "team_ids"), "[]");

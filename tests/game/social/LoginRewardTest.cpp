@@ -9,6 +9,8 @@
 #include "game/core/setting/Social.h"
 #include "game/data/save/DataManager.h"
 #include "game/data/sync/DataLoginUtils.h"
+#include "game/maphub/ButtonMap.h"
+#include "game/maphub/UIMapHandle.h"
 #include "game/ui/popup/UIController.h"
 #include "tests/game/maphub/OnMap.h"
 
@@ -83,6 +85,35 @@ TEST_F(LoginReward, TheConnectPopupAndItsSheetNameTheGamesOwnNetworkInEveryLangu
     game.Tap("AccountChooser/btnClose").Wait(0.5f).Tap("btnClose").Wait(1);
     ASSERT_FALSE(game.IsShown("UIPopupLoginFB"));
   }
+}
+
+TEST_F(LoginReward, TheStagesCardOffersTheLoginOnceUntilItsPopupHasClosed) {
+  game.Tap("Level8").Until("LevelScreen").Wait(1);
+  const Rect button = game.Get("panel/btnConnectFB").rect;
+  const Vec2 middle = (button.min + button.max) / 2.0f;
+  game.Tap(middle).Tap(middle).Wait(1);
+  EXPECT_FALSE(game.IsShown("LevelScreen"));
+  EXPECT_EQ(Scenes::FindAll<UIPopupLoginFB>().size(), 1u);
+  EXPECT_FALSE(ButtonMap::Instance->Showing()) << "the map's bars stay away under it";
+
+  // While it is open nothing opens it again, not even the map's own button.
+  UIMapHandle::Instance->ClickConnectFB();
+  game.Wait(1);
+  EXPECT_EQ(Scenes::FindAll<UIPopupLoginFB>().size(), 1u);
+
+  game.Tap("btnClose").Wait(1);
+  EXPECT_TRUE(ButtonMap::Instance->Showing());
+  game.Tap("Level8").Until("LevelScreen").Wait(1).Tap("panel/btnConnectFB");
+  EXPECT_TRUE(game.Until("UIPopupLoginFB").IsShown("UIPopupLoginFB"));
+}
+
+TEST_F(LoginReward, TheStagesCardStopsOfferingTheLoginOnceThePlayerHasConnected) {
+  game.Tap("btnConnectFB").Until("UIPopupLoginFB").Wait(1).Tap("btnLogin");
+  SignIn("Maya Brook");
+  ASSERT_TRUE(game.WaitFor([] { return Prefs::GetString("RewardLoginFB") == "ok"; }, 30));
+  game.Wait(UIPopupLoginFB::kRewardSeconds + 1);
+  game.Tap("Level8").Until("LevelScreen").Wait(1);
+  EXPECT_FALSE(game.IsShown("panel/btnConnectFB"));
 }
 
 TEST_F(LoginReward, TheSettingsOfferTheLoginOnlyUntilThePlayerHasSignedIn) {

@@ -1,6 +1,8 @@
 #include "game/social/profile/Profile.h"
 
 #include "engine/assets/Sprite.h"
+#include "engine/scene/Scenes.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/JsonRecord.h"
 #include "engine/ui/Image.h"
@@ -12,6 +14,7 @@
 #include "game/data/sync/DataLoginUtils.h"
 #include "game/online/Account.h"
 #include "game/social/badges/SelectAvata.h"
+#include "game/social/friends/UIPopupLoginFB.h"
 #include "game/social/profile/ProfileEditor.h"
 #include "tests/game/maphub/OnMap.h"
 #include "tests/game/social/TeamOnline.h"
@@ -113,6 +116,74 @@ TEST_F(Profile, AvatarsOfBothKindsExcludeEachOtherButNotTheFrame) {
   ASSERT_TRUE(Eventually(game, [&] { return game.IsShown("SettingControler"); }));
   EXPECT_EQ(ChangeProfile::newProfile().avatar_id, 3);
   EXPECT_EQ(ChangeProfile::newProfile().avatar_url, "");
+}
+
+/// The player as the settings, the profile editor's preview and its name field show her.
+struct ShownLook {
+  std::string settingsName, settingsPicture, editorName, previewPicture;
+  bool operator==(const ShownLook&) const = default;
+  friend std::ostream& operator<<(std::ostream& out, const ShownLook& look) {
+    return out << look.settingsName << " " << look.settingsPicture << " | " << look.editorName
+               << " " << look.previewPicture;
+  }
+};
+
+ShownLook LookOnScreens(Game& game) {
+  // What greets a returning player, an offer, is put away first.
+  for (int popup = 0; popup < 3 && game.IsShown("btnClose"); ++popup) game.Tap("btnClose").Wait(1);
+  game.Tap("btnMenu").Wait(0.5f).Tap("btnSetting").Until("SettingControler").Wait(1);
+  ShownLook look{.settingsName = game.Text("Setting(Clone)/txtUserName"),
+                 .settingsPicture = game.Get("Setting(Clone)/imgAvar").Inspect().sprite};
+  game.Tap("btnChangeProfile");
+  EXPECT_TRUE(Eventually(game, [] { return static_cast<bool>(ChangeProfile::Instance); }));
+  game.Wait(1);
+  look.editorName = game.Text("InputField/entry");
+  look.previewPicture = game.Get("Priview/imgAvar").Inspect().sprite;
+  game.Tap("ChangeProfile(Clone)/btnClose").Wait(1);
+  if (game.IsShown("SettingControler")) game.Tap("Setting(Clone)/btnClose").Wait(1);
+  return look;
+}
+
+// A player who chose a cook and then connects to the game's own network keeps her cook: the
+// network's picture is for those who chose it or none. The name she is known by there is her one
+// name, and every screen shows the same, before and after a restart. A save of an earlier version,
+// which kept the choice only on the server, keeps it too.
+TEST(ConnectedProfile, AChosenPictureSurvivesConnectAndARestart) {
+  const ShownLook connected{.settingsName = "Maya Brook",
+                            .settingsPicture = "ui/avatar2",
+                            .editorName = "Maya Brook",
+                            .previewPicture = "ui/avatar2"};
+  for (const bool isInTheSave : {true, false}) {
+    SCOPED_TRACE(isInTheSave ? "kept in the save" : "kept only on the server");
+    const Files::TemporaryFolder folder;
+    const Game::Options options{.launch = {.dataFolder = folder.Path()}};
+    {
+      OnMap game{Regular(30), options};
+      ASSERT_TRUE(game.WaitFor([] { return DataLoginUtils::SyncUserId() > 0; }, 30));
+      game.Tap("btnMenu").Wait(0.5f).Tap("btnSetting").Until("SettingControler").Wait(1);
+      game.Tap("btnChangeProfile");
+      ASSERT_TRUE(Eventually(game, [] { return static_cast<bool>(ChangeProfile::Instance); }));
+      game.Wait(1).Tap("btnAvatar").Wait(0.3f).Tap("AvarDefaul2").Wait(0.3f).Tap("btnOK");
+      ASSERT_TRUE(Eventually(game, [&] { return game.IsShown("SettingControler"); }));
+      game.Tap("Setting(Clone)/btnClose").Wait(1);
+      if (!isInTheSave) DataManager::GetInstance().GetDataSocial().avatarId = 0;
+
+      game.Tap("btnConnectFB").Until("UIPopupLoginFB").Wait(1).Tap("btnLogin").Until("txtNone");
+      Scenes::Find("newName")->GetInChildren<InputField>()->SetText("Maya Brook");
+      game.Tap("btnCreate");
+      ASSERT_TRUE(game.WaitFor(
+          [] { return DataManager::GetInstance().GetDataSocial().changeProfile.Get() == 1; }, 30));
+      game.Wait(UIPopupLoginFB::kRewardSeconds + 2);
+      EXPECT_EQ(LookOnScreens(game), connected);
+    }
+    OnMap game{{}, options};
+    ASSERT_TRUE(game.WaitFor([] { return DataLoginUtils::SyncUserId() > 0; }, 30));
+    game.Wait(2);
+    EXPECT_EQ(LookOnScreens(game), connected);
+    const std::optional<ChangeProfileParam> kept = ServersProfile(game);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->avatar_id, 2);
+  }
 }
 
 TEST(ProfileWidgets, TheRandomNameAndTheTeamPicturePicker) {

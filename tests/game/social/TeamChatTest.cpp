@@ -1,6 +1,7 @@
 #include "game/social/chat/ChatController.h"
 
 #include "engine/scene/Scenes.h"
+#include "engine/time/Time.h"
 #include "game/social/chat/WordFilterManager.h"
 #include "tests/game/social/TeamOnline.h"
 
@@ -8,6 +9,7 @@ namespace game {
 namespace {
 
 constexpr std::string_view kChat = "Prefabs/UI/Social/TeamChat";
+constexpr float kFrame = 1.0f / 60;
 
 class TeamChat : public TeamOnline {
  protected:
@@ -56,12 +58,12 @@ TEST_F(TeamChat, ALineGoesWithEnterOrTheButtonFilteredAndShowsAsItWasWritten) {
   ASSERT_TRUE(Eventually(game, [&] { return ShowsText("what the **** is this"); }));
   EXPECT_TRUE(game.IsShown("inputChat/placeholder"));  // The field is empty again.
 
-  // The echo of an own line holds the button for four seconds, counting down to 0.
+  // The echo of an own line holds the button for four seconds, counting down to 1.
   game.Wait(0.1f);
-  EXPECT_EQ(game.Text("btnChat"), "Wait 3s");
+  EXPECT_EQ(game.Text("btnChat"), "Wait 4s");
   game.Tap("inputChat").Type("too soon").Tap("btnChat");
   game.Wait(3.6f);
-  EXPECT_EQ(game.Text("btnChat"), "Wait 0s");
+  EXPECT_EQ(game.Text("btnChat"), "Wait 1s");
   game.Wait(0.9f);
   EXPECT_EQ(game.Text("btnChat"), "Send");
   Pause(game, kLineGap);  // The server's own guard, which counts in real seconds.
@@ -71,7 +73,25 @@ TEST_F(TeamChat, ALineGoesWithEnterOrTheButtonFilteredAndShowsAsItWasWritten) {
   EXPECT_EQ((*second)["data"]["msg"], "too soon");
 }
 
-TEST_F(TeamChat, ALineJustSentSaysSoInThePlayersLanguage) {
+// The stickers open over the row of the field, and the wait ends beneath them as it does without
+// them: counting down to 1, then Send at once.
+TEST_F(TeamChat, SendReadsSendAgainTheMomentTheWaitIsOverWithTheStickersOpen) {
+  OpenChat();
+  game.Tap("btnSticker");
+  game.Tap("inputChat").Type("hello").PressKey("Return");
+  ASSERT_TRUE(Eventually(game, [&] { return game.Text("btnChat") != "Send"; }));
+  const float echoed = engine::Time::RealNow();
+  std::vector<std::string> read;
+  while (game.Text("btnChat") != "Send" && engine::Time::RealNow() - echoed < 10) {
+    if (read.empty() || read.back() != game.Text("btnChat")) read.push_back(game.Text("btnChat"));
+    game.Wait(kFrame);
+  }
+  EXPECT_TRUE(game.IsShown("objSticker"));
+  EXPECT_THAT(read, testing::ElementsAre("Wait 4s", "Wait 3s", "Wait 2s", "Wait 1s"));
+  EXPECT_LE(engine::Time::RealNow() - echoed, ChatController::kBlockSeconds + 2 * kFrame);
+}
+
+TEST_F(TeamChat, ALineJustSentCountsItsSecondsInThePlayersLanguage) {
   OpenChat();
   const auto send = [&](std::string_view line) {
     game.Tap("inputChat").Type(line).PressKey("Return");
@@ -80,7 +100,7 @@ TEST_F(TeamChat, ALineJustSentSaysSoInThePlayersLanguage) {
     return Eventually(game, [&] { return ShowsText(line); });
   };
   ASSERT_TRUE(send("hello there"));
-  EXPECT_EQ(TimeOver("hello there"), "just now");
+  EXPECT_THAT(TimeOver("hello there"), testing::MatchesRegex("[0-9] seconds ago"));
   // Nor does it say so for ever while the chat stays open.
   TimeUtils::SyncServerTime(DateTime::FromUnixSeconds(std::time(nullptr) + 5 * 60 + 20));
   game.Wait(1.1f);
@@ -88,7 +108,7 @@ TEST_F(TeamChat, ALineJustSentSaysSoInThePlayersLanguage) {
   game.ChooseLanguage("German");
   Pause(game, kLineGap);
   ASSERT_TRUE(send("hallo"));
-  EXPECT_EQ(TimeOver("hallo"), "gerade eben");
+  EXPECT_THAT(TimeOver("hallo"), testing::MatchesRegex("vor [0-9] Sekunden"));
 }
 
 TEST_F(TeamChat, AnEntryIsDrawnAsPlainTextWhateverItHolds) {

@@ -1,5 +1,6 @@
 // What only Burger Queen does.
 
+#include "engine/scene/Scenes.h"
 #include "game/stations/ItemClickBase.h"
 #include "game/stations/StorageBase.h"
 #include "game/stations/restaurants/ManageRestarant.h"
@@ -37,11 +38,36 @@ TEST_F(BurgerQueen, APattyNeedsABunAndAToppingNeedsAPatty) {
   EXPECT_TRUE(pan->IsFree());
 }
 
-TEST_F(BurgerQueen, TheBoyKeepsOneEvenWalkWhileTheCarComesAndGoes) {
-  const Ref<Node> boy = Scenes::Find("rectBoy");
-  const float x = boy->position.x;
-  game.Wait(36);  // Three of his rounds, and both of the car's crossings.
-  EXPECT_NEAR(boy->position.x, x, 10);
+// A round of 40 seconds: the boy and his dog are out for 10, then in while the car drives by for
+// 10, and the same again with the car on its way back, turned about. The boy walks 6 seconds each
+// way, and faces the way he walks.
+TEST_F(BurgerQueen, TheBoyAndHisDogStepInWhileTheCarDrivesByOneWayAndThenTheOther) {
+  const Ref<Node> boy = Scenes::Find("rectBoy"), dog = Scenes::Find("boy2");
+  const Ref<Node> car = Scenes::Find("car1");
+  const auto stepIn = [&](float seconds) {
+    return game.WaitFor([&] { return !boy->IsActiveSelf() && !dog->IsActiveSelf(); }, seconds);
+  };
+  ASSERT_TRUE(stepIn(15));
+  const Vec2 carStart = car->position;
+  for (const bool rightwards : {true, false}) {
+    SCOPED_TRACE(rightwards ? "the car's way there" : "its way back");
+    game.Wait(5);
+    EXPECT_FALSE(boy->IsActiveSelf() || dog->IsActiveSelf());
+    EXPECT_EQ(car->scale.x > 0, rightwards);
+    EXPECT_NEAR(car->position.x, 0, 20) << "halfway across in 5 of its 10 seconds";
+
+    game.Wait(5.1f);
+    ASSERT_TRUE(boy->IsActiveSelf() && dog->IsActiveSelf());
+    EXPECT_GT(boy->scale.x, 0);
+    const float walkStart = boy->position.x;
+    game.Wait(6);
+    EXPECT_LT(boy->scale.x, 0) << "on his way back";
+    EXPECT_GT(boy->position.x, walkStart);
+    game.Wait(3.7f);
+    EXPECT_TRUE(boy->IsActiveSelf());
+    ASSERT_TRUE(stepIn(0.3f));
+  }
+  EXPECT_NEAR(car->position.x, carStart.x, 1) << "back where the round began";
 }
 
 }  // namespace

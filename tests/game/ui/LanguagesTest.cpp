@@ -89,6 +89,7 @@ constexpr Slot kSlots[] = {
     {"Prefabs/FindKey", "txtWhere", "Map/findKeyWhere"},
     {"Prefabs/UnlockNewWorld", "txtNext", "Map/(worldDone|lastWorldDone)"},
     {"Prefabs/WorldMap", "btnEnter", "Map/(enter|download)"},
+    {"Prefabs/WorldMap", "txtLocked", "Map/(worldLocked|worldShipWaits)"},
     {"Prefabs/ItemShopGem", "txtMore", "Save"},
     {"Prefabs/ItemShopGem", "txtLabel", "IAP(10|21)"},
     {"Prefabs/ItemShopBundle", "txtLabel", "IAP(10|21)"},

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/base/ChildProcess.h"
+#include "engine/net/Http.h"
 
 namespace tools {
 
@@ -22,8 +23,11 @@ constexpr int kFullHearts = 5;
 
 }  // namespace
 
-Players::Players(std::vector<std::string> gameNames)
-    : names{gameNames}, games{{.names = std::move(gameNames), .data = folder.Path()}} {}
+Players::Players(std::vector<std::string> gameNames, std::string database)
+    : names{gameNames},
+      games{
+          {.names = std::move(gameNames), .data = folder.Path(), .database = std::move(database)}} {
+}
 
 Json Players::Do(std::string_view line) {
   const Json answer = games.Answer(line);
@@ -107,6 +111,38 @@ void Players::Restart(std::string_view game) {
   Do(fmt::format("stop {}", game));
   Do(fmt::format("start {}", game));
   ClearPopups(game);
+}
+
+void Players::OpenSocialLogin(std::string_view game) {
+  ClearPopups(game);
+  for (const char* step : {"btnMenu", "btnSetting", "btnLike", "btnLogin"}) {
+    Tell(game, fmt::format("until {} 10", step));
+    Tell(game, "wait 1");
+    Tap(game, step);
+  }
+  Tell(game, "until AccountChooser 10");
+  Tell(game, "wait 1");
+}
+
+std::string Players::AccountCode(std::string_view game) {
+  const auto asked = engine::Http::Post(
+      Do("server url").Text() + "/social/code",
+      {{"device_id", DeviceOf(game)}, {"id", Stored(game, "social_s")["fbId"].Text()}});
+  engine::Http::WaitWhileBusy();
+  engine::Http::Pump();
+  const std::string code = Json::Parse(asked.Result().body)["code"].Text();
+  EXPECT_EQ(code.size(), 8u) << asked.Result().body;
+  return code;
+}
+
+void Players::JoinWithCode(std::string_view game, std::string_view code) {
+  Tap(game, "codeEntry");
+  Tell(game, fmt::format("type {}", code));
+  // The server tells the devices apart by the time of their last sync, to the second, so the
+  // device takes the save in a later second than the other one last pushed, as a player's would.
+  std::this_thread::sleep_for(1100ms);
+  Tap(game, "btnUseCode");
+  Tell(game, "until ChooseDataController 20");
 }
 
 void Players::LoseAHeart(std::string_view game) {

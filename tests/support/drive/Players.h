@@ -18,7 +18,8 @@ namespace tools {
 /// them does as a player would: read the screen, tap it, and close what opens by itself.
 class Players {
  public:
-  explicit Players(std::vector<std::string> gameNames);
+  /// On SQLite, or on the PostgreSQL database at `database`.
+  explicit Players(std::vector<std::string> gameNames, std::string database = "");
 
   /// A line as `mellowbrook-drive --games` takes it; a refusal fails the test.
   engine::Json Do(std::string_view line);
@@ -51,6 +52,15 @@ class Players {
   int64_t ReachMap(std::string_view game, int level);
   /// Ends the game as a player does and starts it again, back on a quiet map.
   void Restart(std::string_view game);
+
+  /// From the map's settings to the social network's own login, its account chooser open.
+  void OpenSocialLogin(std::string_view game);
+  /// The code with which another device joins the game's account on the social network, asked
+  /// for as the chooser's key button asks.
+  std::string AccountCode(std::string_view game);
+  /// Enters the code in the chooser that `OpenSocialLogin` opened, and waits for the choice
+  /// between the game's own save and the account's.
+  void JoinWithCode(std::string_view game, std::string_view code);
 
   /// Starts the next level from the map and quits it, which costs a heart.
   void LoseAHeart(std::string_view game);

@@ -1,10 +1,6 @@
-#include <chrono>
-#include <thread>
-
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include "engine/net/Http.h"
 #include "engine/storage/Json.h"
 #include "tests/support/drive/Players.h"
 
@@ -17,23 +13,6 @@ using engine::Json;
 class TwoDevices : public testing::Test {
  protected:
   Json Do(std::string_view line) { return players.Do(line); }
-
-  /// From the map's settings to the social network's own login.
-  void OpenSocialLogin(std::string_view game) {
-    players.ClearPopups(game);
-    Do(fmt::format("{}: tap btnMenu", game));
-    Do(fmt::format("{}: until btnSetting 5", game));
-    Do(fmt::format("{}: tap btnSetting", game));
-    Do(fmt::format("{}: until btnLike 10", game));
-    Do(fmt::format("{}: wait 1", game));
-    Do(fmt::format("{}: tap btnLike", game));
-    Do(fmt::format("{}: until btnLogin 10", game));
-    Do(fmt::format("{}: wait 1", game));
-    Do(fmt::format("{}: tap btnLogin", game));
-    Do(fmt::format("{}: until AccountChooser 10", game));
-    ASSERT_FALSE(HasFailure()) << Do(fmt::format("{}: problems", game)).Dump();
-    Do(fmt::format("{}: wait 1", game));
-  }
 
   /// The gems and the first world's coins, as the save holds them.
   std::pair<int, int> Balances(std::string_view game) {
@@ -56,7 +35,7 @@ TEST_F(TwoDevices, APlayerTakesTheirSaveToASecondDevice) {
   EXPECT_FALSE(Do("ann: get SyncLastTime").Text().empty());
 
   // The account goes to the social network, which gives a code for the other device.
-  OpenSocialLogin("ann");
+  players.OpenSocialLogin("ann");
   Do("ann: type Maya");
   Do("ann: tap btnCreate");
   Do("ann: wait 3");
@@ -67,14 +46,7 @@ TEST_F(TwoDevices, APlayerTakesTheirSaveToASecondDevice) {
   const auto annBalances = Balances("ann");
   // The chooser, which shows an account's code, opens only while the network is logged out; the
   // code is asked for here as its key button asks.
-  const Json social = players.Stored("ann", "social_s");
-  const auto asked =
-      engine::Http::Post(Do("server url").Text() + "/social/code",
-                         {{"device_id", players.DeviceOf("ann")}, {"id", social["fbId"].Text()}});
-  engine::Http::WaitWhileBusy();
-  engine::Http::Pump();
-  const std::string code = Json::Parse(asked.Result().body)["code"].Text();
-  ASSERT_EQ(code.size(), 8u) << asked.Result().body;
+  const std::string code = players.AccountCode("ann");
 
   // The second device has a few levels of its own when the player logs in there (short of the
   // fifth, where the resort's tutorial would take the map).
@@ -82,15 +54,8 @@ TEST_F(TwoDevices, APlayerTakesTheirSaveToASecondDevice) {
   Do("bob: wait 5");
   ASSERT_GT(players.Pref("bob", "SyncUserId"), 0);
   ASSERT_NE(players.Pref("bob", "SyncUserId"), account);
-  OpenSocialLogin("bob");
-  Do("bob: tap codeEntry");
-  Do(fmt::format("bob: type {}", code));
-  // The server tells the devices apart by the time of their last sync, to the second, so the
-  // second device takes the save in a later second than the first one last pushed, as a player's
-  // would.
-  std::this_thread::sleep_for(std::chrono::milliseconds{1100});
-  Do("bob: tap btnUseCode");
-  Do("bob: until ChooseDataController 20");
+  players.OpenSocialLogin("bob");
+  players.JoinWithCode("bob", code);
   EXPECT_THAT(players.Text("bob", "localDataItemUI/Image/Image/txtLevel"), testing::HasSubstr("4"));
   EXPECT_THAT(players.Text("bob", "serverDataItemUI/Image/Image/txtLevel"),
               testing::HasSubstr("21"));
@@ -101,11 +66,14 @@ TEST_F(TwoDevices, APlayerTakesTheirSaveToASecondDevice) {
   EXPECT_EQ(Balances("bob"), annBalances);
   EXPECT_EQ(players.Pref("bob", "SyncForceLastDeviceId"), 0);  // Its save is the server's now.
 
-  // The first device plays on, and its push is refused: it logs in again and takes the save
-  // that now counts.
+  // The first device plays on, and its push is refused: it holds a win that the server never
+  // saw, so the player is asked, and here takes the save that now counts.
   Do("stop ann");
   Do("start ann");
   players.WinAndReturn("ann", 21);
+  Do("ann: until ChooseDataController 20");
+  Do("ann: wait 1");
+  Do(fmt::format("ann: tap {}", players.Find("ann", "btnChoose", "serverDataItemUI")));
   Do("ann: wait 10");
   players.ClearPopups("ann");
   EXPECT_EQ(players.Pref("ann", "SyncUserId"), account);

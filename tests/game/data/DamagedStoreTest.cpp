@@ -1,0 +1,203 @@
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <optional>
+
+#include "engine/base/Log.h"
+#include "engine/scene/Scenes.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Json.h"
+#include "engine/storage/SaveDatabase.h"
+#include "game/core/GameConstan.h"
+#include "game/data/save/DataManager.h"
+#include "game/data/sync/DataSyncUtils.h"
+#include "tests/game/data/DataTest.h"
+#include "tests/support/game/Game.h"
+
+namespace game {
+namespace {
+
+DataManager& Data() { return DataManager::GetInstance(); }
+
+constexpr double kNoStart = std::numeric_limits<int>::lowest();
+constexpr double kNoEnd = std::numeric_limits<int>::max();
+
+/// One member of a store that carries progress, and how the game reads it.
+struct Member {
+  const char* store;
+  const char* name;
+  std::function<double()> read;
+  double byDefault;
+  double lowest, highest;
+  /// A field of the record stored under `name`, for the stores of records.
+  const char* field = nullptr;
+  bool isFloat = false;
+};
+
+const Member kMembers[] = {
+    {"world1_i", "unlock", [] { return Data().GetWorldmapLevels(1); }, 1, 1, 90},
+    {"world1_i", "total_keys", [] { return Data().GetWorldMapKeys(1); }, 0, 0, 90},
+    {"cr_i", "pg", [] { return Data().GetDataCurrency().Gems.Get(); }, 0, 0, 999'999},
+    {"cr_i", "total_stars", [] { return Data().GetDataCurrency().TotalStars.Get(); }, 0, 0, kNoEnd},
+    {"cr_f", "total_purchase", [] { return Data().GetDataCurrency().TotalPurchases.Get(); }, 0, 0,
+     std::numeric_limits<float>::max(), nullptr, true},
+    {"lvlstg_world1_i", "7", [] { return Data().GetLevelStage(1, 7); }, 0, 0, 3},
+    {"tutorial_i", "Tutorial13", [] { return Data().GetTutorial("Tutorial13"); }, 0, kNoStart,
+     kNoEnd},
+    {"season_pass_1_i", "SSP_POINT",
+     [] { return DataManager::GetDataModel().dataSeasonPass.SSP_POINT.Get(); }, 0, kNoStart,
+     kNoEnd},
+    {"upgr_res1", "4", [] { return Data().GetItemUpgradeData(1, 4); }, 1, kNoStart, kNoEnd, "lvl"},
+    {"achi", "9", [] { return Data().GetDataAchievement().GetScoreAchiment(9); }, 0, kNoStart,
+     kNoEnd, "score"},
+};
+
+/// What stands in a member's place, and the number that it comes near, if any.
+struct Damage {
+  const char* json;
+  std::optional<double> near;
+  bool isAFloat = false;  ///< What a store of floats holds as it stands.
+};
+
+const Damage kDamages[] = {
+    {R"("x")", {}},     {"null", {}}, {"13.5", 13.5, true}, {R"("200")", 200}, {"1e300", 1e300},
+    {"-1e300", -1e300}, {"[3]", {}},  {R"({"n":3})", {}},   {"true", {}},      {R"(" 7 ")", 7},
+};
+
+/// What the game should read of the member after the damage.
+double Expected(const Member& member, const Damage& damage) {
+  if (!damage.near) return member.byDefault;
+  double near = *damage.near;
+  if (!member.isFloat) near = std::clamp(std::trunc(near), kNoStart, kNoEnd);
+  return std::clamp(near, member.lowest, member.highest);
+}
+
+/// A player at level 13 of the first world, with something in every store of the table.
+Save Progress() {
+  return Save{}.AtLevel(13).With([] {
+    DataCurrency& currency = Data().GetDataCurrency();
+    currency.Gems = 120;
+    currency.TotalPurchases = 4.99f;
+    Data().SetItemUpgradeData(1, 4, 3);
+    Data().SetItemUpgradeData(1, 2, 2);
+    Data().GetDataAchievement().AddScoreAchiment(9, 40);
+    Data().GetDataAchievement().AddScoreAchiment(17, 5);
+    DataManager::GetDataModel().dataSeasonPass.SSP_POINT = 60;
+  });
+}
+
+/// Damage as it comes: in the save and in its good copy alike, so that neither can help.
+void Damaged(const std::filesystem::path& folder, const std::string& key, const std::string& text) {
+  for (const char* file : {"save.db", "save.good.db"}) {
+    engine::SaveDatabase{folder / file, engine::SaveDatabase::IfBlank::Damaged}.Write(
+        {{key, text}});
+  }
+}
+
+class DamagedStore : public testing::Test {
+ protected:
+  DamagedStore() { engine::Log::SetFile(folder / "log.txt"); }
+  ~DamagedStore() override { engine::Log::SetFile({}); }
+
+  Game::Options Offline() const {
+    return {.launch = {.dataFolder = folder.Path()}, .offline = true};
+  }
+
+  static bool ReachesTheMap(Game& game) {
+    return game.WaitFor([] { return Scenes::ActiveIndex() == GameConstan::id_map1; }, 10);
+  }
+
+  const Files::TemporaryFolder folder;
+};
+
+/// The store as the game would push it: what it holds in memory, records in compact form.
+Json Pushed(const std::string& store) {
+  return Json::Parse(Json::Parse(DataSyncUtils::ToJson())[store]["ch"].AsString());
+}
+
+/// A stored record in the compact form of a push: its fields in order.
+Json Compact(const Json& record) {
+  Json::Array fields;
+  for (const auto& [name, value] : record.AsObject()) fields.push_back(value);
+  return fields;
+}
+
+TEST_F(DamagedStore, OneMemberThatDoesNotReadTakesItsDefaultOrItsNearestValueAndTheRestStays) {
+  {
+    Game first{Progress(), Offline()};
+    ASSERT_TRUE(ReachesTheMap(first));
+  }
+  const auto pristine = *Files::Read(folder / "save.db");
+  const engine::PrefValues saved =
+      engine::SaveDatabase{folder / "save.db", engine::SaveDatabase::IfBlank::Damaged}.ReadAll();
+  for (const Member& member : kMembers) {
+    const Json stored = Json::Parse(std::get<std::string>(saved.at(member.store)));
+    ASSERT_TRUE(stored.Has(member.name)) << member.store << " " << member.name;
+    for (const Damage& damage : kDamages) {
+      SCOPED_TRACE(std::string{member.store} + " " + member.name + " = " + damage.json);
+      Files::Write(folder / "save.db", pristine);
+      Json damaged = stored;
+      if (member.field) {
+        damaged.Ensure(member.name).Set(member.field, Json::Parse(damage.json));
+      } else {
+        damaged.Set(member.name, Json::Parse(damage.json));
+      }
+      Damaged(folder.Path(), member.store, damaged.Dump());
+
+      Game game{{}, Offline()};
+      ASSERT_TRUE(ReachesTheMap(game));
+      EXPECT_DOUBLE_EQ(member.read(), Expected(member, damage));
+      const Json pushed = Pushed(member.store);
+      for (const auto& [name, value] : stored.AsObject()) {
+        if (name == member.name) continue;
+        EXPECT_EQ(pushed[name], member.field ? Compact(value) : value) << name;
+      }
+      const bool isNoDamage = member.isFloat && damage.isAFloat;
+      EXPECT_EQ(DataSyncUtils::HasUnread(), !isNoDamage);
+      if (isNoDamage) continue;
+      EXPECT_EQ(Prefs::GetString(std::string{member.store} + ".unreadable"), damaged.Dump());
+      EXPECT_THAT(Files::Read(folder / "log.txt").value_or(""),
+                  testing::HasSubstr(fmt::format(R"(Of the saved values "{}", "{}" did not read)",
+                                                 member.store, member.name)));
+    }
+  }
+}
+
+using ServersCopy = DataTest;
+
+TEST_F(ServersCopy, TakesOnlyWhatReadsThereOfTheSameAccount) {
+  struct Case {
+    const char* name;
+    const char* damaged;  ///< The device's world store.
+    const char* server;   ///< The server's, in the save that its login gives.
+    int account;          ///< That the server's save belongs to.
+    int unlocked, keys;   ///< What the device then holds.
+  };
+  const Case kCases[] = {
+      {"one member", R"({"unlock":"x","total_keys":4})", R"({"unlock":13,"total_keys":12})", 7, 13,
+       4},
+      {"one member, which the server cannot read either", R"({"unlock":"x","total_keys":4})",
+       R"({"unlock":"y","total_keys":12})", 7, 0, 4},
+      {"the whole store", R"({"unlock":)", R"({"unlock":13,"total_keys":12})", 7, 13, 12},
+      {"the whole store, which the server cannot read either", R"({"unlock":)", R"({"unlock":)", 7,
+       0, 0},
+      {"another account's", R"({"unlock":"x","total_keys":4})", R"({"unlock":13})", 8, 0, 4},
+  };
+  for (const Case& expected : kCases) {
+    SCOPED_TRACE(expected.name);
+    StartAfresh();
+    Prefs::SetInt("SyncUserId", 7);
+    Prefs::SetString("world1_i", expected.damaged);
+    Data().GetWorldMapKeys(1);  // The game reads it, with whatever stands in.
+    ASSERT_TRUE(DataSyncUtils::HasUnread());
+    const std::string save = Json{Json::Object{{"world1_i", expected.server}}}.Dump();
+    DataSyncUtils::TakeUnreadFromServer(save, expected.account);
+    EXPECT_FALSE(DataSyncUtils::HasUnread());
+    EXPECT_EQ(Data().GetWorldmapLevels(1), expected.unlocked);
+    EXPECT_EQ(Data().GetWorldMapKeys(1), expected.keys);
+  }
+}
+
+}  // namespace
+}  // namespace game

@@ -3,6 +3,8 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <list>
+#include <unordered_set>
 
 namespace server {
 
@@ -11,21 +13,55 @@ struct LedgerBook {
   struct Open {
     size_t http = 0, sockets = 0;
   };
+  /// A connection that waits for a request, and how to end it.
+  struct Waiting {
+    uint64_t id;
+    std::string address;
+    std::function<void()> cut;
+  };
 
   ConnectionCaps caps;
   std::mutex mutex;
   std::unordered_map<std::string, Open> open;
   size_t all = 0;
+  uint64_t lastId = 0;
+  /// The connections that wait, the longest waiting first.
+  std::list<Waiting> waiting;
+  std::unordered_map<uint64_t, std::list<Waiting>::iterator> waitingById;
+  /// Connections cut and counted no more, which have not gone yet.
+  std::unordered_set<uint64_t> cut;
 
   static bool Within(size_t count, size_t cap) { return cap == 0 || count < cap; }
 
-  void Release(const std::string& address, bool socket, bool connection) {
-    std::lock_guard lock{mutex};
+  /// Under the lock.
+  void Forget(const std::string& address, bool socket, bool connection) {
     const auto found = open.find(address);
     if (found == open.end()) return;
     --(socket ? found->second.sockets : found->second.http);
     if (connection) --all;
     if (found->second.http == 0 && found->second.sockets == 0) open.erase(found);
+  }
+
+  void Release(uint64_t id, const std::string& address, bool socket, bool connection) {
+    std::lock_guard lock{mutex};
+    if (cut.erase(id) > 0) return;
+    if (const auto found = waitingById.find(id); found != waitingById.end()) {
+      waiting.erase(found->second);
+      waitingById.erase(found);
+    }
+    Forget(address, socket, connection);
+  }
+
+  /// Under the lock: the connection that has waited longest stops counting, and is handed back
+  /// to be ended once the lock is let go; nothing if none waits.
+  std::function<void()> CutLongestWaiting() {
+    if (waiting.empty()) return {};
+    Waiting longest = std::move(waiting.front());
+    waiting.pop_front();
+    waitingById.erase(longest.id);
+    cut.insert(longest.id);
+    Forget(longest.address, false, true);
+    return std::move(longest.cut);
   }
 };
 
@@ -44,6 +80,8 @@ size_t FromDescriptors() {
 
 ConnectionLedger::ConnectionLedger(ConnectionCaps caps) : book{std::make_shared<LedgerBook>()} {
   if (caps.total == 0) caps.total = FromDescriptors();
+  if (caps.keptForFew == 0) caps.keptForFew = caps.total / kKeptShare;
+  caps.keptForFew = std::min(caps.keptForFew, caps.total);
   book->caps = caps;
 }
 
@@ -57,16 +95,29 @@ std::chrono::seconds ConnectionLedger::RetryAfter() const {
 }
 
 std::optional<ConnectionLedger::Ticket> ConnectionLedger::Admit(const std::string& address) {
-  std::lock_guard lock{book->mutex};
-  if (!LedgerBook::Within(book->all, book->caps.total)) return {};
-  auto& open = book->open[address];
-  if (!LedgerBook::Within(open.http, book->caps.perAddress)) {
-    if (open.http == 0 && open.sockets == 0) book->open.erase(address);
-    return {};
+  std::function<void()> cut;
+  std::optional<Ticket> ticket;
+  {
+    std::lock_guard lock{book->mutex};
+    const ConnectionCaps& caps = book->caps;
+    const auto found = book->open.find(address);
+    const LedgerBook::Open open = found == book->open.end() ? LedgerBook::Open{} : found->second;
+    if (!LedgerBook::Within(open.http, caps.perAddress)) return {};
+    const bool few = open.http + open.sockets < caps.few;
+    const bool fits = caps.total == 0 || book->all + caps.keptForFew < caps.total ||
+                      (few && book->all < caps.total);
+    // Full: a newcomer's connection takes the place of the one that has waited longest for a
+    // request, which its client opens again when it has one to send.
+    if (!fits && few) cut = book->CutLongestWaiting();
+    if (!fits && !cut) return {};
+    auto& counts = book->open[address];
+    ++counts.http;
+    ++book->all;
+    ticket.emplace(Ticket{book, address, false, true});
+    ticket->id = ++book->lastId;
   }
-  ++open.http;
-  ++book->all;
-  return Ticket{book, address, false, true};
+  if (cut) cut();
+  return ticket;
 }
 
 ConnectionLedger::Ticket::Ticket(std::shared_ptr<LedgerBook> book, std::string address, bool socket,
@@ -77,10 +128,28 @@ ConnectionLedger::Ticket::Ticket(Ticket&& other) noexcept
     : book{std::move(other.book)},
       address{std::move(other.address)},
       socket{other.socket},
-      connection{other.connection} {}
+      connection{other.connection},
+      id{other.id} {}
 
 ConnectionLedger::Ticket::~Ticket() {
-  if (book) book->Release(address, socket, connection);
+  if (book) book->Release(id, address, socket, connection);
+}
+
+void ConnectionLedger::Ticket::Idle(std::function<void()> cut) {
+  std::lock_guard lock{book->mutex};
+  if (book->cut.contains(id) || book->waitingById.contains(id)) return;
+  book->waiting.push_back({id, address, std::move(cut)});
+  book->waitingById.emplace(id, std::prev(book->waiting.end()));
+}
+
+bool ConnectionLedger::Ticket::Busy() {
+  std::lock_guard lock{book->mutex};
+  if (book->cut.contains(id)) return false;
+  if (const auto found = book->waitingById.find(id); found != book->waitingById.end()) {
+    book->waiting.erase(found->second);
+    book->waitingById.erase(found);
+  }
+  return true;
 }
 
 std::chrono::milliseconds ConnectionLedger::Ticket::HeadPatience() const {

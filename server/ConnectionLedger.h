@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -24,6 +26,13 @@ struct ConnectionCaps {
   size_t socketsPerAddress = 256;
   /// All connections together; 0 takes what the descriptor limit leaves after `kSpareDescriptors`.
   size_t total = 0;
+  /// Of `total`, the last connections are kept for addresses that hold fewer than `few`: many
+  /// addresses that each hold their share cannot take them, and a player from a new address
+  /// still comes in. 0 keeps a tenth.
+  size_t keptForFew = 0;
+  /// Few enough connections to be a game or two, not a crowd. When even the kept ones are all
+  /// taken, such an address's new connection cuts the one that has waited longest for a request.
+  size_t few = 8;
   /// How long a connection may take over a request's head, from its start or its last answer.
   /// The game sends a head at once; one that dawdles holds a descriptor for nothing.
   std::chrono::milliseconds headPatience{10'000};
@@ -35,6 +44,8 @@ class ConnectionLedger {
  public:
   /// Descriptors kept back from the connections for the database, the content and the log.
   static constexpr size_t kSpareDescriptors = 512;
+  /// One in so many connections is kept for addresses that hold few, unless the caps say.
+  static constexpr size_t kKeptShare = 10;
 
   explicit ConnectionLedger(ConnectionCaps caps = {});
   ~ConnectionLedger();
@@ -58,6 +69,12 @@ class ConnectionLedger {
     /// channel's.
     void TakeOver(Ticket&& session);
 
+    /// The connection waits for a request: to make room for a new address, the ledger may call
+    /// `cut` on any thread, which must end the connection soon, and count it no more.
+    void Idle(std::function<void()> cut);
+    /// A request came: false if the connection was cut as it waited, and must go.
+    bool Busy();
+
    private:
     friend class ConnectionLedger;
     Ticket(std::shared_ptr<LedgerBook> book, std::string address, bool socket, bool connection);
@@ -66,9 +83,11 @@ class ConnectionLedger {
     std::string address;
     bool socket;
     bool connection;  ///< False for a session's place, which holds no descriptor.
+    uint64_t id = 0;
   };
 
-  /// Nothing if `address` has its share open already, or the server all that it can hold.
+  /// Nothing if `address` has its share open already, or the server all that it can hold and
+  /// none that it may cut for it.
   std::optional<Ticket> Admit(const std::string& address);
 
   /// The cap on all connections together, as `ConnectionCaps::total` or the descriptors gave it.

@@ -3,11 +3,13 @@
 // Some of Asio's headers count on this one having been included.
 #include <utility>
 
+#include <boost/asio/post.hpp>
 #include <boost/asio/redirect_error.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket/rfc6455.hpp>
+#include <iostream>
 
 #include "server/socket/HubCore.h"
 
@@ -47,7 +49,11 @@ http::message_generator Answer(const Incoming& request, const HttpServer::Handle
     file.open(reply.file.c_str(), beast::file_mode::scan, error);
     if (error) throw beast::system_error{error};
     return Compose<http::file_body>(request, reply, std::move(file));
-  } catch (const std::exception&) {
+  } catch (const std::exception& error) {
+    // The path alone: a query or a body may hold a player's device id, their only credential.
+    const std::string_view target = request.target();
+    std::cerr << "Internal error answering " << request.method_string() << ' '
+              << target.substr(0, target.find('?')) << ": " << error.what() << std::endl;
     return Compose<http::string_body>(request, {.status = 500}, "Internal error\n");
   }
 }
@@ -100,10 +106,24 @@ awaitable<void> Converse(AnyStream stream, const HttpServer::Handler& handler, S
                          ConnectionLedger::Ticket ticket) {
   beast::flat_buffer buffer;
   Incoming request;
+  // While it waits for a request, the ledger may cut it from another thread to make room. Told
+  // on the connection's own loop, the stream is still here or has gone with this coroutine.
+  const auto here = std::make_shared<AnyStream*>(&stream);
+  struct Gone {
+    std::shared_ptr<AnyStream*> here;
+    ~Gone() { *here = nullptr; }
+  } gone{here};
+  const auto cut = [here, executor = stream.get_executor()] {
+    asio::post(executor, [here] {
+      if (*here) beast::get_lowest_layer(**here).cancel();
+    });
+  };
   do {
     http::request_parser<http::string_body> parser;
     parser.body_limit(kMostBodyBytes);
+    ticket.Idle(cut);
     const beast::error_code error = co_await Read(stream, buffer, parser, ticket.HeadPatience());
+    if (!ticket.Busy()) co_return;  // Cut as it waited.
     if (error == http::error::body_limit) {
       co_await Refuse(stream, parser.get(), 413, "Too large\n");
       co_return;

@@ -17,13 +17,26 @@ using Json = nlohmann::ordered_json;
 /// The rewards that the game grants from a mail: infinite hearts, the boosts but the second and
 /// the twelfth, hearts, coins, gems, keys and cards. Any other it would show as nothing.
 constexpr int64_t kGrantable[] = {0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17};
+/// What the mailbox shows whole: a title in two lines of its row, a sender in one, a text in the
+/// panel beside the list, and a gift in one row of slots, one slot to a kind of reward.
+constexpr size_t kMostTitle = 40, kMostSender = 24, kMostText = 300, kMostLines = 6;
+constexpr size_t kMostRewards = 5;
+/// Twenty times the largest pack of coins that the game sells; the game counts in 32 bits.
+constexpr int64_t kMostQuantity = 1'000'000;
+enum MailType : int64_t { kNormal, kGift, kImportant };
+/// Whose gift mail the game lists in the team's chat alone, as a teammate's life.
+constexpr std::string_view kTeamSender = "Social";
+constexpr int64_t kHeart = 13;
 
-/// Throws unless `rewards` is an array of rewards that the game can grant.
+/// Throws unless `rewards` is an array of rewards that the game can grant and show.
 void CheckRewards(const Json& rewards) {
-  if (!rewards.is_array()) {
-    throw std::invalid_argument{
-        "A gift is a JSON array of rewards, or for types 3 and 4 an object with \"reward\""};
+  if (!rewards.is_array() || rewards.empty()) {
+    throw std::invalid_argument{"A gift is a JSON array of one to five rewards"};
   }
+  if (rewards.size() > kMostRewards) {
+    throw std::invalid_argument{"A gift holds at most five rewards: the mailbox shows five"};
+  }
+  std::vector<int64_t> types;
   for (const Json& reward : rewards) {
     const Json type = reward.is_object() ? reward.value("type", Json{}) : Json{};
     const Json quantity = reward.is_object() ? reward.value("quantity", Json{}) : Json{};
@@ -32,30 +45,75 @@ void CheckRewards(const Json& rewards) {
       throw std::invalid_argument{
           "A reward's type is one the game grants: 0, 1, 3 to 11, 13 to 17"};
     }
-    if (!quantity.is_number_integer() || quantity.get<int64_t>() < 1) {
-      throw std::invalid_argument{"A reward's quantity is a whole number from 1"};
+    if (!quantity.is_number_integer() || quantity.get<int64_t>() < 1 ||
+        quantity.get<int64_t>() > kMostQuantity) {
+      throw std::invalid_argument{"A reward's quantity is a whole number from 1 to 1000000"};
     }
+    if (std::find(types.begin(), types.end(), type.get<int64_t>()) != types.end()) {
+      throw std::invalid_argument{
+          "Each kind of reward comes once in a gift: the mailbox shows one amount for each"};
+    }
+    types.push_back(type.get<int64_t>());
+  }
+}
+
+/// Throws unless the mail's words are ones the mailbox shows whole.
+void CheckWords(const Mail& mail) {
+  if (!Text::IsPlain(mail.title, 1, kMostTitle)) {
+    throw std::invalid_argument{"The title needs 1 to 40 plain characters"};
+  }
+  if (!Text::IsPlain(mail.sentBy, 1, kMostSender)) {
+    throw std::invalid_argument{"--from needs 1 to 24 plain characters"};
+  }
+  // Line breaks are the only control characters that the panel draws as what they mean.
+  size_t lines = 0, letters = 0;
+  bool written = true;
+  for (std::string_view rest = mail.content;;) {
+    const size_t end = std::min(rest.find('\n'), rest.size());
+    written = written && Text::IsWritten(rest.substr(0, end), 0, kMostText);
+    letters += size_t(std::count_if(rest.begin(), rest.begin() + end,
+                                    [](char byte) { return (byte & 0xC0) != 0x80; }));
+    ++lines;
+    if (end == rest.size()) break;
+    rest.remove_prefix(end + 1);
+  }
+  if (!written || lines > kMostLines || letters > kMostText) {
+    throw std::invalid_argument{
+        "The text needs at most 300 characters in 6 lines, and no control characters but line "
+        "breaks"};
   }
 }
 
 }  // namespace
 
 int64_t SendMail(Database& database, const Mail& mail, int64_t now) {
-  if (!Text::IsPlain(mail.title, 1, 100))
-    throw std::invalid_argument{"The title needs 1 to 100 plain characters"};
-  if (mail.content.size() > 4000) throw std::invalid_argument{"The text is over 4000 bytes"};
-  if (mail.type < 0 || mail.type > 4) throw std::invalid_argument{"The type is 0 to 4"};
+  CheckWords(mail);
+  if (mail.type < kNormal || mail.type > kImportant) {
+    // Forced saves, 3 and 4, the game counts on the mail button but never lists.
+    throw std::invalid_argument{"The type is 0 normal, 1 gift or 2 important"};
+  }
+  if ((mail.type == kGift) != !mail.gift.empty()) {
+    throw std::invalid_argument{mail.type == kGift
+                                    ? "A gift mail needs --gift: the game lists none without"
+                                    : "Only a gift mail, --type 1, carries a gift"};
+  }
   if (mail.expires && *mail.expires <= now) {
     throw std::invalid_argument{"--expires has passed already: nobody would see the mail"};
   }
   Value gift = nullptr;
+  bool oneLife = false;
   if (!mail.gift.empty()) {
     const auto json = Json::parse(mail.gift, nullptr, false);
-    if (mail.type >= 3 && !json.is_object()) {
-      throw std::invalid_argument{"For types 3 and 4 the gift is an object with \"reward\""};
-    }
-    CheckRewards(mail.type >= 3 ? json.value("reward", Json::array()) : json);
+    CheckRewards(json);
+    oneLife = json.size() == 1 && json[0]["type"] == kHeart && json[0]["quantity"] == 1;
     gift = json.dump();
+  }
+  // The game lists such mail in a team's chat alone, as a teammate's life, and pays one heart
+  // for it whatever it says.
+  if (mail.sentBy == kTeamSender && !oneLife) {
+    throw std::invalid_argument{
+        "Mail from \"Social\" is a teammate's life: a gift of one heart, "
+        "[{\"type\":13,\"quantity\":1}]"};
   }
   int64_t id = 0;
   database.Transact([&](Session& session) {

@@ -121,7 +121,7 @@ int main(int argc, char** argv) {
   mailCommand->add_option("--title", mail.title, "The title")->required();
   mailCommand->add_option("--text", mail.content, "The text");
   mailCommand->add_option("--from", mail.sentBy, "The sender's name");
-  mailCommand->add_option("--type", mail.type, "0 normal, 1 gift, 2 important");
+  mailCommand->add_option("--type", mail.type, "0 normal, 1 gift (with --gift), 2 important");
   mailCommand->add_option("--gift", mail.gift,
                           "Rewards as JSON, e.g. [{\"type\":14,\"quantity\":500,\"map_id\":0}]");
   mailCommand->add_option("--expires", expires, "\"yyyy/MM/dd HH:mm:ss\" in UTC; never if not set");
@@ -154,7 +154,9 @@ int main(int argc, char** argv) {
         mail.expires = server::Text::ParseTime(expires);
         if (!mail.expires) throw std::invalid_argument{"--expires is \"yyyy/MM/dd HH:mm:ss\""};
       }
-      std::cout << "Sent mail " << server::Operator::SendMail(*where.Open(), mail, Now()) << '\n';
+      // Sent before a word of it is printed: a refusal prints its reason on stderr alone.
+      const int64_t sent = server::Operator::SendMail(*where.Open(), mail, Now());
+      std::cout << "Sent mail " << sent << '\n';
     } else if (*ban) {
       if (reason.empty()) reason = "banned by an operator";
       if (!server::Operator::Ban(*where.Open(), player, lift ? "" : reason)) {

@@ -165,13 +165,15 @@ Answer LoginByDevice(Api::Context& context, const Form& form) {
   const std::string device{form.Get("device_id")};
   if (!Text::IsPlain(device, 1, 128)) return Refuse("bad_device");
   Answer answer;
+  Draw draw{context.newAccounts, form.sender};
   context.database.Transact([&](Session& session) {
+    draw.Begin();
     const int64_t now = context.Now();
     auto user = BoundUser(session, device);
     // An unknown device gets an account of its own, whatever id it names: a device id is the
     // only proof of an account, and it has none yet.
     if (!user) {
-      if (!form.sender.empty() && !context.newAccounts.Allow(form.sender)) {
+      if (!draw.Take()) {
         answer = TooManyNew("too_many_new_accounts");
         return;
       }
@@ -188,6 +190,7 @@ Answer LoginByDevice(Api::Context& context, const Form& form) {
     OfferChoice(session, answer.data, *account, device);
     Steer(session, answer.data, *account, device);
   });
+  draw.Settle();
   return answer;
 }
 
@@ -220,7 +223,9 @@ Answer LoginByFacebook(Api::Context& context, const Form& form) {
   const std::string device{form.Get("device_id")}, fbId{form.Get("username")};
   if (!Text::IsPlain(device, 1, 128) || !Text::IsPlain(fbId, 1, 64)) return Refuse("bad_login");
   Answer answer;
+  Draw draw{context.newAccounts, form.sender};
   context.database.Transact([&](Session& session) {
+    draw.Begin();
     if (!TokenBelongsTo(session, form.Get("token"), fbId)) {
       answer = Refuse("bad_token");
       return;
@@ -234,7 +239,7 @@ Answer LoginByFacebook(Api::Context& context, const Form& form) {
       user = current;
     }
     if (!user) {
-      if (!form.sender.empty() && !context.newAccounts.Allow(form.sender)) {
+      if (!draw.Take()) {
         answer = TooManyNew("too_many_new_accounts");
         return;
       }
@@ -265,6 +270,7 @@ Answer LoginByFacebook(Api::Context& context, const Form& form) {
     OfferChoice(session, data, *account, device);
     Steer(session, data, *account, device);
   });
+  draw.Settle();
   return answer;
 }
 

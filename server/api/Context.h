@@ -48,6 +48,8 @@ class Limiter {
   /// `count` at once, and as many again over each hour; a count of 0 allows everything.
   static Limiter PerHour(unsigned count) { return {double(count), count / 3600.0}; }
   bool Allow(std::string_view key);
+  /// Undoes one `Allow` that let `key` pass.
+  void GiveBack(std::string_view key);
 
  private:
   struct Bucket {
@@ -56,6 +58,32 @@ class Limiter {
   const double burst, rate;
   std::mutex mutex;
   std::unordered_map<std::string, Bucket> buckets;
+};
+
+/// One request's draw on its address's share of new accounts or teams. Its transaction may run
+/// more than once, when it meets another's on a shared database: the share is drawn on at most
+/// once, and given back if the run that counts made nothing.
+class Draw {
+ public:
+  /// A request from within the process, which has no address, always passes.
+  Draw(Limiter& limiter, std::string_view sender) : limiter{limiter}, sender{sender} {}
+  Draw(const Draw&) = delete;
+  /// A transaction that never committed made nothing.
+  ~Draw() {
+    if (drawn) limiter.GiveBack(sender);
+  }
+
+  /// At the start of each run of the transaction.
+  void Begin() { kept = false; }
+  /// Whether the run may make one; the first run that asks draws on the share.
+  bool Take();
+  /// Once the transaction has committed: what its last run drew on stays spent.
+  void Settle();
+
+ private:
+  Limiter& limiter;
+  std::string sender;
+  bool drawn = false, kept = false;
 };
 
 struct Api::Context {

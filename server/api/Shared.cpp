@@ -26,6 +26,25 @@ bool Limiter::Allow(std::string_view key) {
   return true;
 }
 
+void Limiter::GiveBack(std::string_view key) {
+  if (burst == 0) return;
+  std::lock_guard lock{mutex};
+  const auto found = buckets.find(std::string{key});
+  if (found != buckets.end()) found->second.tokens = std::min(burst, found->second.tokens + 1);
+}
+
+bool Draw::Take() {
+  kept = true;
+  if (sender.empty() || drawn) return true;
+  drawn = limiter.Allow(sender);
+  return drawn;
+}
+
+void Draw::Settle() {
+  if (drawn && !kept) limiter.GiveBack(sender);
+  drawn = false;
+}
+
 std::optional<Caller> Identify(Session& session, const Form& form) {
   const auto device = form.Find("device_id");
   const auto user = form.Int("user_id");

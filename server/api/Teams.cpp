@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "server/api/Context.h"
 
 namespace server {
@@ -9,6 +11,8 @@ constexpr int64_t kMostBadge = 1'210'202'020;
 constexpr size_t kMostDescription = 150;
 constexpr int64_t kListPage = 20, kRankingPage = 50;
 constexpr size_t kMostListedTeams = 200;
+/// The last page that any list may be asked for: past it, page × size would overflow.
+constexpr int64_t kMostPage = std::numeric_limits<int64_t>::max() / kRankingPage;
 constexpr int64_t kInvalidName = 2;  ///< The status that shows the game's invalid-name tip.
 enum JoinStatus : int64_t { kNone = -1, kMember = 0, kPending = 1 };
 enum EntryType : int64_t { kJoinedNotice = 2, kLeftNotice = 4, kJoinRequest = 5 };
@@ -129,7 +133,7 @@ struct TeamFields {
 /// The six fields that create and edit share; nothing if one is out of bounds, with the status
 /// to refuse with.
 std::optional<TeamFields> ReadFields(const Form& form, int64_t& refusal) {
-  TeamFields fields{.name = std::string{form.Get("team_name")},
+  TeamFields fields{.name = Text::WithoutInvisibles(form.Get("team_name")),
                     .description = std::string{form.Get("team_description")}};
   refusal = kInvalidName;
   if (!Text::IsPlain(fields.name, 3, 12)) return {};
@@ -147,16 +151,9 @@ std::optional<TeamFields> ReadFields(const Form& form, int64_t& refusal) {
   return fields;
 }
 
-/// Names are unique whatever their case.
-std::string NameKey(std::string_view name) {
-  std::string key{name};
-  for (char& c : key) c = char(std::tolower(static_cast<unsigned char>(c)));
-  return key;
-}
-
 bool NameTaken(Session& session, std::string_view name, int64_t except) {
   return session
-      .One("SELECT 1 FROM teams WHERE name_key = $1 AND id <> $2", {NameKey(name), except})
+      .One("SELECT 1 FROM teams WHERE name_key = $1 AND id <> $2", {Text::NameKey(name), except})
       .has_value();
 }
 
@@ -164,8 +161,10 @@ Answer Create(Api::Context& context, const Form& form) {
   int64_t refusal = 1;
   const auto fields = ReadFields(form, refusal);
   if (!fields) return Refuse("bad_team", refusal);
-  return AsCaller(
+  Draw draw{context.newTeams, form.sender};
+  Answer answer = AsCaller(
       context, form, [&](Session& session, const Caller& caller, Outbox& outbox) -> Answer {
+        draw.Begin();
         const int64_t now = context.Now();
         if (StandingOf(session, caller.user).status == kMember) {
           return Refuse("already_in_team");
@@ -176,9 +175,7 @@ Answer Create(Api::Context& context, const Form& form) {
         if (NameTaken(session, fields->name, 0)) {
           return Refuse("name_taken", kInvalidName);
         }
-        if (!form.sender.empty() && !context.newTeams.Allow(form.sender)) {
-          return TooManyNew("too_many_new_teams");
-        }
+        if (!draw.Take()) return TooManyNew("too_many_new_teams");
         DropRequest(session, outbox, caller.user);
         const auto country =
             session.One("SELECT country FROM accounts WHERE id = $1", {caller.user});
@@ -186,13 +183,15 @@ Answer Create(Api::Context& context, const Form& form) {
             "INSERT INTO teams (name, name_key, avatar_id, type, description, "
             "owner_id, require_star, country, created) "
             "VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9) RETURNING id",
-            {fields->name, NameKey(fields->name), fields->avatar, fields->type, fields->description,
-             caller.user, fields->requireStar, country->Text(0), now});
+            {fields->name, Text::NameKey(fields->name), fields->avatar, fields->type,
+             fields->description, caller.user, fields->requireStar, country->Text(0), now});
         session.Run("INSERT INTO members (user_id, team_id, joined) VALUES ($1, $2, $3)",
                     {caller.user, team, now});
         Rescore(session, caller.user);
         return {.data = {{"team_id", team}}};
       });
+  if (answer.status == 0) draw.Settle();
+  return answer;
 }
 
 /// The caller must own `team_id`.
@@ -219,7 +218,7 @@ Answer Edit(Api::Context& context, const Form& form) {
                     session.Run(
                         "UPDATE teams SET name = $1, name_key = $2, avatar_id = $3, type = $4, "
                         "description = $5, require_star = $6 WHERE id = $7",
-                        {fields->name, NameKey(fields->name), fields->avatar, fields->type,
+                        {fields->name, Text::NameKey(fields->name), fields->avatar, fields->type,
                          fields->description, fields->requireStar, *team});
                     outbox.Team(*team, "team_edit_result");
                     return {};
@@ -398,11 +397,13 @@ Answer TeamList(Api::Context& context, const Form& form, std::string where, Valu
     Values all{week};
     all.insert(all.end(), values.begin(), values.end());
     const int64_t pageIndex = std::max<int64_t>(0, form.Int("page").value_or(0));
+    Answer answer{.data = Json::array()};
+    // Past it, the offset would wrap round to an earlier page, or below 0; no list is that long.
+    if (pageIndex > kMostPage) return answer;
     all.push_back(page);
     all.push_back(pageIndex * page);
     const auto n = std::to_string(all.size());
     const auto previous = std::to_string(all.size() - 1);
-    Answer answer{.data = Json::array()};
     for (const auto& row : session.Query(
              std::string{kTeamSelect} + where + " LIMIT $" + previous + " OFFSET $" + n, all)) {
       answer.data.push_back(TeamData(row, standing.team == row.Int(0) ? standing.status : kNone));
@@ -420,10 +421,10 @@ Answer Offer(Api::Context& context, const Form& form) {
 }
 
 Answer Search(Api::Context& context, const Form& form) {
-  const std::string name{form.Get("name")};
+  const std::string name = Text::WithoutInvisibles(form.Get("name"));
   if (!Text::IsPlain(name, 1, 32)) return {.data = Json::array()};
   return TeamList(context, form, "WHERE t.name_key LIKE $2 ESCAPE '\\' ORDER BY t.score DESC, t.id",
-                  {"%" + Text::EscapeLike(NameKey(name)) + "%"}, kListPage);
+                  {"%" + Text::EscapeLike(Text::NameKey(name)) + "%"}, kListPage);
 }
 
 Answer TopGlobal(Api::Context& context, const Form& form) {

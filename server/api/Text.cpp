@@ -5,7 +5,9 @@
 #include <utf8proc.h>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
+#include <cstdlib>
 #include <ctime>
 #include <stdexcept>
 
@@ -155,6 +157,32 @@ bool IsWritten(std::string_view text, size_t least, size_t most, bool units) {
 
 bool IsPlain(std::string_view text, size_t least, size_t most, bool units) {
   return IsWritten(text, least, most, units) && IsPlainText(text, least);
+}
+
+std::string WithoutInvisibles(std::string_view text) {
+  std::string shown;
+  shown.reserve(text.size());
+  for (size_t at = 0; at < text.size();) {
+    const size_t from = at;
+    const auto point = Decode(text, at);
+    if (!point) return std::string{text};
+    if (!utf8proc_get_property(utf8proc_int32_t(*point))->ignorable || IsDirectionMark(*point)) {
+      shown.append(text.substr(from, at - from));
+    }
+  }
+  utf8proc_uint8_t* composed = nullptr;
+  const auto length = utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(shown.data()),
+                                   utf8proc_ssize_t(shown.size()), &composed,
+                                   utf8proc_option_t(UTF8PROC_STABLE | UTF8PROC_COMPOSE));
+  if (length >= 0) shown.assign(reinterpret_cast<const char*>(composed), size_t(length));
+  std::free(composed);
+  return shown;
+}
+
+std::string NameKey(std::string_view name) {
+  std::string key{name};
+  for (char& c : key) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return key;
 }
 
 std::optional<std::string> FitName(std::string_view text, size_t least, size_t most) {

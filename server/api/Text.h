@@ -43,6 +43,16 @@ bool IsWritten(std::string_view text, size_t least, size_t most, bool units = fa
 /// loss in a name of a few letters.
 bool IsPlain(std::string_view text, size_t least, size_t most, bool units = false);
 
+/// `text` without the characters that show nothing where they stand (zero-width spaces and
+/// joiners, soft hyphens, variation selectors, fillers, tags: Unicode's default-ignorable code
+/// points), and composed as NFC, so that two names that look the same are the same name. The
+/// marks that turn the text's direction stay, for `IsPlain` to refuse; what is not UTF-8 comes
+/// back as it was.
+std::string WithoutInvisibles(std::string_view text);
+
+/// What team names are unique by: the same whatever their case.
+std::string NameKey(std::string_view name);
+
 /// A name from elsewhere, such as the social network, made into one that `IsPlain` takes: what a
 /// name may not hold is dropped, the blanks around it are trimmed, and it is cut to `most`
 /// characters. Nothing when too little is left, or when the text is not UTF-8.

@@ -18,6 +18,12 @@ constexpr int64_t kMostHeartHelps = 3, kMostBoostHelps = 1;
 constexpr size_t kMostLineUnits = 299;
 constexpr int64_t kMostStickerCategory = 4, kMostSticker = 999;
 constexpr std::string_view kLineEvent = "team_chat_send_message_result";
+/// The events that the game sends and waits for the "_result" of.
+constexpr std::string_view kAnswered[] = {"user_connect_socket",       "team_join_topic",
+                                          "team_leave_topic",          "team_chat_send_message",
+                                          "team_get_current_message",  "team_user_request_time",
+                                          "team_send_request_heart",   "team_send_request_boost",
+                                          "team_accept_request_heart", "team_accept_request_boost"};
 enum EntryType : int64_t { kLine = -1, kHeart = 0, kBoost = 1, kJoinRequest = 5 };
 constexpr int64_t kBoostsThatGrant[] = {1, 3, 4, 5, 6, 7, 8, 9, 10, 11};
 /// The heart mail's first 26 characters are its line in the social hub; the helper's name
@@ -165,19 +171,31 @@ struct TeamChannel::State {
     hub.Emit(socket, event, Envelope(status, data.is_null() ? Json::object() : data, msg));
   }
 
+  /// Whether the game waits for the event's "_result". Any other event is answered by silence:
+  /// its name is the sender's own.
+  static bool IsAnswered(std::string_view event) {
+    return std::find(std::begin(kAnswered), std::end(kAnswered), event) != std::end(kAnswered);
+  }
+
   void Hear(SocketId socket, const std::string& event, const std::string& argument) {
+    if (event == "user_disconnect_socket") return Unbind(socket);
+    if (!IsAnswered(event)) return;
     // The game sends each payload as a JSON text inside the event's one argument.
     const Json text = ParseJson(argument);
     const Json payload = text.is_string() ? ParseJson(text.get<std::string>()) : text;
-    if (!payload.is_object()) return;
+    if (!payload.is_object()) {
+      const bool deep = Text::NestsDeeperThan(argument) ||
+                        (text.is_string() && Text::NestsDeeperThan(text.get<std::string>()));
+      return Reply(socket, event + "_result", 1, {}, deep ? "too_deep" : "bad_request");
+    }
     try {
       if (event == "user_connect_socket") return Connect(socket, payload);
-      if (event == "user_disconnect_socket") return Unbind(socket);
       const auto user = UserOf(socket);
+      if (!user) return Reply(socket, event + "_result", 1, {}, "not_logged_in");
       const auto team = payload.contains("team_id") && payload["team_id"].is_number_integer()
                             ? std::optional<int64_t>{payload["team_id"].get<int64_t>()}
                             : std::nullopt;
-      if (!user || !team) return;
+      if (!team) return Reply(socket, event + "_result", 1, {}, "bad_request");
       if (event == "team_leave_topic") {
         Subscribe(socket, *team, false);
         return Reply(socket, "team_leave_topic_result", 0);
@@ -204,7 +222,7 @@ struct TeamChannel::State {
     } catch (const StoreUnavailable&) {
       Reply(socket, event + "_result", 1, {}, "try_again_later");
     } catch (const Json::exception&) {
-      // A payload of the wrong shape is answered by silence, as an unknown event is.
+      Reply(socket, event + "_result", 1, {}, "bad_request");  // A member of the wrong kind.
     } catch (const std::exception&) {
       Reply(socket, event + "_result", 1, {}, "server_error");
     }

@@ -120,7 +120,8 @@ bool Hear(SocketSession& session, std::string_view frame, const SocketEvents& ev
     return true;
   }
   if (frame.starts_with("42") && session.connected) {
-    if (Text::NestsDeeperThan(frame)) return false;  // The game's events are a few levels deep.
+    // Read without building it, however deep it nests: the channel refuses an argument too deep
+    // for it in the event's answer.
     const auto event = Wire::ReadEvent(frame);
     if (!event) return false;
     if (session.Allow(limits) && events.event)

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "server/api/Text.h"
 #include "server/store/Database.h"
 
 namespace server {
@@ -173,7 +174,46 @@ constexpr std::string_view kVersions[][24] = {
         "ALTER TABLE devices ADD COLUMN name TEXT NOT NULL DEFAULT ''",
         "ALTER TABLE devices ADD COLUMN choose_against TEXT NOT NULL DEFAULT ''",
     },
+    {
+        // Team names are kept without the characters that show nothing: see KeyNamesAsShown.
+    },
 };
+
+/// The first `count` characters of UTF-8 `text`.
+std::string Letters(const std::string& text, size_t count) {
+  size_t at = 0;
+  for (size_t seen = 0; at < text.size(); ++at) {
+    if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80 && seen++ == count) break;
+  }
+  return text.substr(0, at);
+}
+
+/// Team names kept before the characters that show nothing were taken out of them: each is kept
+/// and keyed as it shows. One that would then be another team's name is told apart by a number,
+/// as "Bakers 2", which its owner can change.
+void KeyNamesAsShown(Session& session) {
+  constexpr size_t kLongestName = 12;
+  for (const auto& row : session.Query("SELECT id, name FROM teams ORDER BY id")) {
+    const std::string shown = Text::WithoutInvisibles(row.Text(1));
+    if (shown == row.Text(1) || !Text::IsPlain(shown, 3, kLongestName)) continue;
+    const auto taken = [&](const std::string& name) {
+      return session
+          .One("SELECT 1 FROM teams WHERE name_key = $1 AND id <> $2",
+               {Text::NameKey(name), row.Int(0)})
+          .has_value();
+    };
+    std::string name = shown;
+    for (int number = 2; taken(name); ++number) {
+      const std::string suffix = " " + std::to_string(number);
+      name = Letters(shown, kLongestName - suffix.size()) + suffix;
+    }
+    session.Run("UPDATE teams SET name = $1, name_key = $2 WHERE id = $3",
+                {name, Text::NameKey(name), row.Int(0)});
+  }
+}
+
+/// What a version does beyond its statements, where SQL alone cannot say it.
+constexpr std::pair<int64_t, void (*)(Session&)> kSteps[] = {{8, KeyNamesAsShown}};
 
 std::string Dialect(std::string_view statement, std::string_view dialect) {
   std::string text{statement};
@@ -203,6 +243,9 @@ void Migrate(Database& database, std::string_view dialect) {
       if (row && row->Int(0) >= version) return;
       for (const std::string_view statement : kVersions[version - 1]) {
         if (!statement.empty()) session.Run(Dialect(statement, dialect));
+      }
+      for (const auto& [at, step] : kSteps) {
+        if (at == version) step(session);
       }
       session.Run("INSERT INTO schema_version (version) VALUES ($1)", {version});
     });

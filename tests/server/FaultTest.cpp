@@ -374,7 +374,9 @@ TEST_P(SharedDatabaseTest, ABanLogsAPlayerOutOnEveryProcess) {
   EXPECT_EQ((*ann.Await("team_chat_send_message_result"))["data"]["msg"], "Three");
   for (Player* player : {&bob, &bobThere}) {
     player->Emit("team_chat_send_message", {{"team_id", team}, {"msg", "Still me"}});
-    EXPECT_FALSE(player->Await("team_chat_send_message_result", std::chrono::milliseconds{300}));
+    const auto answer = player->Await("team_chat_send_message_result");
+    ASSERT_TRUE(answer);
+    EXPECT_EQ((*answer)["msg"], "not_logged_in");  // Told so, and not the team's line.
   }
   EXPECT_FALSE(ann.Await("team_chat_send_message_result", std::chrono::milliseconds{300}));
 }

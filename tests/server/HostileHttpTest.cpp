@@ -4,7 +4,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <functional>
+#include <future>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "engine/net/Http.h"
 #include "server/GameServer.h"
@@ -104,6 +107,35 @@ TEST_F(HostileHttpTest, IdleConnectionsOfOneAddressAreCappedAndCutWhileOthersAre
   // The head never came: they are cut, and their address is served again.
   for (auto& wire : idle) EXPECT_TRUE(wire->IsCut(3s));
   EXPECT_EQ(Wire{host.Port()}.Ask(), "HTTP/1.1 200 OK");
+}
+
+TEST_F(HostileHttpTest, RoomIsKeptForNewAddressesAndTheLongestWaitingGoesWhenAllIsTaken) {
+  GameServer server{
+      *database,
+      {.endpoint = {.connections = {.perAddress = 10, .total = 20, .keptForFew = 4, .few = 3}}}};
+  std::vector<std::unique_ptr<Wire>> waiting;
+  const auto open = [&](const char* from, int count) {
+    for (int i = 0; i < count; ++i) {
+      waiting.push_back(std::make_unique<Wire>(server.Port(), from));
+      waiting.back()->Send("P");  // A head begun, and left to wait.
+    }
+    std::this_thread::sleep_for(500ms);  // For the server to take them in.
+  };
+  // Two crowded addresses, each within its own cap, take all but the room kept: a third
+  // connection from either is refused, and a player from a new address is served.
+  open("127.0.0.1", 8);
+  open("127.0.0.2", 8);
+  EXPECT_TRUE(Wire(server.Port(), "127.0.0.2").Ask().starts_with("HTTP/1.1 503"));
+  EXPECT_EQ(Wire(server.Port(), "127.0.0.3").Ask(), "HTTP/1.1 200 OK");
+  // Newcomers that each hold a few take the kept room too. Now all is taken: a crowded address
+  // is refused, and a newcomer takes the place of the connection that has waited longest.
+  open("127.0.0.4", 2);
+  open("127.0.0.5", 2);
+  EXPECT_TRUE(Wire(server.Port(), "127.0.0.1").Ask().starts_with("HTTP/1.1 503"));
+  EXPECT_FALSE(waiting.front()->IsCut(100ms));
+  EXPECT_EQ(Wire(server.Port(), "127.0.0.6").Ask(), "HTTP/1.1 200 OK");
+  EXPECT_TRUE(waiting.front()->IsCut(1s));
+  for (size_t i = 1; i < waiting.size(); ++i) EXPECT_FALSE(waiting[i]->IsCut(10ms)) << i;
 }
 
 TEST_F(HostileHttpTest, TeamChannelConnectionsOfOneAddressAreCappedToo) {
@@ -221,6 +253,50 @@ TEST_P(HostileHttpOnEachDatabase, AccountsOnTheSocialNetworkDrawOnTheSameShareOf
   EXPECT_EQ(social(home, "device_id=a1&id=" + ann["id"].get<std::string>()).first, 200);
   EXPECT_EQ(login(home, "a1").first, 200);
   EXPECT_EQ(social("127.0.0.2", "device_id=b1&name=Cy").first, 200);
+}
+
+TEST_P(HostileHttpOnEachDatabase, TheShareIsDrawnOnOnceARequestHoweverOftenItsTransactionRuns) {
+  // Many at once, on as many loops, so that PostgreSQL sends transactions that meet back to run
+  // again.
+  constexpr int kShare = 24, kTeams = 12;
+  host = std::make_unique<GameServer>(
+      *database,
+      GameServerOptions{.endpoint = {.threads = 8},
+                        .api = {.newAccountsPerAddress = kShare, .newTeamsPerAddress = kTeams}});
+  const auto together = [](int count, const std::function<std::pair<int, Json>(int)>& each) {
+    std::vector<std::future<std::pair<int, Json>>> asked;
+    for (int i = 0; i < count; ++i) asked.push_back(std::async(std::launch::async, each, i));
+    std::vector<std::pair<int, Json>> answers;
+    for (auto& answer : asked) answers.push_back(answer.get());
+    return answers;
+  };
+  const auto logins = together(kShare, [&](int i) {
+    const std::string device = "d" + std::to_string(i);
+    return Post("127.0.0.1", "/apix/user_login_by_device_id",
+                "device_id=" + device + "&username=" + device + "&user_id=0");
+  });
+  std::vector<int64_t> users;
+  for (const auto& [status, reply] : logins) {
+    EXPECT_EQ(status, 200) << reply;
+    users.push_back(reply["data"].value("user_id", int64_t{0}));
+  }
+  EXPECT_EQ(
+      Post("127.0.0.1", "/apix/user_login_by_device_id", "device_id=late&username=late&user_id=0")
+          .first,
+      429);
+  const auto teams = together(kTeams, [&](int i) {
+    return Post("127.0.0.1", "/apix/team_create",
+                "device_id=d" + std::to_string(i) + "&user_id=" + std::to_string(users[i]) +
+                    "&team_name=Team" + std::to_string(i) +
+                    "&team_avatar_id=1&team_type=0&require_star=0");
+  });
+  for (const auto& [status, reply] : teams) EXPECT_EQ(status, 200) << reply;
+  EXPECT_EQ(
+      Post("127.0.0.1", "/apix/team_create",
+           "device_id=d" + std::to_string(kTeams) + "&user_id=" + std::to_string(users[kTeams]) +
+               "&team_name=Late&team_avatar_id=1&team_type=0&require_star=0")
+          .first,
+      429);
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, HostileHttpOnEachDatabase, test::kBothDatabases);

@@ -140,9 +140,6 @@ TEST_F(HostileSocketTest, WhatIsNotSocketIoClosesTheConnectionAndTheServerCarrie
       {"\x00\x01\x02", true},
       {"42[\"team_chat_send_message\",\"" + std::string(5000, 'a') + "\"]", false},
       {"41", false},
-      // Nested past any event of the game's; deep enough, it would overflow the server's stack.
-      {"42[\"team_chat_send_message\"," + std::string(1000, '[') + std::string(1000, ']') + "]",
-       false},
   };
   for (const auto& [frame, binary] : frames) {
     RawPeer peer{host.Port()};
@@ -157,6 +154,50 @@ TEST_F(HostileSocketTest, WhatIsNotSocketIoClosesTheConnectionAndTheServerCarrie
   const auto connected = ann.Await("user_connect_socket_result");
   ASSERT_TRUE(connected);
   EXPECT_EQ((*connected)["status"], 0);
+}
+
+TEST_F(HostileSocketTest, AnEventTooDeepOrNotJsonIsRefusedInItsResultAndTheSocketStays) {
+  const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+  // Deep enough, nesting would overflow the server's stack when it writes the JSON out again.
+  const std::pair<std::string, std::string> refused[] = {
+      {R"(42["team_chat_send_message",")" + nested(65) + R"("])", "too_deep"},
+      {R"(42["team_chat_send_message",)" + nested(1000) + "]", "too_deep"},
+      {R"(421["user_connect_socket",")" + nested(2000) + R"("])", "too_deep"},
+      {R"(42["team_chat_send_message","{not json"])", "bad_request"},
+      {R"(42["team_send_request_heart","[1]"])", "bad_request"},
+      {R"(42["team_join_topic","{\"team_id\":1}"])", "not_logged_in"},
+  };
+  GameServer server{*database, {}};  // Its socket's rate takes every event here at once.
+  RawPeer peer{server.Port()};
+  peer.Send("40");
+  ASSERT_TRUE(peer.Read().value_or("").starts_with("40{"));
+  for (const auto& [frame, why] : refused) {
+    peer.Send(frame);
+    const std::string event = Json::parse(frame.substr(frame.find('[')), nullptr, false)[0];
+    EXPECT_EQ(peer.Read().value_or("closed"), R"(42[")" + event +
+                                                  R"(_result",{"status":1,"msg":")" + why +
+                                                  R"(","data":{},"msg_params":""}])")
+        << frame.substr(0, 60);
+  }
+  // An event the game never sends is its sender's own: nothing answers it.
+  peer.Send(R"(42["anything","{not json"])");
+  peer.Send(R"(42["team_join_topic","{}"])");
+  EXPECT_THAT(peer.Read().value_or(""), testing::HasSubstr("team_join_topic_result"));
+
+  // A line as deep as the game's JSON may go is the team's; one deeper is refused.
+  Player ann{server.Url(), "ann"};
+  const int64_t team = ann.CreateTeam("Deep");
+  ASSERT_TRUE(ann.ConnectToTeam(team));
+  const auto say = [&](int depth) {
+    Json field = Json::array();  // Under the payload, which is the first level.
+    for (int i = 2; i < depth; ++i) field = Json::array({field});
+    ann.Emit("team_chat_send_message", {{"team_id", team}, {"msg", "hi"}, {"x", field}});
+    return ann.Await("team_chat_send_message_result").value_or(Json{});
+  };
+  EXPECT_EQ(say(65)["msg"], "too_deep");
+  const Json kept = say(64);
+  EXPECT_EQ(kept["status"], 0);
+  EXPECT_EQ(kept["data"]["msg"], "hi");
 }
 
 TEST_F(HostileSocketTest, AnEventBeforeTheNamespaceConnectOrOnAnotherNamespaceIsRefused) {

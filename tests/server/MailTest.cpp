@@ -10,8 +10,8 @@ using Json = nlohmann::json;
 
 class MailTest : public test::ApiOnEachDatabase {
  protected:
-  int64_t Send(std::optional<int64_t> to, std::string gift = "", int64_t type = 1,
-               std::optional<int64_t> expires = {}) {
+  int64_t Send(std::optional<int64_t> to, std::string gift = R"([{"type":15,"quantity":5}])",
+               int64_t type = 1, std::optional<int64_t> expires = {}) {
     return Operator::SendMail(*database,
                               {.to = to,
                                .title = "Sorry",
@@ -111,7 +111,13 @@ TEST_P(MailTest, ReadMailWithoutAGiftStaysAMonth) {
 
 TEST_P(MailTest, AForcedSaveIsClaimedOnlyThroughItsOwnPath) {
   const int64_t ann = NewPlayer("ann");
-  const int64_t forced = Send(ann, R"({"reward":[],"res":[]})", 3);
+  // The operator's command sends none, since the game lists none; an older server may have.
+  const int64_t forced = database->Transact<int64_t>([&](Session& session) {
+    return session.Insert(
+        "INSERT INTO mail (owner_id, title, content, sent_by, email_type, gift, created) "
+        "VALUES ($1, 'Forced', '', 'Mellowbrook', 3, $2, $3) RETURNING id",
+        {ann, R"({"reward":[],"res":[]})", now});
+  });
   const std::string form = As("ann", ann) + "&email_id=" + std::to_string(forced);
   EXPECT_EQ(Call("email_user_claim_gift", form)["msg"], "no_such_gift");
   EXPECT_EQ(Call("email_user_claim_force_set", form)["status"], 0);
@@ -122,20 +128,76 @@ TEST_P(MailTest, AForcedSaveIsClaimedOnlyThroughItsOwnPath) {
 TEST_P(MailTest, AnOperatorCannotSendWhatTheGameCannotShow) {
   const int64_t ann = NewPlayer("ann");
   EXPECT_THROW(Send(ann + 100), std::invalid_argument);
-  EXPECT_THROW(Send(ann, "{\"type\":1}", 1), std::invalid_argument);
-  EXPECT_THROW(Send(ann, "[]", 7), std::invalid_argument);
-  // Rewards that the game would show as nothing, or that grant nothing.
-  for (const std::string gift : {R"([{"type":2,"quantity":1}])", R"([{"type":12,"quantity":1}])",
-                                 R"([{"type":18,"quantity":1}])", R"([{"type":"14","quantity":1}])",
-                                 R"([{"type":14,"quantity":0}])", R"([{"type":14}])", "[7]"}) {
-    EXPECT_THROW(Send(ann, gift), std::invalid_argument) << gift;
+  const std::string five =
+      R"([{"type":15,"quantity":20},{"type":14,"quantity":300,"map_id":1},{"type":13,"quantity":2},)"
+      R"({"type":3,"quantity":1},{"type":16,"quantity":1,"map_id":1}])";
+  EXPECT_GT(Send(ann, five), 0);
+  EXPECT_GT(Send(ann, R"([{"type":14,"quantity":1000000,"map_id":1}])"), 0);
+  struct Case {
+    std::string gift;
+    int64_t type;
+  };
+  const Case refused[] = {
+      // A gift on a mail that shows none, a gift mail without one (counted, never listed), forced
+      // saves (counted, never listed), and no such type.
+      {R"([{"type":14,"quantity":5}])", 0},
+      {R"([{"type":14,"quantity":5}])", 2},
+      {"", 1},
+      {R"({"reward":[{"type":15,"quantity":5}],"res":[]})", 3},
+      {"", 4},
+      {"[]", 7},
+      // Rewards that the game would show as nothing, or that grant nothing.
+      {"{\"type\":1}", 1},
+      {R"([{"type":2,"quantity":1}])", 1},
+      {R"([{"type":12,"quantity":1}])", 1},
+      {R"([{"type":18,"quantity":1}])", 1},
+      {R"([{"type":"14","quantity":1}])", 1},
+      {R"([{"type":14,"quantity":0}])", 1},
+      {R"([{"type":14}])", 1},
+      {"[7]", 1},
+      {"[]", 1},
+      // Past what the game counts in, or what one slot or one row of slots shows.
+      {R"([{"type":14,"quantity":2147483648}])", 1},
+      {R"([{"type":14,"quantity":1000001}])", 1},
+      {R"([{"type":14,"quantity":1.5}])", 1},
+      {R"([{"type":14,"quantity":300,"map_id":1},{"type":14,"quantity":7,"map_id":1}])", 1},
+      {five.substr(0, five.size() - 1) + R"(,{"type":17,"quantity":2}])", 1},
+  };
+  for (const auto& [gift, type] : refused) {
+    EXPECT_THROW(Send(ann, gift, type), std::invalid_argument) << type << " " << gift;
   }
-  EXPECT_THROW(Send(ann, R"({"reward":[{"type":99,"quantity":1}],"res":[]})", 3),
-               std::invalid_argument);
+  const auto words = [&](std::string title, std::string content, std::string from) {
+    return Operator::SendMail(*database,
+                              {.to = ann, .title = title, .content = content, .sentBy = from}, now);
+  };
+  EXPECT_GT(words(std::string(40, 'T'), std::string(300, 'x'), std::string(24, 'F')), 0);
+  EXPECT_GT(words("Two lines", "First line\nSecond line", "Mellowbrook"), 0);
+  for (const auto& [title, content, from] : std::vector<std::array<std::string, 3>>{
+           {"", "Hello", "Mellowbrook"},
+           {std::string(41, 'T'), "Hello", "Mellowbrook"},
+           {"Hi", std::string(301, 'x'), "Mellowbrook"},
+           {"Hi", "Bell\a tab\there", "Mellowbrook"},
+           {"Hi", "Colour \x1b[31mred", "Mellowbrook"},
+           {"Hi", "\xff broken", "Mellowbrook"},
+           {"Hi", "1\n2\n3\n4\n5\n6\n7", "Mellowbrook"},
+           {"Hi", "Hello", ""},
+           {"Hi", "Hello", std::string(25, 'F')},
+           {"Hi", "Hello", "Social"},  // The team's own: its mail shows in a team's chat alone.
+       }) {
+    EXPECT_THROW(words(title, content, from), std::invalid_argument) << title << content << from;
+  }
+  // From the team, only what a teammate's help sends: one life.
+  const auto fromTheTeam = [&](std::string gift) {
+    return Operator::SendMail(
+        *database, {.to = ann, .title = "A life", .sentBy = "Social", .type = 1, .gift = gift},
+        now);
+  };
+  EXPECT_GT(fromTheTeam(R"([{"type":13,"quantity":1}])"), 0);
+  EXPECT_THROW(fromTheTeam(R"([{"type":13,"quantity":3}])"), std::invalid_argument);
+  EXPECT_THROW(fromTheTeam(R"([{"type":15,"quantity":1}])"), std::invalid_argument);
   EXPECT_THROW(Send(ann, R"([{"type":14,"quantity":5}])", 1, now), std::invalid_argument);
   EXPECT_THROW(Send(ann, "", 0, now - 3600), std::invalid_argument);
-  EXPECT_THROW(Operator::SendMail(*database, {.to = ann, .title = ""}, now), std::invalid_argument);
-  EXPECT_EQ(Mailbox("ann", ann), Json::array());
+  EXPECT_EQ(Mailbox("ann", ann).size(), 5u);
 }
 
 TEST_P(MailTest, ABannedPlayerIsRefusedUntilTheBanIsLifted) {

@@ -139,9 +139,9 @@ TEST_P(TeamChannelTest, ASocketIsBoundOnlyToTheAccountItsDeviceHolds) {
   bob.emplace(host->Url(), "bob");
   bob->Connect(ann->id);
   EXPECT_EQ((*bob->Await("user_connect_socket_result"))["msg"], "not_logged_in");
-  // Unbound, it is answered by nothing: not even the topic's result.
+  // Unbound, it is told so, and joins no topic.
   bob->Emit("team_join_topic", {{"team_id", 1}});
-  EXPECT_FALSE(bob->Await("team_join_topic_result", std::chrono::milliseconds{300}));
+  EXPECT_EQ((*bob->Await("team_join_topic_result"))["msg"], "not_logged_in");
 }
 
 TEST_P(TeamChannelTest, AnotherTeamsTopicAndRequestsAreRefused) {
@@ -185,7 +185,8 @@ TEST_P(TeamChannelTest, APlayerBannedByTheOperatorsCommandIsHeardNoMore) {
   }
   EXPECT_FALSE(ann->Await("team_chat_send_message_result", std::chrono::milliseconds{500}));
   bob->Emit("team_chat_send_message", {{"team_id", team}, {"msg", "Buy gems here"}});
-  EXPECT_FALSE(bob->Await("team_chat_send_message_result", std::chrono::milliseconds{300}));
+  EXPECT_EQ((*bob->Await("team_chat_send_message_result"))["msg"], "not_logged_in");
+  EXPECT_FALSE(ann->Await("team_chat_send_message_result", std::chrono::milliseconds{300}));
 }
 
 TEST_P(TeamChannelTest, ARefusedLineIsAnsweredToItsSenderAloneAndNeverKept) {

@@ -1,3 +1,4 @@
+#include "server/api/Text.h"
 #include "tests/support/server/ApiClient.h"
 
 namespace server {
@@ -282,6 +283,83 @@ TEST_P(TeamsTest, ListsSearchAndRankings) {
   const Json list = Call("team_info_get_list", "device_id=x&team_ids=" + Escape("[1,1,2,77]"));
   EXPECT_EQ(list["data"].size(), 2u);
   EXPECT_EQ(Json::parse(list["data"][std::to_string(big)].get<std::string>())["owner_id"], bob.id);
+}
+
+TEST_P(TeamsTest, APageFarPastTheLastIsEmptyOnEveryPagedList) {
+  const Player ann = Make("ann"), bob = Make("bob");
+  Create(ann, "Fun Times");
+  // 2^62, 2^63 / 50 and its next, and the largest: page × size wraps round for all but the first.
+  for (const std::string page :
+       {"4611686018427387904", "184467440737095516", "184467440737095517", "9223372036854775807"}) {
+    for (const std::string path : {"team_top_global", "team_top_country", "team_offer_join"}) {
+      const Json reply = Do(path, bob, "&country=&page=" + page);
+      EXPECT_EQ(reply["status"], 0) << path << " " << page;
+      EXPECT_EQ(reply["data"], Json::array()) << path << " " << page;
+    }
+    EXPECT_EQ(Do("team_search", bob, "&name=fun&page=" + page)["data"], Json::array()) << page;
+  }
+  EXPECT_EQ(Do("team_top_global", bob, "&page=0")["data"].size(), 1u);
+}
+
+TEST_P(TeamsTest, ANameWithCharactersThatShowNothingIsTheSameName) {
+  const Player ann = Make("ann"), bob = Make("bob"), cat = Make("cat");
+  Create(ann, "Bakers");
+  // A zero-width space, a joiner, a word joiner, a soft hyphen, a grapheme joiner, a variation
+  // selector, a Hangul filler and a tag: each shows nothing.
+  for (const std::string hidden :
+       {"\u200b", "\u200d", "\u2060", "\u00ad", "\u034f", "\ufe0f", "\u3164", "\U000e0041"}) {
+    const Json reply = Call("team_create", As(bob) + TeamForm("Bak" + hidden + "ers"));
+    EXPECT_EQ(reply["msg"], "name_taken") << hidden;
+    EXPECT_EQ(reply["status"], 2) << hidden;
+  }
+  // A name is kept without them, and counts its length without them.
+  const int64_t team = Create(bob, "Co\u200bok\u00ads");
+  EXPECT_EQ(Me(bob)["team"]["name"], "Cooks");
+  EXPECT_EQ(Call("team_create", As(cat) + TeamForm("Ab\u200b\u200b"))["status"], 2);
+  EXPECT_EQ(Call("team_edit", As(bob) + TeamForm("BAK\u2060ERS") + Team(team))["msg"],
+            "name_taken");
+  EXPECT_EQ(Do("team_search", cat, "&name=" + Escape("co\u200bo"))["data"].size(), 1u);
+  // A letter and its accent apart look as the letter with its accent does.
+  const Player dan = Make("dan");
+  Create(cat, "Zo\u00eb Bakes");
+  EXPECT_EQ(Call("team_create", As(dan) + TeamForm("Zoe\u0308 Bakes"))["msg"], "name_taken");
+}
+
+TEST_P(TeamsTest, NamesKeptWithCharactersThatShowNothingAreKeptAsTheyShowFromTheNextStart) {
+  const Player ann = Make("ann"), bob = Make("bob"), cat = Make("cat"), dan = Make("dan"),
+               eve = Make("eve"), fay = Make("fay");
+  Create(ann, "Bakers");
+  // As the server kept them before it took such characters out.
+  const auto keptWhole = [&](const Player& owner, const std::string& name) {
+    database->Transact([&](Session& session) {
+      const int64_t team = session.Insert(
+          "INSERT INTO teams (name, name_key, avatar_id, type, description, owner_id, "
+          "require_star, country, created) VALUES ($1, $2, 1, 0, '', $3, 0, '', 0) RETURNING id",
+          {name, Text::NameKey(name), owner.id});
+      session.Run("INSERT INTO members (user_id, team_id, joined) VALUES ($1, $2, 0)",
+                  {owner.id, team});
+    });
+  };
+  keptWhole(bob, "Bak\u200bers");
+  keptWhole(cat, "Co\u2060oks");
+  keptWhole(dan, "\u00c9clair\u00adGalore");  // Twelve that show, as a name may have.
+  Create(eve, "Sweet Treats");
+  keptWhole(fay, "Sweet\u200b Treats");
+  database->Transact(
+      [](Session& session) { session.Run("DELETE FROM schema_version WHERE version >= 8"); });
+  const auto started = Open();  // As the server starts again on it.
+  const auto names = started->Read<std::vector<std::string>>([](Session& session) {
+    std::vector<std::string> found;
+    for (const auto& row : session.Query("SELECT name, name_key FROM teams ORDER BY id")) {
+      found.push_back(row.Text(0) + "/" + row.Text(1));
+    }
+    return found;
+  });
+  // One that would have another team's name is told apart, for its owner to name anew.
+  EXPECT_THAT(names,
+              testing::ElementsAre("Bakers/bakers", "Bakers 2/bakers 2", "Cooks/cooks",
+                                   "\u00c9clairGalore/\u00c9clairgalore",
+                                   "Sweet Treats/sweet treats", "Sweet Trea 2/sweet trea 2"));
 }
 
 TEST_P(TeamsTest, ACancelledRequestLeavesTheOwnersChat) {

@@ -2,7 +2,6 @@
 
 #include "engine/storage/Files.h"
 #include "game/social/mail/MailClaims.h"
-#include "server/Operator.h"
 #include "server/store/Database.h"
 #include "tests/game/social/TeamOnline.h"
 
@@ -11,14 +10,14 @@ namespace {
 
 TEST_F(TeamOnline, TheChatsMailTabPaysOneHeartForATeamGiftOnce) {
   const auto database = server::Database::Open((Files::DataFolder() / "server").string());
-  server::Operator::SendMail(*database,
-                             {.to = me->id,
-                              .title = "Hearts",
-                              .content = "Hearts from Bob",
-                              .sentBy = "Social",
-                              .type = 1,
-                              .gift = R"([{"type":13,"quantity":3}])"},
-                             std::time(nullptr));
+  // Left as a teammate's help leaves it, but saying more: the operator's command sends nothing in
+  // the team's name.
+  database->Transact([&](server::Session& session) {
+    session.Run(
+        "INSERT INTO mail (owner_id, title, content, sent_by, email_type, gift, created) "
+        "VALUES ($1, 'Hearts', 'Hearts from Bob', 'Social', 1, $2, $3)",
+        {me->id, R"([{"type":13,"quantity":3}])", int64_t(std::time(nullptr))});
+  });
   LogIn();
   GameConstan::SetHeart(2);
   game.Open("Prefabs/UI/Social/TeamChat");

@@ -39,9 +39,10 @@ struct Where {
 
 /// Half the cores that the process may run on, rounded up, and at most two. A chat line wakes
 /// every loop that holds one of its team's members, and each loop spends most of its time in the
-/// kernel's TCP under its writes to them; the line's writer and the database want cores too. Two
-/// loops sent 10,000 players' chat with less CPU than four or eight, at the same latency, on four
-/// cores and on fifteen alike, and answered 2,000 players' pushes as fast.
+/// kernel's TCP under its writes to them; the line's writer and the database want cores too. On
+/// fifteen cores, two loops sent 10,000 or 2,000 players' chat with a fifth to two fifths less
+/// CPU than eight, at the same latency. Two rather than one, so that a request waiting for
+/// SQLite's write lock holds back only the connections of its own loop.
 unsigned DefaultThreads() {
   constexpr unsigned kMostLoops = 2;
   cpu_set_t cores;

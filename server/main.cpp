@@ -37,15 +37,18 @@ struct Where {
   }
 };
 
-/// Half the cores that the process may run on, rounded up. A loop that sends a chat line to its
-/// members spends most of that time in the kernel's TCP under its writes, and the line's writer
-/// and the database want cores too: on four cores, two loops sent 10,000 players' chat with 7 to
-/// 20 % less CPU than four did, and answered their pushes as fast.
+/// Half the cores that the process may run on, rounded up, and at most two. A chat line wakes
+/// every loop that holds one of its team's members, and each loop spends most of its time in the
+/// kernel's TCP under its writes to them; the line's writer and the database want cores too. On
+/// fifteen cores, two loops sent 10,000 or 2,000 players' chat with a fifth to two fifths less
+/// CPU than eight, at the same latency. Two rather than one, so that a request waiting for
+/// SQLite's write lock holds back only the connections of its own loop.
 unsigned DefaultThreads() {
+  constexpr unsigned kMostLoops = 2;
   cpu_set_t cores;
   CPU_ZERO(&cores);
   if (sched_getaffinity(0, sizeof cores, &cores) != 0) return 1;
-  return std::max(1u, (unsigned(CPU_COUNT(&cores)) + 1) / 2);
+  return std::clamp((unsigned(CPU_COUNT(&cores)) + 1) / 2, 1u, kMostLoops);
 }
 
 /// Takes all the descriptors that the system allows, so that the connection caps, not the
@@ -89,8 +92,9 @@ int main(int argc, char** argv) {
   app.option_defaults()->always_capture_default();
   app.add_option("--port", options.endpoint.port, "Port to listen on; 0 picks a free one");
   app.add_option("--address", options.endpoint.address, "Address to listen on; 0.0.0.0 for all");
-  app.add_option("--threads", options.endpoint.threads,
-                 "Threads that answer requests; half the cores it may run on by default");
+  app.add_option(
+      "--threads", options.endpoint.threads,
+      "Threads that answer requests; two by default, one where it may run on two cores or fewer");
   app.add_option("--folder", folder, "Content folder to serve");
   app.add_option("--cert", options.endpoint.certificate,
                  "TLS certificate chain, PEM; with --key, it serves https and wss only");

@@ -54,7 +54,7 @@ struct Servers {
       auto& process = processes.emplace_back(std::make_unique<ChildProcess>(
           ChildProcess::Built("mellowbrook-server"),
           std::vector<std::string>{
-              "--port", "0", "--threads", "8", option, where,
+              "--port", "0", option, where,
               // Every player of the load comes from this one address, as
               // they would through a load balancer that hides theirs.
               "--most-connections-per-address", "100000", "--most-sockets-per-address", "100000",

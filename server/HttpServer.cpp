@@ -37,6 +37,10 @@ constexpr size_t kMostTurningAway = 64;
 constexpr std::chrono::seconds kTurnAwayPatience{1};
 
 /// TLS first, then the same conversation.
+// GCC 12 takes Asio's allocation of this coroutine's frame and the frame's own delete for a
+// mismatched pair where it inlines the coroutine into the listener, as it does for the others.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 awaitable<void> ConverseSecurely(beast::tcp_stream stream, ssl::context& tls,
                                  const HttpServer::Handler& handler, SocketHub* hub,
                                  ConnectionLedger::Ticket ticket) {
@@ -45,6 +49,7 @@ awaitable<void> ConverseSecurely(beast::tcp_stream stream, ssl::context& tls,
   co_await secure.async_handshake(ssl::stream_base::server, use_awaitable);
   co_await Converse(AnyStream{std::move(secure)}, handler, hub, std::move(ticket));
 }
+#pragma GCC diagnostic pop
 
 /// The address a connection came from; an IPv4 client of an IPv6 socket as IPv4.
 std::string PeerOf(const tcp::socket& socket) {

@@ -330,9 +330,14 @@ struct TeamChannel::State {
 
   /// Keeps the line, or says why not.
   LineWriter::Outcome Store(Session& session, const LineWriter::Line& line) {
-    if (std::string refusal = Refusal(session, line.user, line.team); !refusal.empty()) {
-      return {.kept = false, .text = std::move(refusal)};
-    }
+    // The refusal's own look at the account also reads what the team is shown of the author, so
+    // that the line costs two statements rather than three: it is what every member waits for.
+    const auto author = session.One(
+        "SELECT a.banned, (SELECT 1 FROM members m WHERE m.user_id = a.id AND m.team_id = $2), "
+        "a.fullname, a.avatar_id, a.avatar_url, a.avatar_frame FROM accounts a WHERE a.id = $1",
+        {line.user, line.team});
+    if (!author || !author->IsNull(0)) return {.kept = false, .text = "not_logged_in"};
+    if (author->IsNull(1)) return {.kept = false, .text = "not_member"};
     const int64_t id = session.Insert(
         "INSERT INTO entries (team_id, request_type, user_id, msg, sticker_id, sticker_cate, "
         "time_request) VALUES ($1, $2, $3, $4, $5, $6, $7) RETURNING id",
@@ -344,7 +349,24 @@ struct TeamChannel::State {
           "OFFSET $3)",
           {line.team, kLine, kKeptLines});
     }
-    std::string push = EntryData(session, id).dump();
+    // A new line, as EntryData would read it back: the columns it leaves are at their defaults.
+    const Json data = {{"msg", line.msg},
+                       {"user_id", line.user},
+                       {"fullname", author->Text(2)},
+                       {"avatar_id", author->Int(3)},
+                       {"avatar_url", author->Text(4)},
+                       {"request_id", id},
+                       {"object_type", 0},
+                       {"request_type", int64_t{kLine}},
+                       {"request_number", 0},
+                       {"accepted_number", 0},
+                       {"time_request", Text::FormatTime(line.time)},
+                       {"time_expired", ""},
+                       {"accepted_users", "[]"},
+                       {"sticker_id", line.stickerId},
+                       {"sticker_cate", line.stickerCate},
+                       {"avatar_frame", author->Int(5)}};
+    std::string push = data.dump();
     // A database that other processes share tells them all, this one included. One of this
     // process alone has nobody else to tell: the writer hands the push to the team itself once
     // the line is kept, sparing it the trip through a notice and its JSON, there and back.

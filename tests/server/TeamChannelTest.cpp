@@ -65,6 +65,7 @@ TEST_P(TeamChannelTest, ALineReachesEveryMemberWithTheAuthorFromTheConnection) {
                                        {"user_id", bob->id},
                                        {"fullname", "Bob"},
                                        {"msg", written}});
+  Json heard;
   for (Player* player : {&*ann, &*bob}) {
     const auto line = player->Await("team_chat_send_message_result");
     ASSERT_TRUE(line) << player->device;
@@ -73,12 +74,21 @@ TEST_P(TeamChannelTest, ALineReachesEveryMemberWithTheAuthorFromTheConnection) {
     EXPECT_EQ((*line)["data"]["user_id"], ann->id);
     EXPECT_EQ((*line)["data"]["fullname"], "Guest" + std::to_string(ann->id));
     EXPECT_EQ((*line)["data"]["request_type"], -1);
+    heard = (*line)["data"];
   }
+  bob->Emit("team_chat_send_message", {{"team_id", team}, {"sticker_id", 7}, {"sticker_cate", 2}});
+  const auto sticker = ann->Await("team_chat_send_message_result");
+  ASSERT_TRUE(sticker);
+  // What the team hears of a line is what it reads of it later, to the last field.
   bob->Emit("team_get_current_message", {{"team_id", team}});
   const auto history = bob->Await("team_get_current_message_result");
   ASSERT_TRUE(history);
   ASSERT_TRUE((*history)["data"].is_array());
-  EXPECT_EQ((*history)["data"].back()["msg"], written);
+  ASSERT_GE((*history)["data"].size(), 2u);
+  const Json& kept = (*history)["data"];
+  EXPECT_EQ(kept[kept.size() - 2], heard);
+  EXPECT_EQ(kept.back(), (*sticker)["data"]);
+  EXPECT_EQ(kept.back()["sticker_id"], 7);
 }
 
 TEST_P(TeamChannelTest, AHeartRequestIsHelpedThreeTimesAtMostAndOnceByEachHelper) {

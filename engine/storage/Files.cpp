@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <random>
 #include <system_error>
 #include <vector>
 
@@ -18,6 +19,7 @@ namespace fs = std::filesystem;
 
 constexpr mode_t kOwnerOnly = 0600;
 constexpr mode_t kReadableByAll = 0644;
+constexpr mode_t kOwnersFolder = 0700;
 
 struct State {
   fs::path dataFolder;
@@ -80,15 +82,25 @@ void WriteOwnerOnly(const fs::path& file, std::string_view bytes) {
 }
 
 TemporaryFolder::TemporaryFolder(const fs::path& parent) {
-  // A random name that ends as the sweep expects; mkdtemp wants its X at the very end.
-  std::string name = parent / "mellowbrook-XXXXXX";
-  if (!mkdtemp(name.data())) Fail(errno, parent);
-  path = name + std::string{kUnfinished};
-  if (rename(name.c_str(), path.c_str()) != 0) {
-    const int error = errno;
-    rmdir(name.c_str());
-    Fail(error, parent);
+  // The name is made whole, its ending included, before the folder is: mkdir refuses a name that
+  // is taken, so no folder can take over another run's. (A folder made under a name of mkdtemp's
+  // and renamed to bear the ending frees that name, which the next one may be given again.)
+  static constexpr std::string_view kLetters =
+      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  constexpr int kTries = 100, kNameLetters = 12;
+  std::random_device random;
+  std::uniform_int_distribution<size_t> letter{0, kLetters.size() - 1};
+  for (int attempt = 0; attempt < kTries; ++attempt) {
+    std::string name = "mellowbrook-";
+    for (int i = 0; i < kNameLetters; ++i) name += kLetters[letter(random)];
+    const fs::path made = parent / (name + std::string{kUnfinished});
+    if (mkdir(made.c_str(), kOwnersFolder) == 0) {
+      path = made;
+      return;
+    }
+    if (errno != EEXIST) Fail(errno, parent);
   }
+  Fail(EEXIST, parent);
 }
 
 void SweepUnfinished(const fs::path& folder) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <limits>
 
 #include "server/api/Context.h"
@@ -13,6 +14,13 @@ constexpr int64_t kListPage = 20, kRankingPage = 50;
 constexpr size_t kMostListedTeams = 200;
 /// The last page that any list may be asked for: past it, page × size would overflow.
 constexpr int64_t kMostPage = std::numeric_limits<int64_t>::max() / kRankingPage;
+/// A page number of digits alone that no int64 holds ("18446744073709551616"): a page further
+/// still, not a missing one.
+bool IsTooLargeNumber(std::string_view text) {
+  if (text.starts_with('+')) text.remove_prefix(1);
+  return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; }) &&
+         !Text::ToInt(text);
+}
 constexpr int64_t kInvalidName = 2;  ///< The status that shows the game's invalid-name tip.
 enum JoinStatus : int64_t { kNone = -1, kMember = 0, kPending = 1 };
 enum EntryType : int64_t { kJoinedNotice = 2, kLeftNotice = 4, kJoinRequest = 5 };
@@ -399,7 +407,8 @@ Answer TeamList(Api::Context& context, const Form& form, std::string where, Valu
     const int64_t pageIndex = std::max<int64_t>(0, form.Int("page").value_or(0));
     Answer answer{.data = Json::array()};
     // Past it, the offset would wrap round to an earlier page, or below 0; no list is that long.
-    if (pageIndex > kMostPage) return answer;
+    // Nor is one whose number does not even fit: such a page is as far past the last.
+    if (pageIndex > kMostPage || IsTooLargeNumber(form.Get("page"))) return answer;
     all.push_back(page);
     all.push_back(pageIndex * page);
     const auto n = std::to_string(all.size());

@@ -289,8 +289,10 @@ TEST_P(TeamsTest, APageFarPastTheLastIsEmptyOnEveryPagedList) {
   const Player ann = Make("ann"), bob = Make("bob");
   Create(ann, "Fun Times");
   // 2^62, 2^63 / 50 and its next, and the largest: page × size wraps round for all but the first.
+  // Past the largest, and past 2^64, the number no longer fits at all.
   for (const std::string page :
-       {"4611686018427387904", "184467440737095516", "184467440737095517", "9223372036854775807"}) {
+       {"4611686018427387904", "184467440737095516", "184467440737095517", "9223372036854775807",
+        "9223372036854775808", "18446744073709551617", "%2B99999999999999999999999"}) {
     for (const std::string path : {"team_top_global", "team_top_country", "team_offer_join"}) {
       const Json reply = Do(path, bob, "&country=&page=" + page);
       EXPECT_EQ(reply["status"], 0) << path << " " << page;

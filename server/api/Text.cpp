@@ -180,8 +180,20 @@ std::string WithoutInvisibles(std::string_view text) {
 }
 
 std::string NameKey(std::string_view name) {
-  std::string key{name};
-  for (char& c : key) c = char(std::tolower(static_cast<unsigned char>(c)));
+  // Folded in every alphabet, so that "ÉCOLE" is "école" as "BAKERS" is "bakers", and composed
+  // again, since folding takes some letters apart.
+  utf8proc_uint8_t* folded = nullptr;
+  const auto length = utf8proc_map(
+      reinterpret_cast<const utf8proc_uint8_t*>(name.data()), utf8proc_ssize_t(name.size()),
+      &folded, utf8proc_option_t(UTF8PROC_STABLE | UTF8PROC_COMPOSE | UTF8PROC_CASEFOLD));
+  std::string key;
+  if (length >= 0) {
+    key.assign(reinterpret_cast<const char*>(folded), size_t(length));
+  } else {  // Not UTF-8, which no name that was let in is: its letters A to Z at least.
+    key = name;
+    for (char& c : key) c = char(std::tolower(static_cast<unsigned char>(c)));
+  }
+  std::free(folded);
   return key;
 }
 

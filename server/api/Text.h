@@ -50,7 +50,7 @@ bool IsPlain(std::string_view text, size_t least, size_t most, bool units = fals
 /// back as it was.
 std::string WithoutInvisibles(std::string_view text);
 
-/// What team names are unique by: the same whatever their case.
+/// What team names are unique by, and searched by: the same whatever their case, in any alphabet.
 std::string NameKey(std::string_view name);
 
 /// A name from elsewhere, such as the social network, made into one that `IsPlain` takes: what a

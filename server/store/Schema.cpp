@@ -177,6 +177,9 @@ constexpr std::string_view kVersions[][24] = {
     {
         // Team names are kept without the characters that show nothing: see KeyNamesAsShown.
     },
+    {
+        // Team names are keyed by their case folded in every alphabet: see KeyNamesFolded.
+    },
 };
 
 /// The first `count` characters of UTF-8 `text`.
@@ -188,32 +191,47 @@ std::string Letters(const std::string& text, size_t count) {
   return text.substr(0, at);
 }
 
+constexpr size_t kLongestName = 12;
+
+/// Team `id` named `shown` and keyed by it. Where that is another team's name, it is told apart
+/// by a number, as "Bakers 2", which its owner can change.
+void Rename(Session& session, int64_t id, const std::string& shown) {
+  const auto taken = [&](const std::string& name) {
+    return session
+        .One("SELECT 1 FROM teams WHERE name_key = $1 AND id <> $2", {Text::NameKey(name), id})
+        .has_value();
+  };
+  std::string name = shown;
+  for (int number = 2; taken(name); ++number) {
+    const std::string suffix = " " + std::to_string(number);
+    name = Letters(shown, kLongestName - suffix.size()) + suffix;
+  }
+  session.Run("UPDATE teams SET name = $1, name_key = $2 WHERE id = $3",
+              {name, Text::NameKey(name), id});
+}
+
 /// Team names kept before the characters that show nothing were taken out of them: each is kept
-/// and keyed as it shows. One that would then be another team's name is told apart by a number,
-/// as "Bakers 2", which its owner can change.
+/// and keyed as it shows.
 void KeyNamesAsShown(Session& session) {
-  constexpr size_t kLongestName = 12;
   for (const auto& row : session.Query("SELECT id, name FROM teams ORDER BY id")) {
     const std::string shown = Text::WithoutInvisibles(row.Text(1));
     if (shown == row.Text(1) || !Text::IsPlain(shown, 3, kLongestName)) continue;
-    const auto taken = [&](const std::string& name) {
-      return session
-          .One("SELECT 1 FROM teams WHERE name_key = $1 AND id <> $2",
-               {Text::NameKey(name), row.Int(0)})
-          .has_value();
-    };
-    std::string name = shown;
-    for (int number = 2; taken(name); ++number) {
-      const std::string suffix = " " + std::to_string(number);
-      name = Letters(shown, kLongestName - suffix.size()) + suffix;
-    }
-    session.Run("UPDATE teams SET name = $1, name_key = $2 WHERE id = $3",
-                {name, Text::NameKey(name), row.Int(0)});
+    Rename(session, row.Int(0), shown);
+  }
+}
+
+/// Team names keyed before their case was folded beyond A to Z: "ÉCOLE" and "école" were two
+/// names then. Where two are one name now, a team that was keyed so already keeps it, and of two
+/// that were not, the older.
+void KeyNamesFolded(Session& session) {
+  for (const auto& row : session.Query("SELECT id, name, name_key FROM teams ORDER BY id")) {
+    if (Text::NameKey(row.Text(1)) != row.Text(2)) Rename(session, row.Int(0), row.Text(1));
   }
 }
 
 /// What a version does beyond its statements, where SQL alone cannot say it.
-constexpr std::pair<int64_t, void (*)(Session&)> kSteps[] = {{8, KeyNamesAsShown}};
+constexpr std::pair<int64_t, void (*)(Session&)> kSteps[] = {{8, KeyNamesAsShown},
+                                                             {9, KeyNamesFolded}};
 
 std::string Dialect(std::string_view statement, std::string_view dialect) {
   std::string text{statement};

@@ -327,17 +327,35 @@ TEST_P(TeamsTest, ANameWithCharactersThatShowNothingIsTheSameName) {
   EXPECT_EQ(Call("team_create", As(dan) + TeamForm("Zoe\u0308 Bakes"))["msg"], "name_taken");
 }
 
-TEST_P(TeamsTest, NamesKeptWithCharactersThatShowNothingAreKeptAsTheyShowFromTheNextStart) {
+TEST_P(TeamsTest, ANameInCapitalsIsTheSameNameInEveryAlphabet) {
+  const Player ann = Make("ann"), bob = Make("bob"), cat = Make("cat"), dan = Make("dan");
+  Create(ann, "\u00c9cole Caf\u00e9");            // École Café
+  Create(bob, "\u039f\u03bc\u03ac\u03b4\u03b1");  // Ομάδα
+  Create(cat, "Stra\u00dfe");                     // Straße
+  for (const std::string name : {"\u00c9COLE CAF\u00c9", "e\u0301cole cafe\u0301",
+                                 "\u039f\u039c\u0386\u0394\u0391", "STRASSE"}) {
+    EXPECT_EQ(Call("team_create", As(dan) + TeamForm(name))["msg"], "name_taken") << name;
+  }
+  EXPECT_EQ(Do("team_search", dan, "&name=" + Escape("\u00c9COLE"))["data"].size(), 1u);
+  EXPECT_EQ(Do("team_search", dan, "&name=" + Escape("\u03bc\u0386\u03b4"))["data"].size(), 1u);
+  // As it was written, whatever it is keyed by.
+  EXPECT_EQ(Me(cat)["team"]["name"], "Stra\u00dfe");
+}
+
+TEST_P(TeamsTest, NamesKeptBeforeAreKeptAndKeyedAsTheyShowFromTheNextStart) {
   const Player ann = Make("ann"), bob = Make("bob"), cat = Make("cat"), dan = Make("dan"),
-               eve = Make("eve"), fay = Make("fay");
+               eve = Make("eve"), fay = Make("fay"), gus = Make("gus"), hal = Make("hal"),
+               ian = Make("ian");
   Create(ann, "Bakers");
-  // As the server kept them before it took such characters out.
+  // As the server kept them before it took such characters out, and folded only A to Z.
   const auto keptWhole = [&](const Player& owner, const std::string& name) {
+    std::string key = name;
+    for (char& c : key) c = char(std::tolower(static_cast<unsigned char>(c)));
     database->Transact([&](Session& session) {
       const int64_t team = session.Insert(
           "INSERT INTO teams (name, name_key, avatar_id, type, description, owner_id, "
           "require_star, country, created) VALUES ($1, $2, 1, 0, '', $3, 0, '', 0) RETURNING id",
-          {name, Text::NameKey(name), owner.id});
+          {name, key, owner.id});
       session.Run("INSERT INTO members (user_id, team_id, joined) VALUES ($1, $2, 0)",
                   {owner.id, team});
     });
@@ -347,6 +365,9 @@ TEST_P(TeamsTest, NamesKeptWithCharactersThatShowNothingAreKeptAsTheyShowFromThe
   keptWhole(dan, "\u00c9clair\u00adGalore");  // Twelve that show, as a name may have.
   Create(eve, "Sweet Treats");
   keptWhole(fay, "Sweet\u200b Treats");
+  keptWhole(gus, "\u00c9COLE");  // ÉCOLE, older than the école that is keyed as now
+  Create(hal, "\u00e9cole");
+  keptWhole(ian, "\u00c5ngstr\u00f6m");  // Ångström, which is nobody else's
   database->Transact(
       [](Session& session) { session.Run("DELETE FROM schema_version WHERE version >= 8"); });
   const auto started = Open();  // As the server starts again on it.
@@ -358,10 +379,11 @@ TEST_P(TeamsTest, NamesKeptWithCharactersThatShowNothingAreKeptAsTheyShowFromThe
     return found;
   });
   // One that would have another team's name is told apart, for its owner to name anew.
-  EXPECT_THAT(names,
-              testing::ElementsAre("Bakers/bakers", "Bakers 2/bakers 2", "Cooks/cooks",
-                                   "\u00c9clairGalore/\u00c9clairgalore",
-                                   "Sweet Treats/sweet treats", "Sweet Trea 2/sweet trea 2"));
+  EXPECT_THAT(names, testing::ElementsAre("Bakers/bakers", "Bakers 2/bakers 2", "Cooks/cooks",
+                                          "\u00c9clairGalore/\u00e9clairgalore",
+                                          "Sweet Treats/sweet treats", "Sweet Trea 2/sweet trea 2",
+                                          "\u00c9COLE 2/\u00e9cole 2", "\u00e9cole/\u00e9cole",
+                                          "\u00c5ngstr\u00f6m/\u00e5ngstr\u00f6m"));
 }
 
 TEST_P(TeamsTest, ACancelledRequestLeavesTheOwnersChat) {

@@ -200,6 +200,13 @@ TEST_P(TeamChannelTest, APlayerBannedByTheOperatorsCommandIsHeardNoMore) {
 }
 
 TEST_P(TeamChannelTest, ARefusedLineIsAnsweredToItsSenderAloneAndNeverKept) {
+  // The guard counts whole seconds, so a gap of one could pass between "First" and the next on a
+  // slow run. An hour's gap keeps the second line too soon however long the first one took.
+  host.reset();
+  host = std::make_unique<GameServer>(
+      *database, GameServerOptions{.endpoint = {.threads = 4},
+                                   .channel = {.lineGap = 3600},
+                                   .sockets = {.burst = 20, .eventsPerSecond = 5}});
   TwoMembers();
   ann->Emit("team_chat_send_message", {{"team_id", team}, {"msg", "First"}});
   ASSERT_EQ((*ann->Await("team_chat_send_message_result"))["status"], 0);
@@ -209,7 +216,7 @@ TEST_P(TeamChannelTest, ARefusedLineIsAnsweredToItsSenderAloneAndNeverKept) {
     const char* why;
   };
   const Case cases[] = {
-      {{{"msg", "Again so soon"}}, "too_fast"},  // Within the second of "First".
+      {{{"msg", "Again so soon"}}, "too_fast"},  // Within the hour of "First".
       {{{"msg", ""}}, "bad_line"},
       {{{"msg", std::string(300, 'a')}}, "bad_line"},
       {{{"sticker_id", 1000}, {"sticker_cate", 1}}, "bad_line"},

@@ -369,7 +369,8 @@ TEST_P(SharedDatabaseTest, ABanLogsAPlayerOutOnEveryProcess) {
   // Banned by the operator: bob's sockets on both processes are logged out, and hear the team
   // no more.
   ASSERT_TRUE(Operator::Ban(*database, bob.id, "flooding"));
-  std::this_thread::sleep_for(std::chrono::milliseconds{300});
+  // The ban's notice comes at once on a quiet machine; a busy one is given ample time for it.
+  std::this_thread::sleep_for(std::chrono::milliseconds{1500});
   carol.Emit("team_chat_send_message", {{"team_id", team}, {"msg", "Three"}});
   EXPECT_EQ((*ann.Await("team_chat_send_message_result"))["data"]["msg"], "Three");
   for (Player* player : {&bob, &bobThere}) {

@@ -33,6 +33,10 @@ class SaveDatabase {
   void Write(const PrefChanges& changes);
   /// The bytes of a self-contained copy.
   std::string Snapshot();
+  /// How many writes the file has taken, copies included, so that of two the newer is known.
+  uint32_t Writes() const { return writes; }
+  /// The same, of a copy's bytes; 0 for bytes that hold no database.
+  static uint32_t WritesIn(std::string_view bytes);
 
  private:
   using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
@@ -44,6 +48,7 @@ class SaveDatabase {
   void Apply(const PrefChanges& changes);
 
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> db;
+  uint32_t writes = 0;
 };
 
 }  // namespace engine

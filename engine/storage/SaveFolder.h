@@ -32,6 +32,7 @@ class SaveFolder {
   };
 
   bool TryOpen();
+  bool OpenPastDamagedJournal(std::string_view damage);
   void Recover();
   void RefreshGoodCopy();
 

@@ -50,6 +50,7 @@ SaveFolder::Lock::~Lock() { close(descriptor); }
 
 SaveFolder::SaveFolder(const fs::path& folder)
     : lock{folder}, file{folder / "save.db"}, goodCopy{folder / "save.good.db"} {
+  wasMissing = !exists(file) && !exists(goodCopy);
   if (!TryOpen()) Recover();
   // The save holds the player's sign-in. SQLite gives its journal the same rights.
   std::error_code ignored;

@@ -6,6 +6,7 @@
 
 #include "engine/storage/Files.h"
 #include "engine/storage/Json.h"
+#include "server/store/Database.h"
 #include "tests/support/drive/Players.h"
 
 namespace tools {
@@ -41,6 +42,29 @@ class DamagedDisk : public testing::Test {
   }
 
   std::string Log() const { return Files::Read(Save("drive.log")).value_or(""); }
+
+  /// A member of one of the account's stores as the server keeps it; 0 when absent.
+  int OnServer(int64_t user, const std::string& store, const char* member) {
+    const auto database = server::Database::Open(players.ServerFolder().string());
+    Json kept;
+    database->Read([&](server::Session& session) {
+      for (const auto& row : session.Query(
+               "SELECT body FROM saves WHERE user_id = $1 AND store = $2", {user, store})) {
+        kept = Json::Parse(row.Text(0));
+      }
+    });
+    return kept[member].IntOr(0);
+  }
+
+  /// The first level of a new save, won, and the map, where the lesson that follows begins.
+  void WinTheFirstLevel() {
+    Do("ann: until ButtonPause 60");
+    EXPECT_TRUE(Do("ann: cook")["won"].AsBool());
+    Do("ann: until btnTaptpContinue 30");
+    Do("ann: wait 4");
+    players.Tap("ann", "btnTaptpContinue");
+    Do("ann: until LevelMap 60");
+  }
 
   Players players{{"ann"}};
 };
@@ -97,6 +121,76 @@ TEST_F(DamagedDisk, AJournalDamagedAfterAKillGivesTheNewestStateThatReadsAndSays
     EXPECT_THAT(Log().substr(logged), testing::HasSubstr("journal is damaged"));
     Do("stop ann");
   }
+}
+
+// The save files lost or unreadable: the game begins a new save, while its device is still bound to
+// the account. The account's save comes back, and nothing of the new one is pushed over it.
+TEST_F(DamagedDisk, ASaveBegunAnewTakesTheAccountsAndIsNeverPushedOverIt) {
+  const Damage kLosses[] = {
+      {"deleted", nullptr},
+      {"garbage", [](std::string& file) { file = "not a save at all"; }},
+  };
+  const int64_t account = players.ReachMap("ann", 20);
+  ASSERT_GT(account, 0);
+  ASSERT_TRUE(
+      players.Eventually("ann", [&] { return OnServer(account, "world1_i", "unlock") == 21; }));
+  const int gems = OnServer(account, "cr_i", "pg"),
+            stars = OnServer(account, "cr_i", "total_stars");
+
+  for (const Damage& loss : kLosses) {
+    SCOPED_TRACE(loss.name);
+    Do("stop ann");
+    for (const char* name : {"save.db", "save.good.db"}) {
+      std::string bytes;
+      if (loss.change) {
+        loss.change(bytes);
+        Files::Write(Save(name), bytes);
+      } else {
+        fs::remove(Save(name));
+      }
+    }
+    Do("start ann");
+    if (loss.change) {
+      EXPECT_THAT(Notice(), testing::HasSubstr("could not be restored"));
+    }
+    // Its first level, which the account holds already, is nothing to choose between.
+    WinTheFirstLevel();
+    EXPECT_TRUE(
+        players.Eventually("ann", [&] { return players.Pref("ann", "SyncUserId") == account; }));
+    Do("ann: wait 10");
+    EXPECT_FALSE(players.Answer("ann: until ChooseDataController 0")["ok"].AsBool());
+    EXPECT_EQ(players.Stored("ann", "world1_i")["unlock"].IntOr(0), 21);
+    EXPECT_EQ(players.Stored("ann", "cr_i")["total_stars"].IntOr(0), stars);
+    EXPECT_EQ(OnServer(account, "world1_i", "unlock"), 21);
+    EXPECT_EQ(OnServer(account, "cr_i", "pg"), gems);
+  }
+
+  // Offline, on a new save, she goes past the account: she is asked, and keeps the account's.
+  Do("stop ann");
+  fs::remove(Save("save.db"));
+  fs::remove(Save("save.good.db"));
+  Do("start ann");
+  Do("ann: online off");
+  players.WinAndReturn("ann", 25);
+  Do("ann: online on");
+  Do("ann: until ChooseDataController 30");
+  Do("ann: wait 1");
+  EXPECT_THAT(players.Text("ann", "localDataItemUI/Image/Image/txtLevel"),
+              testing::HasSubstr("26"));
+  EXPECT_THAT(players.Text("ann", "serverDataItemUI/Image/Image/txtLevel"),
+              testing::HasSubstr("21"));
+  EXPECT_EQ(OnServer(account, "world1_i", "unlock"), 21);
+  Do("stop ann");  // Asked again at the next start, as nothing was chosen.
+  Do("start ann");
+  Do("ann: until ChooseDataController 60");
+  Do("ann: wait 1");
+  players.Tap("ann", players.Find("ann", "btnChoose", "serverDataItemUI"));
+  Do("ann: wait 8");
+  players.ClearPopups("ann");
+  EXPECT_EQ(players.Stored("ann", "world1_i")["unlock"].IntOr(0), 21);
+  EXPECT_EQ(OnServer(account, "world1_i", "unlock"), 21);
+  EXPECT_EQ(players.Pref("ann", "SyncUserId"), account);
+  EXPECT_EQ(Do("ann: problems"), Json{Json::Array{}});
 }
 
 }  // namespace

@@ -31,6 +31,8 @@ class SaveDatabase {
   PrefValues ReadAll();
   /// All or nothing.
   void Write(const PrefChanges& changes);
+  /// Moves what the journal holds into the file and empties the journal.
+  void Checkpoint() { Run("PRAGMA wal_checkpoint(TRUNCATE)"); }
   /// The bytes of a self-contained copy.
   std::string Snapshot();
   /// How many writes the file has taken, copies included, so that of two the newer is known.

@@ -107,6 +107,8 @@ bool SaveFolder::OpenPastDamagedJournal(std::string_view damage) {
   const auto good = Files::Read(goodCopy);
   const uint32_t spare = good ? SaveDatabase::WritesIn(*good) : 0;
   if (spare <= kept) {
+    // What lies past the damage would be met again after the next kill.
+    database->Checkpoint();
     Log::Warning(
         "The save as far as its journal reads, at write {}, is kept: the good copy is at {}", kept,
         spare);

@@ -81,8 +81,12 @@ std::optional<std::string> Damage(const std::filesystem::path& journal) {
     // A new pass takes the next first salt and a random second: an earlier pass has neither.
     if (frameSalts[0] != salts[0] && frameSalts[1] != salts[1]) break;
     if (firstBad) {
-      if (frameSalts != salts) continue;
-      return fmt::format("frame {} does not check out, and frame {} follows it", *firstBad, frame);
+      // What follows of a transaction that a kill cut short is no damage: a commit that follows
+      // the bad frame is.
+      const bool isCommit = BigEndianAt(bytes, at + 4) != 0;
+      if (frameSalts != salts || !isCommit) continue;
+      return fmt::format("frame {} does not check out, and a commit in frame {} follows it",
+                         *firstBad, frame);
     }
     sum.Add(bytes.substr(at, 8));
     sum.Add(bytes.substr(at + kFrameHeaderBytes, pageSize));

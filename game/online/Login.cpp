@@ -116,7 +116,8 @@ void APIServerManager::OnDeviceLogin(APIResultBase& reply) {
                  Weak([this, kept] { CompleteDeviceLogin(kept); }), login->userId);
     return StopSyncAfterSeconds();
   }
-  if (DataSyncUtils::IsBegunAnew()) return SettleBegunAnew(*login);
+  // An account without a save takes the new one.
+  if (DataSyncUtils::IsBegunAnew() && !login->allDatas.empty()) return SettleBegunAnew(*login);
   CompleteDeviceLogin(*login);
   ApplyLoginFlags(*login);
   DoSyncAfterSeconds();
@@ -127,23 +128,13 @@ void APIServerManager::OnDeviceLogin(APIResultBase& reply) {
 // account's quietly, or, if she has bought anything on it or won more than the account holds, she
 // chooses.
 void APIServerManager::SettleBegunAnew(const APILoginResult& login) {
-  if (login.allDatas.empty()) {
-    DataSyncUtils::ForgetBegunAnew();
-    CompleteDeviceLogin(login);
-    ApplyLoginFlags(login);
-    return DoSyncAfterSeconds();
-  }
   if (DataSyncUtils::HasMadeBeyond(login.allDatas)) {
     const APILoginResult kept = login;
-    DoChooseData(login.allDatas, login.dataResponse.value_or(Json{}), Weak([this, kept] {
-                   DataSyncUtils::ForgetBegunAnew();
-                   CompleteDeviceLogin(kept);
-                 }),
-                 login.userId);
+    DoChooseData(login.allDatas, login.dataResponse.value_or(Json{}),
+                 Weak([this, kept] { CompleteDeviceLogin(kept); }), login.userId);
     return StopSyncAfterSeconds();
   }
   Log::Info("The save was begun anew: the account's save is taken");
-  DataSyncUtils::ForgetBegunAnew();
   CompleteDeviceLogin(login);
   APILoginResult pull = login;
   pull.needForcePush = 0;
@@ -153,6 +144,8 @@ void APIServerManager::SettleBegunAnew(const APILoginResult& login) {
 }
 
 void APIServerManager::CompleteDeviceLogin(const APILoginResult& login) {
+  // Whatever the account held, the save on the device is settled now.
+  DataSyncUtils::ForgetBegunAnew();
   if (login.allDatas.empty()) DataManager::GetInstance().GetDataCurrency().NewUser = 1;
   TakeUserId(login.userId);
   Login::SyncLoginType = Login::kLoginByDevice;

@@ -7,6 +7,7 @@
 #include "engine/storage/Settings.h"
 #include "game/core/Engine.h"
 #include "game/data/save/DataManager.h"
+#include "game/data/sync/DataSyncUtils.h"
 
 namespace game {
 
@@ -23,6 +24,7 @@ void Launch::Open() const {
     Files::SetDataFolder(dataFolder);
     Prefs::SetValueCheck(DataManager::ValueReads);
     Prefs::Open(dataFolder);
+    if (Prefs::IsBegunAnew()) DataSyncUtils::NoteBegunAnew();
     Settings::Open(settingsFolder.empty() ? dataFolder : settingsFolder);
     // The save's lock is held now, so what is unfinished there was left by a run that was killed.
     Files::SweepUnfinished(dataFolder);

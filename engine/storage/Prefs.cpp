@@ -31,6 +31,7 @@ struct State {
   std::optional<SaveWriter> writer;
   std::optional<Notice> recovery;
   Mark submitted = 0;  ///< The last frame handed to the writer.
+  bool begunAnew = false;
   ValueCheck check;
 };
 
@@ -131,6 +132,7 @@ void Open(const std::filesystem::path& folder) {
     const bool isRestored = state.check && RestoreUnreadable(*save, stored, state.check);
     state.values.merge(stored);
     state.recovery = save->Recovery();
+    state.begunAnew = save->IsBegunAnew();
     if (isRestored && !state.recovery) state.recovery = Notice::Restored;
     state.writer.emplace(std::move(save));
   } catch (const std::exception& error) {
@@ -138,6 +140,8 @@ void Open(const std::filesystem::path& folder) {
         fmt::format("The save in {} cannot be opened: {}", folder.string(), error.what())};
   }
 }
+
+bool IsBegunAnew() { return PerRun<State>().begunAnew; }
 
 void CommitFrame() { PerRun<State>().Commit(); }
 

@@ -46,6 +46,10 @@ void SetValueCheck(ValueCheck check);
 /// Loads the save in `folder` and holds it until the run ends. Values set earlier stay on top of
 /// it. Throws, with a message fit for the player, if another game holds it or it is out of reach.
 void Open(const std::filesystem::path& folder);
+/// Whether the save that `Open` found held nothing of the player's: there was none, or it was
+/// damaged beyond restoring. A game that keeps her progress elsewhere too must not take it for
+/// hers.
+bool IsBegunAnew();
 /// Hands the changes made since the last call to the writing thread as one transaction.
 void CommitFrame();
 /// Names the changes made so far, so that one can learn when they have reached the disk: what must

@@ -2,7 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <fmt/format.h>
+
 #include <cmath>
+#include <string>
 
 namespace engine {
 namespace {
@@ -55,6 +58,18 @@ SaveDatabase::SaveDatabase(const std::filesystem::path& file, IfBlank ifBlank)
   Run("PRAGMA synchronous = NORMAL");
   Run("PRAGMA journal_mode = WAL");
   Run("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+  writes = static_cast<uint32_t>(std::stoll(Run("PRAGMA user_version")));
+}
+
+uint32_t SaveDatabase::WritesIn(std::string_view bytes) {
+  // Where SQLite keeps the user version in the file's header, big-endian.
+  constexpr size_t kUserVersionAt = 60;
+  constexpr std::string_view kHeader{"SQLite format 3\0", 16};
+  if (bytes.size() < kUserVersionAt + 4 || !bytes.starts_with(kHeader)) return 0;
+  uint32_t value = 0;
+  for (size_t i = 0; i < 4; ++i)
+    value = (value << 8) | static_cast<uint8_t>(bytes[kUserVersionAt + i]);
+  return value;
 }
 
 PrefValues SaveDatabase::ReadAll() {
@@ -70,7 +85,10 @@ void SaveDatabase::Write(const PrefChanges& changes) {
   Run("BEGIN");
   try {
     Apply(changes);
+    // The count goes with the frame, so that a copy of the file holds its own.
+    Run(fmt::format("PRAGMA user_version = {}", writes + 1).c_str());
     Run("COMMIT");
+    ++writes;
   } catch (...) {
     sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
     throw;

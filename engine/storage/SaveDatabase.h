@@ -31,8 +31,14 @@ class SaveDatabase {
   PrefValues ReadAll();
   /// All or nothing.
   void Write(const PrefChanges& changes);
+  /// Moves what the journal holds into the file and empties the journal.
+  void Checkpoint() { Run("PRAGMA wal_checkpoint(TRUNCATE)"); }
   /// The bytes of a self-contained copy.
   std::string Snapshot();
+  /// How many writes the file has taken, copies included, so that of two the newer is known.
+  uint32_t Writes() const { return writes; }
+  /// The same, of a copy's bytes; 0 for bytes that hold no database.
+  static uint32_t WritesIn(std::string_view bytes);
 
  private:
   using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
@@ -44,6 +50,7 @@ class SaveDatabase {
   void Apply(const PrefChanges& changes);
 
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> db;
+  uint32_t writes = 0;
 };
 
 }  // namespace engine

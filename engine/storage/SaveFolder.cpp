@@ -8,6 +8,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/WriteAheadLog.h"
 
 namespace engine {
 namespace {
@@ -18,8 +19,8 @@ using Clock = std::chrono::steady_clock;
 /// The most play that damage after a crash can cost.
 constexpr std::chrono::seconds kGoodCopyInterval{30};
 
-/// Renames the file and its journals to "<name>.damaged-<first free number>".
-void SetAside(const fs::path& file) {
+/// Renames the file and its journals to "<name>.damaged-<first free number>", which it gives.
+std::string SetAside(const fs::path& file) {
   std::string aside;
   for (int number = 1; aside.empty() || fs::exists(aside) || fs::exists(aside + "-wal"); ++number) {
     aside = fmt::format("{}.damaged-{}", file.string(), number);
@@ -27,6 +28,11 @@ void SetAside(const fs::path& file) {
   for (const char* suffix : {"-wal", "-journal", ""}) {
     if (fs::exists(file.string() + suffix)) fs::rename(file.string() + suffix, aside + suffix);
   }
+  return aside;
+}
+
+void RemoveWithJournals(const fs::path& file) {
+  for (const char* suffix : {"-wal", "-journal", ""}) fs::remove(file.string() + suffix);
 }
 
 }  // namespace
@@ -44,6 +50,7 @@ SaveFolder::Lock::~Lock() { close(descriptor); }
 
 SaveFolder::SaveFolder(const fs::path& folder)
     : lock{folder}, file{folder / "save.db"}, goodCopy{folder / "save.good.db"} {
+  wasMissing = !exists(file) && !exists(goodCopy);
   if (!TryOpen()) Recover();
   // The save holds the player's sign-in. SQLite gives its journal the same rights.
   std::error_code ignored;
@@ -65,6 +72,9 @@ void SaveFolder::Write(const PrefChanges& changes) {
 
 bool SaveFolder::TryOpen() {
   using enum SaveDatabase::IfBlank;
+  if (const auto damage = WriteAheadLog::Damage(file.string() + "-wal")) {
+    return OpenPastDamagedJournal(*damage);
+  }
   try {
     database.emplace(file, exists(goodCopy) ? Damaged : Create);
     return true;
@@ -73,6 +83,42 @@ bool SaveFolder::TryOpen() {
     SetAside(file);
     return false;
   }
+}
+
+// SQLite would give what the journal holds up to its damage, or nothing of it, and then write
+// over it. What came before the damage may be older than the good copy: the newer is taken.
+bool SaveFolder::OpenPastDamagedJournal(std::string_view damage) {
+  const std::string aside = SetAside(file);
+  Log::Error("The save's journal is damaged, as {}: it is set aside with the save, as {}", damage,
+             aside);
+  recovery = Prefs::Notice::Restored;
+  for (const char* suffix : {"", "-wal"}) {
+    if (fs::exists(aside + suffix)) fs::copy_file(aside + suffix, file.string() + suffix);
+  }
+  try {
+    database.emplace(file, SaveDatabase::IfBlank::Damaged);
+  } catch (const DamagedSave& error) {
+    Log::Error("Nor does the save read without its journal: {}", error.what());
+    database.reset();
+    RemoveWithJournals(file);
+    return false;
+  }
+  const uint32_t kept = database->Writes();
+  const auto good = Files::Read(goodCopy);
+  const uint32_t spare = good ? SaveDatabase::WritesIn(*good) : 0;
+  if (spare <= kept) {
+    // What lies past the damage would be met again after the next kill.
+    database->Checkpoint();
+    Log::Warning(
+        "The save as far as its journal reads, at write {}, is kept: the good copy is at {}", kept,
+        spare);
+    return true;
+  }
+  Log::Warning("The good copy, at write {}, is taken: the save reads as far as write {}", spare,
+               kept);
+  database.reset();
+  RemoveWithJournals(file);
+  return false;
 }
 
 void SaveFolder::Recover() {

@@ -20,6 +20,8 @@ class SaveFolder {
   PrefValues ReadGoodCopy() const;
   /// Set if the save was found damaged.
   std::optional<Prefs::Notice> Recovery() const { return recovery; }
+  /// Whether the save was begun anew: none was there, or none could be restored.
+  bool IsBegunAnew() const { return wasMissing || recovery == Prefs::Notice::Lost; }
 
  private:
   /// The system lets go of it however the process ends, so it is never stale.
@@ -32,6 +34,7 @@ class SaveFolder {
   };
 
   bool TryOpen();
+  bool OpenPastDamagedJournal(std::string_view damage);
   void Recover();
   void RefreshGoodCopy();
 
@@ -40,6 +43,7 @@ class SaveFolder {
   std::filesystem::path goodCopy;
   std::optional<SaveDatabase> database;
   std::optional<Prefs::Notice> recovery;
+  bool wasMissing = false;
   bool goodCopyIsBehind = false;
   std::chrono::steady_clock::time_point nextGoodCopy;
 };

@@ -99,6 +99,7 @@ class APIServerManager final : public Singleton<APIServerManager> {
   void OnCreated() override;
   void OnDeviceLogin(APIResultBase& reply);
   void CompleteDeviceLogin(const APILoginResult& login);
+  void SettleBegunAnew(const APILoginResult& login);
   void OnFacebookLogin(APIResultBase& reply);
   void ApplyLoginFlags(const APILoginResult& login);
   void OnPush(APIResultBase& reply, const Push& sent);

@@ -116,12 +116,36 @@ void APIServerManager::OnDeviceLogin(APIResultBase& reply) {
                  Weak([this, kept] { CompleteDeviceLogin(kept); }), login->userId);
     return StopSyncAfterSeconds();
   }
+  // An account without a save takes the new one.
+  if (DataSyncUtils::IsBegunAnew() && !login->allDatas.empty()) return SettleBegunAnew(*login);
   CompleteDeviceLogin(*login);
   ApplyLoginFlags(*login);
   DoSyncAfterSeconds();
 }
 
+// The server sees the device that last pushed and asks for no pull, but the account may hold all
+// that she made before her files were lost: the new save is never pushed over it. It takes the
+// account's quietly, or, if she has bought anything on it or won more than the account holds, she
+// chooses.
+void APIServerManager::SettleBegunAnew(const APILoginResult& login) {
+  if (DataSyncUtils::HasMadeBeyond(login.allDatas)) {
+    const APILoginResult kept = login;
+    DoChooseData(login.allDatas, login.dataResponse.value_or(Json{}),
+                 Weak([this, kept] { CompleteDeviceLogin(kept); }), login.userId);
+    return StopSyncAfterSeconds();
+  }
+  Log::Info("The save was begun anew: the account's save is taken");
+  CompleteDeviceLogin(login);
+  APILoginResult pull = login;
+  pull.needForcePush = 0;
+  pull.needPull = 1;
+  ApplyLoginFlags(pull);
+  DoSyncAfterSeconds();
+}
+
 void APIServerManager::CompleteDeviceLogin(const APILoginResult& login) {
+  // Whatever the account held, the save on the device is settled now.
+  DataSyncUtils::ForgetBegunAnew();
   if (login.allDatas.empty()) DataManager::GetInstance().GetDataCurrency().NewUser = 1;
   TakeUserId(login.userId);
   Login::SyncLoginType = Login::kLoginByDevice;

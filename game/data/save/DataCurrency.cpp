@@ -21,6 +21,11 @@ int StartingCount(BOOST_TYPE type) {
 
 }  // namespace
 
+DataCurrency::DataCurrency() : DataManagerBase{"cr"} {
+  // The boosts' ranges, before the store is first read.
+  for (int number = 1; number <= kBoostCount; ++number) Boost(BoostOfNumber(number));
+}
+
 void DataCurrency::AddGem(int gem) {
   Gems += gem;
   DataManager::GetInstance().GetDataAchievement().AddScoreAchiment(kAchievementGemsGained, gem);

@@ -14,7 +14,7 @@ class DataCurrency final : public DataManagerBase {
  public:
   static constexpr char kOwned[] = "owned";
 
-  DataCurrency() : DataManagerBase{"cr"} {}
+  DataCurrency();
 
   /// These two also advance the achievement and the daily tasks that count gems.
   void AddGem(int gem);
@@ -37,10 +37,12 @@ class DataCurrency final : public DataManagerBase {
   static constexpr int kFewestMaxHearts = 5, kMostMaxHearts = DataSeasonPass::kMaxHearts;
   /// The most that the bars have room for. Amounts stop there.
   static constexpr int kMostGems = 999'999, kMostCards = 9'999, kMostOfABoost = 99;
+  /// Three for each of the 210 levels.
+  static constexpr int kMostStars = 630;
 
   StoredInt Gems{this, "pg", {.lowest = 0, .highest = kMostGems}};
   StoredInt TotalCard{this, "total_card", {.initial = 6, .lowest = 0, .highest = kMostCards}};
-  StoredInt TotalStars{this, "total_stars", {.lowest = 0}};
+  StoredInt TotalStars{this, "total_stars", {.lowest = 0, .highest = kMostStars}};
 
   StoredInt PlayerMaxHeart{
       this,

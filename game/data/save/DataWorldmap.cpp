@@ -16,7 +16,10 @@ constexpr int kFirstWorldCoins = 200;
 DataWorldmap::DataWorldmap(int id)
     : DataManagerBase{"world" + std::to_string(id)},
       Id{id},
-      dataLevelStage{"lvlstg_" + GetPrefix()} {}
+      dataLevelStage{"lvlstg_" + GetPrefix()} {
+  ValueMap::SetRange(dataLevelStage.intValues.StorageKey(), "", {0, GameData::kLastStage});
+  Coins();  // Its range, before the store is first read.
+}
 
 int DataWorldmap::StartingCoins() { return GameSetting::IDWorldMap == 1 ? kFirstWorldCoins : 0; }
 

@@ -21,9 +21,8 @@ std::optional<double> NumberIn(const Json& saved) {
 }
 
 template <class T>
-T Within(double number) {
-  return static_cast<T>(
-      std::clamp<double>(number, std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max()));
+bool IsWithin(double number) {
+  return number >= std::numeric_limits<T>::lowest() && number <= std::numeric_limits<T>::max();
 }
 
 }  // namespace
@@ -37,17 +36,16 @@ Read AsInt(const Json& saved, int& value) {
     }
   }
   const std::optional<double> number = NumberIn(saved);
-  if (!number) return Read::Nothing;
-  value = Within<int>(std::trunc(*number));
+  if (!number || !IsWithin<int>(std::trunc(*number))) return Read::Nothing;
+  value = static_cast<int>(std::trunc(*number));
   return Read::Mended;
 }
 
 Read AsFloat(const Json& saved, float& value) {
   const std::optional<double> number = NumberIn(saved);
-  if (!number) return Read::Nothing;
-  value = Within<float>(*number);
-  const bool fits = std::abs(*number) <= std::numeric_limits<float>::max();
-  return saved.IsNumber() && fits ? Read::Exactly : Read::Mended;
+  if (!number || !IsWithin<float>(*number)) return Read::Nothing;
+  value = static_cast<float>(*number);
+  return saved.IsNumber() ? Read::Exactly : Read::Mended;
 }
 
 Read AsText(const Json& saved, std::string& value) {

@@ -12,13 +12,12 @@ namespace game::SavedValue {
 /// How a value read.
 enum class Read {
   Exactly,
-  Mended,   ///< It came near: a number as a text, a fraction, a number out of range.
-  Nothing,  ///< No value of the kind can be made of it.
+  Mended,   ///< It came near: a number as a text, a fraction.
+  Nothing,  ///< No value of the kind can be made of it, such as a number beyond its range.
 };
 
-/// A whole number stops at the ends of the range, and a fraction loses what follows the point.
+/// A fraction loses what follows the point.
 Read AsInt(const engine::Json& saved, int& value);
-/// A number beyond the range of a float stops at its ends.
 Read AsFloat(const engine::Json& saved, float& value);
 /// Null is the empty text. Anything else that is no text reads as its JSON.
 Read AsText(const engine::Json& saved, std::string& value);

@@ -25,8 +25,13 @@ class Stored {
     std::optional<T> highest;
   };
 
+  /// A number's range holds for what its store reads too, from the first such value made.
   Stored(DataManagerBase* store, std::string key, Rules rules = {})
-      : store{store}, key{std::move(key)}, rules{std::move(rules)} {}
+      : store{store}, key{std::move(key)}, rules{std::move(rules)} {
+    if constexpr (std::is_arithmetic_v<T>) {
+      if (this->rules.lowest || this->rules.highest) NoteRange();
+    }
+  }
   Stored(const Stored&) = delete;
 
   T Get() const { return Bounded(rules.initial ? Read(*rules.initial) : Read()); }
@@ -52,6 +57,13 @@ class Stored {
     } else {
       return store->GetString(key, initial...);
     }
+  }
+  void NoteRange() const requires std::is_arithmetic_v<T> {
+    const ValueMap& map = std::is_same_v<T, int> ? store->intValues : store->floatValues;
+    ValueMap::SetRange(map.StorageKey(), key,
+                       {.lowest = double(rules.lowest.value_or(std::numeric_limits<T>::lowest())),
+                        .highest = double(rules.highest.value_or(std::numeric_limits<T>::max())),
+                        .byDefault = double(rules.initial.value_or(T{}))});
   }
   T Bounded(T value) const {
     if constexpr (std::is_arithmetic_v<T>) {

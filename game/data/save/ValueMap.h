@@ -25,13 +25,23 @@ class ValueMap {
 
   ValueMap(std::string storageKey, Reader reader);
 
+  /// The numbers that a member holds as the game uses it, and what it holds when it has none.
+  struct Range {
+    double lowest, highest;
+    double byDefault = 0;
+  };
+  /// A number outside the range reads as none, and takes the default: a damaged "1e300" is not a
+  /// player's gems. `member` empty gives the range of every member of the map.
+  static void SetRange(std::string_view storageKey, std::string_view member, Range range);
+
   /// Whether the preference reads as the map of values that it is kept for, every member as it
   /// should, by any map that has been made in this process; a preference that no map keeps
   /// always reads.
   static bool Reads(std::string_view storageKey, const engine::Prefs::Value& value);
   /// The saved text of the map under `storageKey` with the server's copy in the place of what did
   /// not read here: the members named, or the whole map when none are. A member that does not
-  /// read in the server's copy either stays as it is here. Nothing if nothing is taken.
+  /// read in the server's copy either keeps its stand-in, but none above its default: nothing
+  /// holds it as hers. Nothing if nothing changes.
   static std::optional<std::string> WithServersCopy(std::string_view storageKey,
                                                     std::string_view server, const Unread& members);
 
@@ -56,7 +66,9 @@ class ValueMap {
     Unread unread;
   };
   /// Nothing if it is no map at all.
-  static std::optional<Parsed> Parse(std::string_view text, Reader reader);
+  static std::optional<Parsed> Parse(std::string_view storageKey, std::string_view text,
+                                     Reader reader);
+  static const Range* RangeOf(std::string_view storageKey, std::string_view member);
   void Save();
 
   std::string storageKey;

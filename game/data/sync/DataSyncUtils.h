@@ -80,6 +80,19 @@ bool HasUnread();
 /// the notes were made under. True if anything was taken.
 bool TakeUnreadFromServer(std::string_view allData, int userId);
 
+// A save begun anew, because the files were lost or unreadable.
+
+/// Notes that the save was begun anew. It holds nothing of hers that the server lacks, so it must
+/// not be pushed over the account that its device may be bound to: it takes that account's save,
+/// through the choice if she has made anything since. The note survives a restart.
+void NoteBegunAnew();
+bool IsBegunAnew();
+/// Once the server has said what the account holds, and the save is settled.
+void ForgetBegunAnew();
+/// Whether she has bought anything on this save, or won more than the server's save `allDatas`
+/// holds.
+bool HasMadeBeyond(std::string_view allDatas);
+
 // Choosing.
 
 StorageData GetLocalStorageData();

@@ -43,12 +43,13 @@ bool HasUnread() { return engine::Prefs::HasKey(kUnreadKey); }
 bool TakeUnreadFromServer(std::string_view allData, int userId) {
   const Json note = Json::TryParse(engine::Prefs::GetString(kUnreadKey)).value_or(Json{});
   engine::Prefs::DeleteKey(kUnreadKey);
-  const Json save = Json::TryParse(allData).value_or(Json{});
-  if (!note["stores"].IsObject() || note["user"] != Json(userId) || !save.IsObject()) {
+  if (!note["stores"].IsObject()) return false;
+  Json save = Json::TryParse(allData).value_or(Json{});
+  if (note["user"] != Json(userId) || !save.IsObject()) {
     engine::Log::Info("The stores that did not read keep their stand-ins: the server has no copy");
-    return false;
+    save = Json::Object{};
   }
-  int taken = 0;
+  int taken = 0, changed = 0;
   for (const auto& [category, members] : note["stores"].AsObject()) {
     const Json* theirs = save.Find(category);
     const std::optional<std::string> stored =
@@ -57,14 +58,15 @@ bool TakeUnreadFromServer(std::string_view allData, int userId) {
     for (const Json& member : members.IsArray() ? members.AsArray() : Json::Array{}) {
       names.push_back(member.Text());
     }
-    const auto text = stored ? ValueMap::WithServersCopy(category, *stored, names) : std::nullopt;
+    const auto text = ValueMap::WithServersCopy(category, stored.value_or(""), names);
     if (!text) continue;
     engine::Prefs::SetString(category, *text);
-    ++taken;
+    ++changed;
+    if (stored) ++taken;
   }
   engine::Log::Info("Of {} stores that did not read, {} were taken from the server's copy",
                     note["stores"].Size(), taken);
-  if (taken > 0) ReloadGameDatas();
+  if (changed > 0) ReloadGameDatas();
   return taken > 0;
 }
 

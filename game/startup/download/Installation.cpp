@@ -42,6 +42,12 @@ struct Latest {
 /// loads all that it holds, which the player would feel as a stall.
 bool IsLevelPlayed() { return Scenes::ActiveIndex() == GameConstan::id_MainScene; }
 
+/// Where an archive is fetched to. The one in place stays until what came has been put in place:
+/// an update that is refused must not leave its own bytes where the good archive was.
+fs::path Fetched(const Archive& archive) {
+  return Files::DataFolder() / (archive.file + std::string{Files::kUnfinished});
+}
+
 }  // namespace
 
 float RetryDelayAfter(int failures) {
@@ -93,7 +99,7 @@ std::shared_ptr<Installation> Installation::Start(const Archive& archive) {
   Http::Options options = ContentRequestOptions(archive.timeout);
   options.mostBytes = archive.mostBytes;
   latest->request =
-      Http::Download(archive.url, Files::DataFolder() / archive.file, std::move(options),
+      Http::Download(archive.url, Fetched(archive), std::move(options),
                      [weak = latest->weak_from_this()](const Http::Response& response) {
                        if (const auto self = weak.lock()) self->OnFetched(response);
                      });
@@ -116,7 +122,8 @@ void Installation::OnFetched(const Http::Response& response) {
   state = State::Unpacking;
   const fs::path& folder = Files::DataFolder();
   const auto aside = std::make_shared<Files::TemporaryFolder>(folder);
-  Background::Run([archive = archive, folder, aside] { Unpack(archive, folder, aside->Path()); },
+  Background::Run([archive = archive, fetched = Fetched(archive), folder,
+                   aside] { Unpack(archive, fetched, folder, aside->Path()); },
                   [self = shared_from_this(), folder, aside](std::string error) {
                     self->OnUnpacked(std::move(error), folder, aside);
                   });
@@ -136,11 +143,17 @@ void Installation::OnUnpacked(std::string error, const fs::path& folder,
       error = refused.what();
     }
   }
+  // What is in place serves either way: a file that cannot be kept costs only a later fetch.
+  std::error_code kept;
+  if (error.empty()) rename(Fetched(archive), folder / archive.file, kept);
+  if (kept) Log::Warning("The archive {} was not kept: {}", archive.file, kept.message());
   Finish(error, State::Refused);
 }
 
 void Installation::Finish(const std::string& error, State failed) {
   state = error.empty() ? State::Installed : failed;
+  std::error_code ignored;
+  remove(Fetched(archive), ignored);
   Latest& latest = PerRun<Latest>();
   auto& failures = latest.failuresInARow;
   if (!error.empty()) {

@@ -15,21 +15,22 @@ namespace {
 using namespace engine;
 namespace fs = std::filesystem;
 
-void UnpackBundles(const Archive& archive, const fs::path& folder, const fs::path& aside) {
+void UnpackBundles(const Archive& archive, const fs::path& fetched, const fs::path& aside) {
   const auto isBundle = [&](std::string_view path) {
     return std::ranges::count(archive.bundles, path) > 0;
   };
-  Zip::Extract(folder / archive.file, aside, {.mostBytes = archive.mostBytes, .allows = isBundle});
+  Zip::Extract(fetched, aside, {.mostBytes = archive.mostBytes, .allows = isBundle});
   // A bundle is a zip file too, so reading it proves that it is there and whole.
   for (const std::string& bundle : archive.bundles) Zip::Read(aside / bundle);
 }
 
-void UnpackTables(const Archive& archive, const fs::path& folder, const fs::path& aside) {
+void UnpackTables(const Archive& archive, const fs::path& fetched, const fs::path& folder,
+                  const fs::path& aside) {
   const auto isTable = [&](const fs::path& path) {
     return path.parent_path() == archive.tableFolder && path.extension() == ".json";
   };
   const Zip::Entries tables =
-      Zip::Read(folder / archive.file, {.mostBytes = archive.mostBytes, .allows = isTable});
+      Zip::Read(fetched, {.mostBytes = archive.mostBytes, .allows = isTable});
   if (tables.empty()) throw Zip::Error{"The archive holds no tables"};
   for (const auto& [path, bytes] : tables) {
     if (bytes.size() > ConnectDB::kMostTableBytes) throw Zip::Error{path + " is too long"};
@@ -48,11 +49,12 @@ void UnpackTables(const Archive& archive, const fs::path& folder, const fs::path
 
 }  // namespace
 
-void Unpack(const Archive& archive, const fs::path& folder, const fs::path& aside) {
+void Unpack(const Archive& archive, const fs::path& fetched, const fs::path& folder,
+            const fs::path& aside) {
   if (archive.tableFolder.empty()) {
-    UnpackBundles(archive, folder, aside);
+    UnpackBundles(archive, fetched, aside);
   } else {
-    UnpackTables(archive, folder, aside);
+    UnpackTables(archive, fetched, folder, aside);
   }
 }
 

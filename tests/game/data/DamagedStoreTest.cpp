@@ -9,6 +9,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/SaveDatabase.h"
+#include "game/core/BoostType.h"
 #include "game/core/GameConstan.h"
 #include "game/data/save/DataManager.h"
 #include "game/data/sync/DataSyncUtils.h"
@@ -39,9 +40,13 @@ const Member kMembers[] = {
     {"world1_i", "unlock", [] { return Data().GetWorldmapLevels(1); }, 1, 1, 90},
     {"world1_i", "total_keys", [] { return Data().GetWorldMapKeys(1); }, 0, 0, 90},
     {"cr_i", "pg", [] { return Data().GetDataCurrency().Gems.Get(); }, 0, 0, 999'999},
-    {"cr_i", "total_stars", [] { return Data().GetDataCurrency().TotalStars.Get(); }, 0, 0, kNoEnd},
+    {"cr_i", "total_stars", [] { return Data().GetDataCurrency().TotalStars.Get(); }, 0, 0, 630},
+    {"cr_i", "boost1", [] { return Data().GetDataCurrency().GetBooster(BOOST_TYPE::BOOST1); }, 0, 0,
+     99},
     {"cr_f", "total_purchase", [] { return Data().GetDataCurrency().TotalPurchases.Get(); }, 0, 0,
      std::numeric_limits<float>::max(), nullptr, true},
+    {"world1_i", "map_coin", [] { return Data().GetWorldmapCoins(1); }, 200, -99'999'999,
+     99'999'999},
     {"lvlstg_world1_i", "7", [] { return Data().GetLevelStage(1, 7); }, 0, 0, 3},
     {"tutorial_i", "Tutorial13", [] { return Data().GetTutorial("Tutorial13"); }, 0, kNoStart,
      kNoEnd},
@@ -65,12 +70,12 @@ const Damage kDamages[] = {
     {"-1e300", -1e300}, {"[3]", {}},  {R"({"n":3})", {}},   {"true", {}},      {R"(" 7 ")", 7},
 };
 
-/// What the game should read of the member after the damage.
+/// What the game should read of the member after the damage: a number that lies outside the
+/// member's range is none that the player had.
 double Expected(const Member& member, const Damage& damage) {
   if (!damage.near) return member.byDefault;
-  double near = *damage.near;
-  if (!member.isFloat) near = std::clamp(std::trunc(near), kNoStart, kNoEnd);
-  return std::clamp(near, member.lowest, member.highest);
+  const double near = member.isFloat ? *damage.near : std::trunc(*damage.near);
+  return near < member.lowest || near > member.highest ? member.byDefault : near;
 }
 
 /// A player at level 13 of the first world, with something in every store of the table.
@@ -78,6 +83,7 @@ Save Progress() {
   return Save{}.AtLevel(13).With([] {
     DataCurrency& currency = Data().GetDataCurrency();
     currency.Gems = 120;
+    currency.SetBooster(BOOST_TYPE::BOOST1, 2);
     currency.TotalPurchases = 4.99f;
     Data().SetItemUpgradeData(1, 4, 3);
     Data().SetItemUpgradeData(1, 2, 2);
@@ -183,6 +189,12 @@ TEST_F(ServersCopy, TakesOnlyWhatReadsThereOfTheSameAccount) {
       {"the whole store, which the server cannot read either", R"({"unlock":)", R"({"unlock":)", 7,
        0, 0},
       {"another account's", R"({"unlock":"x","total_keys":4})", R"({"unlock":13})", 8, 0, 4},
+      // A stand-in that nothing confirms goes no higher than the default.
+      {"a stand-in that the server does not hold", R"({"unlock":"50.5","total_keys":4})",
+       R"({"total_keys":12})", 7, 0, 4},
+      {"a stand-in, and another account's", R"({"unlock":"50.5","total_keys":4})",
+       R"({"unlock":13})", 8, 0, 4},
+      {"a stand-in below the default", R"({"unlock":"0.5","total_keys":4})", R"({})", 7, 0, 4},
   };
   for (const Case& expected : kCases) {
     SCOPED_TRACE(expected.name);

@@ -90,7 +90,7 @@ class ChooseDecorateTest : public HostTest {
 };
 
 // What a hostile host serves as an update of the lake writes nothing and changes nothing: the lake
-// in place opens as it was.
+// in place opens as it was, and the archive that brought it stays beside it.
 TEST_F(ChooseDecorateTest, AHostileArchiveWritesNothingOutsideAndLeavesTheLakeAsItWas) {
   std::string symlink = Zipped({{"decorate2", outside.string()}});
   // The unpacked file's mode, in its central directory record, turned into a link's.
@@ -106,12 +106,14 @@ TEST_F(ChooseDecorateTest, AHostileArchiveWritesNothingOutsideAndLeavesTheLakeAs
   };
   // The build's own lake stands for the one in place, which the player then visits.
   const std::string before = *Files::Read(Resources::Folder() / "../downloads/decorate2");
+  const std::string archived = Zipped({{"decorate2", before}});
   for (const auto& [name, answer] : hostile) {
     SCOPED_TRACE(name);
     host.On("decorate2.zip", answer);
     const int fetched = Gets("decorate2.zip");
     Game game{Travelled().Pref("ZN_BundleDecorate20", "old").With([&] {
                 Files::Write(Files::DataFolder() / "decorate2", before);
+                Files::Write(Files::DataFolder() / "decorate2.zip", archived);
               }),
               OnHost()};
     OpenChooser(game);
@@ -120,6 +122,8 @@ TEST_F(ChooseDecorateTest, AHostileArchiveWritesNothingOutsideAndLeavesTheLakeAs
     EXPECT_EQ(Gets("decorate2.zip"), fetched + 1);
     EXPECT_FALSE(exists(outside) || exists(data.Path().parent_path() / "outside"));
     EXPECT_EQ(Files::Read(data / "decorate2"), before);
+    EXPECT_EQ(Files::Read(data / "decorate2.zip"), archived);
+    EXPECT_FALSE(exists(data / "decorate2.zip.partial"));
     EXPECT_EQ(Prefs::GetString("ZN_BundleDecorate20"), "old");
     EXPECT_FALSE(game.IsShown("UINoInternetHandle"));
     game.TakeProblems();
@@ -214,6 +218,7 @@ TEST_F(ChooseDecorateTest, TheVersionIsKeptOnlyOnceTheLakeIsUnpackedWhole) {
   EXPECT_TRUE(game.WaitFor([] { return Prefs::HasKey("ZN_BundleDecorate20"); }, 5));
   EXPECT_EQ(Prefs::GetString("ZN_BundleDecorate20"), "new2");
   EXPECT_EQ(Files::Read(data / "decorate2"), RealBundle("decorate2", "new"));
+  EXPECT_EQ(Files::Read(data / "decorate2.zip"), Good());
   EXPECT_TRUE(Lake()->IsReady());
   EXPECT_EQ(Gets("decorate2.zip"), 1);
 }

@@ -156,6 +156,7 @@ void SeasonPassItem::UpdateUIRewardBuy() {
   const bool claimable = IsReached() && !IsClaimed(true);
   btnClaimBuy->SetActive(claimable);
   imgtickBuyClaimed->SetActive(!claimable && IsReached());
+  ShowPremiumButton(*btnClaimBuy, IsBought());
   if (!IsBought()) {
     imgLockBuy->SetActive(true);
     return;
@@ -163,6 +164,17 @@ void SeasonPassItem::UpdateUIRewardBuy() {
   imgLockBuy->SetActive(false);
   animLockBuy->SetActive(false);
   if (claimable) isCanClaimBuy = true;
+}
+
+void ShowPremiumButton(Node& button, bool bought) {
+  if (Node* face = button.Find("face")) {
+    face->Require<Image>().SetSprite(bought ? "ui/button-green" : "ui/button-gold");
+  }
+  if (Node* label = button.Find("face/label")) {
+    TextStyle& style = label->Require<TextStyle>();
+    style.ChangeStyleText(bought ? TYPE_TEXT::ButtonGreen : TYPE_TEXT::ButtonYellow);
+    style.SetTerm(bought ? "SSP/claim" : "SSP/unlock");
+  }
 }
 
 void SeasonPassItem::UpdateUIRewardFree() {

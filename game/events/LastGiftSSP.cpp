@@ -44,6 +44,7 @@ void LastGiftSSP::UpdateUIRewardBuy() {
     btnBuy->SetActive(false);
     imgtickBuyClaimed->SetActive(IsClaimed());
   }
+  ShowPremiumButton(*btnBuy, IsBought());
   if (IsBought()) animLockBuy->SetActive(false);
 }
 
@@ -51,6 +52,7 @@ void LastGiftSSP::UpdateUI() {
   btnBuy->SetActive(IsLastGiftReached() && !IsClaimed());
   // A claimed gift keeps its tick in sight, however it was reached.
   imgtickBuyClaimed->SetActive(IsClaimed());
+  ShowPremiumButton(*btnBuy, IsBought());
   animLockBuy->SetActive(!IsBought());
   if (!IsBought()) {
     animLockBuy->GetNode().opacity = 1;

@@ -308,9 +308,11 @@ Routine SeasonPassControl::PlayPurchase() {
   // The gift's lock ends the show, and with it the wait to close.
   if (CloneLastGift) {
     CloneLastGift->AnimPurchase();
-  } else {
-    PlayingPurchaseSSP = false;
+    co_await Until([this] { return !PlayingPurchaseSSP; });
   }
+  PlayingPurchaseSSP = false;
+  // The show ran on to the Grand Gift, but what it opened waits to be claimed at her own tier.
+  ScrollItem();
 }
 
 Routine SeasonPassControl::AnimEffectUnlockLevel() {

@@ -3,6 +3,7 @@
 #include "engine/particles/Particles.h"
 #include "engine/particles/Trail.h"
 #include "engine/skeleton/Skeleton.h"
+#include "engine/text/Label.h"
 #include "engine/text/Localisation.h"
 #include "engine/ui/Image.h"
 #include "game/core/EventDispatcher.h"
@@ -31,6 +32,7 @@ using namespace SeasonPassRules;
 
 constexpr float kFlightSeconds = 0.35f;
 constexpr int kFrameFree = 26, kFramePremium = 27, kFrameRoyal = 28;
+constexpr float kSmallestLabel = 18;
 
 DataSeasonPass& Season() { return DataManager::GetDataModel().dataSeasonPass; }
 int Reached() { return PointSeasonPass::GetCurrentLevel(); }
@@ -156,6 +158,7 @@ void SeasonPassItem::UpdateUIRewardBuy() {
   const bool claimable = IsReached() && !IsClaimed(true);
   btnClaimBuy->SetActive(claimable);
   imgtickBuyClaimed->SetActive(!claimable && IsReached());
+  ShowPremiumButton(*btnClaimBuy, IsBought());
   if (!IsBought()) {
     imgLockBuy->SetActive(true);
     return;
@@ -163,6 +166,19 @@ void SeasonPassItem::UpdateUIRewardBuy() {
   imgLockBuy->SetActive(false);
   animLockBuy->SetActive(false);
   if (claimable) isCanClaimBuy = true;
+}
+
+void ShowPremiumButton(Node& button, bool bought) {
+  if (Node* face = button.Find("face")) {
+    face->Require<Image>().SetSprite(bought ? "ui/button-green" : "ui/button-gold");
+  }
+  if (Node* label = button.Find("face/label")) {
+    TextStyle& style = label->Require<TextStyle>();
+    style.ChangeStyleText(bought ? TYPE_TEXT::ButtonGreen : TYPE_TEXT::ButtonYellow);
+    style.SetTerm(bought ? "SSP/claim" : "SSP/unlock");
+    // The button is narrow, and some languages' word for it long.
+    label->Require<Label>().minFontSize = kSmallestLabel;
+  }
 }
 
 void SeasonPassItem::UpdateUIRewardFree() {

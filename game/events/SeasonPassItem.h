@@ -17,6 +17,9 @@ class TextStyle;
 /// The bubble that explains a reward of the season pass: 1 that it needs the pass, 2 that it is
 /// claimed, 3 that it is not reached yet, this high above `anchor`. Any other number shows none.
 void ShowSeasonPassInfo(int idTextBox, Node& anchor, float notReachedHeight);
+/// Before the purchase a reached premium reward's button sells the pass rather than claims: it is
+/// a gold one that says Unlock.
+void ShowPremiumButton(Node& button, bool bought);
 
 /// One tier of the season pass: its number on the track, a free reward below it and a premium one
 /// above, each with a claim button or a tick, and the lock that marks how far the player has come.

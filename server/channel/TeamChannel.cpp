@@ -445,7 +445,9 @@ struct TeamChannel::State {
           {helpers.dump(), request});
       Credit(session, *row, helper, type, now);
       entry = EntryData(session, request);
-      finished = entry["accepted_number"] >= (type == kHeart ? kMostHeartHelps : kMostBoostHelps);
+      // A full heart request goes: its hearts wait in the asker's Inbox, which says so. A boost
+      // request stays, answered, so that the asker reads in the chat that the boost came.
+      finished = type == kHeart && entry["accepted_number"] >= kMostHeartHelps;
       if (finished) session.Run("UPDATE entries SET removed = 1 WHERE id = $1", {request});
       // The game's accept result does not update the entry: the push does, for everyone.
       TeamNews::ToTeam(session, team, "team_has_request_change_result", entry.dump());

@@ -133,9 +133,25 @@ TEST_P(TeamChannelTest, ABoostHelpReachesTheAskerAsTheTeamsMailOfThatBoost) {
   ASSERT_EQ((*bob->Await("team_send_request_boost_result"))["status"], 0);
   const auto asked = ann->Await("team_has_request_change_result");
   ASSERT_TRUE(asked);
-  ann->Emit("team_accept_request_boost",
-            {{"team_id", team}, {"request_id", (*asked)["data"]["request_id"]}});
+  const int64_t request = (*asked)["data"]["request_id"];
+  ann->Emit("team_accept_request_boost", {{"team_id", team}, {"request_id", request}});
   ASSERT_EQ((*ann->Await("team_accept_request_boost_result"))["status"], 0);
+  // The asker hears that it was answered, and the answered request stays in the chat to say so.
+  std::optional<Json> answered;
+  while ((answered = bob->Await("team_has_request_change_result")) &&
+         (*answered)["data"]["accepted_number"] != 1) {
+  }
+  ASSERT_TRUE(answered);
+  EXPECT_EQ((*answered)["data"]["request_id"], request);
+  EXPECT_FALSE(bob->Await("team_has_request_remove_result", std::chrono::milliseconds{300}));
+  bob->Emit("team_get_current_message", {{"team_id", team}});
+  const auto history = bob->Await("team_get_current_message_result");
+  ASSERT_TRUE(history);
+  const Json& entries = (*history)["data"];
+  const auto kept = std::find_if(entries.begin(), entries.end(),
+                                 [&](const Json& entry) { return entry["request_id"] == request; });
+  ASSERT_NE(kept, entries.end());
+  EXPECT_EQ((*kept)["accepted_number"], 1);
   const Json mail = bob->Call("email_user_get")["data"];
   ASSERT_EQ(mail.size(), 1u);
   EXPECT_EQ(mail[0]["sent_by"], "Team");

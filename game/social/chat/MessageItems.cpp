@@ -19,6 +19,7 @@
 #include "game/social/PlayerLook.h"
 #include "game/social/chat/ChatController.h"
 #include "game/ui/audio/AudioManage.h"
+#include "game/ui/hud/ResoureMapHandle.h"
 #include "game/ui/popup/NoInternet.h"
 
 namespace game {
@@ -165,8 +166,13 @@ void ItemMsgBoost::UpdateUi() {
   const int helps = data.accepted_number;
   txtnumboost->SetText(fmt::format("{}/{}", helps, kMostHelps));
   helpProgress->SetValue(std::clamp(static_cast<float>(helps), 0.f, 1.f));
-  imgBoost->SetSprite("ui/boost" + std::to_string(data.object_type));
+  imgBoost->SetSprite(ResoureMapHandle::sprBoost(data.object_type));
   if (btnHelp) btnHelp->GetNode().SetActive(MayHelp(kMostHelps));
+  // Answered, the card stays in the chat: it tells the asker where the boost went, and the helper
+  // that it went.
+  if (objSent)
+    objSent->SetActive(helps >= kMostHelps && data.user_id == DataLoginUtils::SyncUserId());
+  if (objHelped) objHelped->SetActive(HasHelped());
   ShowAvatar(imgAvatar);
   txtUsername->literal = true;
   txtUsername->SetText(PlayerLook::ShownName(data.fullname));

@@ -118,6 +118,8 @@ class ItemMsgBoost final : public MessageItemBase {
   Bound<Image> imgAvatar{this, "imgAvatar"};
   Bound<ProgressBar> helpProgress{this, "helpProgress"};
   MaybeBound<Button> btnHelp{this, "btnHelp"};
+  MaybeBound<Node> objSent{this, "objSent"};      ///< On the asker's own card.
+  MaybeBound<Node> objHelped{this, "objHelped"};  ///< On the others'.
   Handler onHelp{this, "AcceptBoost", &ItemMsgBoost::AcceptBoost};
 };
 

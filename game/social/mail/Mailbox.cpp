@@ -144,6 +144,7 @@ void EmailItem::Select() {
     const auto rewards = emailData.gift.empty() ? std::nullopt : emailData.ParseRewards();
     EmailDetail::Instance->ShowMailDetail(emailData.id, emailData.content, emailData.expire_time,
                                           emailData.gift, rewards);
+    EmailDetail::Instance->ShowTitle(emailData.title);
   }
   ReadMail();
 }
@@ -274,7 +275,9 @@ void EmailDetail::ShowNoMail(bool isNomail, int numMail) {
   btnClaim->SetActive(false);
   objGroupgift->SetActive(false);
   txtNoMail->SetActive(true);
+  txtTitle->SetActive(false);
   txtContent->SetActive(false);
+  ShowClaimed(false);
   if (isNomail) {
     txtNoMail->SetTerm("Social/no_massage");
   } else {
@@ -291,6 +294,7 @@ void EmailDetail::ShowMailDetail(int id, const std::string& content, const std::
   btnClaim->SetActive(false);
   btnClaim->interactable = true;
   txtNoMail->SetActive(false);
+  ShowClaimed(false);
   idMail = id;
   giftText = gift;
   txtContent->SetActive(!content.empty());
@@ -304,6 +308,7 @@ void EmailDetail::ShowMailDetail(int id, const std::string& content, const std::
   }
   if (std::ranges::find(lstIDMailClaim, idMail) != lstIDMailClaim.end()) {
     if (MiniTopbar::Instance) MiniTopbar::Instance->SetActive(false);
+    ShowClaimed(true);
   } else if (!lstRewardItem->empty()) {
     UIController::InitMiniTopbar(true, true, true, true);
     btnClaim->SetActive(true);
@@ -368,7 +373,19 @@ void EmailDetail::OnGranted(int emailId, const RewardList& rewards) {
   }
   if (emailId != idMail) return;
   btnClaim->SetActive(false);
+  ShowClaimed(true);
   EffectReward(rewards);
+}
+
+void EmailDetail::ShowTitle(const std::string& title) {
+  txtTitle->SetActive(!title.empty());
+  txtTitle->SetText(title);
+}
+
+// The gift stays in sight after its claim, so the panel says that it is hers now.
+void EmailDetail::ShowClaimed(bool claimed) {
+  objClaimed->SetLocalPosition(btnClaim->GetNode().LocalPosition());
+  objClaimed->SetActive(claimed);
 }
 
 void EmailDetail::OnRefused(int emailId) {

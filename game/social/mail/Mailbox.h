@@ -100,6 +100,8 @@ class EmailDetail final : public Component {
   void ShowMailDetail(int id, const std::string& content, const std::string& timeExpire,
                       const std::string& gift,
                       const std::optional<std::vector<GameRewardItem>>& rewardItem);
+  /// The mail's title over its text: a mail may have no text, and the title is all it says.
+  void ShowTitle(const std::string& title);
   void ClaimGift();
   /// A single heart while the hearts are full: it would be lost.
   bool CheckFullHeart() const;
@@ -117,11 +119,14 @@ class EmailDetail final : public Component {
   void EffectReward(const RewardList& rewards);
   Node* GetPosEnd(REWARD_TYPE type) const;
   void ClearItemEffect();
+  void ShowClaimed(bool claimed);
 
+  Bound<Label> txtTitle{this, "txtTitle"};
   Bound<Label> txtContent{this, "txtContent"};
   Bound<Node> objGroupgift{this, "objGroupgift"};
   Bound<Label> txtNoMail{this, "txtNoMail"};
   Bound<Button> btnClaim{this, "btnClaim"};
+  Bound<Node> objClaimed{this, "objClaimed"};
   Bound<Node> ObjGift{this, "ObjGift"};  ///< A slot of each reward type, "gift0" to "gift17".
   Bound<Node> Parent{this, "Parent"};
   Handler onClaim{this, "ClaimGift", &EmailDetail::ClaimGift};

@@ -71,7 +71,7 @@ void SocialMail::Clear() {
 
 void SocialMail::RowClaimed() {
   rows = std::max(rows - 1, 0);
-  if (objEmpty) objEmpty->SetActive(rows == 0);
+  ShowEmpty();
 }
 
 void SocialMail::RefreshData() {
@@ -84,7 +84,20 @@ void SocialMail::RefreshData() {
       ++rows;
     }
   }
-  if (objEmpty) objEmpty->SetActive(rows == 0);
+  ShowEmpty();
+}
+
+// Only hearts come here; a boost from the team, like any other gift, is in the map's mailbox, and
+// an Inbox that said no more than "no gifts" would hide it.
+void SocialMail::ShowEmpty() {
+  if (!objEmpty) return;
+  objEmpty->SetActive(rows == 0);
+  if (!txtEmpty || rows > 0) return;
+  const bool elsewhere =
+      MailCache() && std::ranges::any_of(*MailCache(), [](const EmailData& mail) {
+        return MailGift::IsListed(mail) && !mail.gift.empty() && !MailClaims::IsClaiming(mail.id);
+      });
+  txtEmpty->SetTerm(elsewhere ? "Mail/team_in_mailbox" : "Mail/team_empty");
 }
 
 REGISTER_COMPONENT(TeamGiftBadge);

@@ -42,10 +42,12 @@ class SocialMail final : public Component {
  private:
   void OnEnabled() override;
   void OnDisabled() override;
+  void ShowEmpty();
 
   Bound<Node> itemMail{this, "itemMail"};
   Bound<Node> parent{this, "parent"};
   MaybeBound<Node> objEmpty{this, "objEmpty"};
+  MaybeBound<Label> txtEmpty{this, "txtEmpty"};
   int rows = 0;
 };
 

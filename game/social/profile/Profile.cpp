@@ -14,6 +14,7 @@
 #include "game/data/save/DataManager.h"
 #include "game/data/sync/DataLoginUtils.h"
 #include "game/maphub/UIMapHandle.h"
+#include "game/social/PlayerLook.h"
 #include "game/social/SocialDataManager.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/popup/NoInternet.h"
@@ -56,6 +57,16 @@ void UIProfile::OnEnabled() {
   txtName->SetText("");
   txtName->Focus();
   Instance = this;
+  ShowChosenAvatar();
+}
+
+// The picture she chose before, here or in the settings, stands chosen: asked again for a name, she
+// need not pick it again, nor wonder whether it was kept.
+void UIProfile::ShowChosenAvatar() {
+  const int chosen = PlayerLook::Own().avatarId;
+  if (chosen < 1 || chosen > lstCheck.Size()) return;
+  idAvatar = chosen;
+  for (int i = 0; i < lstCheck.Size(); ++i) lstCheck[i]->SetActive(chosen == i + 1);
 }
 
 void UIProfile::OnStarted() {

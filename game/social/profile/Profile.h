@@ -41,6 +41,7 @@ class UIProfile final : public PopupBase {
   void OnEnabled() override;
   void OnStarted() override;
   void OnDestroyed() override;
+  void ShowChosenAvatar();
   void ShowSample();
 
   Bound<Node> imgBlack{this, "imgBlack"};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/Resources.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/JsonRecord.h"
@@ -112,6 +113,7 @@ void PreviewProfile::UpdateAvar(int idAvar) {
     AnimAvar->GetNode().SetActive(false);
     imgAvarFacebook->GetNode().SetActive(false);
     txtSourceAvar->SetTerm("Social/AVATAR_DEFAULT");
+    puppyShown = 0;
   } else if (idAvar >= 4 && idAvar <= 6) {
     AnimAvar->GetNode().SetActive(true);
     AnimAvar->Initialize();
@@ -119,6 +121,7 @@ void PreviewProfile::UpdateAvar(int idAvar) {
     imgAvar->GetNode().SetActive(false);
     imgAvarFacebook->GetNode().SetActive(false);
     txtSourceAvar->SetTerm("Social/AVATAR_PUPPY");
+    puppyShown = idAvar - 3;
   } else {
     return;
   }
@@ -132,9 +135,16 @@ void PreviewProfile::ShowLook(const PlayerLook& look) {
   // player of the network is its picture of her, or its silhouette until she has one.
   AnimAvar->GetNode().SetActive(false);
   imgAvarFacebook->GetNode().SetActive(false);
+  puppyShown = 0;
   look.ShowPicture(imgAvar.Get());
   const bool ofTheNetwork = !look.networkId.empty() || !look.avatarUrl.empty();
   txtSourceAvar->SetTerm(ofTheNetwork ? "Social/AVATAR_FACEBOOK" : "Social/AVATAR_DEFAULT");
+}
+
+SpritePtr PreviewProfile::Picture() const {
+  if (puppyShown > 0) return Resources::LoadSprite(fmt::format("ui/puppy-avatar{}", puppyShown));
+  return imgAvarFacebook->GetNode().IsActiveSelf() ? imgAvarFacebook->GetSprite()
+                                                   : imgAvar->GetSprite();
 }
 
 void PreviewProfile::UpdateAvarFacebook() {
@@ -145,6 +155,7 @@ void PreviewProfile::UpdateAvarFacebook() {
   AnimAvar->GetNode().SetActive(false);
   imgAvar->GetNode().SetActive(false);
   imgAvarFacebook->GetNode().SetActive(true);
+  puppyShown = 0;
   txtSourceAvar->SetTerm("Social/AVATAR_FACEBOOK");
   GameSetting::UseAvarFacebook = true;
 }
@@ -231,6 +242,17 @@ void ChangeProfile::ClickbtnFrame() {
   SetTab(*btnFrame, true);
   SetTab(*btnAvatar, false);
   ShowWhereMoreCome(lstCloneFrame, IsOn(kFlagFrame));
+  SeatAvatarInFrames();
+}
+
+// Each frame holds the avatar of the preview, the one she has or has just picked, so that she sees
+// herself in it.
+void ChangeProfile::SeatAvatarInFrames() {
+  const SpritePtr picture = Priview->Picture();
+  if (!picture) return;
+  for (const Ref<Node>& option : lstCloneFrame) {
+    if (Node* sitter = option->Find("imgSitter")) sitter->Require<Image>().SetSprite(picture);
+  }
 }
 
 void ChangeProfile::ClickbtnAvar() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/Sprite.h"
 #include "game/core/Engine.h"
 #include "game/core/setting/Profiles.h"
 #include "game/ui/popup/PopupBase.h"
@@ -43,6 +44,8 @@ class PreviewProfile final : public Component {
   void UpdateAvarFacebook();
   /// The player's picture as the rest of the game shows it, chosen or not.
   void ShowLook(const PlayerLook& look);
+  /// A still picture of the avatar shown, for the frames to hold.
+  engine::SpritePtr Picture() const;
 
  private:
   Bound<Skeleton> AnimFrame{this, "AnimFrame"};
@@ -51,6 +54,7 @@ class PreviewProfile final : public Component {
   Bound<Image> imgAvar{this, "imgAvar"};
   Bound<Image> imgAvarFacebook{this, "imgAvarFacebook"};
   Bound<Label> txtSourceAvar{this, "txtSourceAvar"};
+  int puppyShown = 0;  ///< 1 to 3 while the preview plays a puppy avatar.
 };
 
 /// The profile editor of the settings: a frame and an avatar among those the player owns, and a
@@ -80,6 +84,7 @@ class ChangeProfile final : public PopupBase {
   void OnEnabled() override;
   void OnDestroyed() override;
   void InitFrame();
+  void SeatAvatarInFrames();
   void ShowWhereMoreCome(const BoundList<Node>& page, bool allOwned);
   void InitAvar();
   void ChooseOwnAvatar();

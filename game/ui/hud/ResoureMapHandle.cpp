@@ -11,11 +11,41 @@ namespace game::ResoureMapHandle {
 
 using engine::Resources::LoadSprite;
 
-SpritePtr sprCoin() { return LoadSprite(GameSetting::IDWorldMap == 2 ? "ui/coin2" : "ui/coin"); }
+namespace {
+
+constexpr int kDoubleCoins = 3;
+
+/// The pictures that show a world's money, and their second world's forms.
+struct Money {
+  std::string_view first, second;
+};
+constexpr Money kMoney[] = {{"ui/coin", "ui/coin2"}, {"ui/boost3", "ui/boost3-2"}};
+
+}  // namespace
+
+std::string_view WorldSpriteName(std::string_view name) {
+  for (const Money& money : kMoney) {
+    if (name == money.first || name == money.second) {
+      return GameSetting::IDWorldMap == 2 ? money.second : money.first;
+    }
+  }
+  return name;
+}
+
+SpritePtr sprCoin() { return LoadSprite(WorldSpriteName("ui/coin")); }
 
 void ChangeUICoin(Image& image) { image.SetSprite(sprCoin()); }
 
-SpritePtr sprBoost(int number) { return LoadSprite(fmt::format("ui/boost{}", number)); }
+void ShowWorldMoney(Image& image) {
+  if (!image.GetSprite()) return;
+  const std::string_view name = WorldSpriteName(image.GetSprite()->name);
+  if (name != image.GetSprite()->name) image.SetSprite(name);
+}
+
+SpritePtr sprBoost(int number) {
+  if (number == kDoubleCoins) return LoadSprite(WorldSpriteName("ui/boost3"));
+  return LoadSprite(fmt::format("ui/boost{}", number));
+}
 
 SpritePtr sprItemShopGem(int number) { return LoadSprite(fmt::format("ui/gem-pack-{}", number)); }
 

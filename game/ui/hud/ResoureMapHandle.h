@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/assets/Sprite.h"
 
 namespace engine {
@@ -15,6 +17,11 @@ using engine::SpritePtr;
 /// Each world has its own coin. This is the current world's.
 SpritePtr sprCoin();
 void ChangeUICoin(Image& image);
+/// A picture of money, the coin or the double-coins boost, as the current world's money; any
+/// other name as it is.
+std::string_view WorldSpriteName(std::string_view name);
+/// Gives an image that shows money the current world's.
+void ShowWorldMoney(Image& image);
 
 /// Boosts count from 1.
 SpritePtr sprBoost(int number);

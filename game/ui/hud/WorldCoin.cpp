@@ -4,15 +4,10 @@
 
 namespace game {
 
-/// Makes its image the coin of the current world.
+/// Makes its image's money, a coin or the double-coins boost, that of the current world. Code may
+/// already have given it another picture, which it leaves.
 class WorldCoin final : public Component {
-  void OnEnabled() override {
-    Image& image = GetNode().Require<Image>();
-    // Code may already have given it another currency.
-    if (image.GetSprite() && image.GetSprite()->name.starts_with("ui/coin")) {
-      ResoureMapHandle::ChangeUICoin(image);
-    }
-  }
+  void OnEnabled() override { ResoureMapHandle::ShowWorldMoney(GetNode().Require<Image>()); }
 };
 
 REGISTER_COMPONENT(WorldCoin);

@@ -254,8 +254,10 @@ TEST(SeasonPassClaims, FreeRewardsPayOnceAndPremiumOnesWaitForThePass) {
   game.Claim("tier1/btnClaimFree");
   EXPECT_EQ(OnMap::Currency().GetBooster(BOOST_TYPE::BOOST10), boosts + 1);
 
-  // Before the purchase a premium reward opens the pass's sale, and pays nothing.
+  // Before the purchase a premium reward opens the pass's sale, and pays nothing: its button says
+  // so rather than Claim.
   const int gems = Gems();
+  EXPECT_EQ(game.Text("tier1/btnClaimBuy/face/label"), "Unlock");
   game.Press("tier1/btnClaimBuy").Wait(1.5f);
   EXPECT_TRUE(game.IsShown("IAPSeasonPass/btnBuy"));
   EXPECT_EQ(Gems(), gems);
@@ -272,6 +274,10 @@ TEST(SeasonPassClaims, FreeRewardsPayOnceAndPremiumOnesWaitForThePass) {
   EXPECT_TRUE(game.IsShown("SeasonPassControl")) << "the locks open before it closes";
   game.WaitFor([] { return !SeasonPassControl::Instance->PlayingPurchaseSSP; }, 12);
   EXPECT_FALSE(game.IsShown("tier1/imgLockBuy"));
+  // The show ran over every tier to the Grand Gift, and then came back to hers.
+  game.Wait(0.5f);
+  EXPECT_TRUE(game.Get("tier2/btnClaimBuy").IsTappable());
+  EXPECT_EQ(game.Text("tier2/btnClaimBuy/face/label"), "Claim");
   EXPECT_EQ(TestStore::Charged(), std::vector{GameConstan::IAP_SeasonPassSale.Get()});
 
   const int bought = Gems();
@@ -355,6 +361,7 @@ TEST(SeasonPassLastGift, FollowsTheLastTierForHoldersOfThePassOnce) {
   }
   {
     OnPass game{Holder(kAllTiers + kLastGift)};
+    EXPECT_EQ(game.Text("lastGift/btnBuy/face/label"), "Unlock");
     game.Press("lastGift/btnBuy").Wait(1.5f);
     EXPECT_TRUE(game.IsShown("IAPSeasonPass/btnBuy")) << "without the pass it is for sale";
   }

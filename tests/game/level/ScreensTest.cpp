@@ -21,10 +21,12 @@
 #include "game/data/tables/ConnectDB.h"
 #include "game/level/GameManage.h"
 #include "game/level/hud/BoostGameplay.h"
+#include "game/level/hud/TopBar.h"
 #include "game/level/result/ResultAds.h"
 #include "game/level/result/WinOutcome.h"
 #include "game/services/ads/AllAdsController.h"
 #include "game/stations/restaurants/EdgeOrnament.h"
+#include "game/ui/hud/ResoureMapHandle.h"
 #include "tests/support/game/Game.h"
 
 namespace game {
@@ -504,6 +506,10 @@ TEST(ContinueOffers, AskAgainWhileSeasonPointsAreAtStake) {
   }));
   const int hearts = GameConstan::GetHeart();
   game.Until("NeedBuyCus", 90);
+  // Three more guests bring her nearer, not always to the goal, however far she is from it.
+  game.Wait(1);
+  EXPECT_EQ(game.Text("NeedBuyCus/txtContent"),
+            "Invite 3 more guests and get closer to your goal!");
   // The offer's gems make way for the reminder's title, and come back with the offer.
   const auto gemsInView = [&] { return game.Get("objGem").rect.min.y > 0; };
   Press(game, "btnClose");
@@ -518,6 +524,24 @@ TEST(ContinueOffers, AskAgainWhileSeasonPointsAreAtStake) {
   Press(game, "DontGiveUp/btnClose");
   EXPECT_FALSE(game.IsShown("NeedBuyCus"));
   EXPECT_EQ(GameConstan::GetHeart(), hearts - 1);
+}
+
+// The second world pays in shell coins, and its double-coins boost doubles those.
+TEST(WorldMoney, TheDoubleCoinsBoostShowsTheCoinsOfTheWorldItIsUsedIn) {
+  for (const auto& [world, picture] : {std::pair{1, "ui/boost3"}, {2, "ui/boost3-2"}}) {
+    SCOPED_TRACE(world);
+    Game game = Game::Level({world, 5, 1});
+    game.Wait(1);
+    // In use, as the level shows it on its top bar.
+    ASSERT_TRUE(TopBar::instance);
+    Node* badge = TopBar::instance->GetNode().Find("x2Coin");
+    ASSERT_TRUE(badge);
+    badge->SetActive(true);
+    game.Wait(0.1f);
+    EXPECT_EQ(badge->Find("face")->Children().front()->Require<Image>().GetSprite()->name, picture);
+    EXPECT_EQ(ResoureMapHandle::sprBoost(3)->name, picture);
+    EXPECT_EQ(ResoureMapHandle::sprBoost(4)->name, "ui/boost4");
+  }
 }
 
 TEST(SecondChance, ForgivesOnce) {

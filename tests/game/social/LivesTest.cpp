@@ -438,6 +438,25 @@ TEST_F(Lives, TheProfileEditorShowsAndKeepsThePictureOfAPlayerWhoChoseNone) {
   EXPECT_EQ(picture("Setting(Clone)/imgAvar"), inTheSettings);
 }
 
+// Alone on the network, she finds herself in first place rather than an empty list; with friends
+// who play, the list is theirs.
+TEST(FriendsTab, APlayerWithoutFriendsWhoPlayFindsHerOwnRow) {
+  OnMap game{Regular().With([] { GameConstan::SetHeart(2); })};
+  ASSERT_TRUE(game.WaitFor([] { return Login::SyncUserId() > 0; }, 30));
+  APIServerManager::Instance()->LoginByFacebook();
+  game.Until("txtNone");
+  Scenes::Find("newName")->GetInChildren<InputField>()->SetText("Maya");
+  game.Tap("btnCreate");
+  ASSERT_TRUE(game.WaitFor([] { return Login::SyncLoginType == Login::kLoginByFacebook; }, 30));
+  game.Wait(2);
+  if (game.IsShown("LevelScreen")) game.Tap("btnClose").Wait(1);
+  UIController::InitPopupHeart();
+  game.Until("btnFriends").Wait(1).Tap("btnFriends").Until("SocialFriends").Wait(1);
+  ASSERT_TRUE(GameSetting::lstInfoFriends.empty());
+  EXPECT_EQ(game.Text("objFriends(Clone)/txtUsername"), "Maya");
+  EXPECT_EQ(game.Get("objFriends(Clone)/imgRank").Inspect().sprite, "social/rank1");
+}
+
 TEST(LivesRequests, ReadsOnlyTheirOwnKindAndPassesOverWhatDoesNotRead) {
   const std::string reply = R"({"data":[
     {"id":"1","from":{"id":"11","name":"Ann"}},

@@ -75,12 +75,18 @@ TEST(Mailbox, AnOperatorsGiftShowsOnTheBadgeIsClaimedOnceAndASecondClaimPaysNoth
   game.Until("ItemMail(Clone)").Wait(1);
   EXPECT_EQ(game.Text("ItemMail(Clone)/txtMsg"), "A gift");
   game.Tap("ItemMail(Clone)").Wait(1);
+  EXPECT_EQ(game.Text("mailDetail/txtTitle"), "A gift");
+  EXPECT_EQ(game.Text("mailDetail/txtContent"), "For our best cooks.");
   EXPECT_EQ(game.Text("gift15/amount"), "20");
+  EXPECT_FALSE(game.IsShown("objClaimed"));
   game.Tap("btnClaim");
   game.Tap("btnClaim");  // A second tap while the first is on its way.
   ASSERT_TRUE(game.WaitFor([&] { return GameConstan::GetGem() == gems + 20; }, 10));
   game.Wait(2);
   EXPECT_FALSE(game.IsShown("btnClaim"));
+  // The gift stays in sight, said to be hers, where the button was.
+  EXPECT_EQ(game.Text("objClaimed"), "Claimed");
+  EXPECT_FALSE(game.Get("mailDetail/objClaimed").rect.Overlaps(game.Get("gift15").rect));
   EXPECT_EQ(GameConstan::GetGem(), gems + 20);
   EXPECT_TRUE(MailClaims::Pending().empty());
 
@@ -125,6 +131,30 @@ TEST(Mailbox, AClaimWhoseAnswerWasLostPaysWhenTheGameStartsAgainAndOnlyOnce) {
   EXPECT_EQ(Data().GetWorldmapCoins(1), coins + 300);
   game.Wait(MailClaims::kRetrySeconds * 2);
   EXPECT_EQ(GameConstan::GetGem(), gems + 7);
+}
+
+TEST(MailDetail, AMailWithoutTextShowsItsTitleAndNothingOfTheMailBefore) {
+  Game game = Game::Sandbox();
+  MailManage& mailbox = game.Open("Prefabs/UIMailbox").Require<MailManage>();
+  MailCache() = std::vector<EmailData>{
+      {.id = 1, .title = "Welcome", .content = "Thanks for playing", .sent_by = "Mellowbrook"},
+      {.id = 2,
+       .title = "Sorry for the wait",
+       .sent_by = "Mellowbrook",
+       .email_type = 1,
+       .gift = R"([{"type":15,"quantity":5}])"}};
+  mailbox.RefreshData();
+  game.Wait(0.5f);
+  const std::vector<Ref<EmailItem>>& rows = mailbox.Items();
+  ASSERT_EQ(rows.size(), 2U);
+  rows[0]->Select();
+  game.Wait(0.2f);
+  EXPECT_EQ(game.Text("mailDetail/txtTitle"), "Welcome");
+  rows[1]->Select();
+  game.Wait(0.2f);
+  EXPECT_EQ(game.Text("mailDetail/txtTitle"), "Sorry for the wait");
+  EXPECT_FALSE(game.IsShown("mailDetail/txtContent"));
+  EXPECT_TRUE(game.IsShown("btnClaim"));
 }
 
 TEST(MailGift, ListsCountsAndGrantsByTheKindOfMail) {

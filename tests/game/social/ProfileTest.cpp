@@ -118,6 +118,23 @@ TEST_F(Profile, AvatarsOfBothKindsExcludeEachOtherButNotTheFrame) {
   EXPECT_EQ(ChangeProfile::newProfile().avatar_url, "");
 }
 
+// The frames to choose from hold her own picture, and the one she has just picked.
+TEST_F(Profile, TheFramesHoldTheAvatarOfThePreview) {
+  DataManager::GetInstance().GetDataSocial().avatarId = 2;
+  OnMap::Currency().Frame_puppy = DataCurrency::kOwned;
+  OnMap::Currency().Avartar_puppy_1 = DataCurrency::kOwned;
+  OpenEditor();
+  const auto sitters = [&] {
+    return std::vector{game.Get("DefaulFrame/imgSitter").Inspect().sprite,
+                       game.Get("Frame_puppy/imgSitter").Inspect().sprite};
+  };
+  EXPECT_EQ(sitters(), (std::vector<std::string>{"ui/avatar2", "ui/avatar2"}));
+  game.Tap("btnAvatar").Wait(0.3f).Tap("Avar_puppy_1").Wait(0.3f);
+  EXPECT_EQ(game.Text("txtSourceAvar"), "Puppy zone avatar.");
+  game.Tap("btnFrame").Wait(0.3f);
+  EXPECT_EQ(sitters(), (std::vector<std::string>{"ui/puppy-avatar1", "ui/puppy-avatar1"}));
+}
+
 /// The player as the settings, the profile editor's preview and its name field show her.
 struct ShownLook {
   std::string settingsName, settingsPicture, editorName, previewPicture;
@@ -243,6 +260,23 @@ TEST(FirstProfile, ANameOfFewerThanThreeLettersIsRefusedAndTheButtonSaysSo) {
   EXPECT_EQ(game.Get("UIProfile").node->Require<UIProfile>().IdAvatar(), 2);
   EXPECT_TRUE(game.IsShown("check2"));
   EXPECT_FALSE(game.IsShown("check1"));
+}
+
+// Asked for a name again by the team button, a guest who chose a picture before, offline, finds it
+// chosen.
+TEST(FirstProfile, TheTeamButtonAsksForANameWithTheChosenPictureChosen) {
+  for (const int chosen : {2, 0}) {
+    SCOPED_TRACE(chosen);
+    OnMap game{Regular(30)};
+    ASSERT_TRUE(game.WaitFor([] { return DataLoginUtils::SyncUserId() > 0; }, 30));
+    DataManager::GetInstance().GetDataSocial().avatarId = chosen;
+    game.Wait(1);
+    if (game.IsShown("LevelScreen")) game.Tap("btnClose").Wait(1);
+    game.Tap("btnSocial").Until("UIProfile").Wait(1);
+    EXPECT_EQ(game.Get("UIProfile").node->Require<UIProfile>().IdAvatar(), chosen);
+    EXPECT_EQ(game.IsShown("check2"), chosen == 2);
+    EXPECT_FALSE(game.IsShown("check1"));
+  }
 }
 
 }  // namespace

@@ -153,7 +153,7 @@ TEST(LevelTutorials, TheFirstOfferOfEachKindIsTakenWithAnOwnedBoost) {
 }
 
 // The frame that the lesson draws around the offer's button stands out past the button, and once
-// covered the last line of the first level's "Invite 3 more guests and reach your goal!".
+// covered the last line of the first level's "Invite 3 more guests and get closer to your goal!".
 TEST(LevelTutorials, TheFrameAroundAnOffersButtonLeavesItsWordsClear) {
   struct Case {
     int level;

@@ -217,6 +217,21 @@ TEST_F(TeamTogether, APrivateTeamIsFoundedJoinedHelpedEditedLeftAndFound) {
   TapInEntry("ann", "msg_request_boost", "btnHelp");
   EXPECT_TRUE(players.Eventually(
       "bob", [&] { return players.Call("bob", "email_user_get")["data"].Size() == 1; }));
+  // Answered, his card stays in the chat and says where the boost went, as Ann's says she sent it;
+  // the team's Inbox, which lists hearts alone, points to the mailbox too.
+  const auto cardSays = [&](std::string_view game, const std::string& words) {
+    return players.Eventually(game, [&] {
+      const std::vector<std::string> texts = players.Texts(game, "msg_request_boost");
+      return std::ranges::find(texts, words) != texts.end();
+    });
+  };
+  EXPECT_TRUE(cardSays("bob", "It came! See your Mailbox."));
+  EXPECT_TRUE(cardSays("ann", "Boost sent!"));
+  players.TapUntil("bob", "btnTabMail", "tabMail/Image/contentInbox/objEmpty");
+  EXPECT_EQ(players.Text("bob", "objEmpty/txtEmpty"),
+            "No hearts here yet. Your other gifts wait in the Mailbox on the map!");
+  players.Tap("bob", "btnTabChat");
+  players.Tell("bob", "wait 1");
   Close("bob", kChat);
   Close("bob", kHub);
   ClaimTheMail("bob");

@@ -18,15 +18,18 @@ Answer AddFacebookFriends(Api::Context& context, const Form& form) {
   return AsCaller(context, form, [&](Session& session, const Caller& caller) -> Answer {
     const std::string own = FacebookIdOf(session, caller.user);
     if (own.empty()) return Refuse("not_facebook");
-    const int64_t now = context.Now();
-    size_t kept = 0;
+    // One statement for the lot: the game sends all its friends at once, several times a day.
+    Values values{caller.user, context.Now()};
+    std::string rows;
     for (const auto& id : *ids) {
-      if (id == own) continue;
-      if (++kept > kMostFriends) break;
-      session.Run(
-          "INSERT INTO friends (user_id, fb_id, added) VALUES ($1, $2, $3) "
-          "ON CONFLICT (user_id, fb_id) DO UPDATE SET added = excluded.added",
-          {caller.user, id, now});
+      if (id == own || values.size() - 2 >= kMostFriends) continue;
+      values.emplace_back(id);
+      rows += (rows.empty() ? "($1, $" : ", ($1, $") + std::to_string(values.size()) + ", $2)";
+    }
+    if (!rows.empty()) {
+      session.Run("INSERT INTO friends (user_id, fb_id, added) VALUES " + rows +
+                      " ON CONFLICT (user_id, fb_id) DO UPDATE SET added = excluded.added",
+                  values);
     }
     session.Run(
         "DELETE FROM friends WHERE user_id = $1 AND fb_id NOT IN (SELECT fb_id FROM friends "

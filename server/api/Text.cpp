@@ -85,9 +85,8 @@ bool IsInk(char32_t point) {
 /// Whether a character shows as a gap between words: Unicode's white space, and the fillers and the
 /// blank pattern that fonts draw as one.
 bool IsBlank(char32_t point) {
-  constexpr char32_t kBlankLooking[] = {0x0009, 0x000A, 0x000B, 0x000C, 0x000D, 0x0085,
-                                        0x115F, 0x1160, 0x17B4, 0x17B5, 0x180E, 0x2800,
-                                        0x3164, 0xFFA0};
+  constexpr char32_t kBlankLooking[] = {0x0009, 0x000A, 0x000B, 0x000C, 0x000D, 0x0085, 0x115F,
+                                        0x1160, 0x17B4, 0x17B5, 0x180E, 0x2800, 0x3164, 0xFFA0};
   if (std::find(std::begin(kBlankLooking), std::end(kBlankLooking), point) !=
       std::end(kBlankLooking)) {
     return true;

@@ -161,8 +161,8 @@ void MakeRoom(Session& session, std::string_view table, std::string_view column,
               int64_t most) {
   const std::string rows =
       " FROM " + std::string{table} + " WHERE " + std::string{column} + " = $1";
-  session.Run("DELETE" + rows + " AND " + std::string{key} + " NOT IN (SELECT " +
-                  std::string{key} + rows + " ORDER BY " + std::string{order} + " DESC LIMIT $2)",
+  session.Run("DELETE" + rows + " AND " + std::string{key} + " NOT IN (SELECT " + std::string{key} +
+                  rows + " ORDER BY " + std::string{order} + " DESC LIMIT $2)",
               {value, most - 1});
 }
 
@@ -178,10 +178,8 @@ std::optional<Row> OwnerOfToken(Session& session, std::string_view token) {
 /// game reads a request only by the kind in its data, so one it could not read is refused; and a
 /// request replaces the sender's last of its kind to that player, as the game asks a friend for
 /// a life once a day and sends one when asked.
-Reply SendRequests(Session& session, const std::string& myId, const Text::Form& form,
-                   int64_t now) {
-  const std::string data{form.Get("data")}, message{form.Get("message")},
-      title{form.Get("title")};
+Reply SendRequests(Session& session, const std::string& myId, const Text::Form& form, int64_t now) {
+  const std::string data{form.Get("data")}, message{form.Get("message")}, title{form.Get("title")};
   const auto kind = RequestKind(data);
   if (!kind || !Text::IsPlain(data, 0, 1000) || !Text::IsPlain(message, 0, 200) ||
       !Text::IsPlain(title, 0, 100)) {
@@ -224,10 +222,10 @@ std::string RateKeyOf(const Request& request, std::string_view path, const Text:
   }
   if (path.ends_with("/picture")) return "";
   const auto token = query.Find("access_token");
-  return "token " + std::string{token ? *token
-                                      : Text::Form::Parse(request.body)
-                                            .value_or(Text::Form{})
-                                            .Get("access_token")};
+  return "token " +
+         std::string{
+             token ? *token
+                   : Text::Form::Parse(request.body).value_or(Text::Form{}).Get("access_token")};
 }
 
 }  // namespace
@@ -396,11 +394,11 @@ Reply SocialStandIn::Graph(const Request& request) {
       const auto after = CursorOf(query.Get("after"));
       Json friends = Json::array();
       for (const auto& row :
-           after ? session.Query(
-                       "SELECT fb_id, name FROM social_accounts WHERE fb_id <> $1 ORDER BY "
-                       "created, fb_id LIMIT $2 OFFSET $3",
-                       {myId, kFriendsPage, *after})
-                 : std::vector<Row>{}) {
+           after
+               ? session.Query("SELECT fb_id, name FROM social_accounts WHERE fb_id <> $1 ORDER BY "
+                               "created, fb_id LIMIT $2 OFFSET $3",
+                               {myId, kFriendsPage, *after})
+               : std::vector<Row>{}) {
         friends.push_back({{"id", row.Text(0)}, {"name", row.Text(1)}});
       }
       Json page = {{"data", friends}};

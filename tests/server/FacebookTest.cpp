@@ -350,9 +350,10 @@ TEST_P(FacebookTest, ThePlayersNewestRequestsAreListedAndOnesTheGameCannotReadAr
   };
   const std::string askLives = R"({"type":"ask_lives","userId":""})";
   const auto [eveFb, eveToken] = NewFacebook("eve", "Eve");
-  for (const std::string& junk : std::vector<std::string>{"", "junk", R"({"type":"junk"})", R"(["ask_lives"])", R"({"type":["ask_lives"]})",
-        R"({"type":"ask_lives","userId":""," ":")" + std::string(200, 'x') + R"("})",
-        R"({"type":"ask_lives","userId":[[[[1]]]]})"}) {
+  for (const std::string& junk : std::vector<std::string>{
+           "", "junk", R"({"type":"junk"})", R"(["ask_lives"])", R"({"type":["ask_lives"]})",
+           R"({"type":"ask_lives","userId":""," ":")" + std::string(200, 'x') + R"("})",
+           R"({"type":"ask_lives","userId":[[[[1]]]]})"}) {
     EXPECT_EQ(ask(eveToken, bobFb, junk).status, 400u) << junk;
   }
   // Named twenty times, and asked again: one request, the last.
@@ -371,7 +372,8 @@ TEST_P(FacebookTest, ThePlayersNewestRequestsAreListedAndOnesTheGameCannotReadAr
 
   // Of many friends who ask, the newest are what the screen lists, and no more are kept.
   for (int i = 0; i < 25; ++i) {
-    const auto [fbId, token] = NewFacebook("friend" + std::to_string(i), "Cook" + std::to_string(i));
+    const auto [fbId, token] =
+        NewFacebook("friend" + std::to_string(i), "Cook" + std::to_string(i));
     ASSERT_EQ(ask(token, bobFb, askLives).status, 200u);
   }
   const Json listed = inbox();
@@ -388,10 +390,9 @@ TEST_P(FacebookTest, FollowingTheFriendsCursorsListsEachFriendOnceFromAnyStart) 
   const auto [annFb, annToken] = NewFacebook("ann", "Ann");
   for (const char* name : {"Bob", "Cat", "Dan"}) NewFacebook(name, name);
   const auto page = [&](const std::string& after) {
-    return Json::parse(
-        Social("GET", "/graph/me/friends?field=email,id,name&after=" + after +
-                          "&access_token=" + annToken)
-            .body);
+    return Json::parse(Social("GET", "/graph/me/friends?field=email,id,name&after=" + after +
+                                         "&access_token=" + annToken)
+                           .body);
   };
   for (const std::string start : {"", "0", "-1", "-9223372036854775808"}) {
     std::vector<std::string> seen;
@@ -440,7 +441,8 @@ TEST_P(FacebookTest, AnAccountKeepsNoMoreFriendsDevicesOrTokensThanAPersonUses) 
   // Logging in again and again on one device leaves it one token, and the last one works.
   std::string token = annToken;
   for (int i = 0; i < 30; ++i) {
-    token = Json::parse(Social("POST", "/social/login", "device_id=phone&id=" + annFb).body)["token"];
+    token =
+        Json::parse(Social("POST", "/social/login", "device_id=phone&id=" + annFb).body)["token"];
   }
   EXPECT_EQ(count("SELECT COUNT(*) FROM social_tokens WHERE fb_id = $1", annFb), 1);
   EXPECT_EQ(Social("GET", "/graph/me?access_token=" + annToken).status, 401u);
@@ -450,8 +452,8 @@ TEST_P(FacebookTest, AnAccountKeepsNoMoreFriendsDevicesOrTokensThanAPersonUses) 
   std::string lastToken;
   for (int i = 0; i < 25; ++i) {
     now += 1;
-    const std::string code = Json::parse(
-        Social("POST", "/social/code", "device_id=phone&id=" + annFb).body)["code"];
+    const std::string code =
+        Json::parse(Social("POST", "/social/code", "device_id=phone&id=" + annFb).body)["code"];
     const std::string device = "tablet" + std::to_string(i);
     lastToken = Json::parse(
         Social("POST", "/social/login", "device_id=" + device + "&code=" + code).body)["token"];
@@ -467,7 +469,9 @@ TEST_P(FacebookTest, AnAccountKeepsNoMoreFriendsDevicesOrTokensThanAPersonUses) 
 
 TEST_P(FacebookTest, TheNetworksPathsKeepTheRequestRate) {
   const auto [annFb, annToken] = NewFacebook("ann", "Ann");
-  SocialStandIn rated{*database, [this] { return now; }, {},
+  SocialStandIn rated{*database,
+                      [this] { return now; },
+                      {},
                       [this](std::string_view key) { return api->AllowRequest(key); }};
   const auto refusedWithin = [&](const std::string& method, const std::string& target,
                                  const std::string& body) {

@@ -195,7 +195,7 @@ TEST_P(MailTest, AnOperatorCannotSendWhatTheGameCannotShow) {
            {"Hi", "1\n2\n3\n4\n5\n6\n7", "Mellowbrook"},
            {"Hi", "Hello", ""},
            {"Hi", "Hello", std::string(25, 'F')},
-           {"Hi", "Hello", "Social"},  // The team's own: its mail shows in a team's chat alone.
+           {"Hi", "Hello", "Social"},   // The team's own: its mail shows in a team's chat alone.
            {"Hi", "Hello", "Social "},  // And what players take for it.
            {"Hi", "Hello", "social"},
            {"Hi", "Hello", " SOCIAL"},

@@ -454,10 +454,10 @@ TEST_P(TeamsTest, LookAlikesKeptBeforeBlanksWereFoldedAreNumberedInOnePass) {
     }
     return found;
   });
-  EXPECT_THAT(names, testing::ElementsAre("Bakers/bakers", "Bakers 2/bakers 2",
-                                          "Bakers 3/bakers 3", "Bakers 4/bakers 4",
-                                          "Bakers 5/bakers 5", "Bakers 6/bakers 6",
-                                          "Bakers 7/bakers 7", "Sweet\u3000 Cakes/sweet cakes"));
+  EXPECT_THAT(names,
+              testing::ElementsAre("Bakers/bakers", "Bakers 2/bakers 2", "Bakers 3/bakers 3",
+                                   "Bakers 4/bakers 4", "Bakers 5/bakers 5", "Bakers 6/bakers 6",
+                                   "Bakers 7/bakers 7", "Sweet\u3000 Cakes/sweet cakes"));
 }
 
 TEST_P(TeamsTest, ACancelledRequestLeavesTheOwnersChat) {

@@ -19,9 +19,12 @@ constexpr int64_t kMostAccountsPerDevice = 10;
 constexpr int64_t kMostDevicesPerAccount = 10;
 /// The app requests that the friends screen lists, newest first: one list of 20 for both kinds.
 constexpr int64_t kListedRequests = 20;
-/// Pending requests kept for a player, and sent by one: the screen's list, and one of each kind
-/// to each of the 500 friends that the game reads. Past either, the oldest go.
+/// Pending requests kept for a player, and sent by one: the screen's list, and a request of each
+/// kind to each of the 500 friends that the game reads. Past either, the oldest go.
 constexpr int64_t kMostRequestsTo = kListedRequests, kMostRequestsFrom = 2 * 500;
+/// Of one friend's to a player, five: as many lives as the hearts hold, so that one friend alone,
+/// however often it sends, never fills the list and hides the others'.
+constexpr int64_t kMostRequestsBetween = 5;
 /// The kinds of request that the game reads, in data such as {"type":"ask_lives","userId":""}.
 constexpr std::string_view kRequestKinds[] = {"ask_lives", "send_lives"};
 constexpr size_t kMostRecipients = 50;
@@ -127,22 +130,18 @@ std::string Picture(std::string_view id) {
          chunk("IEND", "");
 }
 
-/// What a request's data says it is, if it is one that the game can read: an object whose "type"
+/// Whether a request's data is one that the game can read: an object whose "type"
 /// is one of the kinds and whose "userId", if any, is a short text. The game passes over any
 /// other, and never deletes it.
-std::optional<std::string> RequestKind(std::string_view data) {
-  if (data.size() > 256 || Text::NestsDeeperThan(data, 1)) return {};
+bool IsReadableRequest(std::string_view data) {
+  if (data.size() > 256 || Text::NestsDeeperThan(data, 1)) return false;
   const Json fields = Json::parse(data, nullptr, false);
-  if (!fields.is_object() || !fields.contains("type") || !fields["type"].is_string()) return {};
+  if (!fields.is_object() || !fields.contains("type") || !fields["type"].is_string()) return false;
   for (const auto& [key, value] : fields.items()) {
-    if (key != "type" && (key != "userId" || !value.is_string())) return {};
+    if (key != "type" && (key != "userId" || !value.is_string())) return false;
   }
-  const std::string kind = fields["type"];
-  if (std::find(std::begin(kRequestKinds), std::end(kRequestKinds), kind) ==
-      std::end(kRequestKinds)) {
-    return {};
-  }
-  return kind;
+  return std::find(std::begin(kRequestKinds), std::end(kRequestKinds),
+                   fields["type"].get<std::string>()) != std::end(kRequestKinds);
 }
 
 /// A friends cursor as this stand-in hands them out: how many came before. An empty one is the
@@ -175,14 +174,11 @@ std::optional<Row> OwnerOfToken(Session& session, std::string_view token) {
 }
 
 /// An app request from `myId` to each of the players that the form's "to" names, once each. The
-/// game reads a request only by the kind in its data, so one it could not read is refused; and a
-/// request replaces the sender's last of its kind to that player, as the game asks a friend for
-/// a life once a day and sends one when asked.
+/// game reads a request only by the kind in its data, so one it could not read is refused.
 Reply SendRequests(Session& session, const std::string& myId, const Text::Form& form, int64_t now) {
   const std::string data{form.Get("data")}, message{form.Get("message")}, title{form.Get("title")};
-  const auto kind = RequestKind(data);
-  if (!kind || !Text::IsPlain(data, 0, 1000) || !Text::IsPlain(message, 0, 200) ||
-      !Text::IsPlain(title, 0, 100)) {
+  if (!IsReadableRequest(data) || !Text::IsPlain(data, 0, 1000) ||
+      !Text::IsPlain(message, 0, 200) || !Text::IsPlain(title, 0, 100)) {
     return Error("bad request");
   }
   std::vector<std::string> recipients;
@@ -201,14 +197,16 @@ Reply SendRequests(Session& session, const std::string& myId, const Text::Form& 
         !session.One("SELECT 1 FROM social_accounts WHERE fb_id = $1", {recipient})) {
       continue;
     }
-    session.Run("DELETE FROM app_requests WHERE from_fb = $1 AND to_fb = $2 AND kind = $3",
-                {myId, recipient, *kind});
+    session.Run(
+        "DELETE FROM app_requests WHERE from_fb = $1 AND to_fb = $2 AND id NOT IN (SELECT id FROM "
+        "app_requests WHERE from_fb = $1 AND to_fb = $2 ORDER BY id DESC LIMIT $3)",
+        {myId, recipient, kMostRequestsBetween - 1});
     MakeRoom(session, "app_requests", "to_fb", recipient, "id", "id", kMostRequestsTo);
     MakeRoom(session, "app_requests", "from_fb", myId, "id", "id", kMostRequestsFrom);
     session.Run(
-        "INSERT INTO app_requests (from_fb, to_fb, message, title, data, created, kind) "
-        "VALUES ($1, $2, $3, $4, $5, $6, $7)",
-        {myId, recipient, message, title, data, now, *kind});
+        "INSERT INTO app_requests (from_fb, to_fb, message, title, data, created) "
+        "VALUES ($1, $2, $3, $4, $5, $6)",
+        {myId, recipient, message, title, data, now});
     to += (to.empty() ? "" : ",") + recipient;
   }
   return JsonReply({{"request", Text::RandomHex(8)}, {"to", to}});

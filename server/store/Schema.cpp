@@ -193,12 +193,11 @@ constexpr std::string_view kVersions[][24] = {
     {
         // What one account may keep is capped, the oldest going first past the cap: its friends,
         // its devices on the social network and the network's tokens for each, and the app
-        // requests it sends, one of each kind to a friend.
+        // requests it sends.
         "ALTER TABLE friends ADD COLUMN added BIGINT NOT NULL DEFAULT 0",
         "ALTER TABLE social_devices ADD COLUMN added BIGINT NOT NULL DEFAULT 0",
         "ALTER TABLE social_tokens ADD COLUMN device_id TEXT NOT NULL DEFAULT ''",
         "CREATE INDEX social_tokens_by_account ON social_tokens (fb_id)",
-        "ALTER TABLE app_requests ADD COLUMN kind TEXT NOT NULL DEFAULT ''",
         "CREATE INDEX app_requests_by_sender ON app_requests (from_fb)",
     },
 };

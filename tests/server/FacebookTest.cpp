@@ -356,12 +356,10 @@ TEST_P(FacebookTest, ThePlayersNewestRequestsAreListedAndOnesTheGameCannotReadAr
            R"({"type":"ask_lives","userId":[[[[1]]]]})"}) {
     EXPECT_EQ(ask(eveToken, bobFb, junk).status, 400u) << junk;
   }
-  // Named twenty times, and asked again: one request, the last.
+  // Named twenty times: one request. The newest comes first.
   std::string twenty = bobFb;
   for (int i = 1; i < 20; ++i) twenty += "," + bobFb;
   EXPECT_EQ(Json::parse(ask(eveToken, twenty, askLives).body)["to"], bobFb);
-  now += 1;
-  ask(eveToken, bobFb, askLives);
   ask(eveToken, bobFb, R"({"type":"send_lives","userId":""})");
   const auto inbox = [&] {
     return Json::parse(
@@ -369,6 +367,9 @@ TEST_P(FacebookTest, ThePlayersNewestRequestsAreListedAndOnesTheGameCannotReadAr
   };
   ASSERT_EQ(inbox().size(), 2u);
   EXPECT_EQ(inbox()[0]["data"], R"({"type":"send_lives","userId":""})");
+  // However often one friend sends, the last five of theirs are kept, and others' still show.
+  for (int i = 0; i < 30; ++i) ask(eveToken, bobFb, askLives);
+  EXPECT_EQ(inbox().size(), 5u);
 
   // Of many friends who ask, the newest are what the screen lists, and no more are kept.
   for (int i = 0; i < 25; ++i) {
@@ -379,7 +380,7 @@ TEST_P(FacebookTest, ThePlayersNewestRequestsAreListedAndOnesTheGameCannotReadAr
   const Json listed = inbox();
   ASSERT_EQ(listed.size(), 20u);
   EXPECT_EQ(listed[0]["from"]["name"], "Cook24");
-  EXPECT_EQ(listed[19]["from"]["name"], "Cook5");
+  EXPECT_EQ(listed[19]["from"]["name"], "Cook5");  // Eve's, the oldest, went first.
   EXPECT_EQ(database->Read<int64_t>([&](Session& session) {
     return session.One("SELECT COUNT(*) FROM app_requests WHERE to_fb = $1", {bobFb})->Int(0);
   }),

@@ -20,7 +20,8 @@ struct GameServer::Parts {
       : options{std::move(options)},
         api{database, this->options.api},
         social{database, [this] { return this->options.api.clock(); },
-               [this](std::string_view peer) { return api.AllowNewAccount(peer); }},
+               [this](std::string_view peer) { return api.AllowNewAccount(peer); },
+               [this](std::string_view key) { return api.AllowRequest(key); }},
         channel{database, this->options.channel, this->options.sockets} {}
 
   Reply Answer(const Request& request) {

@@ -27,6 +27,11 @@ enum MailType : int64_t { kNormal, kGift, kImportant };
 /// Whose gift mail the game lists in the team's chat alone, as a teammate's life.
 constexpr std::string_view kTeamSender = "Social";
 constexpr int64_t kHeart = 13;
+/// The worlds that coins and keys can be sent to; 0, or none, is the newest the player has open.
+constexpr int64_t kLastWorld = 3;
+/// A gift is a list of flat rewards: five of them with their three members fit in far less.
+constexpr size_t kMostGiftChars = 1024;
+constexpr std::string_view kRewardMembers[] = {"type", "quantity", "map_id"};
 
 /// Throws unless `rewards` is an array of rewards that the game can grant and show.
 void CheckRewards(const Json& rewards) {
@@ -48,6 +53,18 @@ void CheckRewards(const Json& rewards) {
     if (!quantity.is_number_integer() || quantity.get<int64_t>() < 1 ||
         quantity.get<int64_t>() > kMostQuantity) {
       throw std::invalid_argument{"A reward's quantity is a whole number from 1 to 1000000"};
+    }
+    for (const auto& [member, value] : reward.items()) {
+      if (std::find(std::begin(kRewardMembers), std::end(kRewardMembers), member) ==
+          std::end(kRewardMembers)) {
+        throw std::invalid_argument{"A reward has only \"type\", \"quantity\" and \"map_id\""};
+      }
+    }
+    const Json world = reward.value("map_id", Json(0));
+    if (!world.is_number_integer() || world.get<int64_t>() < 0 ||
+        world.get<int64_t>() > kLastWorld) {
+      throw std::invalid_argument{
+          "A reward's map_id is the world it goes to, 1 to 3, or 0 for the newest open"};
     }
     if (std::find(types.begin(), types.end(), type.get<int64_t>()) != types.end()) {
       throw std::invalid_argument{
@@ -103,6 +120,12 @@ int64_t SendMail(Database& database, const Mail& mail, int64_t now) {
   Value gift = nullptr;
   bool oneLife = false;
   if (!mail.gift.empty()) {
+    // Read only once it is known to be flat: a gift nested thousands deep would overflow the
+    // parser's stack.
+    if (mail.gift.size() > kMostGiftChars || Text::NestsDeeperThan(mail.gift, 2)) {
+      throw std::invalid_argument{
+          "A gift is a short JSON array of rewards, each an object of plain members"};
+    }
     const auto json = Json::parse(mail.gift, nullptr, false);
     CheckRewards(json);
     oneLife = json.size() == 1 && json[0]["type"] == kHeart && json[0]["quantity"] == 1;
@@ -114,6 +137,12 @@ int64_t SendMail(Database& database, const Mail& mail, int64_t now) {
     throw std::invalid_argument{
         "Mail from \"Social\" is a teammate's life: a gift of one heart, "
         "[{\"type\":13,\"quantity\":1}]"};
+  }
+  // Players read "Social " or "SOCIAL" as the team's sender, which the game would list as an
+  // ordinary gift.
+  if (mail.sentBy != kTeamSender &&
+      Text::NameKey(Text::WithoutInvisibles(mail.sentBy)) == Text::NameKey(kTeamSender)) {
+    throw std::invalid_argument{"--from may not pass for \"Social\", the team's own sender"};
   }
   int64_t id = 0;
   database.Transact([&](Session& session) {

@@ -119,9 +119,11 @@ int main(int argc, char** argv) {
   where.AddTo(app);
 
   server::Operator::Mail mail;
-  std::string to = "all", expires;
+  std::string to, expires;
   auto* mailCommand = app.add_subcommand("mail", "Sends a mail to one player or to everyone");
-  mailCommand->add_option("--to", to, "A user id, or \"all\" for everyone who plays now");
+  // Asked for always: a mail to everyone is never what a forgotten option meant.
+  mailCommand->add_option("--to", to, "A user id, or \"all\" for everyone who plays now")
+      ->required();
   mailCommand->add_option("--title", mail.title, "The title")->required();
   mailCommand->add_option("--text", mail.content, "The text");
   mailCommand->add_option("--from", mail.sentBy, "The sender's name");
@@ -153,7 +155,10 @@ int main(int argc, char** argv) {
   CLI11_PARSE(app, argc, argv);
   try {
     if (*mailCommand) {
-      if (to != "all") mail.to = server::Text::ToInt(to).value_or(-1);
+      if (to != "all") {
+        mail.to = server::Text::ToInt(to);
+        if (!mail.to || *mail.to <= 0) throw std::invalid_argument{"--to is a user id or all"};
+      }
       if (!expires.empty()) {
         mail.expires = server::Text::ParseTime(expires);
         if (!mail.expires) throw std::invalid_argument{"--expires is \"yyyy/MM/dd HH:mm:ss\""};

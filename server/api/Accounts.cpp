@@ -55,7 +55,18 @@ int64_t Create(Session& session, int64_t now, const Value& fbId) {
   return id;
 }
 
+/// The devices that one account is played on at once, a person's phones and tablets. A device id
+/// is the client's own choice, so a script could bind new ones to its account without end; past
+/// the cap the device bound longest ago goes, and is a new player the next time it logs in, until
+/// it logs in to the social network again.
+constexpr int64_t kMostDevicesPerAccount = 10;
+
 void Bind(Session& session, std::string_view device, int64_t user, int64_t now) {
+  session.Run(
+      "DELETE FROM devices WHERE user_id = $1 AND device_id <> $2 AND device_id NOT IN "
+      "(SELECT device_id FROM devices WHERE user_id = $1 AND device_id <> $2 "
+      "ORDER BY bound DESC, device_id LIMIT $3)",
+      {user, std::string{device}, kMostDevicesPerAccount - 1});
   session.Run(
       "INSERT INTO devices (device_id, user_id, bound) VALUES ($1, $2, $3) "
       "ON CONFLICT (device_id) DO UPDATE SET user_id = excluded.user_id, bound = excluded.bound, "

@@ -52,6 +52,8 @@ bool Api::AllowNewAccount(std::string_view peer) {
   return peer.empty() || context->newAccounts.Allow(peer);
 }
 
+bool Api::AllowRequest(std::string_view key) { return context->limiter.Allow(key); }
+
 Reply Api::Handle(std::string_view name, std::string_view body, std::string_view peer) {
   if (name == "country") return Country(context->settings);
   const auto path = AllPaths().find(name);

@@ -44,6 +44,9 @@ class Api {
   /// one, the social network's stand-in's included, draws on this one share; an empty `peer`, a
   /// call from within the process, always may.
   bool AllowNewAccount(std::string_view peer);
+  /// Whether a request counted against `key` passes the request rate that the paths' devices
+  /// share, and counts it if so: for the social network's stand-in, which has paths of its own.
+  bool AllowRequest(std::string_view key);
 
   struct Context;
 

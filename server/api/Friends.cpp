@@ -3,7 +3,9 @@
 namespace server {
 namespace {
 
-constexpr size_t kMostFriends = 500;  ///< The game stops reading its friends there too.
+/// The game stops reading its friends from the network there, and sends at most those. Past it,
+/// the friends that the player sent longest ago go.
+constexpr size_t kMostFriends = 500;
 
 std::string FacebookIdOf(Session& session, int64_t user) {
   const auto row = session.One("SELECT fb_id FROM accounts WHERE id = $1", {user});
@@ -16,11 +18,23 @@ Answer AddFacebookFriends(Api::Context& context, const Form& form) {
   return AsCaller(context, form, [&](Session& session, const Caller& caller) -> Answer {
     const std::string own = FacebookIdOf(session, caller.user);
     if (own.empty()) return Refuse("not_facebook");
+    // One statement for the lot: the game sends all its friends at once, several times a day.
+    Values values{caller.user, context.Now()};
+    std::string rows;
     for (const auto& id : *ids) {
-      if (id == own) continue;
-      session.Run("INSERT INTO friends (user_id, fb_id) VALUES ($1, $2) ON CONFLICT DO NOTHING",
-                  {caller.user, id});
+      if (id == own || values.size() - 2 >= kMostFriends) continue;
+      values.emplace_back(id);
+      rows += (rows.empty() ? "($1, $" : ", ($1, $") + std::to_string(values.size()) + ", $2)";
     }
+    if (!rows.empty()) {
+      session.Run("INSERT INTO friends (user_id, fb_id, added) VALUES " + rows +
+                      " ON CONFLICT (user_id, fb_id) DO UPDATE SET added = excluded.added",
+                  values);
+    }
+    session.Run(
+        "DELETE FROM friends WHERE user_id = $1 AND fb_id NOT IN (SELECT fb_id FROM friends "
+        "WHERE user_id = $1 ORDER BY added DESC, fb_id LIMIT $2)",
+        {caller.user, int64_t(kMostFriends)});
     return {};
   });
 }

@@ -17,9 +17,17 @@ constexpr int64_t kMostPage = std::numeric_limits<int64_t>::max() / kRankingPage
 /// A page number of digits alone that no int64 holds ("18446744073709551616"): a page further
 /// still, not a missing one.
 bool IsTooLargeNumber(std::string_view text) {
-  if (text.starts_with('+')) text.remove_prefix(1);
   return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; }) &&
          !Text::ToInt(text);
+}
+
+/// The page's number as written: "+1" is 1, and so is "1" with blanks around it, a "+" that a
+/// form sends as a blank included. What is no number is the first page, as none is.
+std::string_view PageText(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  if (text.starts_with('+')) text.remove_prefix(1);
+  return text;
 }
 constexpr int64_t kInvalidName = 2;  ///< The status that shows the game's invalid-name tip.
 enum JoinStatus : int64_t { kNone = -1, kMember = 0, kPending = 1 };
@@ -404,11 +412,12 @@ Answer TeamList(Api::Context& context, const Form& form, std::string where, Valu
     const Standing standing = StandingOf(session, caller.user);
     Values all{week};
     all.insert(all.end(), values.begin(), values.end());
-    const int64_t pageIndex = std::max<int64_t>(0, form.Int("page").value_or(0));
+    const std::string_view pageText = PageText(form.Get("page"));
+    const int64_t pageIndex = std::max<int64_t>(0, Text::ToInt(pageText).value_or(0));
     Answer answer{.data = Json::array()};
     // Past it, the offset would wrap round to an earlier page, or below 0; no list is that long.
     // Nor is one whose number does not even fit: such a page is as far past the last.
-    if (pageIndex > kMostPage || IsTooLargeNumber(form.Get("page"))) return answer;
+    if (pageIndex > kMostPage || IsTooLargeNumber(pageText)) return answer;
     all.push_back(page);
     all.push_back(pageIndex * page);
     const auto n = std::to_string(all.size());

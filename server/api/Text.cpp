@@ -82,6 +82,20 @@ bool IsInk(char32_t point) {
   }
 }
 
+/// Whether a character shows as a gap between words: Unicode's white space, and the fillers and the
+/// blank pattern that fonts draw as one.
+bool IsBlank(char32_t point) {
+  constexpr char32_t kBlankLooking[] = {0x0009, 0x000A, 0x000B, 0x000C, 0x000D, 0x0085, 0x115F,
+                                        0x1160, 0x17B4, 0x17B5, 0x180E, 0x2800, 0x3164, 0xFFA0};
+  if (std::find(std::begin(kBlankLooking), std::end(kBlankLooking), point) !=
+      std::end(kBlankLooking)) {
+    return true;
+  }
+  const auto category = utf8proc_category(utf8proc_int32_t(point));
+  return category == UTF8PROC_CATEGORY_ZS || category == UTF8PROC_CATEGORY_ZL ||
+         category == UTF8PROC_CATEGORY_ZP;
+}
+
 /// No markup and no direction marks; with `least` above 0, some ink as well.
 bool IsPlainText(std::string_view text, size_t least) {
   if (text.find_first_of("<>") != std::string_view::npos) return false;
@@ -179,7 +193,29 @@ std::string WithoutInvisibles(std::string_view text) {
   return shown;
 }
 
-std::string NameKey(std::string_view name) {
+std::string FoldBlanks(std::string_view text) {
+  std::string folded;
+  folded.reserve(text.size());
+  bool gap = false;
+  for (size_t at = 0; at < text.size();) {
+    const size_t from = at;
+    const auto point = Decode(text, at);
+    if (!point) return std::string{text};
+    if (IsBlank(*point)) {
+      gap = !folded.empty();
+      continue;
+    }
+    if (gap) folded += ' ';
+    gap = false;
+    folded.append(text.substr(from, at - from));
+  }
+  return folded;
+}
+
+std::string NameKey(std::string_view text) {
+  // Blanks first, so that "Bakers ", " Bakers" and "Bakers" with a no-break space, an ideographic
+  // space or a blank braille cell between are the one name they look like.
+  const std::string name = FoldBlanks(text);
   // Folded in every alphabet, so that "ÉCOLE" is "école" as "BAKERS" is "bakers", and composed
   // again, since folding takes some letters apart.
   utf8proc_uint8_t* folded = nullptr;

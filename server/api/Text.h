@@ -50,7 +50,13 @@ bool IsPlain(std::string_view text, size_t least, size_t most, bool units = fals
 /// back as it was.
 std::string WithoutInvisibles(std::string_view text);
 
-/// What team names are unique by, and searched by: the same whatever their case, in any alphabet.
+/// `text` trimmed, with each run of blanks in it one space: Unicode's white space of every width,
+/// and the characters that fonts draw as a blank (the braille blank, the fillers). What is not
+/// UTF-8 comes back as it was.
+std::string FoldBlanks(std::string_view text);
+
+/// What team names are unique by, and searched by: the same whatever their case, in any alphabet,
+/// and however many blanks of whatever kind stand where it shows one, or around it.
 std::string NameKey(std::string_view name);
 
 /// A name from elsewhere, such as the social network, made into one that `IsPlain` takes: what a

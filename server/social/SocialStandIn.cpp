@@ -14,6 +14,20 @@ using Json = nlohmann::ordered_json;
 constexpr const char* kJson = "application/json";
 constexpr int64_t kFriendsPage = 100;
 constexpr int64_t kMostAccountsPerDevice = 10;
+/// The devices that one person logs in to an account from, as many as a device's accounts. Past
+/// it the longest unused goes, device and token alike: it logs in again with a code.
+constexpr int64_t kMostDevicesPerAccount = 10;
+/// The app requests that the friends screen lists, newest first: one list of 20 for both kinds.
+constexpr int64_t kListedRequests = 20;
+/// Pending requests kept for a player, and sent by one: the screen's list, and a request of each
+/// kind to each of the 500 friends that the game reads. Past either, the oldest go.
+constexpr int64_t kMostRequestsTo = kListedRequests, kMostRequestsFrom = 2 * 500;
+/// Of one friend's to a player, five: as many lives as the hearts hold, so that one friend alone,
+/// however often it sends, never fills the list and hides the others'.
+constexpr int64_t kMostRequestsBetween = 5;
+/// The kinds of request that the game reads, in data such as {"type":"ask_lives","userId":""}.
+constexpr std::string_view kRequestKinds[] = {"ask_lives", "send_lives"};
+constexpr size_t kMostRecipients = 50;
 constexpr int kPictureSide = 96;
 constexpr int64_t kCodeSeconds = 10 * 60;
 
@@ -116,6 +130,41 @@ std::string Picture(std::string_view id) {
          chunk("IEND", "");
 }
 
+/// Whether a request's data is one that the game can read: an object whose "type"
+/// is one of the kinds and whose "userId", if any, is a short text. The game passes over any
+/// other, and never deletes it.
+bool IsReadableRequest(std::string_view data) {
+  if (data.size() > 256 || Text::NestsDeeperThan(data, 1)) return false;
+  const Json fields = Json::parse(data, nullptr, false);
+  if (!fields.is_object() || !fields.contains("type") || !fields["type"].is_string()) return false;
+  for (const auto& [key, value] : fields.items()) {
+    if (key != "type" && (key != "userId" || !value.is_string())) return false;
+  }
+  return std::find(std::begin(kRequestKinds), std::end(kRequestKinds),
+                   fields["type"].get<std::string>()) != std::end(kRequestKinds);
+}
+
+/// A friends cursor as this stand-in hands them out: how many came before. An empty one is the
+/// first page; one it never gave (not a number, or one past any list) is past the last.
+std::optional<int64_t> CursorOf(std::string_view after) {
+  if (after.empty()) return 0;
+  const auto number = Text::ToInt(after);
+  if (!number) return {};
+  return std::max<int64_t>(0, *number);
+}
+
+/// Leaves room for one more row of `table` whose `column` is `value`: of those, the newest
+/// `most` - 1 by `order` stay, each told apart by `key`.
+void MakeRoom(Session& session, std::string_view table, std::string_view column,
+              const std::string& value, std::string_view key, std::string_view order,
+              int64_t most) {
+  const std::string rows =
+      " FROM " + std::string{table} + " WHERE " + std::string{column} + " = $1";
+  session.Run("DELETE" + rows + " AND " + std::string{key} + " NOT IN (SELECT " + std::string{key} +
+                  rows + " ORDER BY " + std::string{order} + " DESC LIMIT $2)",
+              {value, most - 1});
+}
+
 std::optional<Row> OwnerOfToken(Session& session, std::string_view token) {
   if (token.empty() || token.size() > 256) return {};
   return session.One(
@@ -124,14 +173,75 @@ std::optional<Row> OwnerOfToken(Session& session, std::string_view token) {
       {Text::Digest(token)});
 }
 
+/// An app request from `myId` to each of the players that the form's "to" names, once each. The
+/// game reads a request only by the kind in its data, so one it could not read is refused.
+Reply SendRequests(Session& session, const std::string& myId, const Text::Form& form, int64_t now) {
+  const std::string data{form.Get("data")}, message{form.Get("message")}, title{form.Get("title")};
+  if (!IsReadableRequest(data) || !Text::IsPlain(data, 0, 1000) ||
+      !Text::IsPlain(message, 0, 200) || !Text::IsPlain(title, 0, 100)) {
+    return Error("bad request");
+  }
+  std::vector<std::string> recipients;
+  std::string_view list = form.Get("to");
+  while (!list.empty() && recipients.size() < kMostRecipients) {
+    const size_t comma = std::min(list.find(','), list.size());
+    std::string recipient{list.substr(0, comma)};
+    list.remove_prefix(std::min(comma + 1, list.size()));
+    if (std::find(recipients.begin(), recipients.end(), recipient) == recipients.end()) {
+      recipients.push_back(std::move(recipient));
+    }
+  }
+  std::string to;
+  for (const std::string& recipient : recipients) {
+    if (recipient == myId ||
+        !session.One("SELECT 1 FROM social_accounts WHERE fb_id = $1", {recipient})) {
+      continue;
+    }
+    session.Run(
+        "DELETE FROM app_requests WHERE from_fb = $1 AND to_fb = $2 AND id NOT IN (SELECT id FROM "
+        "app_requests WHERE from_fb = $1 AND to_fb = $2 ORDER BY id DESC LIMIT $3)",
+        {myId, recipient, kMostRequestsBetween - 1});
+    MakeRoom(session, "app_requests", "to_fb", recipient, "id", "id", kMostRequestsTo);
+    MakeRoom(session, "app_requests", "from_fb", myId, "id", "id", kMostRequestsFrom);
+    session.Run(
+        "INSERT INTO app_requests (from_fb, to_fb, message, title, data, created) "
+        "VALUES ($1, $2, $3, $4, $5, $6)",
+        {myId, recipient, message, title, data, now});
+    to += (to.empty() ? "" : ",") + recipient;
+  }
+  return JsonReply({{"request", Text::RandomHex(8)}, {"to", to}});
+}
+
+/// What a request to the stand-in is counted against in the request rate: the device that asks
+/// the chooser, the token that asks the graph. Empty for what costs no more than a picture.
+std::string RateKeyOf(const Request& request, std::string_view path, const Text::Form& query) {
+  if (path.starts_with("/social/")) {
+    return std::string{Text::Form::Parse(request.body).value_or(Text::Form{}).Get("device_id")};
+  }
+  if (path.ends_with("/picture")) return "";
+  const auto token = query.Find("access_token");
+  return "token " +
+         std::string{
+             token ? *token
+                   : Text::Form::Parse(request.body).value_or(Text::Form{}).Get("access_token")};
+}
+
 }  // namespace
 
 SocialStandIn::SocialStandIn(Database& database, std::function<int64_t()> clock,
-                             NewAccounts newAccounts)
-    : database{database}, clock{std::move(clock)}, newAccounts{std::move(newAccounts)} {}
+                             NewAccounts newAccounts, Rate rate)
+    : database{database},
+      clock{std::move(clock)},
+      newAccounts{std::move(newAccounts)},
+      rate{std::move(rate)} {}
 
 std::optional<Reply> SocialStandIn::Handle(const Request& request) {
   const std::string path = PathOf(request.target);
+  if (!path.starts_with("/social/") && !path.starts_with("/graph/")) return {};
+  if (const std::string key = RateKeyOf(request, path, QueryOf(request.target));
+      rate && !key.empty() && !rate(key)) {
+    return Error("too many requests", 429);
+  }
   try {
     if (path == "/social/accounts" && request.method == "POST") return Accounts(request);
     if (path == "/social/login" && request.method == "POST") return Login(request);
@@ -212,8 +322,10 @@ Reply SocialStandIn::Login(const Request& request) {
       session.Run("DELETE FROM social_codes WHERE code_hash = $1", {Text::Digest(code)});
       session.Run("DELETE FROM social_devices WHERE fb_id = $1 AND device_id = $2",
                   {row->Text(0), device});
-      session.Run("INSERT INTO social_devices (fb_id, device_id) VALUES ($1, $2)",
-                  {row->Text(0), device});
+      MakeRoom(session, "social_devices", "fb_id", row->Text(0), "device_id", "added",
+               kMostDevicesPerAccount);
+      session.Run("INSERT INTO social_devices (fb_id, device_id, added) VALUES ($1, $2, $3)",
+                  {row->Text(0), device, now});
     } else if (!id.empty()) {
       // The chooser offers a device only its own accounts.
       std::optional<std::string> found;
@@ -238,9 +350,18 @@ Reply SocialStandIn::Login(const Request& request) {
           {fbId, name, device, now});
       account = {{"id", fbId}, {"name", name}};
     }
-    // Only the digest is kept: whoever reads the database cannot log in as anyone.
-    session.Run("INSERT INTO social_tokens (token_hash, fb_id, created) VALUES ($1, $2, $3)",
-                {Text::Digest(token), account["id"].get<std::string>(), now});
+    // One token a device: a new login ends the device's last one, and a device that the account
+    // has left logs in no more. Only the digest is kept: whoever reads the database cannot log
+    // in as anyone.
+    const std::string fbId = account["id"];
+    session.Run(
+        "DELETE FROM social_tokens WHERE fb_id = $1 AND (device_id = $2 OR (device_id <> '' AND "
+        "device_id NOT IN (SELECT device_id FROM social_devices WHERE fb_id = $1) AND "
+        "device_id NOT IN (SELECT device_id FROM social_accounts WHERE fb_id = $1)))",
+        {fbId, device});
+    session.Run(
+        "INSERT INTO social_tokens (token_hash, fb_id, created, device_id) VALUES ($1, $2, $3, $4)",
+        {Text::Digest(token), fbId, now, device});
   });
   if (refusal) return *refusal;
   account["token"] = token;
@@ -268,56 +389,35 @@ Reply SocialStandIn::Graph(const Request& request) {
     if (request.method == "GET" && path == "/me") {
       reply = JsonReply({{"id", myId}, {"name", me->Text(1)}});
     } else if (request.method == "GET" && path == "/me/friends") {
-      const int64_t after = Text::ToInt(query.Get("after")).value_or(0);
+      const auto after = CursorOf(query.Get("after"));
       Json friends = Json::array();
-      for (const auto& row : session.Query(
-               "SELECT fb_id, name FROM social_accounts WHERE fb_id <> $1 ORDER BY created, "
-               "fb_id LIMIT $2 OFFSET $3",
-               {myId, kFriendsPage, std::max<int64_t>(0, after)})) {
+      for (const auto& row :
+           after
+               ? session.Query("SELECT fb_id, name FROM social_accounts WHERE fb_id <> $1 ORDER BY "
+                               "created, fb_id LIMIT $2 OFFSET $3",
+                               {myId, kFriendsPage, *after})
+               : std::vector<Row>{}) {
         friends.push_back({{"id", row.Text(0)}, {"name", row.Text(1)}});
       }
       Json page = {{"data", friends}};
       if (!friends.empty()) {
         page["paging"] = {
-            {"cursors", {{"after", std::to_string(after + int64_t(friends.size()))}}}};
+            {"cursors", {{"after", std::to_string(*after + int64_t(friends.size()))}}}};
       }
       reply = JsonReply(page);
     } else if (request.method == "GET" && path == "/me/apprequests") {
       Json requests = Json::array();
       for (const auto& row : session.Query(
                "SELECT r.id, r.from_fb, s.name, r.data FROM app_requests r JOIN social_accounts s "
-               "ON s.fb_id = r.from_fb WHERE r.to_fb = $1 ORDER BY r.id LIMIT 20",
-               {myId})) {
+               "ON s.fb_id = r.from_fb WHERE r.to_fb = $1 ORDER BY r.id DESC LIMIT $2",
+               {myId, kListedRequests})) {
         requests.push_back({{"id", row.Text(0)},
                             {"from", {{"id", row.Text(1)}, {"name", row.Text(2)}}},
                             {"data", row.Text(3)}});
       }
       reply = JsonReply({{"data", requests}});
     } else if (request.method == "POST" && path == "/me/apprequests") {
-      const std::string data{form.Get("data")}, message{form.Get("message")},
-          title{form.Get("title")};
-      if (!Text::IsPlain(data, 0, 1000) || !Text::IsPlain(message, 0, 200) ||
-          !Text::IsPlain(title, 0, 100)) {
-        reply = Error("bad request");
-        return;
-      }
-      std::string to;
-      std::string_view list = form.Get("to");
-      for (size_t count = 0; !list.empty() && count < 50; ++count) {
-        const size_t comma = std::min(list.find(','), list.size());
-        const std::string recipient{list.substr(0, comma)};
-        list.remove_prefix(std::min(comma + 1, list.size()));
-        if (recipient == myId ||
-            !session.One("SELECT 1 FROM social_accounts WHERE fb_id = $1", {recipient})) {
-          continue;
-        }
-        session.Run(
-            "INSERT INTO app_requests (from_fb, to_fb, message, title, data, created) "
-            "VALUES ($1, $2, $3, $4, $5, $6)",
-            {myId, recipient, message, title, data, clock()});
-        to += (to.empty() ? "" : ",") + recipient;
-      }
-      reply = JsonReply({{"request", Text::RandomHex(8)}, {"to", to}});
+      reply = SendRequests(session, myId, form, clock());
     } else if (request.method == "DELETE") {
       const auto id = Text::ToInt(path.substr(1));
       // Only the recipient's own requests go.

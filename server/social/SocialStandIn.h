@@ -21,8 +21,13 @@ class SocialStandIn {
   /// Whether the address may make one more account now; it counts the account if so.
   using NewAccounts = std::function<bool(std::string_view address)>;
 
-  /// Without `newAccounts`, any address may make accounts without end.
-  SocialStandIn(Database& database, std::function<int64_t()> clock, NewAccounts newAccounts = {});
+  /// Whether a request counted against `key` may be answered now, in the request rate.
+  using Rate = std::function<bool(std::string_view key)>;
+
+  /// Without `newAccounts`, any address may make accounts without end; without `rate`, any
+  /// device may ask as often as it likes.
+  SocialStandIn(Database& database, std::function<int64_t()> clock, NewAccounts newAccounts = {},
+                Rate rate = {});
 
   /// Nothing if the target is not one of its paths.
   std::optional<Reply> Handle(const Request& request);
@@ -36,6 +41,7 @@ class SocialStandIn {
   Database& database;
   std::function<int64_t()> clock;
   NewAccounts newAccounts;
+  Rate rate;
 };
 
 }  // namespace server

@@ -1,4 +1,10 @@
+#include <algorithm>
+#include <iostream>
+#include <optional>
+#include <stdexcept>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "server/api/Text.h"
 #include "server/store/Database.h"
@@ -180,6 +186,20 @@ constexpr std::string_view kVersions[][24] = {
     {
         // Team names are keyed by their case folded in every alphabet: see KeyNamesFolded.
     },
+    {
+        // Team names are keyed with their blanks trimmed and each run of them one space: see
+        // KeyNamesFolded.
+    },
+    {
+        // What one account may keep is capped, the oldest going first past the cap: its friends,
+        // its devices on the social network and the network's tokens for each, and the app
+        // requests it sends.
+        "ALTER TABLE friends ADD COLUMN added BIGINT NOT NULL DEFAULT 0",
+        "ALTER TABLE social_devices ADD COLUMN added BIGINT NOT NULL DEFAULT 0",
+        "ALTER TABLE social_tokens ADD COLUMN device_id TEXT NOT NULL DEFAULT ''",
+        "CREATE INDEX social_tokens_by_account ON social_tokens (fb_id)",
+        "CREATE INDEX app_requests_by_sender ON app_requests (from_fb)",
+    },
 };
 
 /// The first `count` characters of UTF-8 `text`.
@@ -193,45 +213,78 @@ std::string Letters(const std::string& text, size_t count) {
 
 constexpr size_t kLongestName = 12;
 
-/// Team `id` named `shown` and keyed by it. Where that is another team's name, it is told apart
-/// by a number, as "Bakers 2", which its owner can change.
-void Rename(Session& session, int64_t id, const std::string& shown) {
-  const auto taken = [&](const std::string& name) {
-    return session
-        .One("SELECT 1 FROM teams WHERE name_key = $1 AND id <> $2", {Text::NameKey(name), id})
-        .has_value();
-  };
-  std::string name = shown;
-  for (int number = 2; taken(name); ++number) {
-    const std::string suffix = " " + std::to_string(number);
-    name = Letters(shown, kLongestName - suffix.size()) + suffix;
+/// The teams' names as they are keyed now, with the number to try next for each name that has to
+/// be told apart: renaming many look-alikes costs one query each, not one for each number tried.
+class Names {
+ public:
+  explicit Names(Session& session) : session{session} {
+    for (const auto& row : session.Query("SELECT id, name, name_key FROM teams ORDER BY id")) {
+      teams.push_back({row.Int(0), row.Text(1), row.Text(2)});
+      owners[row.Text(2)] = row.Int(0);
+    }
   }
-  session.Run("UPDATE teams SET name = $1, name_key = $2 WHERE id = $3",
-              {name, Text::NameKey(name), id});
-}
+
+  struct Team {
+    int64_t id;
+    std::string name, key;
+  };
+  std::vector<Team> teams;  ///< In the order they were made, as they were before any renaming.
+
+  /// `team` named `shown` and keyed by it. Where that is another team's name, it is told apart by
+  /// a number, as "Bakers 2", which its owner can change.
+  void Rename(const Team& team, const std::string& shown) {
+    std::string name = shown;
+    if (IsTaken(Text::NameKey(name), team.id)) {
+      const std::string base = Text::FoldBlanks(shown);
+      int& number = next.try_emplace(Text::NameKey(base), 2).first->second;
+      do {
+        const std::string suffix = " " + std::to_string(number++);
+        name = Letters(base, kLongestName - suffix.size()) + suffix;
+      } while (IsTaken(Text::NameKey(name), team.id));
+    }
+    const std::string key = Text::NameKey(name);
+    session.Run("UPDATE teams SET name = $1, name_key = $2 WHERE id = $3", {name, key, team.id});
+    if (const auto old = owners.find(team.key); old != owners.end() && old->second == team.id) {
+      owners.erase(old);
+    }
+    owners[key] = team.id;
+  }
+
+ private:
+  bool IsTaken(const std::string& key, int64_t id) const {
+    const auto found = owners.find(key);
+    return found != owners.end() && found->second != id;
+  }
+
+  Session& session;
+  std::unordered_map<std::string, int64_t> owners;  ///< Each key kept now, and whose it is.
+  std::unordered_map<std::string, int> next;        ///< By the key of the name to number.
+};
 
 /// Team names kept before the characters that show nothing were taken out of them: each is kept
 /// and keyed as it shows.
 void KeyNamesAsShown(Session& session) {
-  for (const auto& row : session.Query("SELECT id, name FROM teams ORDER BY id")) {
-    const std::string shown = Text::WithoutInvisibles(row.Text(1));
-    if (shown == row.Text(1) || !Text::IsPlain(shown, 3, kLongestName)) continue;
-    Rename(session, row.Int(0), shown);
+  Names names{session};
+  for (const auto& team : names.teams) {
+    const std::string shown = Text::WithoutInvisibles(team.name);
+    if (shown == team.name || !Text::IsPlain(shown, 3, kLongestName)) continue;
+    names.Rename(team, shown);
   }
 }
 
-/// Team names keyed before their case was folded beyond A to Z: "ÉCOLE" and "école" were two
-/// names then. Where two are one name now, a team that was keyed so already keeps it, and of two
-/// that were not, the older.
+/// Team names keyed before their case was folded beyond A to Z, or before their blanks were:
+/// "ÉCOLE" and "école", or "Bakers" and "Bakers ", were two names then. Where two are one name
+/// now, a team that was keyed so already keeps it, and of two that were not, the older.
 void KeyNamesFolded(Session& session) {
-  for (const auto& row : session.Query("SELECT id, name, name_key FROM teams ORDER BY id")) {
-    if (Text::NameKey(row.Text(1)) != row.Text(2)) Rename(session, row.Int(0), row.Text(1));
+  Names names{session};
+  for (const auto& team : names.teams) {
+    if (Text::NameKey(team.name) != team.key) names.Rename(team, team.name);
   }
 }
 
 /// What a version does beyond its statements, where SQL alone cannot say it.
-constexpr std::pair<int64_t, void (*)(Session&)> kSteps[] = {{8, KeyNamesAsShown},
-                                                             {9, KeyNamesFolded}};
+constexpr std::pair<int64_t, void (*)(Session&)> kSteps[] = {
+    {8, KeyNamesAsShown}, {9, KeyNamesFolded}, {10, KeyNamesFolded}};
 
 std::string Dialect(std::string_view statement, std::string_view dialect) {
   std::string text{statement};
@@ -240,6 +293,91 @@ std::string Dialect(std::string_view statement, std::string_view dialect) {
                                    : "BIGINT GENERATED BY DEFAULT AS IDENTITY PRIMARY KEY";
   for (size_t at; (at = text.find("{id}")) != text.npos;) text.replace(at, 4, key);
   return text;
+}
+
+/// What a statement adds, for a check that it is there: a table, an index, or a table's column.
+struct Addition {
+  enum Kind { kTable, kIndex, kColumn } kind;
+  std::string table, name;
+
+  std::string Describe() const {
+    return kind == kColumn ? "the column " + table + "." + name
+                           : (kind == kTable ? "the table " : "the index ") + name;
+  }
+};
+
+std::optional<Addition> AdditionOf(std::string_view statement) {
+  std::vector<std::string> words;
+  for (size_t at = 0; at < statement.size() && words.size() < 6;) {
+    const size_t from = statement.find_first_not_of(" \n(", at);
+    if (from == statement.npos) break;
+    at = std::min(statement.find_first_of(" \n(", from), statement.size());
+    words.emplace_back(statement.substr(from, at - from));
+  }
+  const auto starts = [&](std::initializer_list<std::string_view> head) {
+    return words.size() >= head.size() + 1 && std::equal(head.begin(), head.end(), words.begin());
+  };
+  if (starts({"CREATE", "TABLE"})) return Addition{Addition::kTable, words[2], words[2]};
+  if (starts({"CREATE", "INDEX"})) return Addition{Addition::kIndex, "", words[2]};
+  if (starts({"ALTER", "TABLE"}) && words.size() >= 6 && words[3] == "ADD" &&
+      words[4] == "COLUMN") {
+    return Addition{Addition::kColumn, words[2], words[5]};
+  }
+  return {};  // Changes to rows, which leave nothing to look for.
+}
+
+bool IsThere(Session& session, const Addition& addition, std::string_view dialect) {
+  const bool sqlite = dialect == "sqlite";
+  switch (addition.kind) {
+    case Addition::kTable:
+      return session
+          .One(sqlite ? "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = $1"
+                      : "SELECT 1 FROM information_schema.tables WHERE table_schema = "
+                        "current_schema() AND table_name = $1",
+               {addition.name})
+          .has_value();
+    case Addition::kIndex:
+      return session
+          .One(sqlite ? "SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = $1"
+                      : "SELECT 1 FROM pg_indexes WHERE schemaname = current_schema() AND "
+                        "indexname = $1",
+               {addition.name})
+          .has_value();
+    case Addition::kColumn:
+      return session
+          .One(sqlite ? "SELECT 1 FROM pragma_table_info($1) WHERE name = $2"
+                      : "SELECT 1 FROM information_schema.columns WHERE table_schema = "
+                        "current_schema() AND table_name = $1 AND column_name = $2",
+               {addition.table, addition.name})
+          .has_value();
+  }
+  return false;
+}
+
+/// Runs what a version adds that the database lacks. A version that the database says it has is
+/// checked all the same: a database whose version was written by a build that numbered its steps
+/// otherwise would else be served, and fail at the first request that reads what it lacks. So
+/// what is missing is added, as the version would have; and a version run anew finds what it adds
+/// there already, which it keeps.
+void AddWhatIsMissing(Session& session, int64_t version, bool claimed, std::string_view dialect) {
+  for (const std::string_view statement : kVersions[version - 1]) {
+    if (statement.empty()) continue;
+    const auto addition = AdditionOf(statement);
+    if (addition ? IsThere(session, *addition, dialect) : claimed) continue;
+    try {
+      session.Run(Dialect(statement, dialect));
+    } catch (const std::exception& error) {
+      if (!claimed) throw;
+      throw std::runtime_error{"The database says its schema is at version " +
+                               std::to_string(version) + " or later, but it lacks " +
+                               addition->Describe() + ", which cannot be added (" + error.what() +
+                               "). Restore a backup, or move its data to a new database."};
+    }
+    if (claimed) {
+      std::cerr << "The database said its schema was at version " << version
+                << " or later, but it lacked " << addition->Describe() << ": added it.\n";
+    }
+  }
 }
 
 }  // namespace
@@ -258,10 +396,9 @@ void Migrate(Database& database, std::string_view dialect) {
     database.Transact([&](Session& session) {
       exclusively(session);
       const auto row = session.One("SELECT max(version) FROM schema_version");
-      if (row && row->Int(0) >= version) return;
-      for (const std::string_view statement : kVersions[version - 1]) {
-        if (!statement.empty()) session.Run(Dialect(statement, dialect));
-      }
+      const bool claimed = row && !row->IsNull(0) && row->Int(0) >= version;
+      AddWhatIsMissing(session, version, claimed, dialect);
+      if (claimed) return;
       for (const auto& [at, step] : kSteps) {
         if (at == version) step(session);
       }

@@ -218,6 +218,35 @@ TEST_P(ApiTest, AStoreAndASaveGrowOnlyToTheirCapsAndARefusedPushKeepsWhatWasStor
   EXPECT_EQ(Json::parse(save["big_i"].get<std::string>()), Json({{"first", piece}}));
 }
 
+// A database whose version was written by a build that numbered its steps otherwise: it says it
+// has every version, yet lacks what one of them adds. The server adds it at its start rather
+// than fail every login that reads it.
+TEST_P(ApiTest, ADatabaseThatClaimsAVersionItLacksIsMendedAtStart) {
+  database->Transact([](Session& session) {
+    session.Run("ALTER TABLE devices DROP COLUMN name");
+    session.Run("ALTER TABLE devices DROP COLUMN choose_against");
+    session.Run("DROP INDEX app_requests_by_sender");
+  });
+  const auto started = Open();
+  Api mended{*started, {.clock = [this] { return now; }}};
+  const std::string login =
+      "device_id=tablet&username=tablet&user_id=0&client_info=%7B%22device_name%22%3A%22Tab%22%7D";
+  const Json first = Json::parse(mended.Handle("user_login_by_device_id", login).body);
+  ASSERT_EQ(first["status"], 0) << first;
+  EXPECT_EQ(started->Read<std::string>([](Session& session) {
+    return session.One("SELECT name FROM devices WHERE device_id = 'tablet'")->Text(0);
+  }),
+            "Tab");
+  // Started once more, it finds nothing to mend and changes nothing.
+  const auto again = Open();
+  EXPECT_EQ(again->Read<int64_t>([](Session& session) {
+    return session.One("SELECT COUNT(*) FROM schema_version")->Int(0);
+  }),
+            started->Read<int64_t>([](Session& session) {
+              return session.One("SELECT COUNT(*) FROM schema_version")->Int(0);
+            }));
+}
+
 INSTANTIATE_TEST_SUITE_P(Both, ApiTest, test::kBothDatabases);
 
 }  // namespace

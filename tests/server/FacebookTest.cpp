@@ -341,6 +341,152 @@ TEST_P(FacebookTest, AppRequestsReachTheirRecipientWhoAloneDeletesThem) {
       "Bob");
 }
 
+TEST_P(FacebookTest, ThePlayersNewestRequestsAreListedAndOnesTheGameCannotReadAreRefused) {
+  const auto [bobFb, bobToken] = NewFacebook("bob", "Bob");
+  const auto ask = [&](const std::string& token, const std::string& to, const std::string& data) {
+    return Social("POST", "/graph/me/apprequests",
+                  "access_token=" + token + "&to=" + to +
+                      "&message=Mellowbrook&title=Ask+for+Lives%21&data=" + Escape(data));
+  };
+  const std::string askLives = R"({"type":"ask_lives","userId":""})";
+  const auto [eveFb, eveToken] = NewFacebook("eve", "Eve");
+  for (const std::string& junk : std::vector<std::string>{
+           "", "junk", R"({"type":"junk"})", R"(["ask_lives"])", R"({"type":["ask_lives"]})",
+           R"({"type":"ask_lives","userId":""," ":")" + std::string(200, 'x') + R"("})",
+           R"({"type":"ask_lives","userId":[[[[1]]]]})"}) {
+    EXPECT_EQ(ask(eveToken, bobFb, junk).status, 400u) << junk;
+  }
+  // Named twenty times: one request. The newest comes first.
+  std::string twenty = bobFb;
+  for (int i = 1; i < 20; ++i) twenty += "," + bobFb;
+  EXPECT_EQ(Json::parse(ask(eveToken, twenty, askLives).body)["to"], bobFb);
+  ask(eveToken, bobFb, R"({"type":"send_lives","userId":""})");
+  const auto inbox = [&] {
+    return Json::parse(
+        Social("GET", "/graph/me/apprequests?limit=20&access_token=" + bobToken).body)["data"];
+  };
+  ASSERT_EQ(inbox().size(), 2u);
+  EXPECT_EQ(inbox()[0]["data"], R"({"type":"send_lives","userId":""})");
+  // However often one friend sends, the last five of theirs are kept, and others' still show.
+  for (int i = 0; i < 30; ++i) ask(eveToken, bobFb, askLives);
+  EXPECT_EQ(inbox().size(), 5u);
+
+  // Of many friends who ask, the newest are what the screen lists, and no more are kept.
+  for (int i = 0; i < 25; ++i) {
+    const auto [fbId, token] =
+        NewFacebook("friend" + std::to_string(i), "Cook" + std::to_string(i));
+    ASSERT_EQ(ask(token, bobFb, askLives).status, 200u);
+  }
+  const Json listed = inbox();
+  ASSERT_EQ(listed.size(), 20u);
+  EXPECT_EQ(listed[0]["from"]["name"], "Cook24");
+  EXPECT_EQ(listed[19]["from"]["name"], "Cook5");  // Eve's, the oldest, went first.
+  EXPECT_EQ(database->Read<int64_t>([&](Session& session) {
+    return session.One("SELECT COUNT(*) FROM app_requests WHERE to_fb = $1", {bobFb})->Int(0);
+  }),
+            20);
+}
+
+TEST_P(FacebookTest, FollowingTheFriendsCursorsListsEachFriendOnceFromAnyStart) {
+  const auto [annFb, annToken] = NewFacebook("ann", "Ann");
+  for (const char* name : {"Bob", "Cat", "Dan"}) NewFacebook(name, name);
+  const auto page = [&](const std::string& after) {
+    return Json::parse(Social("GET", "/graph/me/friends?field=email,id,name&after=" + after +
+                                         "&access_token=" + annToken)
+                           .body);
+  };
+  for (const std::string start : {"", "0", "-1", "-9223372036854775808"}) {
+    std::vector<std::string> seen;
+    for (Json at = page(start); !at["data"].empty();
+         at = page(at["paging"]["cursors"]["after"].get<std::string>())) {
+      for (const Json& friendOf : at["data"]) seen.push_back(friendOf["name"]);
+      ASSERT_LT(seen.size(), 10u) << start;
+    }
+    EXPECT_THAT(seen, testing::UnorderedElementsAre("Bob", "Cat", "Dan")) << start;
+  }
+  // A cursor never given is past the last page, not the first.
+  for (const std::string never :
+       {"3", "9223372036854775807", "9223372036854775808", "99999999999999999999", "x"}) {
+    EXPECT_EQ(page(never)["data"], Json::array()) << never;
+  }
+}
+
+// What a script can make one account add without end: friends, devices brought by a code and
+// bound at a login, and a token at every login. Each is held to what a person has.
+TEST_P(FacebookTest, AnAccountKeepsNoMoreFriendsDevicesOrTokensThanAPersonUses) {
+  const int64_t ann = NewPlayer("phone");
+  const auto [annFb, annToken] = NewFacebook("phone", "Ann");
+  ASSERT_EQ(Login("phone", annFb, annToken, ann)["status"], 0);
+  const int64_t bob = NewPlayer("bob");
+  const auto [bobFb, bobToken] = NewFacebook("bob", "Bob");
+  ASSERT_EQ(Login("bob", bobFb, bobToken, bob)["status"], 0);
+  const auto count = [&](const std::string& sql, const Value& who) {
+    return database->Read<int64_t>(
+        [&](Session& session) { return session.One(sql, {who})->Int(0); });
+  };
+
+  for (int round = 0; round < 3; ++round) {
+    Json madeUp = Json::array();
+    for (int i = 0; i < 1000; ++i) madeUp.push_back(std::to_string(round * 1000 + i));
+    ASSERT_EQ(Call("friend_add_facebook_friends",
+                   As("phone", ann) + "&friend_fb_ids=" + Escape(madeUp.dump()))["status"],
+              0);
+    now += 1;
+  }
+  ASSERT_EQ(Call("friend_add_facebook_friends",
+                 As("phone", ann) + "&friend_fb_ids=" + Escape(Json{bobFb}.dump()))["status"],
+            0);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM friends WHERE user_id = $1", ann), 500);
+  EXPECT_EQ(Call("friend_get_all", As("phone", ann))["data"].size(), 1u);  // The newest stays.
+
+  // Logging in again and again on one device leaves it one token, and the last one works.
+  std::string token = annToken;
+  for (int i = 0; i < 30; ++i) {
+    token =
+        Json::parse(Social("POST", "/social/login", "device_id=phone&id=" + annFb).body)["token"];
+  }
+  EXPECT_EQ(count("SELECT COUNT(*) FROM social_tokens WHERE fb_id = $1", annFb), 1);
+  EXPECT_EQ(Social("GET", "/graph/me?access_token=" + annToken).status, 401u);
+  EXPECT_EQ(Social("GET", "/graph/me?access_token=" + token).status, 200u);
+
+  // New devices, each brought by a code and logged in to the game: the ten used last stay.
+  std::string lastToken;
+  for (int i = 0; i < 25; ++i) {
+    now += 1;
+    const std::string code =
+        Json::parse(Social("POST", "/social/code", "device_id=phone&id=" + annFb).body)["code"];
+    const std::string device = "tablet" + std::to_string(i);
+    lastToken = Json::parse(
+        Social("POST", "/social/login", "device_id=" + device + "&code=" + code).body)["token"];
+    ASSERT_EQ(Login(device, annFb, lastToken, 0)["status"], 0) << i;
+  }
+  EXPECT_EQ(count("SELECT COUNT(*) FROM social_devices WHERE fb_id = $1", annFb), 10);
+  EXPECT_LE(count("SELECT COUNT(*) FROM social_tokens WHERE fb_id = $1", annFb), 11);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM devices WHERE user_id = $1", ann), 10);
+  EXPECT_EQ(Call("team_me", As("tablet24", ann))["status"], 0);
+  EXPECT_EQ(Call("team_me", As("tablet0", ann))["msg"], "not_logged_in");
+  EXPECT_EQ(Social("GET", "/graph/me?access_token=" + lastToken).status, 200u);
+}
+
+TEST_P(FacebookTest, TheNetworksPathsKeepTheRequestRate) {
+  const auto [annFb, annToken] = NewFacebook("ann", "Ann");
+  SocialStandIn rated{*database,
+                      [this] { return now; },
+                      {},
+                      [this](std::string_view key) { return api->AllowRequest(key); }};
+  const auto refusedWithin = [&](const std::string& method, const std::string& target,
+                                 const std::string& body) {
+    for (int i = 0; i < 2000; ++i) {
+      if (rated.Handle({method, target, body})->status == 429) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(refusedWithin("GET", "/graph/me?access_token=" + annToken, ""));
+  EXPECT_TRUE(refusedWithin("POST", "/social/accounts", "device_id=ann"));
+  // Another device is not held back by them.
+  EXPECT_EQ(rated.Handle({"POST", "/social/accounts", "device_id=bob"})->status, 200u);
+}
+
 TEST_P(FacebookTest, TheChooserOffersADeviceOnlyItsOwnAccounts) {
   const auto [annFb, annToken] = NewFacebook("ann", "Ann");
   NewFacebook("bob", "Bob");

@@ -1,3 +1,4 @@
+#include "engine/base/ChildProcess.h"
 #include "engine/storage/Files.h"
 #include "server/Operator.h"
 #include "server/store/Database.h"
@@ -133,6 +134,7 @@ TEST_P(MailTest, AnOperatorCannotSendWhatTheGameCannotShow) {
       R"({"type":3,"quantity":1},{"type":16,"quantity":1,"map_id":1}])";
   EXPECT_GT(Send(ann, five), 0);
   EXPECT_GT(Send(ann, R"([{"type":14,"quantity":1000000,"map_id":1}])"), 0);
+  EXPECT_GT(Send(ann, R"([{"type":16,"quantity":2,"map_id":3}])"), 0);
   struct Case {
     std::string gift;
     int64_t type;
@@ -162,6 +164,17 @@ TEST_P(MailTest, AnOperatorCannotSendWhatTheGameCannotShow) {
       {R"([{"type":14,"quantity":1.5}])", 1},
       {R"([{"type":14,"quantity":300,"map_id":1},{"type":14,"quantity":7,"map_id":1}])", 1},
       {five.substr(0, five.size() - 1) + R"(,{"type":17,"quantity":2}])", 1},
+      // Worlds the game has not, and members it never reads, which every mailbox listing would
+      // carry; and a reward nested deeper than the command's parser reaches.
+      {R"([{"type":14,"quantity":5,"map_id":4}])", 1},
+      {R"([{"type":14,"quantity":5,"map_id":99}])", 1},
+      {R"([{"type":14,"quantity":5,"map_id":-1}])", 1},
+      {R"([{"type":14,"quantity":5,"map_id":"x"}])", 1},
+      {R"([{"type":14,"quantity":5,"note":")" + std::string(100'000, 'x') + R"("}])", 1},
+      {R"([{"type":14,"quantity":5,"resId":1}])", 1},
+      {R"([{"type":14,"quantity":5,"map_id":)" + std::string(60'000, '[') +
+           std::string(60'000, ']') + "}]",
+       1},
   };
   for (const auto& [gift, type] : refused) {
     EXPECT_THROW(Send(ann, gift, type), std::invalid_argument) << type << " " << gift;
@@ -182,7 +195,11 @@ TEST_P(MailTest, AnOperatorCannotSendWhatTheGameCannotShow) {
            {"Hi", "1\n2\n3\n4\n5\n6\n7", "Mellowbrook"},
            {"Hi", "Hello", ""},
            {"Hi", "Hello", std::string(25, 'F')},
-           {"Hi", "Hello", "Social"},  // The team's own: its mail shows in a team's chat alone.
+           {"Hi", "Hello", "Social"},   // The team's own: its mail shows in a team's chat alone.
+           {"Hi", "Hello", "Social "},  // And what players take for it.
+           {"Hi", "Hello", "social"},
+           {"Hi", "Hello", " SOCIAL"},
+           {"Hi", "Hello", "So\u200bcial"},
        }) {
     EXPECT_THROW(words(title, content, from), std::invalid_argument) << title << content << from;
   }
@@ -195,9 +212,44 @@ TEST_P(MailTest, AnOperatorCannotSendWhatTheGameCannotShow) {
   EXPECT_GT(fromTheTeam(R"([{"type":13,"quantity":1}])"), 0);
   EXPECT_THROW(fromTheTeam(R"([{"type":13,"quantity":3}])"), std::invalid_argument);
   EXPECT_THROW(fromTheTeam(R"([{"type":15,"quantity":1}])"), std::invalid_argument);
+  for (const char* lookAlike : {"Social ", "social", "SOCIAL", "Soc\u00adial"}) {
+    EXPECT_THROW(Operator::SendMail(*database,
+                                    {.to = ann,
+                                     .title = "A life",
+                                     .sentBy = lookAlike,
+                                     .type = 1,
+                                     .gift = R"([{"type":13,"quantity":1}])"},
+                                    now),
+                 std::invalid_argument)
+        << lookAlike;
+  }
   EXPECT_THROW(Send(ann, R"([{"type":14,"quantity":5}])", 1, now), std::invalid_argument);
   EXPECT_THROW(Send(ann, "", 0, now - 3600), std::invalid_argument);
-  EXPECT_EQ(Mailbox("ann", ann).size(), 5u);
+  EXPECT_EQ(Mailbox("ann", ann).size(), 6u);
+}
+
+// The command as an operator types it: a forgotten --to must not mail every player.
+TEST_P(MailTest, TheMailCommandSendsToEveryoneOnlyWhenToldSo) {
+  NewPlayer("ann");
+  NewPlayer("bob");
+  const auto mail = [&](std::vector<std::string> to) {
+    std::vector<std::string> command{"mail", "--title", "Hello",
+                                     IsPostgres() ? "--database" : "--data", Where()};
+    command.insert(command.end(), to.begin(), to.end());
+    engine::ChildProcess process{engine::ChildProcess::Built("mellowbrook-server"), command};
+    return process.Wait();
+  };
+  const auto mails = [&] {
+    return database->Read<int64_t>(
+        [](Session& session) { return session.One("SELECT COUNT(*) FROM mail")->Int(0); });
+  };
+  for (const auto& refused : std::vector<std::vector<std::string>>{
+           {}, {"--to", ""}, {"--to", "0"}, {"--to", "-1"}, {"--to", "everyone"}}) {
+    EXPECT_NE(mail(refused), 0) << (refused.empty() ? "" : refused[1]);
+  }
+  EXPECT_EQ(mails(), 0);
+  EXPECT_EQ(mail({"--to", "all"}), 0);
+  EXPECT_EQ(mails(), 1);
 }
 
 TEST_P(MailTest, ABannedPlayerIsRefusedUntilTheBanIsLifted) {

@@ -303,6 +303,21 @@ TEST_P(TeamsTest, APageFarPastTheLastIsEmptyOnEveryPagedList) {
   EXPECT_EQ(Do("team_top_global", bob, "&page=0")["data"].size(), 1u);
 }
 
+// With 21 teams of which 20 fill page 0, the last is alone on page 1, however the number is
+// written; what is no number at all is page 0.
+TEST_P(TeamsTest, APageNumberWithAPlusOrBlanksIsThatPage) {
+  std::vector<Player> owners;
+  for (int i = 0; i < 21; ++i) {
+    owners.push_back(Make("owner" + std::to_string(i), 10 + i));
+    Create(owners.back(), "Team " + std::to_string(i));
+  }
+  const Player bob = Make("bob");
+  for (const auto& [page, size] : std::vector<std::pair<std::string, size_t>>{
+           {"1", 1}, {"+1", 1}, {"%2B1", 1}, {"+1+", 1}, {"%2B%2B1", 20}, {"x", 20}, {"", 20}}) {
+    EXPECT_EQ(Do("team_search", bob, "&name=team&page=" + page)["data"].size(), size) << page;
+  }
+}
+
 TEST_P(TeamsTest, ANameWithCharactersThatShowNothingIsTheSameName) {
   const Player ann = Make("ann"), bob = Make("bob"), cat = Make("cat");
   Create(ann, "Bakers");
@@ -325,6 +340,26 @@ TEST_P(TeamsTest, ANameWithCharactersThatShowNothingIsTheSameName) {
   const Player dan = Make("dan");
   Create(cat, "Zo\u00eb Bakes");
   EXPECT_EQ(Call("team_create", As(dan) + TeamForm("Zoe\u0308 Bakes"))["msg"], "name_taken");
+}
+
+TEST_P(TeamsTest, ANameWithBlanksAroundOrBetweenItsWordsIsTheSameName) {
+  const Player ann = Make("ann"), bob = Make("bob"), cat = Make("cat");
+  Create(ann, "Bakers");
+  Create(cat, "Sweet Treat");
+  // Around it, and a no-break, an ideographic, a thin and a narrow space, a blank braille cell,
+  // a tab and runs of them between its words.
+  for (const std::string name :
+       {"Bakers ", " Bakers", "\u00a0Bakers", "Bakers\u3000", "\u2009Bakers", "Bakers\u2800",
+        "Sweet  Treat", "Sweet\u00a0Treat", "Sweet\u3000Treat", "Sweet\u202fTreat",
+        "Sweet\u2800Treat", " \u2800Bakers\u3000"}) {
+    const Json reply = Call("team_create", As(bob) + TeamForm(name));
+    EXPECT_EQ(reply["msg"], "name_taken") << name;
+    EXPECT_EQ(reply["status"], 2) << name;
+  }
+  EXPECT_EQ(Do("team_search", bob, "&name=" + Escape("bakers "))["data"].size(), 1u);
+  EXPECT_EQ(Do("team_search", bob, "&name=" + Escape("sweet\u3000tr"))["data"].size(), 1u);
+  // A blank inside a word is still a blank: "Bak ers" is another name.
+  EXPECT_EQ(Call("team_create", As(bob) + TeamForm("Bak ers"))["status"], 0);
 }
 
 TEST_P(TeamsTest, ANameInCapitalsIsTheSameNameInEveryAlphabet) {
@@ -384,6 +419,45 @@ TEST_P(TeamsTest, NamesKeptBeforeAreKeptAndKeyedAsTheyShowFromTheNextStart) {
                                           "Sweet Treats/sweet treats", "Sweet Trea 2/sweet trea 2",
                                           "\u00c9COLE 2/\u00e9cole 2", "\u00e9cole/\u00e9cole",
                                           "\u00c5ngstr\u00f6m/\u00e5ngstr\u00f6m"));
+}
+
+// Kept before blanks were folded, each of these was a name of its own; at the next start each
+// that now reads as a taken one is told apart by the next number that is free.
+TEST_P(TeamsTest, LookAlikesKeptBeforeBlanksWereFoldedAreNumberedInOnePass) {
+  const Player ann = Make("ann");
+  Create(ann, "Bakers");
+  std::vector<Player> owners;
+  const auto keptAsThen = [&](const std::string& name) {
+    owners.push_back(Make("owner" + std::to_string(owners.size())));
+    database->Transact([&](Session& session) {
+      const int64_t team = session.Insert(
+          "INSERT INTO teams (name, name_key, avatar_id, type, description, owner_id, "
+          "require_star, country, created) VALUES ($1, $2, 1, 0, '', $3, 0, '', 0) RETURNING id",
+          {name, Text::NameKey(name) + "#" + std::to_string(owners.size()), owners.back().id});
+      session.Run("INSERT INTO members (user_id, team_id, joined) VALUES ($1, $2, 0)",
+                  {owners.back().id, team});
+    });
+  };
+  keptAsThen("Bakers ");
+  Create(Make("zed"), "Bakers 3");  // Taken already, so skipped.
+  for (const std::string blank : {"\u00a0", "\u3000", "\u2009", "\u2800"}) {
+    keptAsThen(blank + "Bakers");
+  }
+  keptAsThen("Sweet\u3000 Cakes");  // Nobody else's: keyed anew, and kept as written.
+  database->Transact(
+      [](Session& session) { session.Run("DELETE FROM schema_version WHERE version >= 10"); });
+  const auto started = Open();
+  const auto names = started->Read<std::vector<std::string>>([](Session& session) {
+    std::vector<std::string> found;
+    for (const auto& row : session.Query("SELECT name, name_key FROM teams ORDER BY id")) {
+      found.push_back(row.Text(0) + "/" + row.Text(1));
+    }
+    return found;
+  });
+  EXPECT_THAT(names,
+              testing::ElementsAre("Bakers/bakers", "Bakers 2/bakers 2", "Bakers 3/bakers 3",
+                                   "Bakers 4/bakers 4", "Bakers 5/bakers 5", "Bakers 6/bakers 6",
+                                   "Bakers 7/bakers 7", "Sweet\u3000 Cakes/sweet cakes"));
 }
 
 TEST_P(TeamsTest, ACancelledRequestLeavesTheOwnersChat) {

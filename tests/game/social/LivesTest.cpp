@@ -239,7 +239,8 @@ TEST_F(Lives, FriendsAskForLivesAndSendThemToThoseWhoAsked) {
   game.Tap("btnAskLives").Until("SocialItemAskLives").Wait(1);
   game.Tap("btnSelectAll").Tap("btnAsk");
   ASSERT_TRUE(game.WaitFor([&] { return bob.Pending().size() == 2; }, 10));
-  EXPECT_EQ(bob.Pending()[1], (std::pair<std::string, std::string>{"ask_lives", me}));
+  // The network lists the newest first.
+  EXPECT_EQ(bob.Pending()[0], (std::pair<std::string, std::string>{"ask_lives", me}));
   EXPECT_EQ(Prefs::GetString("timeask_" + bob.id), LivesRequests::Today());
   game.Wait(1);
   EXPECT_FALSE(game.IsShown("SocialItemAskLives"));  // Asked today: offered again tomorrow.

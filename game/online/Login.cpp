@@ -83,6 +83,7 @@ void APIServerManager::ForgetAnotherServersAccount() {
   Login::SyncChoiceOpen.Delete();
   Login::SetSyncLastTime("");
   DataSyncUtils::ForgetServerVersions();
+  DataSyncUtils::ForgetAcknowledged();
   Login::SyncServer = here;
 }
 
@@ -112,9 +113,10 @@ void APIServerManager::OnDeviceLogin(APIResultBase& reply) {
   TimeUtils::SyncServerTime(login->serverTime);
   if (login->showChoicePopup == 1) {
     const APILoginResult kept = *login;
-    DoChooseData(login->allDatas, login->dataResponse.value_or(Json{}),
-                 Weak([this, kept] { CompleteDeviceLogin(kept); }), login->userId);
-    return StopSyncAfterSeconds();
+    // Before the choice: one that needs no asking starts the push again at once.
+    StopSyncAfterSeconds();
+    return DoChooseData(login->allDatas, login->dataResponse.value_or(Json{}),
+                        Weak([this, kept] { CompleteDeviceLogin(kept); }), login->userId);
   }
   CompleteDeviceLogin(*login);
   ApplyLoginFlags(*login);
@@ -142,17 +144,12 @@ void APIServerManager::ApplyLoginFlags(const APILoginResult& login) {
     if (!asLastAnswered) NeedFullPush();
     return;
   }
-  const bool pulled = DataSyncUtils::SaveData(login.allDatas);
+  const bool pulled = TakeServersSave(login.allDatas, login.userId);
   DataSyncUtils::ClearSyncDatas();
   if (!pulled) return;
   // The server takes this device's pushes again once they carry the time of the save it pulled.
   if (!login.syncLastTime.empty()) Login::SetSyncLastTime(login.syncLastTime);
-  SaveToast::Tell("Save/FromServer");
-  // The map on screen still shows, and would write back, what the pulled save replaced.
-  if (UIMapHandle::Instance && UIController::Instance) {
-    GameSetting::IDWorldMap = DataManager::GetInstance().GetNewestMapId();
-    UIController::LoadingMap(GameSetting::IDWorldMap);
-  }
+  ShowPulledSave();
 }
 
 void APIServerManager::LoginByFacebook(std::function<void()> onNoProfile) {
@@ -210,12 +207,12 @@ void APIServerManager::OnFacebookLogin(APIResultBase& reply) {
     CheckSendFriendDataToServer();
     if (login->showChoicePopup == 1) {
       const int userId = login->userId;
-      DoChooseData(login->allDatas, login->dataResponse.value_or(Json{}), Weak([userId] {
-                     TakeUserId(userId);
-                     EventManager::RaiseNetworkProfileEvent();
-                   }),
-                   userId);
-      return StopSyncAfterSeconds();
+      StopSyncAfterSeconds();  // Before the choice, as at the device's login.
+      return DoChooseData(login->allDatas, login->dataResponse.value_or(Json{}), Weak([userId] {
+                            TakeUserId(userId);
+                            EventManager::RaiseNetworkProfileEvent();
+                          }),
+                          userId);
     }
     TakeUserId(login->userId);
     EventManager::RaiseNetworkProfileEvent();
@@ -256,6 +253,7 @@ void APIServerManager::ClearLoginDatas() {
   Login::SyncForceLastDeviceId = 0;
   Login::SetSyncLastTime("");
   Login::SyncChoiceOpen.Delete();
+  DataSyncUtils::ForgetAcknowledged();
 }
 
 void APIServerManager::CheckSendFriendDataToServer() {

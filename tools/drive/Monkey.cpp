@@ -90,7 +90,8 @@ constexpr std::string_view kStoreAnswers[] = {"buy",    "buy",     "cancel",    
 /// The payments that the save records as granted, by transaction id.
 std::vector<std::string> GrantedPayments() {
   std::vector<std::string> ids;
-  for (const auto& [id, product] : game::DataSyncUtils::LocalLedger().AsObject()) ids.push_back(id);
+  const engine::Json ledger = game::DataSyncUtils::LocalLedger();
+  for (const auto& [id, product] : ledger.AsObject()) ids.push_back(id);
   return ids;
 }
 

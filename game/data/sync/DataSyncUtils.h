@@ -75,9 +75,15 @@ std::optional<std::string> PulledStore(std::string_view key, const engine::Json&
 /// copy is read, nothing is pushed. The note survives a restart.
 void NoteUnread(std::string_view category, const std::vector<std::string>& members);
 bool HasUnread();
+/// Keeps what the player changes of a store noted, member by member, so that it is applied again
+/// on the value that the server's copy fills in: what a number gained or lost (the highest for a
+/// level reached), and the last text or value set.
+void NoteChangeOfUnread(std::string_view category, std::string_view member,
+                        const engine::Json* before, const engine::Json& after);
 /// Puts what the server's save `allData` holds of each store noted in the place of the
-/// stand-ins, and forgets the notes. Nothing is taken of a save of another account than the one
-/// the notes were made under. True if anything was taken.
+/// stand-ins, with what the player changed of them since applied again, and forgets the notes.
+/// Nothing is taken of a save of another account than the one the notes were made under. True if
+/// anything was taken.
 bool TakeUnreadFromServer(std::string_view allData, int userId);
 
 // Knowing what is the player's own: the save as the server last acknowledged it, per store.

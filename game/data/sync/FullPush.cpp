@@ -28,8 +28,8 @@ Json::Object WholeSave() {
     add(model.World(id).Maps());
     add(model.World(id).dataLevelStage.Maps());
   }
-  categories.emplace_back(model.achievement.RecordsStorageKey(), model.achievement.RecordsToJson());
   categories.emplace_back(kLedgerKey, LocalLedger().Dump());
+  categories.emplace_back(model.achievement.RecordsStorageKey(), model.achievement.RecordsToJson());
   return categories;
 }
 

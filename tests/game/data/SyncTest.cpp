@@ -48,16 +48,18 @@ TEST_F(Sync, TheFullPushHoldsEveryCategoryWhole) {
   Data().SetLevelStage(2, 1, 1);
 
   const std::string push = DataSyncUtils::ToJson();
-  EXPECT_EQ(Json::Parse(push).Size(), 74u);
-  EXPECT_EQ(GetAllDatasCategory().size(), 74u);
+  EXPECT_EQ(Json::Parse(push).Size(), 75u);
+  EXPECT_EQ(GetAllDatasCategory().size(), 75u);
   EXPECT_THAT(push, testing::StartsWith(R"({"common_i":{"ch":"{}"},"common_s":{"ch":"{}"},)"
                                         R"("common_f":{"ch":"{}"},"achi_i":{"ch":"{}"},)"));
   EXPECT_THAT(push, testing::HasSubstr(R"("cr_i":{"ch":"{\"pg\":7}"})"));
   EXPECT_THAT(push, testing::HasSubstr(R"("res7_f":{"ch":"{}"},"res7_s":{"ch":"{}"},)"
                                        R"("upgr_res7":{"ch":"{\"2\":[2,3,0,0]}"},"world1_i")"));
-  EXPECT_THAT(push, testing::EndsWith(R"("lvlstg_world2_i":{"ch":"{\"1\":1}"},)"
-                                      R"("lvlstg_world2_f":{"ch":"{}"},)"
-                                      R"("lvlstg_world2_s":{"ch":"{}"},"achi":{"ch":"{}"}})"));
+  EXPECT_THAT(push,
+              testing::EndsWith(R"("lvlstg_world2_i":{"ch":"{\"1\":1}"},)"
+                                R"("lvlstg_world2_f":{"ch":"{}"},)"
+                                R"("lvlstg_world2_s":{"ch":"{}"},"IAP_TRANSACTIONS":{"ch":"{}"},)"
+                                R"("achi":{"ch":"{}"}})"));
 }
 
 // Offline, only a full push can follow, so a store that it leaves out never reaches the server.

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/base/Log.h"
 #include "engine/storage/Prefs.h"
@@ -52,14 +53,20 @@ bool IsDefault(const Json& value) {
   return value.Size() == 0;
 }
 
+/// A number as either side may hold it: an older save or server keeps some as texts.
+std::optional<double> NumberIn(const Json& value) {
+  if (value.IsNumber()) return value.AsDouble();
+  if (!value.IsString()) return std::nullopt;
+  const auto parsed = Json::TryParse(value.AsString());
+  return parsed && parsed->IsNumber() ? std::optional{parsed->AsDouble()} : std::nullopt;
+}
+
 bool Same(const Json* ours, const Json* theirs) {
   if (!ours || !theirs) return IsDefault(ours ? *ours : theirs ? *theirs : Json{});
+  if (*ours == *theirs) return true;
   // A float read back from its text may differ in its last digits.
-  if (ours->IsNumber() && theirs->IsNumber()) {
-    return std::abs(ours->AsDouble() - theirs->AsDouble()) <=
-           1e-4 * std::max(1.0, std::abs(ours->AsDouble()));
-  }
-  return *ours == *theirs;
+  const auto mine = NumberIn(*ours), other = NumberIn(*theirs);
+  return mine && other && std::abs(*mine - *other) <= 1e-4 * std::max(1.0, std::abs(*mine));
 }
 
 /// A store's text as a map; nothing readable gives the empty map.

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/storage/Settings.h"
 #include "game/data/sync/DataLoginUtils.h"
 #include "game/data/sync/DataSyncUtils.h"
@@ -33,6 +35,44 @@ TEST_F(Sync, TheLitePushHoldsEachKeysLastChangeOnly) {
                           R"("upgr_res1":"{\"ch\":{\"2\":[2,3,0,0]}}"})");
   ClearSyncDatas();
   EXPECT_EQ(ToJsonLite(), "{}");
+}
+
+// Against the copy that the server acknowledged, what a start writes, and clocks, are no progress;
+// a level, gems, an upgrade or a lite push that the server took are judged by what they hold.
+TEST_F(Sync, ProgressOfItsOwnIsWhatDiffersFromTheAcknowledgedCopy) {
+  struct Case {
+    const char* what;
+    std::function<void()> write;
+    bool isProgress;
+  };
+  const Case kCases[] = {
+      {"a start's clock", [] { Currency().TimeActiveGame = "2030/01/10 12:00:01"; }, false},
+      {"a heart's timer", [] { Currency().TimeHeart = "2030/01/10 12:03:00"; }, false},
+      {"a world never reached", [] { Data().GetDataWorld(3).UnlockState = 0; }, false},
+      {"a tutorial not yet seen", [] { Data().SetTutorial("Tutorial11", 0); }, false},
+      {"the key gate", [] { Data().GetDataWorld(1).SetInt("level_key_lock", 31); }, false},
+      {"gems put back", [] { Currency().Gems = Currency().Gems + 5 - 5; }, false},
+      {"a level won", [] { Data().GetDataWorld(1).UnlockState = 5; }, true},
+      {"gems", [] { Currency().Gems += 5; }, true},
+      {"an upgrade", [] { Data().SetItemUpgradeData(1, 2, 3); }, true},
+  };
+  DataLoginUtils::SetSyncUserId(7);
+  Currency().Gems = 40;
+  TakeAcknowledged(AcknowledgedAfter(ToJson(), true));
+  ClearSyncDatas();
+  for (const Case& each : kCases) {
+    SCOPED_TRACE(each.what);
+    EXPECT_FALSE(HasProgressOfItsOwn());
+    each.write();
+    EXPECT_EQ(HasProgressOfItsOwn(), each.isProgress);
+    // Once the server takes the lite push, it is the server's too.
+    TakeAcknowledged(AcknowledgedAfter(ToJsonLite(), false));
+    ClearSyncDatas();
+    EXPECT_FALSE(HasProgressOfItsOwn());
+  }
+  // Of another account, this device cannot tell: it goes by what was written.
+  DataLoginUtils::SetSyncUserId(8);
+  EXPECT_EQ(HasProgressOfItsOwn(), HasUnpushed());
 }
 
 TEST_F(Sync, WhatBelongsToTheDeviceIsNeverLogged) {

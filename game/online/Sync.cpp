@@ -26,11 +26,11 @@ constexpr std::string_view kSyncTimer = "DoSyncData";
 
 /// Grants on the save kept what it lacks of the payments of the other, and notes them in its
 /// ledger: in the frame of the choice or the pull, so in one commit with it, once whenever a kill
-/// comes.
+/// comes. The pack is shown as one delivered, so that she sees it come and the bars count it.
 void GrantLacked(const std::vector<std::pair<std::string, std::string>>& lacked) {
   for (const auto& [transactionId, storeId] : lacked) {
     Log::Info("The payment {} for {} is granted on the save kept", transactionId, storeId);
-    StorePacks::GrantAgain(storeId);
+    StorePacks::GrantUnasked(storeId);
     DataSyncUtils::RecordInLedger(transactionId, storeId);
   }
 }

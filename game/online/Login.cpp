@@ -138,6 +138,11 @@ void APIServerManager::CompleteDeviceLogin(const APILoginResult& login) {
 void APIServerManager::ApplyLoginFlags(const APILoginResult& login) {
   const bool asLastAnswered =
       !login.storeVersions || DataSyncUtils::TakeServerVersions(*login.storeVersions, {});
+  // A device from before the acknowledged copy was kept learns it here: the server's save is the
+  // one it last heard of.
+  if (asLastAnswered && login.needPull != 1 && !DataSyncUtils::HasAcknowledgedCopy(login.userId)) {
+    DataSyncUtils::AcknowledgePulled(login.allDatas, login.userId);
+  }
   if (login.needForcePush == 1) return NeedFullPush();
   if (login.needPull != 1) {
     // The server lost what it had been given: it is sent all again.

@@ -64,11 +64,9 @@ void APIServerManager::DoSyncAfterSeconds() {
   if (IsTimerRunning(kSyncTimer) || isRetryPushData) return;
   // A game that ended with changes the server never confirmed sends the whole save first: the
   // log of them went with it. So does one that has never heard what its server holds: the
-  // server may never have had it, or may know this device under another id; and one that keeps
-  // no acknowledged copy to tell its own progress by.
+  // server may never have had it, or may know this device under another id.
   if (!std::exchange(earlierRunChecked, true) &&
-      (DataSyncUtils::UnpushedBeforeThisRun() || !DataSyncUtils::KnowsServerVersions() ||
-       !DataSyncUtils::HasAcknowledgedCopy(Login::SyncUserId()))) {
+      (DataSyncUtils::UnpushedBeforeThisRun() || !DataSyncUtils::KnowsServerVersions())) {
     NeedFullPush();
   }
   StartTimer(kSyncTimer, 0, APIConstants::DEFAULT_TIME_SCHEDULE, [this] { DoSyncData(); });

@@ -107,9 +107,16 @@ class APIServerManager final : public Singleton<APIServerManager> {
   /// Reads the server's copy of the stores that this device could not read, and takes it.
   void TakeServersCopy();
   void OnServersCopy(APIResultBase& reply);
-  void ChooseLocal(const std::function<void()>& callBack, const engine::Json& versions);
-  void ChooseServer(const std::string& allDatas, const std::function<void()>& callBack,
+  void ChooseLocal(const std::string& allDatas, int userId, const std::function<void()>& callBack,
+                   const engine::Json& versions);
+  void ChooseServer(const std::string& allDatas, int userId, const std::function<void()>& callBack,
                     const engine::Json& versions);
+  /// Replaces this save with the server's save of `userId`, granting on it what it lacks of the
+  /// payments on this one. False, with nothing changed, if it cannot be read.
+  bool TakeServersSave(const std::string& allDatas, int userId);
+  /// Tells of a save taken from the server, and shows it where the map would show the old one.
+  static void ShowPulledSave();
+  static void ReloadShownMap();
   /// Stores an id that this server gave.
   static void TakeUserId(int id);
   Routine LookUpCountry();
@@ -119,6 +126,7 @@ class APIServerManager final : public Singleton<APIServerManager> {
   /// A push as it was when it was due, with the mark of the changes that it carries.
   struct Push {
     std::string data;
+    std::string acknowledged;  ///< The server's copy once it has taken this push.
     bool full = false;
     int forceLastDeviceId = 0;
     int fullMark = 0, forcedMark = 0;

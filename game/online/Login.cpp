@@ -83,6 +83,7 @@ void APIServerManager::ForgetAnotherServersAccount() {
   Login::SyncChoiceOpen.Delete();
   Login::SetSyncLastTime("");
   DataSyncUtils::ForgetServerVersions();
+  DataSyncUtils::ForgetAcknowledged();
   Login::SyncServer = here;
 }
 
@@ -112,9 +113,10 @@ void APIServerManager::OnDeviceLogin(APIResultBase& reply) {
   TimeUtils::SyncServerTime(login->serverTime);
   if (login->showChoicePopup == 1) {
     const APILoginResult kept = *login;
-    DoChooseData(login->allDatas, login->dataResponse.value_or(Json{}),
-                 Weak([this, kept] { CompleteDeviceLogin(kept); }), login->userId);
-    return StopSyncAfterSeconds();
+    // Before the choice: one that needs no asking starts the push again at once.
+    StopSyncAfterSeconds();
+    return DoChooseData(login->allDatas, login->dataResponse.value_or(Json{}),
+                        Weak([this, kept] { CompleteDeviceLogin(kept); }), login->userId);
   }
   // An account without a save takes the new one.
   if (DataSyncUtils::IsBegunAnew() && !login->allDatas.empty()) return SettleBegunAnew(*login);
@@ -125,8 +127,8 @@ void APIServerManager::OnDeviceLogin(APIResultBase& reply) {
 
 // The server sees the device that last pushed and asks for no pull, but the account may hold all
 // that she made before her files were lost: the new save is never pushed over it. It takes the
-// account's quietly, or, if she has bought anything on it or won more than the account holds, she
-// chooses.
+// account's quietly, with what she paid for on the new one, or, if she has won more on it than the
+// account holds, she chooses.
 void APIServerManager::SettleBegunAnew(const APILoginResult& login) {
   if (DataSyncUtils::HasMadeBeyond(login.allDatas)) {
     const APILoginResult kept = login;
@@ -160,23 +162,23 @@ void APIServerManager::CompleteDeviceLogin(const APILoginResult& login) {
 void APIServerManager::ApplyLoginFlags(const APILoginResult& login) {
   const bool asLastAnswered =
       !login.storeVersions || DataSyncUtils::TakeServerVersions(*login.storeVersions, {});
+  // A device from before the acknowledged copy was kept learns it here: the server's save is the
+  // one it last heard of.
+  if (asLastAnswered && login.needPull != 1 && !DataSyncUtils::HasAcknowledgedCopy(login.userId)) {
+    DataSyncUtils::AcknowledgePulled(login.allDatas, login.userId);
+  }
   if (login.needForcePush == 1) return NeedFullPush();
   if (login.needPull != 1) {
     // The server lost what it had been given: it is sent all again.
     if (!asLastAnswered) NeedFullPush();
     return;
   }
-  const bool pulled = DataSyncUtils::SaveData(login.allDatas);
+  const bool pulled = TakeServersSave(login.allDatas, login.userId);
   DataSyncUtils::ClearSyncDatas();
   if (!pulled) return;
   // The server takes this device's pushes again once they carry the time of the save it pulled.
   if (!login.syncLastTime.empty()) Login::SetSyncLastTime(login.syncLastTime);
-  SaveToast::Tell("Save/FromServer");
-  // The map on screen still shows, and would write back, what the pulled save replaced.
-  if (UIMapHandle::Instance && UIController::Instance) {
-    GameSetting::IDWorldMap = DataManager::GetInstance().GetNewestMapId();
-    UIController::LoadingMap(GameSetting::IDWorldMap);
-  }
+  ShowPulledSave();
 }
 
 void APIServerManager::LoginByFacebook(std::function<void()> onNoProfile) {
@@ -234,12 +236,12 @@ void APIServerManager::OnFacebookLogin(APIResultBase& reply) {
     CheckSendFriendDataToServer();
     if (login->showChoicePopup == 1) {
       const int userId = login->userId;
-      DoChooseData(login->allDatas, login->dataResponse.value_or(Json{}), Weak([userId] {
-                     TakeUserId(userId);
-                     EventManager::RaiseNetworkProfileEvent();
-                   }),
-                   userId);
-      return StopSyncAfterSeconds();
+      StopSyncAfterSeconds();  // Before the choice, as at the device's login.
+      return DoChooseData(login->allDatas, login->dataResponse.value_or(Json{}), Weak([userId] {
+                            TakeUserId(userId);
+                            EventManager::RaiseNetworkProfileEvent();
+                          }),
+                          userId);
     }
     TakeUserId(login->userId);
     EventManager::RaiseNetworkProfileEvent();
@@ -280,6 +282,7 @@ void APIServerManager::ClearLoginDatas() {
   Login::SyncForceLastDeviceId = 0;
   Login::SetSyncLastTime("");
   Login::SyncChoiceOpen.Delete();
+  DataSyncUtils::ForgetAcknowledged();
 }
 
 void APIServerManager::CheckSendFriendDataToServer() {

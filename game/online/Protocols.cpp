@@ -45,9 +45,9 @@ void APIPushData::InitPostData() {
     AddField("client_info", Login::ClientDataToJson());
     AddField("basic_info", Login::BasicDataToJson());
   }
-  // Whether the device holds progress that the server has not confirmed: if another device has
-  // pushed since, the player then chooses which save to keep, rather than losing this one.
-  AddField("unpushed", DataSyncUtils::HasUnpushed() ? "1" : "0");
+  // Whether the device holds progress that the server has not acknowledged, by content: if
+  // another device has pushed since, the player may then have to choose, rather than lose it.
+  AddField("unpushed", DataSyncUtils::HasProgressOfItsOwn() ? "1" : "0");
 }
 
 void APIForceAvarID::InitPostData() {

@@ -24,16 +24,21 @@ namespace {
 
 constexpr std::string_view kSyncTimer = "DoSyncData";
 
-/// What the store delivered while the choice was open, on top of the save just pulled. It lands
-/// in the frame of the pull, so in one commit with it: once, whenever a kill comes.
-void GrantDeliveredDuringChoice() {
-  const Json delivered =
-      Json::TryParse(Login::SyncChoiceDeliveries.Get()).value_or(Json{Json::Array{}});
-  if (delivered.IsArray()) {
-    for (const Json& storeId : delivered.AsArray()) {
-      if (storeId.IsString()) StorePacks::GrantAgain(storeId.AsString());
-    }
+/// Grants on the save kept what it lacks of the payments of the other, and notes them in its
+/// ledger: in the frame of the choice or the pull, so in one commit with it, once whenever a kill
+/// comes. The pack is shown as one delivered, so that she sees it come and the bars count it.
+void GrantLacked(const std::vector<std::pair<std::string, std::string>>& lacked) {
+  for (const auto& [transactionId, storeId] : lacked) {
+    Log::Info("The payment {} for {} is granted on the save kept", transactionId, storeId);
+    StorePacks::GrantUnasked(storeId);
+    DataSyncUtils::RecordInLedger(transactionId, storeId);
   }
+}
+
+/// The two saves in brief look alike: the player could not tell what she chooses between.
+bool LookAlike(const StorageData& local, const StorageData& server) {
+  return local.playerGem == server.playerGem && local.levelId == server.levelId &&
+         local.mapId == server.mapId && local.coins == server.coins;
 }
 
 /// Codes that say the server was not reached, or not in a state to answer.
@@ -107,7 +112,9 @@ void APIServerManager::SendAPIPushData(bool allData, int forceLastDeviceId) {
   // A full push reads every store, and one may have turned out not to read just now.
   if (DataSyncUtils::HasUnread()) return NeedFullPush();
   ++pushesInFlight;
+  std::string acknowledged = DataSyncUtils::AcknowledgedAfter(data, allData);
   Push push{.data = std::move(data),
+            .acknowledged = std::move(acknowledged),
             .full = allData,
             .forceLastDeviceId = forceLastDeviceId,
             .fullMark = fullPushMark,
@@ -146,13 +153,11 @@ void APIServerManager::OnPush(APIResultBase& reply, const Push& sent) {
     // full one must not take it away.
     if (sent.forceLastDeviceId == 1 && sent.forcedMark == forcedPushMark) {
       Login::SyncForceLastDeviceId = 0;
-      // The save she chose is the server's, with what the store delivered meanwhile. Until
-      // then another device's push may open the choice again, and they are granted again on
-      // whichever save she keeps that time.
-      Login::SyncChoiceDeliveries.Delete();
     }
     if (sent.full && sent.fullMark == fullPushMark) Login::SyncAllDatas = 0;
     Login::SetSyncLastTime(push->lastTimeSync);
+    // What it holds now is what this device measures its own progress against.
+    DataSyncUtils::TakeAcknowledged(sent.acknowledged);
     // A server that lost writes, or went back to a backup, took this push on an older copy.
     if (push->storeVersions &&
         !DataSyncUtils::TakeServerVersions(*push->storeVersions, sent.carried)) {
@@ -208,13 +213,31 @@ void APIServerManager::OnServersCopy(APIResultBase& reply) {
                                                          isRead ? login->userId : 0);
   // The log holds the stand-ins: the whole save goes instead, as it is now.
   NeedFullPush();
-  if (!taken) return;
+  if (taken) ShowPulledSave();
+}
+
+void APIServerManager::ShowPulledSave() {
   SaveToast::Tell("Save/FromServer");
-  // The map on screen still shows, and would write back, what the server's copy replaced.
+  ReloadShownMap();
+}
+
+void APIServerManager::ReloadShownMap() {
+  // The map on screen still shows, and would write back, what the pulled save replaced.
   if (UIMapHandle::Instance && UIController::Instance) {
     GameSetting::IDWorldMap = DataManager::GetInstance().GetNewestMapId();
     UIController::LoadingMap(GameSetting::IDWorldMap);
   }
+}
+
+bool APIServerManager::TakeServersSave(const std::string& allDatas, int userId) {
+  const Json ours = DataSyncUtils::LocalLedger();
+  const Json parted = DataSyncUtils::AcknowledgedLedger(userId);
+  if (!DataSyncUtils::SaveData(allDatas)) return false;
+  DataSyncUtils::AcknowledgePulled(allDatas, userId);
+  // What it holds now is the server's: only what comes next is this device's own.
+  DataSyncUtils::MarkPushed();
+  GrantLacked(DataSyncUtils::LackedPayments(DataSyncUtils::LocalLedger(), ours, parted));
+  return true;
 }
 
 void APIServerManager::DoChooseData(const std::string& allDatas, const engine::Json& dataResponse,
@@ -223,20 +246,45 @@ void APIServerManager::DoChooseData(const std::string& allDatas, const engine::J
   const StorageData local = DataSyncUtils::GetLocalStorageData();
   IsChooseData = true;
   EventManager::RaiseBeforeChooseDataEvent();
+  const Json& versions = dataResponse["store_versions"];
+  const auto keepLocal = Weak([this, allDatas, callBack, versions, userId] {
+    ChooseLocal(allDatas, userId, callBack, versions);
+  });
+  const auto keepServer = Weak([this, allDatas, callBack, versions, userId] {
+    ChooseServer(allDatas, userId, callBack, versions);
+  });
+  // Of the same account, the choice is only for progress made on both sides since they parted,
+  // and only where she can tell the two apart; otherwise the side with progress is kept, this one
+  // where it is both. A save of another account, as a login with the network brings, is always
+  // hers to choose.
+  if (DataSyncUtils::HasAcknowledgedCopy(userId)) {
+    const bool theirs = DataSyncUtils::ServerMadeProgress(allDatas, userId);
+    const bool ours = DataSyncUtils::HasProgressOfItsOwn();
+    if (!theirs || (ours && LookAlike(local, server))) {
+      return ChooseLocal(allDatas, userId, callBack, versions);
+    }
+    if (!ours) {
+      ChooseServer(allDatas, userId, callBack, versions);
+      return ReloadShownMap();
+    }
+  }
   // Until the player chooses, even across a restart.
   Login::SyncChoiceOpen = Login::SyncLoginType == Login::kLoginByFacebook ? Login::kLoginByFacebook
                                                                           : Login::kLoginByDevice;
-  const Json& versions = dataResponse["store_versions"];
-  ChooseDataController::Open(
-      local, server, userId, Weak([this, callBack, versions] { ChooseLocal(callBack, versions); }),
-      Weak([this, allDatas, callBack, versions] { ChooseServer(allDatas, callBack, versions); }));
+  ChooseDataController::Open(local, server, userId, keepLocal, keepServer);
 }
 
-void APIServerManager::ChooseLocal(const std::function<void()>& callBack, const Json& versions) {
+void APIServerManager::ChooseLocal(const std::string& allDatas, int userId,
+                                   const std::function<void()>& callBack, const Json& versions) {
   if (callBack) callBack();
   IsChooseData = false;
   Login::SyncChoiceOpen.Delete();
-  // The forced push that follows takes the device's save whole.
+  // The forced push that follows takes the device's save whole, with what it lacked of the
+  // payments on the other.
+  const Json theirs = DataSyncUtils::LedgerOf(
+      Json::TryParse(allDatas).value_or(Json{})[DataSyncUtils::kLedgerKey].Text());
+  GrantLacked(DataSyncUtils::LackedPayments(DataSyncUtils::LocalLedger(), theirs,
+                                            DataSyncUtils::AcknowledgedLedger(userId)));
   if (versions.IsObject()) DataSyncUtils::TakeServerVersions(versions, {});
   NeedForcedPush();
   DataSyncUtils::ClearSyncDatas();
@@ -244,18 +292,13 @@ void APIServerManager::ChooseLocal(const std::function<void()>& callBack, const 
   EventManager::RaiseAfterChooseDataEvent();
 }
 
-void APIServerManager::ChooseServer(const std::string& allDatas,
+void APIServerManager::ChooseServer(const std::string& allDatas, int userId,
                                     const std::function<void()>& callBack, const Json& versions) {
   IsChooseData = false;
   Login::SyncChoiceOpen.Delete();
   if (versions.IsObject()) DataSyncUtils::TakeServerVersions(versions, {});
   NeedForcedPush();
-  if (DataSyncUtils::SaveData(allDatas)) {
-    SaveToast::Tell("Save/FromServer");
-    // What it holds now is the server's: only what comes next is this device's own.
-    DataSyncUtils::MarkPushed();
-    GrantDeliveredDuringChoice();
-  }
+  if (TakeServersSave(allDatas, userId)) SaveToast::Tell("Save/FromServer");
   // The new user id before anything that pushes or reloads on the event.
   if (callBack) callBack();
   DataSyncUtils::ClearSyncDatas();

@@ -3,14 +3,13 @@
 #include <fmt/format.h>
 
 #include <cmath>
-#include <sstream>
 
 #include "engine/storage/Json.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/GameConstan.h"
 #include "game/core/ProductIds.h"
 #include "game/core/setting/Services.h"
-#include "game/data/sync/DataLoginUtils.h"
+#include "game/data/sync/DataSyncUtils.h"
 #include "game/data/tables/ConnectDB.h"
 #include "game/maphub/UIMapHandle.h"
 #include "game/rewards/RewardIAP2020.h"
@@ -63,40 +62,6 @@ const ProductId* const kCatalogue[] = {
     &IAP_SeasonPass,
     &IAP_SeasonPassSale,
 };
-
-/// The transaction ids granted lately, so that a payment delivered again grants nothing. The store
-/// stops delivering one once it is confirmed, so the last few suffice.
-constexpr PrefValue<std::string> kGrantedTransactions{"IAP_TRANSACTIONS"};
-constexpr size_t kTransactionsKept = 64;
-
-std::vector<std::string> GrantedTransactions() {
-  std::vector<std::string> ids;
-  std::istringstream list{kGrantedTransactions.Get()};
-  for (std::string id; std::getline(list, id, ',');) {
-    if (!id.empty()) ids.push_back(id);
-  }
-  return ids;
-}
-
-bool WasGranted(const std::string& transactionId) {
-  return std::ranges::count(GrantedTransactions(), transactionId) > 0;
-}
-
-void RecordGranted(const std::string& transactionId) {
-  std::vector<std::string> ids = GrantedTransactions();
-  ids.push_back(transactionId);
-  if (ids.size() > kTransactionsKept) ids.erase(ids.begin(), ids.end() - kTransactionsKept);
-  kGrantedTransactions = fmt::format("{}", fmt::join(ids, ","));
-}
-
-/// The save that this grant went into may yet be replaced by the server's.
-void NoteDeliveredDuringChoice(const std::string& storeId) {
-  using engine::Json;
-  Json delivered = Json::TryParse(DataLoginUtils::SyncChoiceDeliveries.Get()).value_or(Json{});
-  if (!delivered.IsArray()) delivered = Json::Array{};
-  delivered.Add(storeId);
-  DataLoginUtils::SyncChoiceDeliveries = delivered.Dump();
-}
 
 }  // namespace
 
@@ -221,14 +186,15 @@ void IAPControler::BuyProductID(const std::string& productId, Action onSuccess) 
 }
 
 void IAPControler::ProcessPurchase(const platform::StorePayment& payment) {
-  if (WasGranted(payment.transactionId)) {
+  if (DataSyncUtils::IsInLedger(payment.transactionId)) {
     // Granted before a kill: the save has it, so only the store is still to be told.
     confirmations.push_back({payment.transactionId, Prefs::MarkChanges()});
     return;
   }
   Grant(payment);
-  RecordGranted(payment.transactionId);  // In the frame of the grant, so in its transaction.
-  if (DataLoginUtils::SyncChoiceOpen.Exists()) NoteDeliveredDuringChoice(payment.storeId);
+  // In the frame of the grant, so in its transaction. The ledger travels with the save, so a
+  // save that the player takes from another device is granted what it lacks of it.
+  DataSyncUtils::RecordInLedger(payment.transactionId, payment.storeId);
   confirmations.push_back({payment.transactionId, Prefs::MarkChanges()});
   GameSetting::RemoveLoadAds();
 }

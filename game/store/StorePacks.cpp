@@ -250,9 +250,4 @@ void GrantUnasked(std::string_view storeId) {
   Log::Warning("A payment for {}, which no pack holds, granted nothing", storeId);
 }
 
-void GrantAgain(std::string_view storeId) {
-  if (const auto pack = ForProduct(storeId)) return Grant(*pack);
-  Log::Warning("A payment for {}, which no pack holds, was not granted again", storeId);
-}
-
 }  // namespace game::StorePacks

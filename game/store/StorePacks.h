@@ -76,9 +76,6 @@ void GrantAndShow(const Pack& pack);
 void RememberRestaurant(std::string_view storeId);
 /// For a payment that no screen asked for: the product's pack, and its popup.
 void GrantUnasked(std::string_view storeId);
-/// The product's pack once more, without its popup: a payment delivered while the player chose
-/// between two saves, on top of the one that she took.
-void GrantAgain(std::string_view storeId);
 
 }  // namespace StorePacks
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/Settings.h"
+#include "platform/Device.h"
 #include "platform/store/TestStoreSheet.h"
 
 namespace platform {
@@ -25,6 +26,7 @@ namespace {
 
 constexpr char kLedgerFile[] = "test-store.json";
 constexpr char kPriceTable[] = "tables/TestStorePrices.json";
+constexpr size_t kAccountLength = 8;
 constexpr char kDefaultCurrency[] = "USD";
 
 /// What the store remembers between runs, as a real one keeps it on its servers: every charge, and
@@ -41,6 +43,7 @@ struct Ledger {
     const auto json = text ? Json::TryParse(*text) : std::nullopt;
     if (!json || !json->IsObject()) return ledger;
     ledger.next = (*json)["next"].IntOr(1);
+    ledger.account = (*json)["account"].StringOr("");
     for (const Json& id : (*json)["charged"].AsArray()) ledger.charged.push_back(id.AsString());
     for (const Json& entry : (*json)["unconfirmed"].AsArray()) {
       ledger.unconfirmed.push_back({entry["transaction"].AsString(), entry["product"].AsString()});
@@ -54,12 +57,17 @@ struct Ledger {
     for (const auto& [transaction, product] : unconfirmed) {
       waiting.push_back(Json::Object{{"transaction", transaction}, {"product", product}});
     }
-    const Json json = Json::Object{
-        {"next", next}, {"charged", std::move(chargedIds)}, {"unconfirmed", std::move(waiting)}};
+    const Json json = Json::Object{{"next", next},
+                                   {"account", account},
+                                   {"charged", std::move(chargedIds)},
+                                   {"unconfirmed", std::move(waiting)}};
     Files::Write(Files::DataFolder() / kLedgerFile, json.Dump());
   }
 
   int next = 1;
+  /// Of this store's account, in every transaction id: a real store's ids are unique to it,
+  /// and the player's two devices, each with a store of its own, must not give the same one.
+  std::string account;
   std::vector<std::string> charged;
   std::vector<Unconfirmed> unconfirmed;
 };
@@ -230,7 +238,8 @@ void TestStore::Answered(const std::string& storeId, Answer answer) {
 
 std::string TestStore::Charge(const std::string& storeId) {
   Ledger ledger = Ledger::Load();
-  const std::string transaction = fmt::format("TEST-{:06}", ledger.next++);
+  if (ledger.account.empty()) ledger.account = Device::NewGuid().substr(0, kAccountLength);
+  const std::string transaction = fmt::format("TEST-{}-{:06}", ledger.account, ledger.next++);
   ledger.charged.push_back(storeId);
   ledger.unconfirmed.push_back({transaction, storeId});
   ledger.Save();

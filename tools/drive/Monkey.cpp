@@ -1,7 +1,6 @@
 #include "tools/drive/Monkey.h"
 
 #include <charconv>
-#include <sstream>
 
 #include "engine/base/PerRun.h"
 #include "engine/base/Problems.h"
@@ -18,6 +17,7 @@
 #include "game/core/setting/LevelState.h"
 #include "game/core/setting/Stage.h"
 #include "game/data/save/DataManager.h"
+#include "game/data/sync/DataSyncUtils.h"
 #include "game/level/GameManage.h"
 #include "game/maphub/UIMapHandle.h"
 #include "game/social/mail/MailClaims.h"
@@ -90,19 +90,19 @@ constexpr std::string_view kStoreAnswers[] = {"buy",    "buy",     "cancel",    
 /// The payments that the save records as granted, by transaction id.
 std::vector<std::string> GrantedPayments() {
   std::vector<std::string> ids;
-  std::istringstream list{Prefs::GetString("IAP_TRANSACTIONS")};
-  for (std::string id; std::getline(list, id, ',');) {
-    if (!id.empty()) ids.push_back(id);
-  }
+  const engine::Json ledger = game::DataSyncUtils::LocalLedger();
+  for (const auto& [id, product] : ledger.AsObject()) ids.push_back(id);
   return ids;
 }
 
-/// The test store numbers its transactions from 1, so the nth charge is "TEST-00000n".
+/// The test store numbers its transactions from 1 after its account, so the nth charge ends in
+/// "-00000n".
 std::optional<size_t> ChargeNumber(std::string_view transactionId) {
   constexpr std::string_view kPrefix = "TEST-";
   size_t number = 0;
-  if (!transactionId.starts_with(kPrefix)) return std::nullopt;
-  const auto digits = transactionId.substr(kPrefix.size());
+  const size_t dash = transactionId.rfind('-');
+  if (!transactionId.starts_with(kPrefix) || dash == std::string_view::npos) return std::nullopt;
+  const auto digits = transactionId.substr(dash + 1);
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
   if (error != std::errc{} || end != digits.data() + digits.size()) return std::nullopt;
   return number;
@@ -348,18 +348,19 @@ void Monkey::CheckGrants() {
   const std::vector<std::string> granted = GrantedPayments();
   const size_t charged = platform::TestStore::Charged().size();
   const std::vector<std::string> waiting = platform::TestStore::Unconfirmed();
-  const std::set<std::string> grantedSet(granted.begin(), granted.end());
+  std::set<size_t> grantedNumbers, waitingNumbers;
   purchasesGranted = static_cast<int>(granted.size());
   for (const std::string& id : granted) {
     const auto number = ChargeNumber(id);
     if (!number || *number < 1 || *number > charged) Problem("{} was granted, never charged", id);
+    if (number) grantedNumbers.insert(*number);
   }
-  // The save keeps only the latest grants, so older ones cannot be looked up.
-  if (granted.size() >= 64) return;
+  for (const std::string& id : waiting) {
+    if (const auto number = ChargeNumber(id)) waitingNumbers.insert(*number);
+  }
   for (size_t number = 1; number <= charged; ++number) {
-    const std::string id = fmt::format("TEST-{:06}", number);
-    if (!grantedSet.contains(id) && std::ranges::count(waiting, id) == 0) {
-      Problem("{} was charged and confirmed, but never granted", id);
+    if (!grantedNumbers.contains(number) && !waitingNumbers.contains(number)) {
+      Problem("The charge {} was confirmed, but never granted", number);
     }
   }
   const int counted = game::DataManager::GetInstance().GetDataCurrency().CountPurchase;

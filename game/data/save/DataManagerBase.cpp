@@ -26,7 +26,7 @@ Json ReadValuesOf(const Json& stored, ValueMap::Unread& unread) {
 template <class T>
 T GetOrStore(ValueMap& map, std::string_view key, T defaultValue) {
   if (const Json* value = map.Values().Find(key)) return engine::FromJson<T>(*value);
-  map.Set(key, defaultValue);
+  map.SetDefault(key, defaultValue);
   return defaultValue;
 }
 

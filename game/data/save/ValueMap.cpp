@@ -132,9 +132,17 @@ std::optional<ValueMap::Parsed> ValueMap::Parse(std::string_view storageKey, std
 const Json& ValueMap::Values() { return Loaded(); }
 
 void ValueMap::Set(std::string_view key, const Json& value, const Json& reported) {
+  const Json* before = Loaded().Find(key);
+  DataSyncUtils::NoteChangeOfUnread(storageKey, key, before, value);
   Loaded().Set(key, value);
   Save();
   DataSyncUtils::AddChangedKey(storageKey, key, reported);
+}
+
+void ValueMap::SetDefault(std::string_view key, const Json& value) {
+  Loaded().Set(key, value);
+  Save();
+  DataSyncUtils::AddChangedKey(storageKey, key, value);
 }
 
 void ValueMap::Delete(std::string_view key) {

@@ -52,6 +52,9 @@ class ValueMap {
   /// Stores the value and reports it to the change log, in the form `reported` if that is given.
   void Set(std::string_view key, const engine::Json& value) { Set(key, value, value); }
   void Set(std::string_view key, const engine::Json& value, const engine::Json& reported);
+  /// Stores a default that a read missed. Reported like `Set`, but it is no change of the
+  /// player's: on a member that did not read it stands in for what the server's copy gives.
+  void SetDefault(std::string_view key, const engine::Json& value);
   void Delete(std::string_view key);
 
   /// None of these three is reported. Only `Clear` touches the preference.

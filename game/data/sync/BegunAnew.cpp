@@ -16,8 +16,6 @@ using engine::Json;
 /// 1 from the start at which the save was begun anew until the server's account has been heard.
 /// Never pushed, and kept through a pull.
 constexpr char kBegunAnewKey[] = "SyncBegunAnew";
-/// The payments granted on this device, which are hers whatever the stars say.
-constexpr char kGrantedKey[] = "IAP_TRANSACTIONS";
 
 }  // namespace
 
@@ -28,8 +26,8 @@ bool IsBegunAnew() { return engine::Prefs::GetInt(kBegunAnewKey) == 1; }
 void ForgetBegunAnew() { engine::Prefs::DeleteKey(kBegunAnewKey); }
 
 bool HasMadeBeyond(std::string_view allDatas) {
-  // A payment is hers whatever the account holds.
-  if (!engine::Prefs::GetString(kGrantedKey).empty()) return true;
+  // Payments are no progress to choose between: whichever save is kept is granted what it lacks
+  // of the other's ledger.
   const Json save = Json::TryParse(allDatas).value_or(Json{});
   const auto member = [&](const std::string& store, const char* name) {
     return Json::TryParse(save[store].Text()).value_or(Json{})[name].IntOr(0);

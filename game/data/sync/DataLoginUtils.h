@@ -37,10 +37,6 @@ inline constexpr PrefValue<std::string> SyncServer{"SyncServer"};
 /// While a choice between two saves waits for the player: the kind of login that opened it, so
 /// that a game closed meanwhile logs in the same way at its next start and asks again.
 inline constexpr PrefValue<int> SyncChoiceOpen{"SyncChoiceOpen"};
-/// The products that the store delivered while that choice was open, as a JSON array of their
-/// store ids: granted again on top of the server's save if she takes it. Saved with the grant,
-/// and emptied once the server has taken the save she chose.
-inline constexpr PrefValue<std::string> SyncChoiceDeliveries{"SyncChoiceDeliveries"};
 
 std::string PlayerCountry();
 inline constexpr PrefValue<std::string> PlayerCity{"player_city"};

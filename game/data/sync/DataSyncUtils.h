@@ -75,9 +75,15 @@ std::optional<std::string> PulledStore(std::string_view key, const engine::Json&
 /// copy is read, nothing is pushed. The note survives a restart.
 void NoteUnread(std::string_view category, const std::vector<std::string>& members);
 bool HasUnread();
+/// Keeps what the player changes of a store noted, member by member, so that it is applied again
+/// on the value that the server's copy fills in: what a number gained or lost (the highest for a
+/// level reached), and the last text or value set.
+void NoteChangeOfUnread(std::string_view category, std::string_view member,
+                        const engine::Json* before, const engine::Json& after);
 /// Puts what the server's save `allData` holds of each store noted in the place of the
-/// stand-ins, and forgets the notes. Nothing is taken of a save of another account than the one
-/// the notes were made under. True if anything was taken.
+/// stand-ins, with what the player changed of them since applied again, and forgets the notes.
+/// Nothing is taken of a save of another account than the one the notes were made under. True if
+/// anything was taken.
 bool TakeUnreadFromServer(std::string_view allData, int userId);
 
 // A save begun anew, because the files were lost or unreadable.
@@ -89,9 +95,46 @@ void NoteBegunAnew();
 bool IsBegunAnew();
 /// Once the server has said what the account holds, and the save is settled.
 void ForgetBegunAnew();
-/// Whether she has bought anything on this save, or won more than the server's save `allDatas`
-/// holds.
+/// Whether she has won more on this save than the server's save `allDatas` holds. What she paid
+/// for is not counted: the ledger brings it to whichever save is kept.
 bool HasMadeBeyond(std::string_view allDatas);
+
+// Knowing what is the player's own: the save as the server last acknowledged it, per store.
+
+/// Every synced store with the text of its whole map, as a full push carries it.
+engine::Json WholeSaveStores();
+/// Whether this device keeps the server's acknowledged copy of the account `userId`.
+bool HasAcknowledgedCopy(int userId);
+/// The acknowledged copy as it will be once the server has taken the push `pushData`; empty when
+/// the push alone cannot tell it. Taken with `TakeAcknowledged` once the server accepts it.
+std::string AcknowledgedAfter(std::string_view pushData, bool full);
+void TakeAcknowledged(std::string_view copy);
+/// The save just pulled from the account `userId` is the acknowledged copy.
+void AcknowledgePulled(std::string_view allData, int userId);
+void ForgetAcknowledged();
+/// Whether the player made progress here that the server has not acknowledged: progress members
+/// that differ from the acknowledged copy. Bookkeeping (sessions, clocks, timers) never counts.
+bool HasProgressOfItsOwn();
+/// Whether the server's save `allData` of the account `userId` holds progress made elsewhere
+/// since this device last heard from it; true when this device cannot tell.
+bool ServerMadeProgress(std::string_view allData, int userId);
+
+// The ledger of payments: {transaction id: store id} of every payment granted on this save. It
+// travels with the save, but it is not progress to choose between: whichever save is kept, what
+// it lacks of the other's ledger is granted on it, once.
+
+inline constexpr char kLedgerKey[] = "IAP_TRANSACTIONS";
+engine::Json LedgerOf(std::string_view text);
+engine::Json LocalLedger();
+/// The ledger of the acknowledged copy of `userId`; empty if there is none.
+engine::Json AcknowledgedLedger(int userId);
+bool IsInLedger(std::string_view transactionId);
+void RecordInLedger(std::string_view transactionId, std::string_view storeId);
+/// The payments of `other` that the kept save lacks, leaving out those both had when they parted
+/// (`acknowledged`) and those whose product is unknown.
+std::vector<std::pair<std::string, std::string>> LackedPayments(const engine::Json& kept,
+                                                                const engine::Json& other,
+                                                                const engine::Json& acknowledged);
 
 // Choosing.
 

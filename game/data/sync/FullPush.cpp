@@ -28,6 +28,7 @@ Json::Object WholeSave() {
     add(model.World(id).Maps());
     add(model.World(id).dataLevelStage.Maps());
   }
+  categories.emplace_back(kLedgerKey, LocalLedger().Dump());
   categories.emplace_back(model.achievement.RecordsStorageKey(), model.achievement.RecordsToJson());
   return categories;
 }
@@ -39,6 +40,8 @@ std::string ToJson() {
   for (const auto& [category, text] : WholeSave()) push.Ensure(category).Set("ch", text);
   return push.Dump();
 }
+
+Json WholeSaveStores() { return Json{WholeSave()}; }
 
 std::vector<std::string> GetAllDatasCategory() {
   std::vector<std::string> names;

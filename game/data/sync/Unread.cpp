@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/Log.h"
 #include "engine/storage/Prefs.h"
@@ -11,9 +12,67 @@ namespace {
 
 using engine::Json;
 
-/// {"user": the account, "stores": {category: [member], ...}}, where no member means the whole
-/// store. Never pushed; a pull, which takes the server's copy of everything, wipes it.
+/// {"user": the account, "stores": {category: [member], ...}, "changes": {category: {member:
+/// change}}}, where no member means the whole store. A change is {"add": n}, {"most": n} or
+/// {"to": value}. Never pushed; a pull, which takes the server's copy of everything, wipes it.
 constexpr char kUnreadKey[] = "SyncUnread";
+
+Json ReadNote() {
+  Json note = Json::TryParse(engine::Prefs::GetString(kUnreadKey)).value_or(Json{});
+  return note.IsObject() && note["stores"].IsObject() ? note : Json{};
+}
+
+/// A level reached or the stars of a stage only ever go up: what she reached since stands if it
+/// is the higher. Any other number is a balance, and what she gained or spent is kept.
+bool IsHighest(std::string_view category, std::string_view member) {
+  return member == "unlock" || category.starts_with("lvlstg_");
+}
+
+/// Whether what the player writes to the member is to be applied again on the server's copy.
+bool IsNoted(const Json& note, std::string_view category, std::string_view member) {
+  const Json* noted = note.IsNull() ? nullptr : note["stores"].Find(category);
+  if (!noted || !noted->IsArray()) return false;
+  return noted->Size() == 0 || std::ranges::count(noted->AsArray(), Json(member)) > 0;
+}
+
+Json Changed(std::string_view category, std::string_view member, const Json& earlier,
+             const Json* before, const Json& after) {
+  const bool isNumber = after.IsNumber() && (!before || before->IsNumber());
+  if (!isNumber) return Json::Object{{"to", after}};
+  if (IsHighest(category, member)) {
+    const double most = earlier["most"].IsNumber() ? earlier["most"].AsDouble() : after.AsDouble();
+    return Json::Object{{"most", std::max(most, after.AsDouble())}};
+  }
+  const double added = earlier["add"].IsNumber() ? earlier["add"].AsDouble() : 0;
+  return Json::Object{{"add", added + after.AsDouble() - (before ? before->AsDouble() : 0)}};
+}
+
+/// The server's value of a member with what she changed of it since.
+Json Applied(const Json& theirs, const Json& change, bool isInt) {
+  if (change.Has("to")) return change["to"];
+  const double value = theirs.IsNumber() ? theirs.AsDouble() : 0;
+  const double result = change.Has("most") ? std::max(value, change["most"].AsDouble())
+                                           : value + change["add"].AsDouble();
+  if (isInt) return Json(static_cast<int64_t>(std::llround(result)));
+  return Json(result);
+}
+
+/// The saved text `text` with her changes applied again on each member that the server's copy
+/// `server` gave.
+std::string WithHerChanges(const std::string& text, std::string_view server, const Json& changes) {
+  if (!changes.IsObject()) return text;
+  Json map = Json::TryParse(text).value_or(Json{});
+  const Json theirs = Json::TryParse(server).value_or(Json{});
+  if (!map.IsObject() || !theirs.IsObject()) return text;
+  for (const auto& [member, change] : changes.AsObject()) {
+    const Json* value = theirs.Find(member);
+    if (!value || !map.Has(member)) continue;
+    const bool isInt = value->IsInt() && !change["add"].IsNull() &&
+                       std::trunc(change["add"].AsDouble()) == change["add"].AsDouble();
+    map.Set(member, Applied(map[member], change, isInt || (value->IsInt() && change.Has("most"))));
+  }
+  return map.Dump();
+}
 
 }  // namespace
 
@@ -40,6 +99,17 @@ void NoteUnread(std::string_view category, const std::vector<std::string>& membe
 
 bool HasUnread() { return engine::Prefs::HasKey(kUnreadKey); }
 
+void NoteChangeOfUnread(std::string_view category, std::string_view member, const Json* before,
+                        const Json& after) {
+  if (!HasUnread()) return;
+  Json note = ReadNote();
+  if (!IsNoted(note, category, member) || (before && *before == after)) return;
+  Json& changes = note.Ensure("changes").Ensure(category);
+  const Json earlier = changes[member];
+  changes.Set(member, Changed(category, member, earlier, before, after));
+  engine::Prefs::SetString(kUnreadKey, note.Dump());
+}
+
 bool TakeUnreadFromServer(std::string_view allData, int userId) {
   const Json note = Json::TryParse(engine::Prefs::GetString(kUnreadKey)).value_or(Json{});
   engine::Prefs::DeleteKey(kUnreadKey);
@@ -60,7 +130,11 @@ bool TakeUnreadFromServer(std::string_view allData, int userId) {
     }
     const auto text = ValueMap::WithServersCopy(category, stored.value_or(""), names);
     if (!text) continue;
-    engine::Prefs::SetString(category, *text);
+    const Json* changes = note.Find("changes") ? note["changes"].Find(category) : nullptr;
+    // Where the server holds none of the store, what she did goes on what its stand-ins were held
+    // to.
+    engine::Prefs::SetString(
+        category, changes ? WithHerChanges(*text, stored.value_or(*text), *changes) : *text);
     ++changed;
     if (stored) ++taken;
   }

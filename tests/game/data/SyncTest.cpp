@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/storage/Settings.h"
 #include "game/data/sync/DataLoginUtils.h"
 #include "game/data/sync/DataSyncUtils.h"
@@ -35,6 +37,44 @@ TEST_F(Sync, TheLitePushHoldsEachKeysLastChangeOnly) {
   EXPECT_EQ(ToJsonLite(), "{}");
 }
 
+// Against the copy that the server acknowledged, what a start writes, and clocks, are no progress;
+// a level, gems, an upgrade or a lite push that the server took are judged by what they hold.
+TEST_F(Sync, ProgressOfItsOwnIsWhatDiffersFromTheAcknowledgedCopy) {
+  struct Case {
+    const char* what;
+    std::function<void()> write;
+    bool isProgress;
+  };
+  const Case kCases[] = {
+      {"a start's clock", [] { Currency().TimeActiveGame = "2030/01/10 12:00:01"; }, false},
+      {"a heart's timer", [] { Currency().TimeHeart = "2030/01/10 12:03:00"; }, false},
+      {"a world never reached", [] { Data().GetDataWorld(3).UnlockState = 0; }, false},
+      {"a tutorial not yet seen", [] { Data().SetTutorial("Tutorial11", 0); }, false},
+      {"the key gate", [] { Data().GetDataWorld(1).SetInt("level_key_lock", 31); }, false},
+      {"gems put back", [] { Currency().Gems = Currency().Gems + 5 - 5; }, false},
+      {"a level won", [] { Data().GetDataWorld(1).UnlockState = 5; }, true},
+      {"gems", [] { Currency().Gems += 5; }, true},
+      {"an upgrade", [] { Data().SetItemUpgradeData(1, 2, 3); }, true},
+  };
+  DataLoginUtils::SetSyncUserId(7);
+  Currency().Gems = 40;
+  TakeAcknowledged(AcknowledgedAfter(ToJson(), true));
+  ClearSyncDatas();
+  for (const Case& each : kCases) {
+    SCOPED_TRACE(each.what);
+    EXPECT_FALSE(HasProgressOfItsOwn());
+    each.write();
+    EXPECT_EQ(HasProgressOfItsOwn(), each.isProgress);
+    // Once the server takes the lite push, it is the server's too.
+    TakeAcknowledged(AcknowledgedAfter(ToJsonLite(), false));
+    ClearSyncDatas();
+    EXPECT_FALSE(HasProgressOfItsOwn());
+  }
+  // Of another account, this device cannot tell: it goes by what was written.
+  DataLoginUtils::SetSyncUserId(8);
+  EXPECT_EQ(HasProgressOfItsOwn(), HasUnpushed());
+}
+
 TEST_F(Sync, WhatBelongsToTheDeviceIsNeverLogged) {
   Model().common.SetString("Rate", "yes");
   Model().social.teamName = "Bakers";
@@ -48,16 +88,18 @@ TEST_F(Sync, TheFullPushHoldsEveryCategoryWhole) {
   Data().SetLevelStage(2, 1, 1);
 
   const std::string push = DataSyncUtils::ToJson();
-  EXPECT_EQ(Json::Parse(push).Size(), 74u);
-  EXPECT_EQ(GetAllDatasCategory().size(), 74u);
+  EXPECT_EQ(Json::Parse(push).Size(), 75u);
+  EXPECT_EQ(GetAllDatasCategory().size(), 75u);
   EXPECT_THAT(push, testing::StartsWith(R"({"common_i":{"ch":"{}"},"common_s":{"ch":"{}"},)"
                                         R"("common_f":{"ch":"{}"},"achi_i":{"ch":"{}"},)"));
   EXPECT_THAT(push, testing::HasSubstr(R"("cr_i":{"ch":"{\"pg\":7}"})"));
   EXPECT_THAT(push, testing::HasSubstr(R"("res7_f":{"ch":"{}"},"res7_s":{"ch":"{}"},)"
                                        R"("upgr_res7":{"ch":"{\"2\":[2,3,0,0]}"},"world1_i")"));
-  EXPECT_THAT(push, testing::EndsWith(R"("lvlstg_world2_i":{"ch":"{\"1\":1}"},)"
-                                      R"("lvlstg_world2_f":{"ch":"{}"},)"
-                                      R"("lvlstg_world2_s":{"ch":"{}"},"achi":{"ch":"{}"}})"));
+  EXPECT_THAT(push,
+              testing::EndsWith(R"("lvlstg_world2_i":{"ch":"{\"1\":1}"},)"
+                                R"("lvlstg_world2_f":{"ch":"{}"},)"
+                                R"("lvlstg_world2_s":{"ch":"{}"},"IAP_TRANSACTIONS":{"ch":"{}"},)"
+                                R"("achi":{"ch":"{}"}})"));
 }
 
 // Offline, only a full push can follow, so a store that it leaves out never reaches the server.

@@ -7,6 +7,7 @@
 #include "game/core/ProductIds.h"
 #include "game/core/setting/Services.h"
 #include "game/data/save/DataManager.h"
+#include "game/data/sync/DataSyncUtils.h"
 #include "game/data/tables/ConnectDB.h"
 #include "game/rewards/RewardIAP2020.h"
 #include "game/store/IAPControler.h"
@@ -239,16 +240,20 @@ TEST(StoreRedelivery, APaymentHeldOverIsGrantedInFullWhenTheGameStartsAfresh) {
 TEST(StoreRedelivery, ARecordedPaymentDeliveredAgainIsConfirmedWithoutASecondGrant) {
   Files::TemporaryFolder folder;
   int gems = 0;
+  std::string transaction;
   {
     Shopper game{folder.Path()};
     BuyGemPack(1);
     game.Until("btnBuy").Tap("btnBuy").Wait(1);
     gems = GameConstan::GetGem();
+    const Json granted = DataSyncUtils::LocalLedger();
+    ASSERT_EQ(granted.Size(), 1u);
+    transaction = granted.AsObject().front().first;
   }
   // As if the game had died after saving the grant and before telling the store.
   const auto ledger = folder / "test-store.json";
   Json json = Json::Parse(*Files::Read(ledger));
-  json.Set("unconfirmed", Json::Array{Json::Object{{"transaction", "TEST-000001"},
+  json.Set("unconfirmed", Json::Array{Json::Object{{"transaction", transaction},
                                                    {"product", GameConstan::IAP_GEM_PACK1.Get()}}});
   Files::Write(ledger, json.Dump());
   {

@@ -66,18 +66,25 @@ TEST_F(TwoDevices, APlayerTakesTheirSaveToASecondDevice) {
   EXPECT_EQ(Balances("bob"), annBalances);
   EXPECT_EQ(players.Pref("bob", "SyncForceLastDeviceId"), 0);  // Its save is the server's now.
 
-  // The first device plays on, and its push is refused: it holds a win that the server never
-  // saw, so the player is asked, and here takes the save that now counts.
+  // The first device plays on, and its push is refused: Bob took the save and made nothing of
+  // his own since, so her win is simply taken, without a question, and Bob follows.
   Do("stop ann");
   Do("start ann");
-  players.WinAndReturn("ann", 21);
-  Do("ann: until ChooseDataController 20");
-  Do("ann: wait 1");
-  Do(fmt::format("ann: tap {}", players.Find("ann", "btnChoose", "serverDataItemUI")));
+  Do("ann: level 1 21 3");
+  EXPECT_TRUE(Do("ann: cook")["won"].AsBool());
+  Do("ann: until btnTaptpContinue 30");
+  Do("ann: wait 4");
+  players.Tap("ann", "btnTaptpContinue");
   Do("ann: wait 10");
-  players.ClearPopups("ann");
+  EXPECT_EQ(players.Count("ann", "ChooseDataController"), 0);
   EXPECT_EQ(players.Pref("ann", "SyncUserId"), account);
-  EXPECT_EQ(Balances("ann"), Balances("bob"));
+  EXPECT_EQ(players.Stored("ann", "world1_i")["unlock"].IntOr(0), 22);
+  // The social tutorial that the new level brings stays open on the map: no restart that clears
+  // it, only one that starts again.
+  Do("stop bob");
+  Do("start bob");
+  EXPECT_TRUE(players.Eventually("bob", [&] { return Balances("bob") == Balances("ann"); }));
+  EXPECT_EQ(players.Count("bob", "ChooseDataController"), 0);
   EXPECT_EQ(Do("ann: problems"), Json{Json::Array{}});
   EXPECT_EQ(Do("bob: problems"), Json{Json::Array{}});
 }

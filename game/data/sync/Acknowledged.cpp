@@ -1,0 +1,189 @@
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "engine/base/Log.h"
+#include "engine/storage/Prefs.h"
+#include "game/data/sync/DataLoginUtils.h"
+#include "game/data/sync/DataSyncUtils.h"
+#include "game/data/sync/KeptKeys.h"
+
+namespace game::DataSyncUtils {
+namespace {
+
+using engine::Json;
+
+/// {"user": the account, "stores": {category: the text of its map as the server holds it}}: the
+/// save as the server last acknowledged it. Never pushed; only an accepted push or a pull writes
+/// it, so what differs from it is what the player made here that the server has not seen.
+constexpr char kAcknowledgedKey[] = "SyncAcknowledged";
+
+/// Members that only count or time: the newer side wins them quietly, and they never make a
+/// device one with progress of its own. A member that names a clock is one wherever it stands.
+constexpr std::string_view kBookkeeping[] = {
+    "newUser",     // Set by the login to what the server holds or lacks.
+    "invited_by",  // Who invited her, copied from the login's preferences.
+    "SESSION_COUNT",
+    "OpenOffer",
+    "TIME_INFINITY_HEART",
+    "level_key_lock",  // Which level the key gate stands at: the tables' doing, not hers.
+    "SSP_TIME_START",
+    "NumAdsDecoMissionWatched",
+};
+/// Stores that are neither progress nor bookkeeping: the ledger of payments, merged on its own.
+constexpr std::string_view kNotProgress[] = {kLedgerKey};
+
+bool NamesAClock(std::string_view member) {
+  std::string lower{member};
+  std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  return lower.find("time") != std::string::npos;
+}
+
+bool IsBookkeeping(std::string_view member) {
+  return std::ranges::count(kBookkeeping, member) > 0 || NamesAClock(member);
+}
+
+/// What a member absent on one side is taken to be: a start writes such defaults into maps that
+/// had none, and that is no progress.
+bool IsDefault(const Json& value) {
+  if (value.IsNull()) return true;
+  if (value.IsNumber()) return value.AsDouble() == 0;
+  if (value.IsBool()) return !value.AsBool();
+  if (value.IsString()) return value.AsString().empty();
+  return value.Size() == 0;
+}
+
+/// A number as either side may hold it: an older save or server keeps some as texts.
+std::optional<double> NumberIn(const Json& value) {
+  if (value.IsNumber()) return value.AsDouble();
+  if (!value.IsString()) return std::nullopt;
+  const auto parsed = Json::TryParse(value.AsString());
+  return parsed && parsed->IsNumber() ? std::optional{parsed->AsDouble()} : std::nullopt;
+}
+
+bool Same(const Json* ours, const Json* theirs) {
+  if (!ours || !theirs) return IsDefault(ours ? *ours : theirs ? *theirs : Json{});
+  if (*ours == *theirs) return true;
+  // A float read back from its text may differ in its last digits.
+  const auto mine = NumberIn(*ours), other = NumberIn(*theirs);
+  return mine && other && std::abs(*mine - *other) <= 1e-4 * std::max(1.0, std::abs(*mine));
+}
+
+/// A store's text as a map; nothing readable gives the empty map.
+Json MapOf(const Json* text) {
+  if (!text) return Json::Object{};
+  const Json map = text->IsString() ? Json::TryParse(text->AsString()).value_or(Json{}) : *text;
+  return map.IsObject() ? map : Json::Object{};
+}
+
+/// The first progress member in which the two saves differ, as "store/member"; empty if none.
+std::string ProgressDifference(const Json& ours, const Json& theirs) {
+  std::vector<std::string> stores;
+  for (const Json* side : {&ours, &theirs}) {
+    for (const auto& [store, text] : side->AsObject()) {
+      if (std::ranges::count(stores, store) == 0) stores.push_back(store);
+    }
+  }
+  for (const std::string& store : stores) {
+    if (IsIgnoredKey(store, {}) || std::ranges::count(kNotProgress, store) > 0) continue;
+    const Json mine = MapOf(ours.Find(store)), other = MapOf(theirs.Find(store));
+    for (const Json* side : {&mine, &other}) {
+      for (const auto& [member, value] : side->AsObject()) {
+        if (IsBookkeeping(member)) continue;
+        if (!Same(mine.Find(member), other.Find(member))) return store + "/" + member;
+      }
+    }
+  }
+  return {};
+}
+
+Json Acknowledged() {
+  const Json known = Json::TryParse(engine::Prefs::GetString(kAcknowledgedKey)).value_or(Json{});
+  return known.IsObject() && known["stores"].IsObject() ? known : Json{};
+}
+
+/// The copy of the account `user`, or nothing if this device keeps none of that account.
+const Json* AcknowledgedStores(const Json& known, int user) {
+  return !known.IsNull() && known["user"] == Json(user) ? &known["stores"] : nullptr;
+}
+
+/// Applies one store's push to its map as the server does: a text of {"ch", "del"} changes
+/// members, an object whose "ch" is a text replaces the map.
+void ApplyPushed(Json& map, const Json& change) {
+  if (change.IsObject() && change["ch"].IsString()) {
+    map = MapOf(&change["ch"]);
+    return;
+  }
+  const Json lite = MapOf(&change);
+  if (lite["ch"].IsObject()) {
+    for (const auto& [member, value] : lite["ch"].AsObject()) map.Set(member, value);
+  }
+  if (lite["del"].IsArray()) {
+    for (const Json& member : lite["del"].AsArray()) map.Remove(member.Text());
+  }
+}
+
+}  // namespace
+
+bool HasAcknowledgedCopy(int userId) { return AcknowledgedStores(Acknowledged(), userId); }
+
+std::string AcknowledgedAfter(std::string_view pushData, bool full) {
+  const Json pushed = Json::TryParse(pushData).value_or(Json{});
+  Json known = Acknowledged();
+  const int user = DataLoginUtils::SyncUserId();
+  // A lite push on a copy that this device never had tells only part of the server's copy.
+  if (!pushed.IsObject() || (!full && !AcknowledgedStores(known, user))) return {};
+  if (full || !AcknowledgedStores(known, user))
+    known = Json::Object{{"user", user}, {"stores", Json::Object{}}};
+  Json& stores = known.Ensure("stores");
+  for (const auto& [store, change] : pushed.AsObject()) {
+    Json map = MapOf(stores.Find(store));
+    ApplyPushed(map, change);
+    stores.Set(store, map.Dump());
+  }
+  return known.Dump();
+}
+
+void TakeAcknowledged(std::string_view copy) {
+  if (!copy.empty()) engine::Prefs::SetString(kAcknowledgedKey, copy);
+}
+
+void AcknowledgePulled(std::string_view allData, int userId) {
+  const Json save = Json::TryParse(allData).value_or(Json{});
+  if (!save.IsObject()) return;
+  Json stores = Json::Object{};
+  for (const auto& [store, text] : save.AsObject()) {
+    if (!store.empty() && !IsIgnoredKey(store, {})) stores.Set(store, MapOf(&text).Dump());
+  }
+  TakeAcknowledged(Json(Json::Object{{"user", userId}, {"stores", std::move(stores)}}).Dump());
+}
+
+void ForgetAcknowledged() { engine::Prefs::DeleteKey(kAcknowledgedKey); }
+
+bool HasProgressOfItsOwn() {
+  const Json known = Acknowledged();
+  const Json* acknowledged = AcknowledgedStores(known, DataLoginUtils::SyncUserId());
+  // A device that never heard what its server holds goes by whether anything was written.
+  if (!acknowledged) return HasUnpushed();
+  const std::string difference = ProgressDifference(WholeSaveStores(), *acknowledged);
+  if (!difference.empty()) engine::Log::Info("Progress of its own, in {} at least", difference);
+  return !difference.empty();
+}
+
+bool ServerMadeProgress(std::string_view allData, int userId) {
+  const Json known = Acknowledged();
+  const Json* acknowledged = AcknowledgedStores(known, userId);
+  const Json save = Json::TryParse(allData).value_or(Json{});
+  if (!acknowledged || !save.IsObject()) return true;
+  const std::string difference = ProgressDifference(save, *acknowledged);
+  if (!difference.empty()) engine::Log::Info("The server's save made progress, in {}", difference);
+  return !difference.empty();
+}
+
+Json AcknowledgedLedger(int userId) {
+  const Json known = Acknowledged();
+  const Json* acknowledged = AcknowledgedStores(known, userId);
+  return acknowledged ? LedgerOf((*acknowledged)[kLedgerKey].Text()) : Json{Json::Object{}};
+}
+
+}  // namespace game::DataSyncUtils

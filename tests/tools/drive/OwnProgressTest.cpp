@@ -1,0 +1,139 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "engine/storage/Json.h"
+#include "tests/support/drive/OneAccount.h"
+
+namespace tools {
+namespace {
+
+using engine::Json;
+
+/// What each device holds of its own is judged by content against what the server last
+/// acknowledged: starts, sessions and clocks never make a device one with progress, a win is
+/// simply taken where the other device made nothing, and a paid pack survives any choice.
+class OwnProgress : public OneAccount {
+ protected:
+  bool ServerReaches(std::string_view game, int64_t account, int unlocked) {
+    return players->Eventually(
+        game, [&] { return OnServer(account).unlocked == unlocked; }, std::chrono::seconds{20});
+  }
+
+  /// The payments on the account's save as the server keeps it, by product.
+  std::vector<std::string> LedgerOnServer(int64_t account) {
+    std::vector<std::string> products;
+    const Json ledger = ServerStore(account, "IAP_TRANSACTIONS");
+    for (const auto& [id, product] : ledger.AsObject()) {
+      products.push_back(product.Text());
+    }
+    return products;
+  }
+
+  /// Ann wins a level and is sold a pack while offline; Bob buys one online. Whichever save she
+  /// keeps, `side`, holds both packs, once, on both devices and on the server, across restarts.
+  void BothPacksOnTheKeptSave(std::string_view side) {
+    const int64_t account = OneAccountOnTwoDevices();
+    Do("stop ann");
+    Do("start ann");
+    Do("ann: online off");
+    players->WinAndReturn("ann", 4);
+    const int before = OnDevice("ann").gems;
+    Do(fmt::format("ann: store deliver {}", kGemPack));
+    Do("ann: wait 3");
+    BackToTheMap("ann");
+    const int pack = OnDevice("ann").gems - before;
+    ASSERT_GT(pack, 0);
+    const Progress offline = OnDevice("ann");
+
+    EXPECT_EQ(BuyGems("bob"), pack);
+    ASSERT_TRUE(players->Eventually("bob", [&] { return OnServer(account) == OnDevice("bob"); }));
+    const Progress bought = OnDevice("bob");
+
+    Do("ann: online on");
+    Do("ann: until ChooseDataController 30");
+    Do("ann: wait 1");
+    Choose("ann", side);
+    Do("ann: wait 8");
+    BackToTheMap("ann");
+    Progress kept = side == "local" ? offline : bought;
+    kept.gems += pack;
+    EXPECT_EQ(OnDevice("ann"), kept);
+    EXPECT_TRUE(players->Eventually("ann", [&] { return OnServer(account) == kept; }));
+    EXPECT_THAT(LedgerOnServer(account), testing::ElementsAre(kGemPack, kGemPack));
+    // The test store's receipts: one pack charged on each device.
+    EXPECT_EQ(Do("ann: purchases"), Json{Json::Array{Json{kGemPack}}});
+    EXPECT_EQ(Do("bob: purchases"), Json{Json::Array{Json{kGemPack}}});
+
+    // Bob follows without a question, and nothing is granted again by a restart.
+    players->Restart("bob");
+    Do("bob: wait 8");
+    EXPECT_FALSE(IsAsked("bob"));
+    EXPECT_EQ(OnDevice("bob"), kept);
+    players->Restart("ann");
+    Do("ann: wait 8");
+    EXPECT_EQ(OnDevice("ann"), kept);
+    EXPECT_EQ(OnServer(account), kept);
+    ExpectNoProblems();
+  }
+};
+
+TEST_P(OwnProgress, ADeviceWithNothingOfItsOwnIsNeverAskedAndTheOtherDevicesWinsAreTaken) {
+  const int64_t account = OneAccountOnTwoDevices();
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(fmt::format("round {}", round));
+    // Bob only starts the game: what a start writes is no progress of his.
+    players->Restart("bob");
+    Do("bob: wait 8");
+    EXPECT_FALSE(IsAsked("bob"));
+    EXPECT_EQ(OnDevice("bob"), OnServer(account));
+
+    // Ann, started again, wins a level: Bob made nothing since, so her push is simply taken.
+    Do("stop ann");
+    Do("start ann");
+    players->WinAndReturn("ann", 4 + round);
+    EXPECT_TRUE(ServerReaches("ann", account, 5 + round));
+    EXPECT_FALSE(IsAsked("ann"));
+  }
+  players->Restart("bob");
+  Do("bob: wait 8");
+  EXPECT_FALSE(IsAsked("bob"));
+  EXPECT_EQ(OnDevice("bob"), OnDevice("ann"));
+  ExpectNoProblems();
+}
+
+TEST_P(OwnProgress, BothOnlineHerWinsReachTheServerAndAChoiceDueOpensInTheRunningGame) {
+  const int64_t account = OneAccountOnTwoDevices();
+  Do("bob: wait 6");  // Bob's start reaches the server before Ann plays.
+  // Neither game is started again from here on.
+  WinNextLevel("ann", 4);
+  WinNextLevel("ann", 5);
+  EXPECT_TRUE(ServerReaches("ann", account, 6));
+  EXPECT_FALSE(IsAsked("ann"));
+
+  // Bob, who has not heard of those, wins a level too, in a tunnel: now both sides made progress,
+  // and he is asked as soon as his line is back, in the game that he is playing.
+  Do("bob: online off");
+  WinNextLevel("bob", 4);
+  Do("bob: online on");
+  Do("bob: until ChooseDataController 20");
+  Do("bob: wait 1");
+  EXPECT_THAT(players->Text("bob", "localDataItemUI/Image/Image/txtLevel"),
+              testing::HasSubstr("5"));
+  EXPECT_THAT(players->Text("bob", "serverDataItemUI/Image/Image/txtLevel"),
+              testing::HasSubstr("6"));
+  Choose("bob", "server");
+  Do("bob: wait 8");
+  BackToTheMap("bob");
+  EXPECT_EQ(OnDevice("bob").unlocked, 6);
+  EXPECT_FALSE(IsAsked("ann"));
+  ExpectNoProblems();
+}
+
+TEST_P(OwnProgress, SheKeepsHerOwnSaveWithBothPacks) { BothPacksOnTheKeptSave("local"); }
+
+TEST_P(OwnProgress, SheTakesTheOtherSaveWithBothPacks) { BothPacksOnTheKeptSave("server"); }
+
+INSTANTIATE_TEST_SUITE_P(Both, OwnProgress, test::kBothDatabases);
+
+}  // namespace
+}  // namespace tools

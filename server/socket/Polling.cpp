@@ -79,7 +79,7 @@ awaitable<bool> HearPosted(std::shared_ptr<SocketSession> session, std::string b
     rest.remove_prefix(end + 1);
   }
   // Its answer waits while the address is owed, and with it the client's next post.
-  co_await AwaitShare(session, owed);
+  if (owed.count() > 0) co_await AwaitShare(session, owed);
   co_return true;
 }
 

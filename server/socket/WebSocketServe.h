@@ -181,7 +181,8 @@ boost::asio::awaitable<void> SocketHub::Core::ServeOn(Stream stream, Upgrade req
     const std::string frame = co_await socket_detail::ReadText(session->ws, buffer);
     if (frame.empty() || !Hear(*session, frame, events, limits)) break;
     // What the address has sent past its share waits in the network, unread.
-    co_await AwaitShare(session, session->Spend(frame.size(), frame.starts_with("42")));
+    const auto owed = session->Spend(frame.size(), frame.starts_with("42"));
+    if (owed.count() > 0) co_await AwaitShare(session, owed);
   }
   session->connection = nullptr;
   session->Close();

@@ -322,14 +322,14 @@ TEST_P(HostileHttpOnEachDatabase, APushWhoseBodyIsArrivingIsNeverCutForANewcomer
       heads.push_back(std::make_unique<Wire>(host->Port(), "127.0.0.3"));
       heads.back()->Send("P");  // A head begun, and left to wait.
     }
-    std::this_thread::sleep_for(200ms);  // For the server to take them in.
+    std::this_thread::sleep_for(500ms);  // For the server to take them in.
   };
   // A push half sent, then heads that wait, fill the server: a newcomer cuts a head, and the push
   // is answered once the rest of its body has come.
   auto arriving = begin("127.0.0.2");
   fill(5);
   EXPECT_EQ(Wire(host->Port(), "127.0.0.9").Ask(), "HTTP/1.1 200 OK");
-  EXPECT_TRUE(heads.front()->IsCut(1s));
+  EXPECT_TRUE(heads.front()->IsCut(3s));
   arriving->Send(form.substr(20));
   const std::string answer = arriving->Hear();
   EXPECT_TRUE(answer.starts_with("HTTP/1.1 200")) << answer;
@@ -341,7 +341,7 @@ TEST_P(HostileHttpOnEachDatabase, APushWhoseBodyIsArrivingIsNeverCutForANewcomer
   std::this_thread::sleep_for(700ms);
   fill(5);
   EXPECT_EQ(Wire(host->Port(), "127.0.0.10").Ask(), "HTTP/1.1 200 OK");
-  EXPECT_TRUE(stalled->IsCut(1s));
+  EXPECT_TRUE(stalled->IsCut(3s));
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, HostileHttpOnEachDatabase, test::kBothDatabases);

@@ -3,20 +3,28 @@
 #include <sys/resource.h>
 
 #include <algorithm>
-#include <list>
+#include <set>
 #include <unordered_set>
 
 namespace server {
 
 /// The counts, shared with the tickets so that a connection may outlive the server's ledger.
 struct LedgerBook {
+  using Clock = std::chrono::steady_clock;
+  /// What an address sends on the team channel, against its share.
+  struct Share {
+    double events = 0, bytes = 0;
+    Clock::time_point filled{};
+  };
   struct Open {
     size_t http = 0, sockets = 0;
+    Share share;
   };
-  /// A connection that waits for a request, and how to end it.
+  /// A connection that waits, and how to end it.
   struct Waiting {
-    uint64_t id;
+    Clock::time_point cuttable;  ///< From when it may be cut.
     std::string address;
+    bool socket;
     std::function<void()> cut;
   };
 
@@ -25,9 +33,9 @@ struct LedgerBook {
   std::unordered_map<std::string, Open> open;
   size_t all = 0;
   uint64_t lastId = 0;
-  /// The connections that wait, the longest waiting first.
-  std::list<Waiting> waiting;
-  std::unordered_map<uint64_t, std::list<Waiting>::iterator> waitingById;
+  /// The connections that wait, by id, and in the order in which they may be cut.
+  std::unordered_map<uint64_t, Waiting> waiting;
+  std::set<std::pair<Clock::time_point, uint64_t>> byCuttable;
   /// Connections cut and counted no more, which have not gone yet.
   std::unordered_set<uint64_t> cut;
 
@@ -42,26 +50,59 @@ struct LedgerBook {
     if (found->second.http == 0 && found->second.sockets == 0) open.erase(found);
   }
 
+  /// Under the lock: it waits no more, if it did.
+  void StopWaiting(uint64_t id) {
+    const auto found = waiting.find(id);
+    if (found == waiting.end()) return;
+    byCuttable.erase({found->second.cuttable, id});
+    waiting.erase(found);
+  }
+
   void Release(uint64_t id, const std::string& address, bool socket, bool connection) {
     std::lock_guard lock{mutex};
     if (cut.erase(id) > 0) return;
-    if (const auto found = waitingById.find(id); found != waitingById.end()) {
-      waiting.erase(found->second);
-      waitingById.erase(found);
-    }
+    StopWaiting(id);
     Forget(address, socket, connection);
   }
 
-  /// Under the lock: the connection that has waited longest stops counting, and is handed back
-  /// to be ended once the lock is let go; nothing if none waits.
+  /// Under the lock: the connection that may be cut soonest stops counting, and is handed back
+  /// to be ended once the lock is let go; nothing if none may be cut yet.
   std::function<void()> CutLongestWaiting() {
-    if (waiting.empty()) return {};
-    Waiting longest = std::move(waiting.front());
-    waiting.pop_front();
-    waitingById.erase(longest.id);
-    cut.insert(longest.id);
-    Forget(longest.address, false, true);
+    if (byCuttable.empty() || byCuttable.begin()->first > Clock::now()) return {};
+    const uint64_t id = byCuttable.begin()->second;
+    byCuttable.erase(byCuttable.begin());
+    const auto found = waiting.find(id);
+    Waiting longest = std::move(found->second);
+    waiting.erase(found);
+    cut.insert(id);
+    Forget(longest.address, longest.socket, true);
     return std::move(longest.cut);
+  }
+
+  /// Under the lock: draws on the address's share of the team channel; how long it is owed.
+  std::chrono::milliseconds Spend(const std::string& address, size_t bytes, bool event) {
+    if (caps.socketsPerAddress == 0) return {};
+    const auto found = open.find(address);
+    if (found == open.end()) return {};
+    const double places = double(caps.socketsPerAddress);
+    const ChannelShare& each = caps.sharePerPlace;
+    Share& share = found->second.share;
+    const auto now = Clock::now();
+    if (share.filled == Clock::time_point{}) {
+      share = {.events = each.eventsAtOnce * places, .bytes = each.bytesAtOnce * places};
+    } else {
+      const double seconds = std::chrono::duration<double>(now - share.filled).count();
+      share.events = std::min(each.eventsAtOnce * places,
+                              share.events + seconds * each.eventsPerSecond * places);
+      share.bytes =
+          std::min(each.bytesAtOnce * places, share.bytes + seconds * each.bytesPerSecond * places);
+    }
+    share.filled = now;
+    share.events -= event ? 1 : 0;
+    share.bytes -= double(bytes);
+    const double owed = std::max(-share.events / (each.eventsPerSecond * places),
+                                 -share.bytes / (each.bytesPerSecond * places));
+    return std::chrono::milliseconds{owed > 0 ? int64_t(owed * 1000) + 1 : 0};
   }
 };
 
@@ -135,25 +176,34 @@ ConnectionLedger::Ticket::~Ticket() {
   if (book) book->Release(id, address, socket, connection);
 }
 
-void ConnectionLedger::Ticket::Idle(std::function<void()> cut) {
+void ConnectionLedger::Ticket::Idle(std::function<void()> cut, std::chrono::milliseconds grace) {
+  if (!connection) return;  // A session's place holds no descriptor: cutting it frees none.
+  const auto cuttable = LedgerBook::Clock::now() + grace;
   std::lock_guard lock{book->mutex};
-  if (book->cut.contains(id) || book->waitingById.contains(id)) return;
-  book->waiting.push_back({id, address, std::move(cut)});
-  book->waitingById.emplace(id, std::prev(book->waiting.end()));
+  if (book->cut.contains(id)) return;
+  book->StopWaiting(id);
+  book->waiting.emplace(id, LedgerBook::Waiting{cuttable, address, socket, std::move(cut)});
+  book->byCuttable.emplace(cuttable, id);
 }
 
 bool ConnectionLedger::Ticket::Busy() {
   std::lock_guard lock{book->mutex};
   if (book->cut.contains(id)) return false;
-  if (const auto found = book->waitingById.find(id); found != book->waitingById.end()) {
-    book->waiting.erase(found->second);
-    book->waitingById.erase(found);
-  }
+  book->StopWaiting(id);
   return true;
+}
+
+std::chrono::milliseconds ConnectionLedger::Ticket::Spend(size_t bytes, bool event) {
+  std::lock_guard lock{book->mutex};
+  return book->Spend(address, bytes, event);
 }
 
 std::chrono::milliseconds ConnectionLedger::Ticket::HeadPatience() const {
   return book->caps.headPatience;
+}
+
+std::chrono::milliseconds ConnectionLedger::Ticket::BodyStall() const {
+  return book->caps.bodyStall;
 }
 
 bool ConnectionLedger::Ticket::BecomeSocket() {

@@ -14,6 +14,16 @@ namespace server {
 
 struct LedgerBook;
 
+/// What one address's team channel sockets may send together, for each place on the channel
+/// that it may hold: the game sends a few events at its connect and a line now and then, and a
+/// household's or an office's games share one address. Past it the server stops reading that
+/// address's sockets until the share fills again, so that its frames, however costly, take no
+/// more of the server than so many games would.
+struct ChannelShare {
+  double eventsPerSecond = 0.5, eventsAtOnce = 4;
+  double bytesPerSecond = 256, bytesAtOnce = 4096;
+};
+
 /// How many connections the server holds open at once. One address may not take the descriptors
 /// that every other player needs: a cap of 0 means none.
 struct ConnectionCaps {
@@ -36,6 +46,11 @@ struct ConnectionCaps {
   /// How long a connection may take over a request's head, from its start or its last answer.
   /// The game sends a head at once; one that dawdles holds a descriptor for nothing.
   std::chrono::milliseconds headPatience{10'000};
+  /// A body that brings nothing new for this long has stalled, and may be cut to make room; one
+  /// whose bytes keep coming never is.
+  std::chrono::milliseconds bodyStall{3'000};
+  /// An address may hold `socketsPerAddress` places, and its sockets may send that many shares.
+  ChannelShare sharePerPlace;
 };
 
 /// Counts the open connections of each address, for the HTTP server and for the team channel's
@@ -59,6 +74,7 @@ class ConnectionLedger {
 
     const std::string& Address() const { return address; }
     std::chrono::milliseconds HeadPatience() const;
+    std::chrono::milliseconds BodyStall() const;
     /// Counts the connection as the team channel's from now on; false if the address has all
     /// the channel connections it may, and then it stays as it was.
     bool BecomeSocket();
@@ -69,11 +85,17 @@ class ConnectionLedger {
     /// channel's.
     void TakeOver(Ticket&& session);
 
-    /// The connection waits for a request: to make room for a new address, the ledger may call
-    /// `cut` on any thread, which must end the connection soon, and count it no more.
-    void Idle(std::function<void()> cut);
-    /// A request came: false if the connection was cut as it waited, and must go.
+    /// The connection waits for a request, or a team channel socket for its login: to make room
+    /// for a new address, the ledger may call `cut` on any thread once it has waited `grace`,
+    /// which must end the connection soon, and count it no more.
+    void Idle(std::function<void()> cut, std::chrono::milliseconds grace = {});
+    /// A request came, or the socket logged in: false if the connection was cut as it waited,
+    /// and must go.
     bool Busy();
+
+    /// Counts what a team channel socket has read against its address's share; how long the
+    /// address's sockets had best read nothing more, 0 while the share lasts.
+    std::chrono::milliseconds Spend(size_t bytes, bool event);
 
    private:
     friend class ConnectionLedger;

@@ -9,6 +9,7 @@
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket/rfc6455.hpp>
+#include <functional>
 #include <iostream>
 
 #include "server/socket/HubCore.h"
@@ -69,18 +70,28 @@ awaitable<void> Send(AnyStream& stream, http::message_generator message) {
   }
 }
 
-/// A client that hangs up, falls silent or talks nonsense ends this with an exception.
-/// The head first, on a short patience, then the body.
+/// The head first, on a short patience, then the body, all of it within the patience. The
+/// connection may be cut to make room while it waits for a head, and while its body has stalled,
+/// but not while the body's bytes come: a push on its way is answered.
 awaitable<beast::error_code> Read(AnyStream& stream, beast::flat_buffer& buffer,
                                   http::request_parser<http::string_body>& parser,
-                                  std::chrono::milliseconds headPatience) {
+                                  ConnectionLedger::Ticket& ticket,
+                                  const std::function<void()>& cut) {
   beast::error_code error;
-  beast::get_lowest_layer(stream).expires_after(headPatience);
+  ticket.Idle(cut);
+  beast::get_lowest_layer(stream).expires_after(ticket.HeadPatience());
   co_await http::async_read_header(stream, buffer, parser,
                                    asio::redirect_error(use_awaitable, error));
+  if (!ticket.Busy()) co_return asio::error::operation_aborted;
   if (error) co_return error;
   beast::get_lowest_layer(stream).expires_after(kPatience);
-  co_await http::async_read(stream, buffer, parser, asio::redirect_error(use_awaitable, error));
+  while (!parser.is_done()) {
+    ticket.Idle(cut, ticket.BodyStall());
+    co_await http::async_read_some(stream, buffer, parser,
+                                   asio::redirect_error(use_awaitable, error));
+    if (!ticket.Busy()) co_return asio::error::operation_aborted;
+    if (error) co_return error;
+  }
   co_return error;
 }
 
@@ -121,9 +132,8 @@ awaitable<void> Converse(AnyStream stream, const HttpServer::Handler& handler, S
   do {
     http::request_parser<http::string_body> parser;
     parser.body_limit(kMostBodyBytes);
-    ticket.Idle(cut);
-    const beast::error_code error = co_await Read(stream, buffer, parser, ticket.HeadPatience());
-    if (!ticket.Busy()) co_return;  // Cut as it waited.
+    const beast::error_code error = co_await Read(stream, buffer, parser, ticket, cut);
+    if (error == asio::error::operation_aborted) co_return;  // Cut as it waited, or silent.
     if (error == http::error::body_limit) {
       co_await Refuse(stream, parser.get(), 413, "Too large\n");
       co_return;

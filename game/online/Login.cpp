@@ -365,15 +365,19 @@ void ReadCountry(const std::string& body) {
 }  // namespace
 
 Routine APIServerManager::LookUpCountry() {
+  // A country is a few dozen bytes; a longer answer is refused unread rather than parsed in a
+  // frame, as megabytes of it would stop the frames for a second.
+  constexpr uint64_t kMostCountryBytes = 64 << 10;
   // The public service first; the game server answers for it when it cannot be reached.
   const std::string service = Settings::Get("GeoIpUrl");
   if (!service.empty()) {
-    const Http::Request lookup =
-        Http::Get(service + "/json?fields=status,country,city,countryCode");
+    const Http::Request lookup = Http::Get(service + "/json?fields=status,country,city,countryCode",
+                                           {.mostBytes = kMostCountryBytes});
     co_await Until([&] { return lookup.IsDone(); });
     if (lookup.Result().error.empty()) co_return ReadCountry(lookup.Result().body);
   }
-  const Http::Request fallback = Http::Post(ServerUrl::Api() + "country", {});
+  const Http::Request fallback =
+      Http::Post(ServerUrl::Api() + "country", {}, {.mostBytes = kMostCountryBytes});
   co_await Until([&] { return fallback.IsDone(); });
   if (fallback.Result().error.empty()) ReadCountry(fallback.Result().body);
 }

@@ -48,6 +48,7 @@ struct TeamChannel::State {
   State(Database& database, ChannelSettings settings, SocketLimits limits)
       : database{database},
         settings{std::move(settings)},
+        mostEventBytes{limits.mostEventBytes},
         hub{{.connected = [](SocketId) {},
              .event = [this](SocketId socket, const std::string& event,
                              const std::string& argument) { Hear(socket, event, argument); },
@@ -180,14 +181,19 @@ struct TeamChannel::State {
   void Hear(SocketId socket, const std::string& event, const std::string& argument) {
     if (event == "user_disconnect_socket") return Unbind(socket);
     if (!IsAnswered(event)) return;
+    // What no event of the game's could be is refused at the cost of a look at its length or a
+    // depth scan, never of a parse.
+    if (argument.size() > mostEventBytes)
+      return Reply(socket, event + "_result", 1, {}, "too_long");
+    if (Text::NestsDeeperThan(argument)) return Reply(socket, event + "_result", 1, {}, "too_deep");
     // The game sends each payload as a JSON text inside the event's one argument.
-    const Json text = ParseJson(argument);
-    const Json payload = text.is_string() ? ParseJson(text.get<std::string>()) : text;
-    if (!payload.is_object()) {
-      const bool deep = Text::NestsDeeperThan(argument) ||
-                        (text.is_string() && Text::NestsDeeperThan(text.get<std::string>()));
-      return Reply(socket, event + "_result", 1, {}, deep ? "too_deep" : "bad_request");
+    const Json text = Json::parse(argument, nullptr, false);
+    if (text.is_string() && Text::NestsDeeperThan(text.get_ref<const std::string&>())) {
+      return Reply(socket, event + "_result", 1, {}, "too_deep");
     }
+    const Json payload =
+        text.is_string() ? Json::parse(text.get_ref<const std::string&>(), nullptr, false) : text;
+    if (!payload.is_object()) return Reply(socket, event + "_result", 1, {}, "bad_request");
     try {
       if (event == "user_connect_socket") return Connect(socket, payload);
       const auto user = UserOf(socket);
@@ -241,6 +247,7 @@ struct TeamChannel::State {
       bindings[socket] = {.user = caller->user};
       users[caller->user].insert(socket);
     }
+    hub.LoggedIn(socket);
     Reply(socket, "user_connect_socket_result", 0);
   }
 
@@ -488,6 +495,7 @@ struct TeamChannel::State {
   Database& database;
   int listener = 0;
   ChannelSettings settings;
+  size_t mostEventBytes;
   SocketHub hub;
   std::mutex mutex;  ///< Guards the maps.
   std::map<SocketId, Binding> bindings;

@@ -65,6 +65,7 @@ awaitable<bool> HearPosted(std::shared_ptr<SocketSession> session, std::string b
                            SocketHub::Core* core) {
   if (!session->open || session->movedTo) co_return false;
   std::string_view rest = body;
+  std::chrono::milliseconds owed{};
   while (session->open) {
     const size_t end = std::min(rest.find(kSeparator), rest.size());
     const std::string_view packet = rest.substr(0, end);
@@ -73,9 +74,12 @@ awaitable<bool> HearPosted(std::shared_ptr<SocketSession> session, std::string b
       session->Close();
       co_return packet == "1";  // A client that says goodbye is answered as usual.
     }
+    owed = session->Spend(packet.size(), packet.starts_with("42"));
     if (end == rest.size()) break;
     rest.remove_prefix(end + 1);
   }
+  // Its answer waits while the address is owed, and with it the client's next post.
+  if (owed.count() > 0) co_await AwaitShare(session, owed);
   co_return true;
 }
 
@@ -108,6 +112,8 @@ awaitable<bool> HandOver(std::shared_ptr<SocketSession> from, std::shared_ptr<So
   // `to` is touched by nobody else until its connection goes on after this.
   to->outbox = std::move(from->outbox);
   to->connected = from->connected;
+  to->loggedIn = from->loggedIn;
+  to->opened = from->opened;
   to->tokens = from->tokens;
   to->filled = from->filled;
   if (from->place) to->place.emplace(std::move(*from->place));

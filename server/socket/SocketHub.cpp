@@ -22,6 +22,27 @@ using asio::use_awaitable;
 using Clock = SocketSession::Clock;
 namespace Wire = engine::SocketIoWire;
 
+/// The event in a frame. What is too long or nests too deep for any of the game's events is handed
+/// on unread, its name alone checked, for the channel to refuse at the cost of a look at its
+/// length or a depth scan; the rest is checked whole, without being built.
+std::optional<Wire::Event> ReadEvent(std::string_view frame, const SocketLimits& limits) {
+  if (frame.size() <= limits.mostEventBytes && !Text::NestsDeeperThan(frame, Text::kMostNesting)) {
+    return Wire::ReadEvent(frame);
+  }
+  size_t at = 2;
+  while (at < frame.size() && frame[at] >= '0' && frame[at] <= '9') ++at;  // An ack's id.
+  if (frame.substr(at, 2) != "[\"") return {};
+  const size_t nameEnd = frame.find('"', at + 2);
+  constexpr size_t kMostName = 64;
+  if (nameEnd == frame.npos || nameEnd - at - 2 > kMostName) return {};
+  const std::string_view name = frame.substr(at + 2, nameEnd - at - 2);
+  if (name.find('\\') != name.npos || frame.back() != ']') return {};
+  std::string_view argument = frame.substr(nameEnd + 1, frame.size() - nameEnd - 2);
+  if (!argument.starts_with(',')) return {};
+  argument.remove_prefix(1);
+  return Wire::Event{.name = std::string{name}, .argument = std::string{argument}};
+}
+
 }  // namespace
 
 SocketSession::SocketSession(const asio::any_io_executor& executor, SocketId id, std::string sid,
@@ -32,6 +53,7 @@ SocketSession::SocketSession(const asio::any_io_executor& executor, SocketId id,
       wake{executor},
       pinger{executor},
       ended{executor},
+      pause{executor},
       tokens{double(limits.burst)} {}
 
 bool SocketSession::Put(Frame frame, size_t most) {
@@ -55,7 +77,32 @@ void SocketSession::Close() {
   wake.cancel();
   pinger.cancel();
   ended.cancel();
+  pause.cancel();
   Stop();
+}
+
+void SocketSession::LogIn() {
+  if (movedTo) {
+    asio::post(movedTo->executor, [to = movedTo] { to->LogIn(); });
+    return;
+  }
+  loggedIn = true;
+  if (connection) connection->Busy();
+}
+
+std::chrono::milliseconds SocketSession::Spend(size_t bytes, bool event) {
+  if (connection) return connection->Spend(bytes, event);
+  if (place) return place->Spend(bytes, event);
+  return {};
+}
+
+awaitable<void> AwaitShare(std::shared_ptr<SocketSession> session, std::chrono::milliseconds owed) {
+  boost::system::error_code error;
+  while (owed.count() > 0 && session->open) {
+    session->pause.expires_after(owed);
+    co_await session->pause.async_wait(asio::redirect_error(use_awaitable, error));
+    owed = session->Spend(0, false);
+  }
 }
 
 bool SocketSession::Allow(const SocketLimits& limits) {
@@ -73,17 +120,22 @@ awaitable<void> Ping(std::shared_ptr<SocketSession> session, SocketLimits limits
   asio::steady_timer& timer = session->pinger;
   const std::chrono::milliseconds interval{limits.pingIntervalMs};
   const std::chrono::milliseconds patience{limits.pingIntervalMs + limits.pingTimeoutMs};
+  const std::chrono::milliseconds loginPatience{limits.loginPatienceMs};
   // Let go the moment the patience since the last answer runs out, not at the ping after: a
   // long-polling session that its client has left goes at the first ping's time-out, as
   // Engine.IO has it. An answer late by the same time each ping is never too late.
   auto nextPing = Clock::now() + interval;
   boost::system::error_code error;
   while (session->open) {
-    timer.expires_at(std::min(nextPing, session->lastPong + patience));
+    auto due = std::min(nextPing, session->lastPong + patience);
+    if (!session->loggedIn) due = std::min(due, session->opened + loginPatience);
+    timer.expires_at(due);
     co_await timer.async_wait(asio::redirect_error(use_awaitable, error));
     if (!session->open) break;
     const auto now = Clock::now();
-    if (now - session->lastPong >= patience) {
+    // A socket that nobody logs in to serves nobody: the game logs in at once.
+    const bool loginDue = !session->loggedIn && now - session->opened >= loginPatience;
+    if (now - session->lastPong >= patience || loginDue) {
       session->Close();
       break;
     }
@@ -120,12 +172,10 @@ bool Hear(SocketSession& session, std::string_view frame, const SocketEvents& ev
     return true;
   }
   if (frame.starts_with("42") && session.connected) {
-    // Read without building it, however deep it nests: the channel refuses an argument too deep
-    // for it in the event's answer.
-    const auto event = Wire::ReadEvent(frame);
+    if (!session.Allow(limits)) return true;  // Past the rate: dropped before it costs more.
+    const auto event = ReadEvent(frame, limits);
     if (!event) return false;
-    if (session.Allow(limits) && events.event)
-      events.event(session.id, event->name, event->argument);
+    if (events.event) events.event(session.id, event->name, event->argument);
     return true;
   }
   return false;  // A disconnect, a close, binary or nonsense.
@@ -230,6 +280,12 @@ void SocketHub::Emit(std::span<const Emission> emissions) {
                  for (const auto& [session, frame] : frames) session->Put(frame, most);
                  for (const auto& [session, frame] : frames) session->Flush();
                });
+  }
+}
+
+void SocketHub::LoggedIn(SocketId socket) {
+  if (const auto session = core->Find(socket)) {
+    asio::post(session->executor, [session] { session->LogIn(); });
   }
 }
 

@@ -24,7 +24,12 @@ struct SocketEvents {
 
 struct SocketLimits {
   size_t mostFrameBytes = 64 << 10;           ///< A longer frame closes the connection.
-  unsigned burst = 40, eventsPerSecond = 10;  ///< Past this, events are dropped, not handled.
+  unsigned burst = 40, eventsPerSecond = 10;  ///< Past this, events are dropped unread.
+  /// Longer than any event of the game's: one this long reaches the channel unread, which then
+  /// refuses it at the cost of a look at its length.
+  size_t mostEventBytes = 8 << 10;
+  /// A socket that has not logged in by then is closed; until then it may be cut to make room.
+  int loginPatienceMs = 10000;
   int pingIntervalMs = 25000, pingTimeoutMs = 20000;
   size_t mostQueuedFrames = 2000;  ///< A client that reads slower than this is let go.
 };
@@ -51,6 +56,9 @@ class SocketHub {
   /// them together, in the order given.
   void Emit(std::span<const Emission> emissions);
   void Close(SocketId socket);
+  /// The socket is a player's from now on: it is never cut to make room, nor closed for want of a
+  /// login. From any thread.
+  void LoggedIn(SocketId socket);
   /// How many connections are open.
   size_t Count() const;
 

@@ -43,6 +43,11 @@ struct SocketSession {
   void Close();
   /// Lets `eventsPerSecond` through on average, `burst` at once.
   bool Allow(const SocketLimits& limits);
+  /// The channel has bound the socket to a player: it may no longer be cut to make room, nor
+  /// closed for want of a login.
+  void LogIn();
+  /// Counts a frame read against the address's share of the channel; how long to read no more.
+  std::chrono::milliseconds Spend(size_t bytes, bool event);
 
   const boost::asio::any_io_executor executor;
   const SocketId id;
@@ -54,6 +59,14 @@ struct SocketSession {
   boost::asio::steady_timer ended;
   std::deque<Frame> outbox;
   bool open = true, connected = false;
+  /// Bound to a player at least once. One that never is goes after the login's patience.
+  bool loggedIn = false;
+  Clock::time_point opened = Clock::now();
+  /// Holds the reader back while its address has sent more than its share.
+  boost::asio::steady_timer pause;
+  /// What counts the session on its address while a connection of its own carries it: the
+  /// WebSocket's, for as long as its reader runs.
+  ConnectionLedger::Ticket* connection = nullptr;
   Clock::time_point lastPong = Clock::now();
   double tokens;
   Clock::time_point filled = Clock::now();
@@ -78,8 +91,13 @@ struct SocketSession {
 bool Hear(SocketSession& session, std::string_view frame, const SocketEvents& events,
           const SocketLimits& limits);
 
+/// Waits while the session's address is owed `owed` of its share, and for as long as it stays
+/// owed.
+boost::asio::awaitable<void> AwaitShare(std::shared_ptr<SocketSession> session,
+                                        std::chrono::milliseconds owed);
+
 /// Pings on the server's schedule, as Engine.IO 4 has it, and lets go of a client that stops
-/// answering.
+/// answering, or that has not logged in within the login's patience.
 boost::asio::awaitable<void> Ping(std::shared_ptr<SocketSession> session, SocketLimits limits);
 
 namespace socket_detail {

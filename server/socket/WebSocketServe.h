@@ -6,6 +6,7 @@
 
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/redirect_error.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
@@ -164,12 +165,26 @@ boost::asio::awaitable<void> SocketHub::Core::ServeOn(Stream stream, Upgrade req
   const auto executor = session->executor;
   boost::asio::co_spawn(executor, socket_detail::Write(session), boost::asio::detached);
   boost::asio::co_spawn(executor, Ping(session, limits), boost::asio::detached);
+  // Until a player logs in on it, it holds a descriptor for nobody, and may be cut for a
+  // newcomer when the server is full.
+  session->connection = &connection;
+  if (!session->loggedIn) {
+    connection.Idle([weak = std::weak_ptr<SocketSession>{session}] {
+      if (const auto cut = weak.lock()) {
+        boost::asio::post(cut->executor, [cut] { cut->Close(); });
+      }
+    });
+  }
 
   beast::flat_buffer buffer;
   while (session->open) {
     const std::string frame = co_await socket_detail::ReadText(session->ws, buffer);
     if (frame.empty() || !Hear(*session, frame, events, limits)) break;
+    // What the address has sent past its share waits in the network, unread.
+    const auto owed = session->Spend(frame.size(), frame.starts_with("42"));
+    if (owed.count() > 0) co_await AwaitShare(session, owed);
   }
+  session->connection = nullptr;
   session->Close();
   Finish(*session);
 }

@@ -299,6 +299,51 @@ TEST_P(HostileHttpOnEachDatabase, TheShareIsDrawnOnOnceARequestHoweverOftenItsTr
       429);
 }
 
+TEST_P(HostileHttpOnEachDatabase, APushWhoseBodyIsArrivingIsNeverCutForANewcomerButAStalledOneIs) {
+  host = std::make_unique<GameServer>(
+      *database, GameServerOptions{.endpoint = {.connections = {.total = 6, .bodyStall = 500ms}}});
+  const auto [status, login] =
+      Post("127.0.0.1", "/apix/user_login_by_device_id", "device_id=d1&username=d1&user_id=0");
+  ASSERT_EQ(status, 200);
+  const std::string form =
+      "device_id=d1&user_id=" + std::to_string(login["data"]["user_id"].get<int64_t>()) +
+      "&username=d1&login_type=0&data_sync=%7B%22cr_i%22%3A%22%7B%5C%22ch"
+      "%5C%22%3A%7B%5C%22pg%5C%22%3A3%7D%7D%22%7D&last_time_sync="
+      "&is_force_update=0";
+  const auto begin = [&](const char* from) {
+    auto push = std::make_unique<Wire>(host->Port(), from);
+    push->Send("POST /apix/user_sync_data HTTP/1.1\r\nHost: mellowbrook\r\nContent-Length: " +
+               std::to_string(form.size()) + "\r\nConnection: close\r\n\r\n" + form.substr(0, 20));
+    return push;
+  };
+  std::vector<std::unique_ptr<Wire>> heads;
+  const auto fill = [&](int count) {
+    for (int i = 0; i < count; ++i) {
+      heads.push_back(std::make_unique<Wire>(host->Port(), "127.0.0.3"));
+      heads.back()->Send("P");  // A head begun, and left to wait.
+    }
+    std::this_thread::sleep_for(500ms);  // For the server to take them in.
+  };
+  // A push half sent, then heads that wait, fill the server: a newcomer cuts a head, and the push
+  // is answered once the rest of its body has come.
+  auto arriving = begin("127.0.0.2");
+  fill(5);
+  EXPECT_EQ(Wire(host->Port(), "127.0.0.9").Ask(), "HTTP/1.1 200 OK");
+  EXPECT_TRUE(heads.front()->IsCut(3s));
+  arriving->Send(form.substr(20));
+  const std::string answer = arriving->Hear();
+  EXPECT_TRUE(answer.starts_with("HTTP/1.1 200")) << answer;
+  EXPECT_THAT(answer, testing::HasSubstr(R"("status":0)"));
+  // One whose body has stopped coming for longer than a stall is cut before the heads that came
+  // after it.
+  heads.clear();
+  auto stalled = begin("127.0.0.4");
+  std::this_thread::sleep_for(700ms);
+  fill(5);
+  EXPECT_EQ(Wire(host->Port(), "127.0.0.10").Ask(), "HTTP/1.1 200 OK");
+  EXPECT_TRUE(stalled->IsCut(3s));
+}
+
 INSTANTIATE_TEST_SUITE_P(Both, HostileHttpOnEachDatabase, test::kBothDatabases);
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Some of Asio's headers count on this one having been included.
 #include <utility>
 
+#include <poll.h>
 #include <sys/socket.h>
 
 #include <boost/asio/connect.hpp>
@@ -20,6 +21,7 @@
 #include "server/store/Database.h"
 #include "tests/support/OwnRun.h"
 #include "tests/support/server/ChannelPlayer.h"
+#include "tests/support/server/Databases.h"
 
 namespace server {
 namespace {
@@ -79,6 +81,8 @@ class RawPeer {
     beast::error_code error;
     ws.next_layer().close(error);
   }
+  /// Ends the connection under a read that another thread is waiting in, which it wakes.
+  void Shut() { ::shutdown(ws.next_layer().native_handle(), SHUT_RDWR); }
 
   bool accepted = false;
   websocket::response_type refusal;
@@ -123,6 +127,50 @@ bool Eventually(const std::function<bool()>& condition, std::chrono::millisecond
   return true;
 }
 
+/// A WebSocket on the team channel from an address of its choosing that never logs in: it
+/// upgrades, hears the handshake, and then only listens.
+class Squatter {
+ public:
+  Squatter(uint16_t port, const char* from) {
+    ConnectFrom(socket, from, port);
+    const std::string upgrade =
+        std::string{"GET "} + kWebSocket +
+        " HTTP/1.1\r\nHost: mellowbrook\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+        "Sec-WebSocket-Version: 13\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n\r\n";
+    beast::error_code error;
+    asio::write(socket, asio::buffer(upgrade), error);
+    accepted = !error && Heard(5s).starts_with("HTTP/1.1 101");
+  }
+  /// What the server sends within `patience`, until it is quiet or hangs up.
+  std::string Heard(std::chrono::milliseconds patience) {
+    std::string heard;
+    for (;;) {
+      pollfd wait{.fd = socket.native_handle(), .events = POLLIN};
+      if (poll(&wait, 1, int(patience.count())) <= 0) return heard;
+      char buffer[4096];
+      const ssize_t got = recv(socket.native_handle(), buffer, sizeof buffer, 0);
+      if (got <= 0) {
+        closed = true;
+        return heard;
+      }
+      heard.append(buffer, size_t(got));
+      patience = 50ms;  // The rest of what came at once.
+    }
+  }
+  /// Whether the server has hung up, waiting at most `patience` for it.
+  bool IsCut(std::chrono::milliseconds patience) {
+    const auto by = std::chrono::steady_clock::now() + patience;
+    while (!closed && std::chrono::steady_clock::now() < by) Heard(50ms);
+    return closed;
+  }
+
+  bool accepted = false, closed = false;
+
+ private:
+  asio::io_context context;
+  asio::ip::tcp::socket socket{context};
+};
+
 class HostileSocketTest : public test::OwnRun {
  protected:
   std::unique_ptr<Database> database = Database::Open(folder.Path() / "data");
@@ -166,6 +214,9 @@ TEST_F(HostileSocketTest, AnEventTooDeepOrNotJsonIsRefusedInItsResultAndTheSocke
       {R"(42["team_chat_send_message","{not json"])", "bad_request"},
       {R"(42["team_send_request_heart","[1]"])", "bad_request"},
       {R"(42["team_join_topic","{\"team_id\":1}"])", "not_logged_in"},
+      // Longer than any of the game's, and refused unread, however deep.
+      {R"(42["team_chat_send_message",")" + std::string(20'000, '{') + R"("])", "too_long"},
+      {R"(42["user_connect_socket",)" + nested(21'000) + "]", "too_long"},
   };
   GameServer server{*database, {}};  // Its socket's rate takes every event here at once.
   RawPeer peer{server.Port()};
@@ -302,7 +353,10 @@ TEST_F(HostileSocketTest, ALongPollingSessionKeepsItsPlaceWhileItAnswersPingsAnd
 }
 
 TEST_F(HostileSocketTest, AClientThatStopsReadingIsLetGoOnceItsOutboxIsFull) {
-  GameServer slow{*database, {.sockets = {.mostQueuedFrames = 16}}};
+  // Its address's share of the channel lifted, so that the server reads all that it asks.
+  GameServer slow{
+      *database,
+      {.endpoint = {.connections = {.socketsPerAddress = 0}}, .sockets = {.mostQueuedFrames = 16}}};
   asio::io_context context;
   websocket::stream<asio::ip::tcp::socket> ws{context};
   ConnectFrom(ws.next_layer(), "127.0.0.1", slow.Port());
@@ -335,6 +389,132 @@ TEST_F(HostileSocketTest, AFloodFromOneSocketIsDroppedBeyondItsShare) {
   EXPECT_LE(answers, 15);  // The burst, and what the seconds of answering it refill.
   EXPECT_EQ(host.Sockets(), 1u);
 }
+
+/// The team channel at its default caps on each database, against sockets that never log in and
+/// an address that floods it; `total` is small enough for a test to fill.
+class ChannelUnderSiege : public test::EachDatabase {
+ protected:
+  void SetUp() override {
+    EachDatabase::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    database = Open();
+  }
+  void TearDown() override {
+    server.reset();
+    database.reset();
+    EachDatabase::TearDown();
+  }
+  void Start(GameServerOptions options) {
+    server = std::make_unique<GameServer>(*database, std::move(options));
+  }
+  /// So many squatters from each of so many addresses, 127.0.`net`.1 and on.
+  std::vector<std::unique_ptr<Squatter>> Squat(int addresses, int each, int net = 1) {
+    std::vector<std::unique_ptr<Squatter>> squatters;
+    for (int a = 1; a <= addresses; ++a) {
+      const std::string from = "127.0." + std::to_string(net) + "." + std::to_string(a);
+      for (int i = 0; i < each; ++i) {
+        squatters.push_back(std::make_unique<Squatter>(server->Port(), from.c_str()));
+      }
+    }
+    return squatters;
+  }
+
+  std::unique_ptr<Database> database;
+  std::unique_ptr<GameServer> server;
+};
+
+TEST_P(ChannelUnderSiege, SocketsThatNeverLogInGiveWayToANewcomerButAPlayersNeverDoes) {
+  constexpr int kAll = 48;
+  Start({.endpoint = {.connections = {.total = kAll}}});
+  // Four a piece from a dozen addresses, each within every cap, fill the server.
+  auto squatters = Squat(12, 4);
+  for (const auto& squatter : squatters) ASSERT_TRUE(squatter->accepted);
+  // A player from an address of its own still logs in and gets onto the channel, each of its
+  // connections taking the place of a socket that has waited longest for a login.
+  Player ann{server->Url(), "ann"};
+  ASSERT_NE(ann.id, 0) << "the login was turned away";
+  const int64_t team = ann.CreateTeam("Sieged");
+  ASSERT_TRUE(ann.ConnectToTeam(team));
+  int cut = 0;
+  for (const auto& squatter : squatters) cut += squatter->IsCut(10ms);
+  EXPECT_GE(cut, 1);
+  EXPECT_TRUE(squatters.front()->IsCut(10ms)) << "the longest waiting goes first";
+  // More squatters from new addresses cut each other, never the player's socket.
+  auto more = Squat(20, 2, 2);
+  for (const auto& squatter : more) EXPECT_TRUE(squatter->accepted);
+  ann.Emit("team_chat_send_message", {{"team_id", team}, {"msg", "still here"}});
+  const auto echo = ann.Await("team_chat_send_message_result");
+  ASSERT_TRUE(echo);
+  EXPECT_EQ((*echo)["data"]["msg"], "still here");
+}
+
+TEST_P(ChannelUnderSiege, ASocketNotLoggedInWithinItsPatienceIsClosed) {
+  Start({.sockets = {.loginPatienceMs = 1000}});
+  Player ann{server->Url(), "ann"};
+  const int64_t team = ann.CreateTeam("Patient");
+  ASSERT_TRUE(ann.ConnectToTeam(team));
+  Squatter squatter{server->Port(), "127.0.0.2"};
+  ASSERT_TRUE(squatter.accepted);
+  EXPECT_TRUE(squatter.IsCut(10s));
+  // Long after its own patience, the player's socket is still there.
+  ann.Emit("team_chat_send_message", {{"team_id", team}, {"msg", "hi"}});
+  EXPECT_TRUE(ann.Await("team_chat_send_message_result"));
+  EXPECT_EQ(server->Sockets(), 1u);
+}
+
+TEST_P(ChannelUnderSiege, AnAddressThatFloodsIsReadNoFasterThanItsShareAndOthersAreServed) {
+  Start({});
+  // Forty sockets of one address, each at its event rate's burst, send costly frames that are
+  // not the game's: 60 KB strings that are not JSON, and JSON nested 21,000 deep.
+  constexpr int kSockets = 40, kFrames = 10;
+  std::vector<std::unique_ptr<RawPeer>> flood;
+  for (int i = 0; i < kSockets; ++i) {
+    flood.push_back(std::make_unique<RawPeer>(server->Port(), kWebSocket, "127.0.0.2"));
+    ASSERT_TRUE(flood.back()->accepted);
+    ASSERT_TRUE(flood.back()->Read().value_or("").starts_with("0{"));
+    flood.back()->Send("40");
+    ASSERT_TRUE(flood.back()->Read().value_or("").starts_with("40{"));
+  }
+  const std::string notJson =
+      R"(42["team_chat_send_message",")" + std::string(60'000, '{') + R"("])";
+  const std::string deep =
+      R"(42["team_chat_send_message",)" + std::string(21'000, '[') + std::string(21'000, ']') + "]";
+  std::vector<std::future<int>> answered;
+  for (int i = 0; i < kSockets; ++i) {
+    answered.push_back(std::async(std::launch::async, [&, peer = flood[i].get(), i] {
+      for (int f = 0; f < kFrames; ++f) peer->Send(i % 2 ? notJson : deep);
+      int answers = 0;
+      while (const auto frame = peer->Read()) {
+        if (frame->find(R"("msg":"too_long")") == frame->npos) continue;
+        if (++answers == kFrames) break;
+      }
+      return answers;
+    }));
+  }
+  // Meanwhile a player of another address pushes and chats as ever.
+  Player ann{server->Url(), "ann"};
+  const int64_t team = ann.CreateTeam("Flooded");
+  ASSERT_TRUE(ann.ConnectToTeam(team));
+  const Json pushed = ann.Call("user_sync_data", {{"data_sync", R"({"cr_i":"{\"ch\":{\"a\":1}}"})"},
+                                                  {"last_time_sync", ""},
+                                                  {"is_force_update", "0"}});
+  EXPECT_EQ(pushed["status"], 0) << pushed;
+  ann.Emit("team_chat_send_message", {{"team_id", team}, {"msg", "over the flood"}});
+  const auto echo = ann.Await("team_chat_send_message_result");
+  ASSERT_TRUE(echo);
+  EXPECT_EQ((*echo)["data"]["msg"], "over the flood");
+  // Of the 20 MB sent, the server reads about its share: a megabyte at once and a frame on each
+  // socket, then 64 KB a second; the rest waits unread in the network, costing nothing. Without
+  // the share, all of it would have been read and refused in well under these seconds.
+  std::this_thread::sleep_for(2s);
+  for (auto& peer : flood) peer->Shut();
+  int total = 0;
+  for (auto& each : answered) total += each.get();
+  EXPECT_GE(total, 1);
+  EXPECT_LT(total, kSockets * kFrames / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, ChannelUnderSiege, test::kBothDatabases);
 
 }  // namespace
 }  // namespace server

@@ -2,6 +2,7 @@
 
 #include "engine/net/Http.h"
 #include "engine/storage/Json.h"
+#include "engine/storage/Prefs.h"
 #include "engine/storage/Settings.h"
 #include "game/core/setting/Profiles.h"
 #include "game/data/sync/DataLoginUtils.h"
@@ -100,6 +101,41 @@ TEST_F(FrameOnAScriptedServer, AnAnswerFarLongerThanAnySaveIsAFailureLeftUnread)
   const auto outcome = Send(game, APITeamJoin{});
   EXPECT_FALSE(outcome.reply);
   EXPECT_TRUE(outcome.failure);
+}
+
+// A country is a few dozen bytes: a look-up answered with far more is left unread, not parsed in
+// a frame, whoever answers it, the public service or the game's own server.
+TEST_F(FrameOnAScriptedServer, ACountryAnswerFarLongerThanACountryIsLeftUnread) {
+  const auto country = [](const char* code, size_t padding) {
+    return std::string{R"({"countryCode":")"} + code + R"(","country":"Somewhere","pad":")" +
+           std::string(padding, 'x') + R"("})";
+  };
+  Settings::Override("GeoIpUrl", peer.Url("/geo"));
+  struct Case {
+    const char* path;  ///< The one that answers; the other is not found.
+    const char* code;
+    size_t padding;
+    const char* kept;
+  };
+  const Case kCases[] = {
+      {"/geo/json", "FR", 100, "FR"},
+      {"/geo/json", "DE", 1 << 20, "FR"},
+      {"/apix/country", "IT", 100, "IT"},
+      {"/apix/country", "ES", 1 << 20, "IT"},
+  };
+  for (const Case& each : kCases) {
+    SCOPED_TRACE(each.code);
+    peer.On("/geo/json", {.status = 404});
+    peer.On("/apix/country", {.status = 404});
+    peer.On(each.path, {.body = country(each.code, each.padding)});
+    const size_t before = peer.Requests().size();
+    APIServerManager::Instance()->GetCountry();
+    const size_t calls = std::string_view{each.path} == "/geo/json" ? 1 : 2;
+    ASSERT_TRUE(game.WaitFor([&] { return peer.Requests().size() >= before + calls; }, 30));
+    game.Wait(1);
+    EXPECT_EQ(Prefs::GetString("PLAYER_COUNTRY"), each.kept);
+  }
+  Settings::Override("GeoIpUrl", "");
 }
 
 TEST_F(FrameOnAScriptedServer, TheEnvelopeReadsWhatItCanAndOnlyTheTextZeroIsASuccess) {

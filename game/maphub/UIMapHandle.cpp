@@ -106,7 +106,11 @@ void UIMapHandle::OnStarted() {
   }
   ReLoadCanvas();
   if (DataLoginUtils::SyncUserId() > 0) Signals().mailCountDue();
-  StartRoutine(Greet());
+  greeting = StartRoutine(Greet());
+}
+
+void UIMapHandle::RunAutoShowPopup() {
+  if (!greeting.IsRunning()) greeting = StartRoutine(InitAutoShowPopup());
 }
 
 void UIMapHandle::ReLoadCanvas() {

@@ -36,8 +36,10 @@ class UIMapHandle final : public Component, public OfflineNotice, public Covered
   /// Starts the tutorial once no popup or other tutorial is in its way.
   Routine ShowTut(TypeMoreTutorial type);
 
-  /// Goes on with what greets the player, as an offer that it opened closes.
-  void RunAutoShowPopup() { StartRoutine(InitAutoShowPopup()); }
+  /// Goes on with what greets the player, as an offer that it opened closes. While the greeting
+  /// still waits for its moment it goes on by itself: a second would open the next level's
+  /// screen again once the player had closed it.
+  void RunAutoShowPopup();
 
   /// Brings the achievements' progress and their badge up to date.
   void CheckDataAchie();
@@ -60,6 +62,8 @@ class UIMapHandle final : public Component, public OfflineNotice, public Covered
   Routine InitAutoShowPopup();
   bool ShowOffer();
   void OpenAchievementNotice();
+
+  RoutineHandle greeting;
 };
 
 }  // namespace game

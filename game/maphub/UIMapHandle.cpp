@@ -106,11 +106,12 @@ void UIMapHandle::OnStarted() {
   }
   ReLoadCanvas();
   if (DataLoginUtils::SyncUserId() > 0) Signals().mailCountDue();
-  greeting = StartRoutine(Greet());
+  StartRoutine(Greet());
 }
 
 void UIMapHandle::RunAutoShowPopup() {
-  if (!greeting.IsRunning()) greeting = StartRoutine(InitAutoShowPopup());
+  greetedMeanwhile = true;
+  StartRoutine(InitAutoShowPopup());
 }
 
 void UIMapHandle::ReLoadCanvas() {
@@ -129,6 +130,9 @@ Routine UIMapHandle::Greet() {
   }
   const auto tutorial = MapTutorials::Due();
   if (tutorial && !isStoptus && Lessons::Start(*tutorial)) co_return;
+  // An offer that opened over the map and closed while the greeting waited has gone on with it
+  // already: a second round would open the next level's screen again once she closed it.
+  if (greetedMeanwhile) co_return;
   co_await InitAutoShowPopup();
 }
 

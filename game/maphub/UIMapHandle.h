@@ -36,9 +36,7 @@ class UIMapHandle final : public Component, public OfflineNotice, public Covered
   /// Starts the tutorial once no popup or other tutorial is in its way.
   Routine ShowTut(TypeMoreTutorial type);
 
-  /// Goes on with what greets the player, as an offer that it opened closes. While the greeting
-  /// still waits for its moment it goes on by itself: a second would open the next level's
-  /// screen again once the player had closed it.
+  /// Goes on with what greets the player, as an offer that it opened closes.
   void RunAutoShowPopup();
 
   /// Brings the achievements' progress and their badge up to date.
@@ -63,7 +61,7 @@ class UIMapHandle final : public Component, public OfflineNotice, public Covered
   bool ShowOffer();
   void OpenAchievementNotice();
 
-  RoutineHandle greeting;
+  bool greetedMeanwhile = false;  ///< `RunAutoShowPopup` went on before the greeting's moment.
 };
 
 }  // namespace game

@@ -76,6 +76,16 @@ void SetHints() {
   Renderer::SetUp();
 }
 
+/// Where the player left it, while that still lies on the desktop; else in its middle.
+glm::ivec2 RememberedCorner(glm::ivec2 size, const SDL_Rect& desktop) {
+  constexpr int kUnset = INT_MIN;
+  const glm::ivec2 corner{Settings::GetInt("WindowX", kUnset), Settings::GetInt("WindowY", kUnset)};
+  const bool onDesktop = corner.x >= desktop.x && corner.y >= desktop.y &&
+                         corner.x + size.x <= desktop.x + desktop.w &&
+                         corner.y + size.y <= desktop.y + desktop.h;
+  return onDesktop ? corner : glm::ivec2{SDL_WINDOWPOS_CENTERED};
+}
+
 SDL_Window* Open(const std::string& title, glm::ivec2 remembered) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw std::runtime_error{fmt::format("Cannot open a window: {}", SDL_GetError())};
@@ -90,8 +100,8 @@ SDL_Window* Open(const std::string& title, glm::ivec2 remembered) {
   SDL_GetDisplayUsableBounds(0, &desktop);
   const glm::ivec2 size = glm::max(glm::min(remembered, {desktop.w, desktop.h}), kSmallest);
   const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
-  SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                        SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+  const glm::ivec2 corner = RememberedCorner(size, desktop);
+  SDL_Window* window = SDL_CreateWindow(title.c_str(), corner.x, corner.y, size.x, size.y, flags);
   if (!window) throw std::runtime_error{fmt::format("Cannot open a window: {}", SDL_GetError())};
   SDL_SetWindowMinimumSize(window, kSmallest.x, kSmallest.y);
   return window;
@@ -228,6 +238,9 @@ void Window::HandleWindow(int change) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       secondsSinceResize = 0;
       return MeasureScreen();
+    case SDL_WINDOWEVENT_MOVED:
+      secondsSinceResize = 0;  // Its place is remembered with its size.
+      return;
     case SDL_WINDOWEVENT_FOCUS_LOST:
       return Input::CancelAll();
     case SDL_WINDOWEVENT_MINIMIZED:
@@ -287,8 +300,8 @@ void Window::MeasureScreen() {
   Screen::Resize(pixels);
 }
 
-/// Not only at quitting: a game that is killed would otherwise open at its old size. Not at every
-/// step of a drag either, as each writes the settings file.
+/// Not only at quitting: a game that is killed would otherwise open at its old size and place. Not
+/// at every step of a drag either, as each writes the settings file.
 void Window::RememberSizeOnceSettled(float realSeconds) {
   if (secondsSinceResize < 0) return;
   secondsSinceResize += realSeconds;
@@ -301,6 +314,11 @@ void Window::RememberSize() const {
   Settings::Set("WindowWidth", std::to_string(std::lround(windowedSize.x)));
   Settings::Set("WindowHeight", std::to_string(std::lround(windowedSize.y)));
   Settings::Set("FullScreen", IsFullScreen() ? "1" : "0");
+  if (SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)) return;
+  glm::ivec2 corner;
+  SDL_GetWindowPosition(window.get(), &corner.x, &corner.y);
+  Settings::Set("WindowX", std::to_string(corner.x));
+  Settings::Set("WindowY", std::to_string(corner.y));
 }
 
 }  // namespace engine

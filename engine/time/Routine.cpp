@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "engine/time/Scheduler.h"
 #include "engine/time/Time.h"
+#include "engine/tween/Tween.h"
 
 namespace engine {
 
@@ -12,6 +13,13 @@ struct RunningRoutine {
   explicit RunningRoutine(Component& owner) : owner{owner} {}
 
   bool IsRunning() const { return !stopped && owner; }
+
+  /// What it was waiting on goes with it: a tween left running would go on writing over whatever
+  /// the owner does next, such as putting the same node back at its start.
+  void Stop() {
+    stopped = true;
+    awaited.Kill();
+  }
 
   void Push(Routine routine) {
     routine.handle.promise().running = this;
@@ -31,13 +39,14 @@ struct RunningRoutine {
     if (phase != Routines::Phase::Frame) return false;
     if (wait.kind != Wait::Kind::Condition) return since != Time::Frame() && deadline.HasPassed();
     bool holds = false;
-    if (!Guard(owner->TypeName(), [&] { holds = wait.condition(); })) stopped = true;
+    if (!Guard(owner->TypeName(), [&] { holds = wait.condition(); })) Stop();
     return holds;
   }
 
   /// One that is stopped while it runs, as by deactivating its own node, goes on to its next wait.
   void Run() {
     waiting = false;
+    awaited = {};
     while (!waiting && !stack.empty()) {
       const Routine::Handle top = stack.back().handle;
       top.resume();
@@ -52,6 +61,7 @@ struct RunningRoutine {
   Wait wait;
   Time::Deadline deadline;
   int64_t since = 0;
+  TweenHandle awaited;
   bool waiting = false;
   bool stopped = false;
 };
@@ -71,11 +81,11 @@ bool RoutineHandle::IsRunning() const {
 }
 
 void RoutineHandle::Stop() const {
-  if (const auto routine = running.lock()) routine->stopped = true;
+  if (const auto routine = running.lock()) routine->Stop();
 }
 
 void Routine::promise_type::unhandled_exception() {
-  running->stopped = true;
+  running->Stop();
   Guard(running->owner->TypeName(), [] { throw; });
 }
 
@@ -95,7 +105,12 @@ Suspension Routine::promise_type::await_transform(const RoutineHandle& other) {
 }
 
 Suspension Routine::promise_type::await_transform(const TweenHandle& tween) {
-  return await_transform(Wait{Wait::Kind::Condition, 0, [tween] { return !tween.IsActive(); }});
+  if (!tween.IsActive()) return {true};
+  running->WaitFor(Wait{Wait::Kind::Condition, 0, [tween] { return !tween.IsActive(); }});
+  running->awaited = tween;
+  // One that was stopped on its way here, as by hiding its own node, never comes back for it.
+  if (running->stopped) running->Stop();
+  return {false};
 }
 
 namespace Routines {
@@ -110,12 +125,14 @@ RoutineHandle Start(Component& owner, Routine routine) {
 }
 
 void StopAll(const Component& owner) {
-  for (const auto& routine : All()) routine->stopped |= routine->owner == &owner;
+  for (const auto& routine : All()) {
+    if (routine->owner == &owner) routine->Stop();
+  }
 }
 
 void StopInactive() {
   for (const auto& routine : All()) {
-    routine->stopped |= routine->owner && !routine->owner->GetNode().IsActive();
+    if (routine->owner && !routine->owner->GetNode().IsActive()) routine->Stop();
   }
 }
 
@@ -125,7 +142,11 @@ void Resume(Phase phase) {
     RunningRoutine& routine = *all[i];
     if (routine.IsRunning() && routine.IsDue(phase)) routine.Run();
   }
-  std::erase_if(all, [](const auto& routine) { return !routine->IsRunning(); });
+  std::erase_if(all, [](const auto& routine) {
+    if (routine->IsRunning()) return false;
+    routine->Stop();  // Its owner may have gone without a word.
+    return true;
+  });
 }
 
 }  // namespace Routines

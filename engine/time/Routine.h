@@ -40,6 +40,7 @@ class RoutineHandle {
   explicit RoutineHandle(std::weak_ptr<RunningRoutine> running) : running{std::move(running)} {}
 
   bool IsRunning() const;
+  /// Also stops the tween that it waits on, but not a routine that it waits for.
   void Stop() const;
 
  private:

@@ -109,6 +109,11 @@ void UIMapHandle::OnStarted() {
   StartRoutine(Greet());
 }
 
+void UIMapHandle::RunAutoShowPopup() {
+  greetedMeanwhile = true;
+  StartRoutine(InitAutoShowPopup());
+}
+
 void UIMapHandle::ReLoadCanvas() {
   DailyTaskDay::RollOverIfDue();
   if (ButtonMap::Instance) ButtonMap::Instance->CheckShowNoticeDailyTask();
@@ -125,6 +130,9 @@ Routine UIMapHandle::Greet() {
   }
   const auto tutorial = MapTutorials::Due();
   if (tutorial && !isStoptus && Lessons::Start(*tutorial)) co_return;
+  // An offer that opened over the map and closed while the greeting waited has gone on with it
+  // already: a second round would open the next level's screen again once she closed it.
+  if (greetedMeanwhile) co_return;
   co_await InitAutoShowPopup();
 }
 

@@ -37,7 +37,7 @@ class UIMapHandle final : public Component, public OfflineNotice, public Covered
   Routine ShowTut(TypeMoreTutorial type);
 
   /// Goes on with what greets the player, as an offer that it opened closes.
-  void RunAutoShowPopup() { StartRoutine(InitAutoShowPopup()); }
+  void RunAutoShowPopup();
 
   /// Brings the achievements' progress and their badge up to date.
   void CheckDataAchie();
@@ -60,6 +60,8 @@ class UIMapHandle final : public Component, public OfflineNotice, public Covered
   Routine InitAutoShowPopup();
   bool ShowOffer();
   void OpenAchievementNotice();
+
+  bool greetedMeanwhile = false;  ///< `RunAutoShowPopup` went on before the greeting's moment.
 };
 
 }  // namespace game

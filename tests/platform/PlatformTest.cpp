@@ -1,5 +1,11 @@
-#include <cstdlib>
+#include <fmt/format.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
 #include "platform/Device.h"
 #include "platform/Links.h"
@@ -39,10 +45,29 @@ TEST_F(PlatformTest, OnlyANearSquareWindowIsTabletSized) {
 
 TEST_F(PlatformTest, OnlyWebPagesAndMailAreOpened) {
   for (const char* url : {"file:///bin/sh", "/bin/sh", "--help", ""})
-    EXPECT_FALSE(Links::Open(url));
-  EXPECT_TRUE(Links::OpenMail("help@example.org", "Hi there", "a&cc=b\n"));
+    EXPECT_TRUE(Links::Open(url).Failed());
+  EXPECT_TRUE(Links::OpenMail("help@example.org", "Hi there", "a&cc=b\n").Opened());
   EXPECT_THAT(Links::Opened(),
               ElementsAre("mailto:help@example.org?subject=Hi%20there&body=a%26cc%3Db%0A"));
+}
+
+// A desktop without a browser has an opener all the same, which says so only as it ends.
+TEST_F(PlatformTest, ALinkHasOpenedOnlyIfTheDesktopsOpenerSaysSo) {
+  const std::string path = std::getenv("PATH");
+  setenv("PATH", (folder.Path().string() + ":" + path).c_str(), 1);
+  Links::UseSystem();
+  for (const auto& [exit, opened] : {std::pair{0, true}, {3, false}, {4, false}}) {
+    SCOPED_TRACE(exit);
+    engine::Files::Write(folder.Path() / "xdg-open", fmt::format("#!/bin/sh\nexit {}\n", exit));
+    std::filesystem::permissions(folder.Path() / "xdg-open", std::filesystem::perms::owner_all);
+    const Links::Outcome outcome = Links::Open("https://mellowbrook.example/list");
+    for (int tries = 0; tries < 1000 && !outcome.IsKnown(); ++tries) {
+      std::this_thread::sleep_for(std::chrono::milliseconds{10});
+    }
+    EXPECT_EQ(outcome.Opened(), opened);
+    EXPECT_EQ(outcome.Failed(), !opened);
+  }
+  setenv("PATH", path.c_str(), 1);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ inline constexpr SelfOpening kSelfOpening[] = {
     {"UnlockNewWorld", "btnClose"},        // The next world, once this one is done.
     {"PopupNojob", "btnClose"},            // The next world, before this one has its stars.
     {"SeasonPass", "btnClose"},            // The season pass, once it is due.
-    {"IAPAds", "btnClose"},                // The offer to play without ads, after an advert.
+    {"IAPAds", "btnClose"},                // Gems for a video, as the shop closes.
     {"FullStar", "btnTaptocontinue"},      // Every star of a restaurant.
     {"TutorialReplayPopup", "btnOk"},      // A replayed level's lesson, offered again.
     {"Shop", "btnClose"},                  // Where the shop's present leaves the player.

@@ -1,6 +1,7 @@
 #include "game/map/popups/ComingSoon.h"
 
 #include "engine/net/Http.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/GameData.h"
@@ -43,9 +44,22 @@ void ComingSoon::Subscribe() {
   AudioManage::PlayButtonClick();
   const std::string page =
       ReplaceAll(GameData::URL_SUBCRIBE(), kEmailPlaceholder, engine::Http::Escape(email));
-  if (!platform::Links::Open(page)) return;
-  GameData::isSubscriber(true);
+  StartRoutine(SignUp(platform::Links::Open(page)));
+}
+
+Routine ComingSoon::SignUp(platform::Links::Outcome page) {
+  btnSubscribe->interactable = false;  // A second tap would open the page twice.
+  ShowNotOpened(false);
+  co_await Until([&] { return page.IsKnown(); });
+  btnSubscribe->interactable = true;
+  if (page.Opened()) GameData::isSubscriber(true);
+  ShowNotOpened(page.Failed());
   ShowSubscription();
+}
+
+void ComingSoon::ShowNotOpened(bool shown) {
+  txtNotOpened->SetActive(shown);
+  txtLine->SetActive(!shown);
 }
 
 }  // namespace game

@@ -1,8 +1,10 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/app/App.h"
 #include "engine/scene/Component.h"
 #include "engine/time/Time.h"
+#include "engine/tween/Tween.h"
 
 namespace engine {
 namespace {
@@ -80,6 +82,55 @@ TEST_F(Routines, DeactivatingStopsRoutinesButNotTweensTimersOrDelayedDestruction
   app.Wait(1);
   EXPECT_EQ(trail, "ta");
   EXPECT_FALSE(handle);
+}
+
+Routine Walk(Node* walker, float to) { co_await Tween(*walker).MoveX(to, 1).Ease(Ease::Linear); }
+
+Routine WalkWithin(Node* walker, float to) { co_await Walk(walker, to); }
+
+// Left running, the tween would go on writing over whatever the owner does next: here, putting
+// the walker back at the start of a new walk.
+TEST_F(Routines, AStoppedRoutineStopsTheTweenThatItAwaitsHoweverItIsStopped) {
+  const std::pair<const char*, std::function<void(const RoutineHandle&)>> stops[] = {
+      {"by its handle", [](const RoutineHandle& walk) { walk.Stop(); }},
+      {"with all of its owner's", [this](const RoutineHandle&) { owner.StopAllRoutines(); }},
+      {"as its owner is hidden",
+       [this](const RoutineHandle&) {
+         node.SetActive(false);
+         node.SetActive(true);
+       }},
+  };
+  Node& walker = Node::Create("walker");
+  for (const auto& [how, stop] : stops) {
+    for (const bool nested : {false, true}) {
+      SCOPED_TRACE(fmt::format("stopped {}{}", how, nested ? ", from a routine within" : ""));
+      walker.position.x = 0;
+      stop(owner.StartRoutine(nested ? WalkWithin(&walker, 60) : Walk(&walker, 60)));
+      app.Wait(0.5f);
+      EXPECT_EQ(walker.position.x, 0) << "the tween that it awaited went on";
+
+      walker.position.x = 10;
+      const RoutineHandle again = owner.StartRoutine(Walk(&walker, 60));
+      app.Frame();
+      EXPECT_NEAR(walker.position.x, 10, 1) << "the new walk begins where it was put";
+      app.Wait(1);
+      EXPECT_EQ(walker.position.x, 60);
+      EXPECT_FALSE(again.IsRunning());
+    }
+  }
+}
+
+// Others may wait for the same one, which has an owner of its own.
+TEST_F(Routines, AStoppedRoutineLeavesARoutineThatItWaitedForRunning) {
+  const RoutineHandle awaited = owner.StartRoutine(Mark(Seconds(1), 'a'));
+  const auto waitFor = [](RoutineHandle other, std::string* trail) -> Routine {
+    co_await other;
+    *trail += 'w';
+  };
+  owner.StartRoutine(waitFor(awaited, &trail)).Stop();
+  owner.StartRoutine(waitFor(awaited, &trail));
+  app.Wait(2);
+  EXPECT_EQ(trail, "aw");
 }
 
 Routine HideItself(Node* node, std::string* trail) {

@@ -53,6 +53,27 @@ TEST(ComingSoon, SignsUpTheAddressInItsFieldOnceAndThanksThePlayerAfter) {
   EXPECT_TRUE(game.IsShown("txtSubscribed"));
 }
 
+// Without a browser the desktop cannot open the page, and she has not signed up on it.
+TEST(ComingSoon, SaysSoWhenThePageDidNotOpenAndLeavesThePlayerOffTheListToTryAgain) {
+  OnMap game{Regular().Pref(PlayerPrefKey::USER_FACEBOOK_EMAIL, "maya@example.org")};
+  Settings::Override("SubscribeUrl", kList);
+  OpenComingSoon(game);
+  platform::Links::AnswerRecorded(platform::Links::Outcome::State::Failed);
+  game.Tap("btnSubscribe").Wait(0.5f);
+  EXPECT_EQ(platform::Links::Opened().size(), 1);
+  EXPECT_FALSE(Prefs::HasKey("isSubscriber"));
+  EXPECT_FALSE(game.IsShown("txtSubscribed"));
+  EXPECT_THAT(game.Text("txtNotOpened"), testing::HasSubstr("did not open"));
+  EXPECT_TRUE(game.IsShown("btnSubscribe"));
+
+  platform::Links::AnswerRecorded(platform::Links::Outcome::State::Opened);
+  game.Tap("btnSubscribe").Wait(0.5f);
+  EXPECT_EQ(platform::Links::Opened().size(), 2);
+  EXPECT_EQ(Prefs::GetInt("isSubscriber"), 1);
+  EXPECT_TRUE(game.IsShown("txtSubscribed"));
+  EXPECT_FALSE(game.IsShown("txtNotOpened"));
+}
+
 // The network's address fills the field, and the sign-up stands on the panel's cream at every
 // window shape.
 TEST(ComingSoon, FillsInTheNetworksAddressWithinItsPanelAtEachWindowShape) {

@@ -1,5 +1,7 @@
 // What only Burger Queen does.
 
+#include <fmt/format.h>
+
 #include "engine/scene/Scenes.h"
 #include "game/stations/ItemClickBase.h"
 #include "game/stations/StorageBase.h"
@@ -39,33 +41,38 @@ TEST_F(BurgerQueen, APattyNeedsABunAndAToppingNeedsAPatty) {
 }
 
 // A round of 40 seconds: the boy and his dog are out for 10, then in while the car drives by for
-// 10, and the same again with the car on its way back, turned about. The boy walks 6 seconds each
-// way, and faces the way he walks.
+// 10, and the same again with the car on its way back, turned about. Each time they come out the
+// boy sets off from his end of the walk, facing the way he walks, and walks all of it in 6
+// seconds.
 TEST_F(BurgerQueen, TheBoyAndHisDogStepInWhileTheCarDrivesByOneWayAndThenTheOther) {
+  constexpr Vec2 kWalkStart{45, -40}, kWalkEnd{370, -60};
+  constexpr float kLegSeconds = 6, kMoment = 0.5f;
   const Ref<Node> boy = Scenes::Find("rectBoy"), dog = Scenes::Find("boy2");
   const Ref<Node> car = Scenes::Find("car1");
-  const auto stepIn = [&](float seconds) {
-    return game.WaitFor([&] { return !boy->IsActiveSelf() && !dog->IsActiveSelf(); }, seconds);
-  };
-  ASSERT_TRUE(stepIn(15));
+  const auto out = [&] { return boy->IsActiveSelf() && dog->IsActiveSelf(); };
+  const auto in = [&] { return !boy->IsActiveSelf() && !dog->IsActiveSelf(); };
+  ASSERT_TRUE(game.WaitFor(in, 15));
   const Vec2 carStart = car->position;
-  for (const bool rightwards : {true, false}) {
-    SCOPED_TRACE(rightwards ? "the car's way there" : "its way back");
-    game.Wait(5);
-    EXPECT_FALSE(boy->IsActiveSelf() || dog->IsActiveSelf());
-    EXPECT_EQ(car->scale.x > 0, rightwards);
-    EXPECT_NEAR(car->position.x, 0, 20) << "halfway across in 5 of its 10 seconds";
+  for (int round = 1; round <= 3; ++round) {
+    for (const bool rightwards : {true, false}) {
+      SCOPED_TRACE(
+          fmt::format("round {}, the car on its way {}", round, rightwards ? "there" : "back"));
+      game.Wait(5);
+      EXPECT_TRUE(in());
+      EXPECT_EQ(car->scale.x > 0, rightwards);
+      EXPECT_NEAR(car->position.x, 0, 20) << "halfway across in 5 of its 10 seconds";
 
-    game.Wait(5.1f);
-    ASSERT_TRUE(boy->IsActiveSelf() && dog->IsActiveSelf());
-    EXPECT_GT(boy->scale.x, 0);
-    const float walkStart = boy->position.x;
-    game.Wait(6);
-    EXPECT_LT(boy->scale.x, 0) << "on his way back";
-    EXPECT_GT(boy->position.x, walkStart);
-    game.Wait(3.7f);
-    EXPECT_TRUE(boy->IsActiveSelf());
-    ASSERT_TRUE(stepIn(0.3f));
+      ASSERT_TRUE(game.WaitFor(out, 5.1f));
+      game.Wait(kMoment);
+      const Vec2 walked = (kWalkEnd - kWalkStart) * (kMoment / kLegSeconds);
+      EXPECT_NEAR(boy->position.x, kWalkStart.x + walked.x, 2) << "just set off from his end";
+      EXPECT_NEAR(boy->position.y, kWalkStart.y + walked.y, 1);
+      EXPECT_GT(boy->scale.x, 0);
+      game.Wait(kLegSeconds - kMoment + 0.05f);
+      EXPECT_NEAR(boy->position.x, kWalkEnd.x, 4) << "all of the walk in its 6 seconds";
+      EXPECT_LT(boy->scale.x, 0) << "on his way back";
+      ASSERT_TRUE(game.WaitFor(in, 4.1f));
+    }
   }
   EXPECT_NEAR(car->position.x, carStart.x, 1) << "back where the round began";
 }

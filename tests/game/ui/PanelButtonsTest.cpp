@@ -2,11 +2,14 @@
 
 #include "engine/storage/Prefs.h"
 #include "engine/storage/Settings.h"
+#include "engine/text/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "game/core/PlayerPrefKey.h"
 #include "game/core/setting/Config.h"
 #include "game/core/setting/Services.h"
 #include "game/core/setting/Social.h"
 #include "game/data/SocialRecords.h"
+#include "game/rewards/shops/ItemShopBoost.h"
 #include "game/social/AboutTeam.h"
 #include "game/social/UISocialHandle.h"
 #include "game/social/friends/LivesRequests.h"
@@ -186,15 +189,24 @@ TEST(PanelButtons, StandOnTheCreamWithinTheirFrame) {
 }
 
 // A boost's tip popped out of its card in the shop's scrolling list, and the list's edge, just
-// under the tabs, cut it off.
-TEST(PanelButtons, ABoostsTipShowsWholeOverTheShopsTabs) {
+// under the tabs, cut off the longer ones.
+TEST(PanelButtons, EveryBoostsTipShowsWholeOverTheShopsTabs) {
   for (const Vec2 window : kWindowShapes) {
-    SCOPED_TRACE(fmt::format("{}x{}", window.x, window.y));
-    OnMap game{Regular(23), {.size = window}};
+    OnMap game{Regular(60), {.size = window}};  // Unlocked, its boosts say what they do.
     Shop<UIController::kShopBoosts>(game);
-    game.Tap("itemShopBoost/btnInfo").Wait(0.4f);
-    ASSERT_TRUE(game.IsShown("UIWarning(Clone)/objMain"));
-    EXPECT_THAT(Described(tools::BubblesCut()), testing::IsEmpty());
+    tools::FollowTutorials(game);  // The lesson on the gifts comes first.
+    auto& list = game.Get("tabBoost/ScrollView").node->Require<engine::ScrollView>();
+    for (Node* card : list.Content().Children()) {
+      if (!card->Get<ItemShopBoost>()) continue;
+      SCOPED_TRACE(fmt::format("{} at {}x{}",
+                               card->Find("txtNameBoost")->Require<engine::Label>().Text(),
+                               window.x, window.y));
+      list.ScrollTo(*card);
+      game.Wait(0.5f).Tap(card->Find("btnInfo")->Path()).Wait(0.4f);
+      ASSERT_TRUE(game.IsShown("UIWarning(Clone)/objMain"));
+      EXPECT_THAT(Described(tools::BubblesCut()), testing::IsEmpty());
+      game.Wait(2);  // It goes by itself.
+    }
   }
 }
 

@@ -160,7 +160,10 @@ class Node final : public Object {
   float opacity = 1;
   std::optional<Layer> layer;  ///< Setting a layer also starts the order again from 0.
   std::optional<int> order;
-  bool clip = false;       ///< Nothing outside this rectangle is drawn or tapped.
+  bool clip = false;  ///< Nothing outside this rectangle is drawn or tapped.
+  /// Drawn and tapped whole whatever clips the nodes above, as a tip that pops out of a row of a
+  /// scrolling list must be.
+  bool escapesClip = false;
   bool takesInput = true;  ///< When false, taps go through to whatever is behind.
 
   std::string name;

@@ -30,6 +30,7 @@ void SceneWalk::Visit(Node& node, const Entry& above) {
               .layer = node.layer.value_or(above.layer),
               .order = node.order.value_or(node.layer ? 0 : above.order),
               .sequence = static_cast<int>(entries.size())};
+  if (node.escapesClip) entry.clip = Screen::Viewport();
   if (node.clip) entry.clip = entry.clip.Intersection(entry.toScreen.Bounds(node.LocalRect()));
   if (entry.clip.IsEmpty()) return;
 

@@ -48,6 +48,7 @@ constexpr Kept kKept[] = {
     {"UIUpgrade", "imgItem"},
     {"UIUpgrade", "imgButton"},
     {"UIUpgrade", "title"},
+    {"UIUpgrade", "tab"},
     {"UIUpgrade", "objCoin", "MiniTopbar"},
     {"UIUpgrade", "objGem", "MiniTopbar"},
     // A level's card: the stars, what they bring, the goals, the boosts, Play and the upgrades.
@@ -60,6 +61,7 @@ constexpr Kept kKept[] = {
     {"_objLevelScreen", "btnBoost"},
     {"_objLevelScreen", "btnPlay"},
     {"_objLevelScreen", "btnUpgrade"},
+    {"_objLevelScreen", "btnConnectFB"},
     {"_objLevelScreen", "title"},
 };
 
@@ -160,11 +162,12 @@ TEST(GuideInView, FromANewSaveShesOffTheStarsThePricesThePicturesAndTheFigures) 
       tools::FollowTutorialStep(game);
     }
     EXPECT_GT(talks, 5);
-    // The cards' stars, goals and buttons, the screen's prices and pictures, the oven's pictures
-    // and figures, and the titles and counters over them.
+    // The cards' stars, goals and buttons, the screen's prices, pictures and tabs, the oven's
+    // pictures and figures, and the titles and counters over them.
     EXPECT_THAT(screens, testing::IsSupersetOf({"LstImgrank", "btnGoal1", "btnBoost1", "btnPlay",
-                                                "btnUpgrade", "imgButton", "imgItem", "ImgItem1",
-                                                "stat1", "stat2", "title", "objCoin"}));
+                                                "btnUpgrade", "btnConnectFB", "imgButton",
+                                                "imgItem", "tabCook", "ImgItem1", "stat1", "stat2",
+                                                "title", "objCoin"}));
   }
 }
 
@@ -294,8 +297,8 @@ void InTheResort(Vec2 size, const std::function<void(Game&)>& follow) {
 TEST(GuideInView, InTheResortThePassAndTheChatShesOffWhatSheSpeaksOf) {
   const Screenful lessons[] = {
       {"the resort", InTheResort, "", {}, PosTarget::FirstMission, "Beautiful!"},
-      {"the season pass", OnThePass, "SeasonPass(Clone)", {"lanePremium", "laneFree"}},
-      {"the team's chat", InTheChat, "TeamChat(Clone)", {"lines"}},
+      {"the season pass", OnThePass, "SeasonPass(Clone)", {"lanePremium", "laneFree", "btnClose"}},
+      {"the team's chat", InTheChat, "TeamChat(Clone)", {"lines", "txtName"}},
   };
   for (const Vec2 size : kWindowShapes) {
     for (const Screenful& lesson : lessons) {
@@ -332,6 +335,15 @@ TEST(GuideInView, AnotherLookThatAVideoPaysForSaysSoOnTheButtonThatSheShows) {
               EXPECT_FALSE(part.rect.Overlaps(game.Get(shown).rect))
                   << "her " << part.node->name << " hides " << shown;
             }
+          }
+          // The ring round the button and the hand that points at it leave the price in view.
+          const Rect price = game.Get("bupbleGem").rect;
+          for (const Shown& shown : game.Tree()) {
+            const std::string& name = shown.node->name;
+            const bool isMarker =
+                IsOn(shown, "ObjectTut/") && (name.starts_with("circle") || name == "hand");
+            EXPECT_FALSE(isMarker && !shown.rect.IsEmpty() && shown.rect.Overlaps(price))
+                << shown.node->Path() << " hides the price";
           }
           game.Shot(fmt::format("/tmp/shots/keep-{}.png", size.x));
         }

@@ -5,17 +5,32 @@
 
 namespace tools {
 
-/// A control that reaches onto the frame of the panel, or of the sunken field, that holds it, or
-/// past it.
+/// A control that reaches onto the frame of the panel, card, lane or sunken field that holds it or
+/// that it stands on, or past it, or into a scrolling list beside it.
 struct OffTheCream {
   std::string control;  ///< Its path.
-  std::string frame;    ///< The framed picture's path.
+  std::string frame;    ///< The framed picture's path, or the list's.
   float reach = 0;      ///< How far past the cream, in canvas units, on its worst side.
 };
 
-/// Of the controls shown now, those that do not stand on the cream inside their frames. A panel's
-/// red close button sits on its corner on purpose, and is left out, as is a control that hangs
-/// wholly beside its panel.
+/// Of the controls shown now, those that do not stand on the cream inside their frames, clear of
+/// the lists beside them. A panel's red close button sits on its corner on purpose, and is left
+/// out, as is a control that hangs wholly beside its panel.
 std::vector<OffTheCream> ControlsOffTheCream();
+
+/// Of the speech bubbles shown now, the tips and the notes that pop out of a button, those that an
+/// edge of the window or of a scrolling list cuts, with how much of them is lost.
+std::vector<OffTheCream> BubblesCut();
+
+/// A mark drawn over words on its panel.
+struct Covered {
+  std::string mark;   ///< Its path.
+  std::string words;  ///< The label's path.
+  float reach = 0;    ///< How far it reaches into them, in canvas units, the shorter way.
+};
+
+/// Of the ticks and locks shown now, those that lie over words on the same panel: a claimed
+/// day's tick over the calendar's subtitle, or a tier's lock over its count.
+std::vector<Covered> MarksOverWords();
 
 }  // namespace tools

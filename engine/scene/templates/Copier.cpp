@@ -51,6 +51,7 @@ class Copier {
     to.layer = from.layer;
     to.order = from.order;
     to.clip = from.clip;
+    to.escapesClip = from.escapesClip;
     to.takesInput = from.takesInput;
   }
 

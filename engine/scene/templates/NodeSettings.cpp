@@ -68,6 +68,7 @@ constexpr NodeSetting kSettings[] = {
     {"layer", [](Node& n, Text v) { n.layer = As<Layer>(v); }},
     {"order", [](Node& n, Text v) { n.order = As<int>(v); }},
     {"clip", [](Node& n, Text v) { Parse(v, n.clip); }},
+    {"escapesClip", [](Node& n, Text v) { Parse(v, n.escapesClip); }},
     {"takesInput", [](Node& n, Text v) { Parse(v, n.takesInput); }},
     {"active", [](Node& n, Text v) { n.SetActive(As<bool>(v)); }},
 };

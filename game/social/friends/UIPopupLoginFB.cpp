@@ -9,6 +9,7 @@
 #include "game/core/setting/Social.h"
 #include "game/data/tables/ConnectDB.h"
 #include "game/level/prelevel/LevelScreen.h"
+#include "game/maphub/NaviSlide.h"
 #include "game/maphub/TopBarMap.h"
 #include "game/maphub/UIMapHandle.h"
 #include "game/online/APIServerManager.h"
@@ -127,6 +128,8 @@ void PanelFB::OnCreated() {
 void PanelFB::Show() { content->SetActive(menuShown && UIMapHandle::Instance); }
 
 void PanelFB::OnEnabled() {
+  // A button that first shows while a popup has the menu away was not there to hear it go.
+  if (const NaviSlide* bar = GetNode().GetInParents<NaviSlide>()) menuShown = bar->IsShowing();
   Show();
   if (!UIMapHandle::Instance) return;
   ConnectDB::LoadRewardLoginFB();

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/assets/Resources.h"
 #include "engine/storage/Files.h"
 #include "game/core/setting/DailyTasks.h"
@@ -5,10 +7,12 @@
 #include "game/core/setting/Tables.h"
 #include "game/core/setting/Tutorials.h"
 #include "game/data/events/DailyTaskDay.h"
+#include "game/data/sync/DataLoginUtils.h"
 #include "game/maphub/entry/MapTutorials.h"
 #include "game/tutorials/MoreTutorialBase.h"
 #include "game/ui/popup/UIController.h"
 #include "tests/game/maphub/OnMap.h"
+#include "tools/drive/Cream.h"
 
 namespace game {
 namespace {
@@ -44,6 +48,27 @@ TEST(SideMenu, BecomesAMenuAgainOnceASecondScreenExists) {
   game.Tap("btnSetting").Wait(1);
   EXPECT_TRUE(game.IsShown("SettingControler"));
   EXPECT_FALSE(game.IsShown("tray"));
+}
+
+// Logged out while a level's card had the menu away, the Connect button came back with its note,
+// which stood half off the screen where the menu had gone.
+TEST(SideMenu, TheConnectNoteStaysAwayWithTheMenuThoughTheButtonCameBackMeanwhile) {
+  for (const Vec2 window : kWindowShapes) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.x, window.y));
+    OnMap game{Regular(6).With(
+                   [] { DataLoginUtils::SyncLoginType.Set(DataLoginUtils::kLoginByFacebook); }),
+               {.size = window}};
+    ASSERT_FALSE(game.IsShown("btnConnectFB"));
+    if (!game.IsShown("LevelScreen")) game.Tap("Level6").Until("LevelScreen", 5);
+    game.Wait(1);
+    DataLoginUtils::SyncLoginType.Set(DataLoginUtils::kLoginByDevice);
+    game.Wait(2);  // The menu looks again each second at which buttons to show.
+    EXPECT_FALSE(game.IsShown("PanelFB/content"));
+    EXPECT_THAT(tools::BubblesCut(), testing::IsEmpty());
+    game.Tap("btnClose").Wait(1.5f);
+    EXPECT_TRUE(game.IsShown("PanelFB/content"));
+    EXPECT_THAT(tools::BubblesCut(), testing::IsEmpty());
+  }
 }
 
 TEST(WelcomeBackGift, ComesAfterFourDaysAndNotAgainAfterQuittingOnIt) {

@@ -1,10 +1,17 @@
 #include <fmt/format.h>
 
+#include "engine/storage/Prefs.h"
 #include "engine/storage/Settings.h"
+#include "engine/text/Label.h"
+#include "engine/ui/ScrollView.h"
+#include "game/core/PlayerPrefKey.h"
 #include "game/core/setting/Config.h"
 #include "game/core/setting/Services.h"
 #include "game/core/setting/Social.h"
 #include "game/data/SocialRecords.h"
+#include "game/rewards/shops/ItemShopBoost.h"
+#include "game/social/AboutTeam.h"
+#include "game/social/UISocialHandle.h"
 #include "game/social/friends/LivesRequests.h"
 #include "game/ui/popup/UIController.h"
 #include "tests/game/maphub/OnMap.h"
@@ -105,6 +112,12 @@ const Screen kScreens[] = {
     {"the profile", Opened<UIController::InitChangeProfile>, "btnOK"},
     {"the settings", Opened<UIController::InitSetting>, "btnClose"},
     {"the calendar", Opened<UIController::InitDailyBonus>, "btnClaim"},
+    {"the calendar late in the week",
+     [](OnMap& game) {
+       Prefs::SetInt(PlayerPrefKey::DAILY_BONUS, 7);  // Six days claimed, each with its tick.
+       Opened<UIController::InitDailyBonus>(game);
+     },
+     "imgCheck"},
     {"the daily tasks", Opened<UIController::InitDailyTask>, "chest0"},
     {"the season pass", Called<UIController::InitSSP>, "btnItemFree"},
     {"the achievements", Opened<UIController::InitPopupUIAchievements>, "btnClose"},
@@ -123,6 +136,18 @@ const Screen kScreens[] = {
        Opened<UIController::InitComingSoon>(game);
      },
      "btnSubscribe"},
+    {"a team's details",
+     [](OnMap& game) {
+       Opened<UIController::InitPopupUISocial>(game);
+       UISocialHandle::Instance->OpenUIAboutTeam();
+       const std::vector<MemberData> members{{.id = 1, .name = "Ann", .leader = 1},
+                                             {.id = 2, .name = "Bob"},
+                                             {.id = 3, .name = "Carol"}};
+       UISocialHandle::Instance->AboutOtherTeam()->ShowAboutTeam(
+           members, {.id = 7, .name = "Maple Crumbs", .member = 3});
+       game.Wait(1);
+     },
+     "btnJoin"},
     {"a level's card", [](OnMap& game) { game.Tap("Level23").Until("LevelScreen").Wait(1); },
      "btnPlay"},
 };
@@ -131,7 +156,17 @@ std::vector<std::string> Described(const std::vector<tools::OffTheCream>& off) {
   std::vector<std::string> said;
   for (const tools::OffTheCream& each : off) {
     said.push_back(
-        fmt::format("{} reaches {:.0f} units onto {}", each.control, each.reach, each.frame));
+        each.frame.empty()
+            ? fmt::format("{} is cut by {:.0f} units", each.control, each.reach)
+            : fmt::format("{} reaches {:.0f} units onto {}", each.control, each.reach, each.frame));
+  }
+  return said;
+}
+
+std::vector<std::string> Described(const std::vector<tools::Covered>& covered) {
+  std::vector<std::string> said;
+  for (const tools::Covered& each : covered) {
+    said.push_back(fmt::format("{} hides {:.0f} units of {}", each.mark, each.reach, each.words));
   }
   return said;
 }
@@ -147,6 +182,30 @@ TEST(PanelButtons, StandOnTheCreamWithinTheirFrame) {
       screen.open(game);
       ASSERT_TRUE(game.IsShown(screen.shows));
       EXPECT_THAT(Described(tools::ControlsOffTheCream()), testing::IsEmpty());
+      EXPECT_THAT(Described(tools::MarksOverWords()), testing::IsEmpty());
+      EXPECT_THAT(Described(tools::BubblesCut()), testing::IsEmpty());
+    }
+  }
+}
+
+// A boost's tip popped out of its card in the shop's scrolling list, and the list's edge, just
+// under the tabs, cut off the longer ones.
+TEST(PanelButtons, EveryBoostsTipShowsWholeOverTheShopsTabs) {
+  for (const Vec2 window : kWindowShapes) {
+    OnMap game{Regular(60), {.size = window}};  // Unlocked, its boosts say what they do.
+    Shop<UIController::kShopBoosts>(game);
+    tools::FollowTutorials(game);  // The lesson on the gifts comes first.
+    auto& list = game.Get("tabBoost/ScrollView").node->Require<engine::ScrollView>();
+    for (Node* card : list.Content().Children()) {
+      if (!card->Get<ItemShopBoost>()) continue;
+      SCOPED_TRACE(fmt::format("{} at {}x{}",
+                               card->Find("txtNameBoost")->Require<engine::Label>().Text(),
+                               window.x, window.y));
+      list.ScrollTo(*card);
+      game.Wait(0.5f).Tap(card->Find("btnInfo")->Path()).Wait(0.4f);
+      ASSERT_TRUE(game.IsShown("UIWarning(Clone)/objMain"));
+      EXPECT_THAT(Described(tools::BubblesCut()), testing::IsEmpty());
+      game.Wait(2);  // It goes by itself.
     }
   }
 }

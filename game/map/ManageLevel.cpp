@@ -142,13 +142,17 @@ float ManageLevel::RestFor(const Node& node, const Button* roadEnd, float centre
   // past that one, so the level after it must not sit under a button either.
   const int due = Gates::CurrentLevel();
   const bool isJustBehind = shown && shown->Level() + 1 == due;
-  std::vector<Rect> beside;
-  std::vector<Rect> others;
+  RestingPlace::Around around;
   for (const Ref<DragSelectLevel>& level : Drag_Level) {
     if (level.Get() == shown) continue;
     const bool isBeside = shown && (std::abs(level->Level() - shown->Level()) == 1 ||
                                     (isJustBehind && level->Level() == due + 1));
-    (isBeside ? beside : others).push_back(placed(level->GetNode()));
+    const bool isAhead = shown && level->Level() > shown->Level();
+    std::vector<Rect>& group = isBeside ? around.beside : isAhead ? around.ahead : around.others;
+    group.push_back(placed(level->GetNode()));
+  }
+  for (const Ref<MapSite>& site : objectMap->GetNode().AllInChildren<MapSite>()) {
+    around.names.push_back(placed(site->NamePlate()));
   }
   // A ship or a building site half off the edge looks like the map's end has been cut away: the
   // scroll slid it in whole, and there it stays.
@@ -156,10 +160,10 @@ float ManageLevel::RestFor(const Node& node, const Button* roadEnd, float centre
     const Rect end = placed(roadEnd->GetNode());
     const Vec2 slid{centred - offset, 0};
     const Rect there{end.min - slid, end.max - slid};
-    if (view.Intersection(there) == there) beside.push_back(end);
+    if (view.Intersection(there) == there) around.beside.push_back(end);
   }
   const RestingPlace rest{view, offset, scroll->Range().x, std::move(buttons)};
-  return rest.For(placed(node), beside, others, centred);
+  return rest.For(placed(node), around, centred);
 }
 
 void ManageLevel::Scrollmapv(int idLevel) {

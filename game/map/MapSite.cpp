@@ -29,6 +29,8 @@ void SitePicture::SetTint(Color tint) { building->color = turning->color = tint;
 
 void SitePicture::Update() { turning->GetNode().rotation = -kDegreesASecond * Time::Now(); }
 
+const Node& MapSite::NamePlate() const { return *txtName->GetNode().Parent(); }
+
 void MapSite::Build(const SitePlan& site, int firstLevel) {
   plan = site;
   level = firstLevel;

@@ -32,6 +32,8 @@ class MapSite final : public Component {
   const SitePlan& Plan() const { return plan; }
   int Level() const { return level; }
   Node& DownloadButton() const { return *btnDownload; }
+  /// The plaque that carries the site's name.
+  const Node& NamePlate() const;
 
  private:
   bool IsOpen() const;

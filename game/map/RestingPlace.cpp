@@ -28,15 +28,19 @@ bool IsWithin(const Rect& inner, const Rect& outer) {
 RestingPlace::RestingPlace(Rect view, float offset, float range, std::vector<Rect> buttons)
     : view{view}, offset{offset}, range{range}, buttons{std::move(buttons)} {}
 
-float RestingPlace::For(const Rect& shown, const std::vector<Rect>& beside,
-                        const std::vector<Rect>& others, float wanted) const {
-  Scene scene{.shown = shown, .beside = beside, .wanted = wanted};
-  // Only the levels that can come into view while `shown` lies whole in it weigh.
+float RestingPlace::For(const Rect& shown, const Around& around, float wanted) const {
+  Scene scene{.shown = shown, .beside = around.beside, .wanted = wanted};
+  // Only what can come into view while `shown` lies whole in it weighs.
   const float leftmost = shown.max.x - view.max.x;
   const float rightmost = shown.min.x - view.min.x;
-  std::ranges::copy_if(others, std::back_inserter(scene.others), [&](const Rect& other) {
+  const auto canShow = [&](const Rect& other) {
     return other.max.x > view.min.x + leftmost && other.min.x < view.max.x + rightmost;
-  });
+  };
+  const auto roadEnd = around.ahead.begin() + std::min<long>(kRoadAhead, std::ssize(around.ahead));
+  scene.road.assign(around.ahead.begin(), roadEnd);
+  std::ranges::copy_if(around.names, std::back_inserter(scene.names), canShow);
+  std::copy_if(roadEnd, around.ahead.end(), std::back_inserter(scene.others), canShow);
+  std::ranges::copy_if(around.others, std::back_inserter(scene.others), canShow);
 
   float best = std::clamp(wanted, 0.0f, range);
   Cost lowest = CostAt(best, scene);
@@ -56,12 +60,21 @@ RestingPlace::Cost RestingPlace::CostAt(float at, const Scene& scene) const {
     const Rect there = Moved(rect, by);
     return !IsWithin(there, Grown(view, -kClearance)) || IsCovered(there);
   };
+  const auto isShownUnderAButton = [&](const Rect& rect) {
+    const Rect there = Moved(rect, by);
+    return there.Overlaps(Grown(view, -kClearance)) && IsCovered(there);
+  };
   const auto isWholeUnderAButton = [&](const Rect& rect) {
     const Rect there = Moved(rect, by);
     return IsWithin(there, Grown(view, kClearance)) && IsCovered(there);
   };
-  return {isHidden(scene.shown), std::ranges::count_if(scene.beside, isHidden),
-          std::ranges::count_if(scene.others, isWholeUnderAButton), std::abs(at - scene.wanted)};
+  const long clearInARow = std::ranges::find_if(scene.road, isHidden) - scene.road.begin();
+  return {isHidden(scene.shown),
+          std::ranges::count_if(scene.beside, isHidden),
+          std::ssize(scene.road) - clearInARow,
+          std::ranges::count_if(scene.names, isShownUnderAButton),
+          std::ranges::count_if(scene.others, isWholeUnderAButton),
+          std::abs(at - scene.wanted)};
 }
 
 std::vector<float> RestingPlace::Turns(const Scene& scene) const {
@@ -80,6 +93,8 @@ std::vector<float> RestingPlace::Turns(const Scene& scene) const {
   };
   meetings(scene.shown);
   std::ranges::for_each(scene.beside, meetings);
+  std::ranges::for_each(scene.road, meetings);
+  std::ranges::for_each(scene.names, meetings);
   std::ranges::for_each(scene.others, meetings);
   return turns;
 }

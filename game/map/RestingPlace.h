@@ -13,6 +13,11 @@ namespace game {
 /// the places the map can take, it picks by what matters most to the player, in this order:
 /// - what it shows lies whole on the screen and clear of the buttons;
 /// - so do the levels beside it, the one just played and the one ahead;
+/// - the next few levels along the road ahead lie whole and clear, as many of them in a row as
+///   can be: she looks for what comes next, and a level that a column cuts reads as hidden;
+/// - as few of the sites' names as can be show under a button, even in part: a name half under a
+///   column reads as another word, or as none. Where a narrow screen leaves room for the road or
+///   for a name, the road wins: it is what she taps next;
 /// - as few other levels as can be lie whole on the screen under a button;
 /// - it moves as little as it can from where the map would have put it, in the middle.
 ///
@@ -20,21 +25,35 @@ namespace game {
 /// that far to the left.
 class RestingPlace {
  public:
+  /// How many levels beyond the one beside make the road ahead that is kept clear first. Wider
+  /// screens show more, but the columns at both edges leave no room to keep them all clear.
+  static constexpr int kRoadAhead = 4;
+
+  /// What the map shows, beyond the one thing it rests on.
+  struct Around {
+    std::vector<Rect> beside;  ///< To lie whole and clear.
+    std::vector<Rect> ahead;   ///< The levels further on, nearest first.
+    std::vector<Rect> names;   ///< The sites' name plates.
+    std::vector<Rect> others;  ///< The levels behind, to lie whole under no button.
+  };
+
   /// `offset` is where the content is now, and the offset runs from 0 to `range`.
   RestingPlace(Rect view, float offset, float range, std::vector<Rect> buttons);
 
   /// `wanted` is the offset that the map would take for `shown` without the buttons.
-  float For(const Rect& shown, const std::vector<Rect>& beside, const std::vector<Rect>& others,
-            float wanted) const;
+  float For(const Rect& shown, const Around& around, float wanted) const;
 
  private:
-  /// Whether `shown` is hidden, how many of `beside` are, how many others lie whole under a
-  /// button, and how far from `wanted`: lower is better, in that order.
-  using Cost = std::tuple<bool, long, long, float>;
+  /// Whether `shown` is hidden, how many of `beside` are, how few of the road ahead lie clear in a
+  /// row, how many names show under a button, how many others lie whole under one, and how far
+  /// from `wanted`: lower is better, in that order.
+  using Cost = std::tuple<bool, long, long, long, long, float>;
   struct Scene {
     const Rect& shown;
     const std::vector<Rect>& beside;
-    std::vector<Rect> others;  ///< Only those that can come into view.
+    std::vector<Rect> road;    ///< The road ahead.
+    std::vector<Rect> names;   ///< Only those that can come into view.
+    std::vector<Rect> others;  ///< The same, the levels beyond the road among them.
     float wanted;
   };
 

@@ -205,10 +205,10 @@ TEST(MapJourney, TheSecondWorldIsEarnedDownloadedVisitedAndKeptOffline) {
 TEST(MapJourney, WithoutHeartsALevelOffersThemAndALockedRestaurantTellsOfItsKeys) {
   Game game{Save{}.AtLevel(9).With([] { GameConstan::SetHeart(0); })};
   Visit(game, 1);
-  // Bring the restaurant out from behind the side menu.
-  game.Wait(2).Drag({900, 560}, {500, 560}).Wait(1).Tap("Restaurant2").Wait(1);
+  // The map rests with the next restaurant clear of the side menu, its name and all.
+  game.Wait(2).Tap("Restaurant2").Wait(1);
   EXPECT_THAT(game.Text("UIRestaurantInfo/txtKeys"), testing::HasSubstr("2"));
-  game.Tap("btnOK").Wait(1).Drag({500, 560}, {900, 560}).Wait(1).Tap("Level9").Wait(1);
+  game.Tap("btnOK").Wait(1).Tap("Level9").Wait(1);
   EXPECT_TRUE(game.IsShown("PopupHeart"));
   EXPECT_FALSE(game.IsShown("LevelScreen"));
 }

@@ -205,13 +205,18 @@ struct MapAtRest {
     pixelsPerStep = size.y / scroll.GetNode().Size().y;
     left = scroll.Offset().x;
     right = scroll.Range().x - left;
+    // Out of view a level or a name is hidden, but in place.
+    const Vec2 scale = size / screen.Size();
+    const auto placed = [&](const Node& node) {
+      const Rect world = node.WorldRect();
+      return Rect{{(world.min.x - screen.min.x) * scale.x, (screen.max.y - world.max.y) * scale.y},
+                  {(world.max.x - screen.min.x) * scale.x, (screen.max.y - world.min.y) * scale.y}};
+    };
     for (const Ref<DragSelectLevel>& level : ManageLevel::Instance->Drag_Level) {
-      // Out of view a level is hidden, but in place.
-      const Rect world = level->GetNode().WorldRect();
-      const Vec2 scale = size / screen.Size();
-      levels.push_back(
-          {{(world.min.x - screen.min.x) * scale.x, (screen.max.y - world.max.y) * scale.y},
-           {(world.max.x - screen.min.x) * scale.x, (screen.max.y - world.min.y) * scale.y}});
+      levels.push_back(placed(level->GetNode()));
+    }
+    for (const Ref<MapSite>& site : ObjectMap::Instance->GetNode().AllInChildren<MapSite>()) {
+      names.emplace_back(site->GetNode().name, placed(site->NamePlate()));
     }
   }
 
@@ -237,6 +242,20 @@ struct MapAtRest {
     return hidden;
   }
 
+  /// The sites whose name shows under a button, even in part, with the map moved `by` steps.
+  /// `margin` counts those that come near enough as well.
+  std::vector<std::string> NamesUnderTheHub(float by = 0, float margin = 0) const {
+    std::vector<std::string> under;
+    const Rect near{window.min - margin, window.max + margin};
+    for (const auto& [site, plate] : names) {
+      const Rect at = Moved(plate, by);
+      if (!at.Overlaps(near) || !IsCovered(at, margin)) continue;
+      under.push_back(
+          fmt::format("{} at {},{} {},{}", site, at.min.x, at.min.y, at.max.x, at.max.y));
+    }
+    return under;
+  }
+
   /// The levels that lie whole on the screen under a button, with the map moved `by` steps of
   /// its scroll to the right. `margin` counts those that come near enough as well.
   int Covered(float by, float margin = 0) const {
@@ -251,20 +270,24 @@ struct MapAtRest {
   }
 
   /// Of every place the map could rest with these levels whole on the screen and clear of the
-  /// buttons by a little more than a rounding, the fewest levels that it leaves whole under one.
-  std::optional<int> FewestCoveredAnywhere(const std::vector<int>& shown) const {
+  /// buttons by a little more than a rounding, the fewest names that it leaves under a button,
+  /// even in part, and then the fewest levels that it leaves whole under one.
+  std::optional<std::pair<int, int>> FewestCoveredAnywhere(const std::vector<int>& shown) const {
     constexpr float kRoundingPixels = 2;
     // Beyond these the first of them is off the screen.
     const Rect& first = Level(shown.front());
     const float from = std::max(-left, (first.max.x - window.max.x) / pixelsPerStep);
     const float to = std::min(right, (first.min.x - window.min.x) / pixelsPerStep);
-    std::optional<int> fewest;
+    std::optional<std::pair<int, int>> fewest;
     for (float by = from; by <= to; by += 1) {
       const bool isClear = std::ranges::all_of(shown, [&](int level) {
         const Rect at = Moved(Level(level), by);
         return IsWhole(at, -kRoundingPixels) && !IsCovered(at, kRoundingPixels);
       });
-      if (isClear) fewest = std::min(fewest.value_or(INT_MAX), Covered(by, kRoundingPixels));
+      if (!isClear) continue;
+      const std::pair<int, int> covered{std::ssize(NamesUnderTheHub(by, kRoundingPixels)),
+                                        Covered(by, kRoundingPixels)};
+      fewest = std::min(fewest.value_or(covered), covered);
     }
     return fewest;
   }
@@ -272,6 +295,7 @@ struct MapAtRest {
   Rect window;
   std::vector<Rect> hub;
   std::vector<Rect> levels;
+  std::vector<std::pair<std::string, Rect>> names;  ///< Each site's name plate.
   float pixelsPerStep = 1;
   float left = 0;   ///< How far the map could still scroll to the left, in its scroll's steps.
   float right = 0;  ///< And to the right.
@@ -286,16 +310,42 @@ std::vector<int> WithNeighbours(int world, int level) {
   return levels;
 }
 
+/// The next levels after `level` and the one beside it, along the road a player looks down for
+/// what comes next.
+std::vector<int> RoadAhead(int world, int level, int count) {
+  std::vector<int> levels;
+  for (int each = level + 2; each < level + 2 + count; ++each) {
+    if (each <= GameData::CapLevel(world, INT_MAX)) levels.push_back(each);
+  }
+  return levels;
+}
+
+/// Where no place keeps clear what a rest must: nothing to beat.
+constexpr std::pair<int, int> kNowhere{INT_MAX, INT_MAX};
+
+/// What a rest keeps whole and clear: these levels, which it must, and as many of the road's
+/// next four from `road` as lie so in a row.
+std::vector<int> KeptClear(const MapAtRest& rest, int world, std::vector<int> kept, int road) {
+  for (int next = road; next < road + 4 && next <= GameData::CapLevel(world, INT_MAX); ++next) {
+    if (!rest.Hidden({next}).empty()) break;
+    kept.push_back(next);
+  }
+  return kept;
+}
+
 // The map opens on the level a player is due to play, before she has scrolled it. The hub's columns
 // stand over the screen's two edges from top to bottom, so a long screen, which shows many levels,
 // can have one under a button, where a tap opens the button instead. From whatever level of either
 // world it opens, that level and both beside it, the one just played and the one ahead, must be
-// whole and clear; and of all the places that keep them so, the map rests where the fewest others
-// lie whole on the screen under a button. Levels cut by the screen's edge may lie under a column:
-// they are plainly beyond it, and the columns leave no room between the levels for every one.
+// whole and clear, and so must the next two along the road, where she looks for what comes next.
+// No site's name may show under a button, even in part: half a name reads as another word. Of all
+// the places that keep as much clear, the map rests where the fewest others lie whole on the
+// screen under a button. Levels further on or behind, cut by the screen's edge, may lie under a
+// column: they are plainly beyond it, and the columns leave no room between the levels for all.
 class MapOpenedOn : public testing::TestWithParam<std::tuple<Vec2, int>> {};
 
-TEST_P(MapOpenedOn, EveryLevelItAndThoseBesideItLieClearAndTheFewestOthersUnderTheHub) {
+TEST_P(MapOpenedOn,
+       EveryLevelItsNeighboursAndTheNextTwoLieClearAndTheFewestNamesAndOthersUnderTheHub) {
   const auto [size, world] = GetParam();
   for (int level = 1; level <= GameData::CapLevel(world, INT_MAX); ++level) {
     SCOPED_TRACE(fmt::format("{}x{} opened on level {} of world {}", size.x, size.y, level, world));
@@ -309,16 +359,21 @@ TEST_P(MapOpenedOn, EveryLevelItAndThoseBesideItLieClearAndTheFewestOthersUnderT
     ASSERT_TRUE(shown);
     EXPECT_LT(glm::distance(shown->rect.min, rest.Level(level).min), 0.5f);
 
-    const std::vector<int> beside = WithNeighbours(world, level);
-    EXPECT_THAT(rest.Hidden(beside), testing::IsEmpty())
-        << "under " << rest.hub.size() << " buttons";
+    std::vector<int> near = WithNeighbours(world, level);
+    std::ranges::copy(RoadAhead(world, level, 2), std::back_inserter(near));
+    EXPECT_THAT(rest.Hidden(near), testing::IsEmpty()) << "under " << rest.hub.size() << " buttons";
     std::vector<int> covered;
     for (int each = 1; each <= std::ssize(rest.levels); ++each) {
       if (rest.IsWhole(rest.Level(each)) && rest.IsCovered(rest.Level(each)))
         covered.push_back(each);
     }
-    EXPECT_LE(std::ssize(covered), rest.FewestCoveredAnywhere(beside).value_or(INT_MAX))
-        << "whole under a button: " << testing::PrintToString(covered);
+    const std::vector<std::string> names = rest.NamesUnderTheHub();
+    const auto fewest =
+        rest.FewestCoveredAnywhere(KeptClear(rest, world, WithNeighbours(world, level), level + 2));
+    EXPECT_LE((std::pair{static_cast<int>(names.size()), static_cast<int>(covered.size())}),
+              fewest.value_or(kNowhere))
+        << "names under a button: " << testing::PrintToString(names)
+        << "; levels whole under one: " << testing::PrintToString(covered);
   }
 }
 
@@ -332,11 +387,12 @@ INSTANTIATE_TEST_SUITE_P(MapView, MapOpenedOn,
                          ShapeAndWorld);
 
 // Back from a win, before the level's screen opens, or when an offer keeps it shut, the map rests
-// on the level just played. The way on is the level due and the one after it, which a player looks
-// for next: from every level of either world, they too must lie whole and clear of the hub.
+// on the level just played. The way on is the level due and the two after it, which a player looks
+// for next: from every level of either world, they too must lie whole and clear of the hub, and no
+// site's name may show under a button.
 class MapBackFrom : public testing::TestWithParam<std::tuple<Vec2, int>> {};
 
-TEST_P(MapBackFrom, EveryLevelJustPlayedWithTheTwoAheadClearOfTheHub) {
+TEST_P(MapBackFrom, EveryLevelJustPlayedWithTheThreeAheadClearOfTheHub) {
   const auto [size, world] = GetParam();
   for (int played = 1; played + 2 <= GameData::CapLevel(world, INT_MAX); ++played) {
     SCOPED_TRACE(
@@ -352,8 +408,13 @@ TEST_P(MapBackFrom, EveryLevelJustPlayedWithTheTwoAheadClearOfTheHub) {
     const MapAtRest rest{game, size};
     ASSERT_GE(rest.hub.size(), 5u);
     std::vector<int> wayOn = WithNeighbours(world, played);
-    wayOn.push_back(played + 2);
+    std::ranges::copy(RoadAhead(world, played, 2), std::back_inserter(wayOn));
     EXPECT_THAT(rest.Hidden(wayOn), testing::IsEmpty());
+    std::vector<int> beside = WithNeighbours(world, played);
+    beside.push_back(played + 2);
+    const std::vector<std::string> names = rest.NamesUnderTheHub();
+    const auto fewest = rest.FewestCoveredAnywhere(KeptClear(rest, world, beside, played + 3));
+    EXPECT_LE(std::ssize(names), fewest.value_or(kNowhere).first) << testing::PrintToString(names);
   }
 }
 
@@ -374,8 +435,9 @@ std::optional<std::string> OffersClose(const Game& game) {
 
 // After a win the map comes back to the level just played, shows what it won, and glides on to the
 // next level to open its screen. Once the player closes that screen, she looks at where the map
-// came to rest: the next level and those beside it, the one just won among them, must be whole and
-// clear there too, with the fewest others under a button.
+// came to rest: the next level and those beside it, the one just won among them, and the next two
+// along the road must be whole and clear there too, every site's name clear of the hub, with the
+// fewest others under a button.
 TEST(MapView, AfterAWinTheMapRestsOnTheNextLevelWithItAndThoseBesideItClear) {
   const StageId won[] = {{1, 2, 1}, {1, 18, 1}, {1, 25, 1}, {2, 18, 1}, {2, 25, 1}};
   for (const Vec2 size : kWindowShapes) {
@@ -400,9 +462,15 @@ TEST(MapView, AfterAWinTheMapRestsOnTheNextLevelWithItAndThoseBesideItClear) {
 
       const int next = stage.level + 1;
       const MapAtRest rest{game, size};
-      const std::vector<int> beside = WithNeighbours(stage.world, next);
-      EXPECT_THAT(rest.Hidden(beside), testing::IsEmpty());
-      EXPECT_LE(rest.Covered(0), rest.FewestCoveredAnywhere(beside).value_or(INT_MAX));
+      std::vector<int> near = WithNeighbours(stage.world, next);
+      std::ranges::copy(RoadAhead(stage.world, next, 2), std::back_inserter(near));
+      EXPECT_THAT(rest.Hidden(near), testing::IsEmpty());
+      const std::vector<std::string> names = rest.NamesUnderTheHub();
+      const auto fewest = rest.FewestCoveredAnywhere(
+          KeptClear(rest, stage.world, WithNeighbours(stage.world, next), next + 2));
+      EXPECT_LE((std::pair{static_cast<int>(names.size()), rest.Covered(0)}),
+                fewest.value_or(kNowhere))
+          << testing::PrintToString(names);
       // At rest it stays, whatever the hub shows or hides meanwhile.
       const auto& scroll = ObjectMap::Instance->GetNode().Parent()->Require<ScrollView>();
       const Vec2 atRest = scroll.Offset();

@@ -1,8 +1,12 @@
 #include "server/Operator.h"
 
+#include <utf8proc.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <string>
 
 #include "server/api/Text.h"
 #include "server/channel/TeamNews.h"
@@ -32,6 +36,16 @@ constexpr int64_t kLastWorld = 3;
 /// A gift is a list of flat rewards: five of them with their three members fit in far less.
 constexpr size_t kMostGiftChars = 1024;
 constexpr std::string_view kRewardMembers[] = {"type", "quantity", "map_id"};
+
+/// A sender's name as players read it: the full-width and other compatibility forms of letters
+/// ("Ｓocial") as the letters they show, with no invisible characters, blanks or case.
+std::string SenderKey(std::string_view name) {
+  utf8proc_uint8_t* plain =
+      utf8proc_NFKC(reinterpret_cast<const utf8proc_uint8_t*>(std::string{name}.c_str()));
+  const std::string shown = plain ? reinterpret_cast<const char*>(plain) : std::string{name};
+  std::free(plain);
+  return Text::NameKey(Text::WithoutInvisibles(shown));
+}
 
 /// Throws unless `rewards` is an array of rewards that the game can grant and show.
 void CheckRewards(const Json& rewards) {
@@ -140,8 +154,7 @@ int64_t SendMail(Database& database, const Mail& mail, int64_t now) {
   }
   // Players read "Social " or "SOCIAL" as the team's sender, which the game would list as an
   // ordinary gift.
-  if (mail.sentBy != kTeamSender &&
-      Text::NameKey(Text::WithoutInvisibles(mail.sentBy)) == Text::NameKey(kTeamSender)) {
+  if (mail.sentBy != kTeamSender && SenderKey(mail.sentBy) == Text::NameKey(kTeamSender)) {
     throw std::invalid_argument{"--from may not pass for \"Social\", the team's own sender"};
   }
   int64_t id = 0;

@@ -121,9 +121,9 @@ int main(int argc, char** argv) {
   server::Operator::Mail mail;
   std::string to, expires;
   auto* mailCommand = app.add_subcommand("mail", "Sends a mail to one player or to everyone");
-  // Asked for always: a mail to everyone is never what a forgotten option meant.
-  mailCommand->add_option("--to", to, "A user id, or \"all\" for everyone who plays now")
-      ->required();
+  // Asked for always, and refused with status 1 like every other refusal when left out: a mail to
+  // everyone is never what a forgotten option meant.
+  mailCommand->add_option("--to", to, "A user id, or \"all\" for everyone who plays now");
   mailCommand->add_option("--title", mail.title, "The title")->required();
   mailCommand->add_option("--text", mail.content, "The text");
   mailCommand->add_option("--from", mail.sentBy, "The sender's name");
@@ -155,6 +155,7 @@ int main(int argc, char** argv) {
   CLI11_PARSE(app, argc, argv);
   try {
     if (*mailCommand) {
+      if (to.empty()) throw std::invalid_argument{"--to is required: a user id, or all"};
       if (to != "all") {
         mail.to = server::Text::ToInt(to);
         if (!mail.to || *mail.to <= 0) throw std::invalid_argument{"--to is a user id or all"};

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cctype>
 #include <iostream>
 #include <optional>
 #include <stdexcept>
@@ -354,6 +355,66 @@ bool IsThere(Session& session, const Addition& addition, std::string_view dialec
   return false;
 }
 
+/// The columns that a CREATE TABLE statement makes, each with its definition as written; what
+/// it says of keys and constraints of the whole table is left out.
+std::vector<std::pair<std::string, std::string>> ColumnsOf(std::string_view statement) {
+  std::vector<std::pair<std::string, std::string>> columns;
+  const size_t open = statement.find('('), close = statement.rfind(')');
+  if (open == statement.npos || close == statement.npos || close <= open) return columns;
+  const std::string_view body = statement.substr(open + 1, close - open - 1);
+  int depth = 0;
+  size_t from = 0;
+  const auto take = [&](size_t to) {
+    std::string_view part = body.substr(from, to - from);
+    while (!part.empty() && std::isspace(static_cast<unsigned char>(part.front()))) {
+      part.remove_prefix(1);
+    }
+    while (!part.empty() && std::isspace(static_cast<unsigned char>(part.back()))) {
+      part.remove_suffix(1);
+    }
+    const std::string_view name = part.substr(0, part.find_first_of(" \n"));
+    for (const std::string_view keyword : {"PRIMARY", "UNIQUE", "FOREIGN", "CHECK"}) {
+      if (name == keyword) return;
+    }
+    if (!name.empty()) columns.emplace_back(std::string{name}, std::string{part});
+  };
+  for (size_t at = 0; at < body.size(); ++at) {
+    if (body[at] == '(') ++depth;
+    if (body[at] == ')') --depth;
+    if (body[at] == ',' && depth == 0) {
+      take(at);
+      from = at + 1;
+    }
+  }
+  take(body.size());
+  return columns;
+}
+
+/// A column of a table there already, made by a build whose first table had none: where its
+/// definition lets rows be without it, it is added as a later version would; otherwise the
+/// database cannot be served as it is.
+void AddMissingColumns(Session& session, std::string_view statement, const std::string& table,
+                       int64_t version, std::string_view dialect) {
+  for (const auto& [name, definition] : ColumnsOf(statement)) {
+    if (IsThere(session, {Addition::kColumn, table, name}, dialect)) continue;
+    const bool addable = definition.find("{id}") == definition.npos &&
+                         definition.find("PRIMARY KEY") == definition.npos &&
+                         definition.find("UNIQUE") == definition.npos &&
+                         (definition.find("NOT NULL") == definition.npos ||
+                          definition.find("DEFAULT") != definition.npos);
+    if (!addable) {
+      throw std::runtime_error{"The database says its schema is at version " +
+                               std::to_string(version) + " or later, but it lacks the column " +
+                               table + "." + name +
+                               ", which cannot be added to the rows it holds. Restore a backup, "
+                               "or move its data to a new database."};
+    }
+    session.Run("ALTER TABLE " + table + " ADD COLUMN " + definition);
+    std::cerr << "The database said its schema was at version " << version
+              << " or later, but it lacked the column " << table << "." << name << ": added it.\n";
+  }
+}
+
 /// Runs what a version adds that the database lacks. A version that the database says it has is
 /// checked all the same: a database whose version was written by a build that numbered its steps
 /// otherwise would else be served, and fail at the first request that reads what it lacks. So
@@ -363,6 +424,11 @@ void AddWhatIsMissing(Session& session, int64_t version, bool claimed, std::stri
   for (const std::string_view statement : kVersions[version - 1]) {
     if (statement.empty()) continue;
     const auto addition = AdditionOf(statement);
+    if (addition && claimed && addition->kind == Addition::kTable &&
+        IsThere(session, *addition, dialect)) {
+      AddMissingColumns(session, statement, addition->name, version, dialect);
+      continue;
+    }
     if (addition ? IsThere(session, *addition, dialect) : claimed) continue;
     try {
       session.Run(Dialect(statement, dialect));

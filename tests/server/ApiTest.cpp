@@ -226,6 +226,9 @@ TEST_P(ApiTest, ADatabaseThatClaimsAVersionItLacksIsMendedAtStart) {
     session.Run("ALTER TABLE devices DROP COLUMN name");
     session.Run("ALTER TABLE devices DROP COLUMN choose_against");
     session.Run("DROP INDEX app_requests_by_sender");
+    // Columns of a table as it was first made, not of a later step.
+    session.Run("ALTER TABLE accounts DROP COLUMN stars");
+    session.Run("ALTER TABLE accounts DROP COLUMN country");
   });
   const auto started = Open();
   Api mended{*started, {.clock = [this] { return now; }}};
@@ -237,6 +240,20 @@ TEST_P(ApiTest, ADatabaseThatClaimsAVersionItLacksIsMendedAtStart) {
     return session.One("SELECT name FROM devices WHERE device_id = 'tablet'")->Text(0);
   }),
             "Tab");
+  const std::string user = std::to_string(first["data"]["user_id"].get<int64_t>());
+  const Json team =
+      Json::parse(mended
+                      .Handle("team_create", "device_id=tablet&user_id=" + user +
+                                                 "&team_name=Menders&team_avatar_id=1&team_type=0"
+                                                 "&require_star=0")
+                      .body);
+  EXPECT_NE(team["msg"], "Internal error") << team;
+  EXPECT_EQ(started->Read<int64_t>([&](Session& session) {
+    return session
+        .One("SELECT stars FROM accounts WHERE id = $1", {static_cast<int64_t>(std::stoll(user))})
+        ->Int(0);
+  }),
+            0);
   // Started once more, it finds nothing to mend and changes nothing.
   const auto again = Open();
   EXPECT_EQ(again->Read<int64_t>([](Session& session) {
@@ -245,6 +262,19 @@ TEST_P(ApiTest, ADatabaseThatClaimsAVersionItLacksIsMendedAtStart) {
             started->Read<int64_t>([](Session& session) {
               return session.One("SELECT COUNT(*) FROM schema_version")->Int(0);
             }));
+}
+
+// A column without which no row can be, such as a team's country, is not made up: the database is
+// refused at the start with what it lacks, never served with errors.
+TEST_P(ApiTest, ADatabaseThatLacksAColumnNoRowCanBeWithoutIsRefusedAtStartSayingWhich) {
+  database->Transact(
+      [](Session& session) { session.Run("ALTER TABLE teams DROP COLUMN country"); });
+  try {
+    Open();
+    FAIL() << "a database without teams.country was served";
+  } catch (const std::exception& error) {
+    EXPECT_THAT(error.what(), testing::HasSubstr("lacks the column teams.country"));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, ApiTest, test::kBothDatabases);

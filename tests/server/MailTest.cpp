@@ -212,7 +212,7 @@ TEST_P(MailTest, AnOperatorCannotSendWhatTheGameCannotShow) {
   EXPECT_GT(fromTheTeam(R"([{"type":13,"quantity":1}])"), 0);
   EXPECT_THROW(fromTheTeam(R"([{"type":13,"quantity":3}])"), std::invalid_argument);
   EXPECT_THROW(fromTheTeam(R"([{"type":15,"quantity":1}])"), std::invalid_argument);
-  for (const char* lookAlike : {"Social ", "social", "SOCIAL", "Soc\u00adial"}) {
+  for (const char* lookAlike : {"Social ", "social", "SOCIAL", "Soc\u00adial", "\uff33ocial"}) {
     EXPECT_THROW(Operator::SendMail(*database,
                                     {.to = ann,
                                      .title = "A life",
@@ -245,7 +245,8 @@ TEST_P(MailTest, TheMailCommandSendsToEveryoneOnlyWhenToldSo) {
   };
   for (const auto& refused : std::vector<std::vector<std::string>>{
            {}, {"--to", ""}, {"--to", "0"}, {"--to", "-1"}, {"--to", "everyone"}}) {
-    EXPECT_NE(mail(refused), 0) << (refused.empty() ? "" : refused[1]);
+    // Refused as every other refusal is, whatever the option's parser makes of it.
+    EXPECT_EQ(mail(refused), 1) << (refused.empty() ? "" : refused[1]);
   }
   EXPECT_EQ(mails(), 0);
   EXPECT_EQ(mail({"--to", "all"}), 0);

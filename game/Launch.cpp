@@ -25,6 +25,7 @@ void Launch::Open() const {
     Prefs::SetValueCheck(DataManager::ValueReads);
     Prefs::Open(dataFolder);
     if (Prefs::IsBegunAnew()) DataSyncUtils::NoteBegunAnew();
+    if (Prefs::IsRestored()) DataSyncUtils::NoteRestored();
     Settings::Open(settingsFolder.empty() ? dataFolder : settingsFolder);
     // The save's lock is held now, so what is unfinished there was left by a run that was killed.
     Files::SweepUnfinished(dataFolder);

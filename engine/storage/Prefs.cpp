@@ -32,6 +32,7 @@ struct State {
   std::optional<Notice> recovery;
   Mark submitted = 0;  ///< The last frame handed to the writer.
   bool begunAnew = false;
+  bool restored = false;
   ValueCheck check;
 };
 
@@ -134,6 +135,7 @@ void Open(const std::filesystem::path& folder) {
     state.recovery = save->Recovery();
     state.begunAnew = save->IsBegunAnew();
     if (isRestored && !state.recovery) state.recovery = Notice::Restored;
+    state.restored = state.recovery == Notice::Restored;
     state.writer.emplace(std::move(save));
   } catch (const std::exception& error) {
     throw std::runtime_error{
@@ -142,6 +144,8 @@ void Open(const std::filesystem::path& folder) {
 }
 
 bool IsBegunAnew() { return PerRun<State>().begunAnew; }
+
+bool IsRestored() { return PerRun<State>().restored; }
 
 void CommitFrame() { PerRun<State>().Commit(); }
 

@@ -50,6 +50,10 @@ void Open(const std::filesystem::path& folder);
 /// damaged beyond restoring. A game that keeps her progress elsewhere too must not take it for
 /// hers.
 bool IsBegunAnew();
+/// Whether what `Open` found was damaged and an older state that reads was taken in its place: the
+/// last good copy, or the journal as far as it reads. What the player made after it may have
+/// reached another copy of her progress, which is then newer than this one.
+bool IsRestored();
 /// Hands the changes made since the last call to the writing thread as one transaction.
 void CommitFrame();
 /// Names the changes made so far, so that one can learn when they have reached the disk: what must

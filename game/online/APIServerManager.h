@@ -100,6 +100,7 @@ class APIServerManager final : public Singleton<APIServerManager> {
   void OnDeviceLogin(APIResultBase& reply);
   void CompleteDeviceLogin(const APILoginResult& login);
   void SettleBegunAnew(const APILoginResult& login);
+  void SettleRestored(const APILoginResult& login);
   void OnFacebookLogin(APIResultBase& reply);
   void ApplyLoginFlags(const APILoginResult& login);
   void OnPush(APIResultBase& reply, const Push& sent);
@@ -107,6 +108,8 @@ class APIServerManager final : public Singleton<APIServerManager> {
   /// Reads the server's copy of the stores that this device could not read, and takes it.
   void TakeServersCopy();
   void OnServersCopy(APIResultBase& reply);
+  void WeighRestored();
+  void OnRestoredWeighed(APIResultBase& reply);
   void ChooseLocal(const std::string& allDatas, int userId, const std::function<void()>& callBack,
                    const engine::Json& versions);
   void ChooseServer(const std::string& allDatas, int userId, const std::function<void()>& callBack,

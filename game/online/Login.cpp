@@ -120,6 +120,9 @@ void APIServerManager::OnDeviceLogin(APIResultBase& reply) {
   }
   // An account without a save takes the new one.
   if (DataSyncUtils::IsBegunAnew() && !login->allDatas.empty()) return SettleBegunAnew(*login);
+  if (DataSyncUtils::IsRestored() && !DataSyncUtils::HasUnread() && !login->allDatas.empty()) {
+    return SettleRestored(*login);
+  }
   CompleteDeviceLogin(*login);
   ApplyLoginFlags(*login);
   DoSyncAfterSeconds();
@@ -145,9 +148,21 @@ void APIServerManager::SettleBegunAnew(const APILoginResult& login) {
   DoSyncAfterSeconds();
 }
 
+// The server sees the device that last pushed and asks for no pull, yet what she made after the
+// state that was restored may be on it. Each side is weighed against the copy that the server last
+// acknowledged: the one with progress is kept, and she chooses only where both made some.
+void APIServerManager::SettleRestored(const APILoginResult& login) {
+  Log::Info("The save went back to an older state: it is weighed against the account's");
+  const APILoginResult kept = login;
+  StopSyncAfterSeconds();
+  DoChooseData(login.allDatas, login.dataResponse.value_or(Json{}),
+               Weak([this, kept] { CompleteDeviceLogin(kept); }), login.userId);
+}
+
 void APIServerManager::CompleteDeviceLogin(const APILoginResult& login) {
   // Whatever the account held, the save on the device is settled now.
   DataSyncUtils::ForgetBegunAnew();
+  DataSyncUtils::ForgetRestored();
   if (login.allDatas.empty()) DataManager::GetInstance().GetDataCurrency().NewUser = 1;
   TakeUserId(login.userId);
   Login::SyncLoginType = Login::kLoginByDevice;

@@ -97,6 +97,7 @@ void APIServerManager::DoSyncData() {
   // would take back the newer one's changes. What changes meanwhile stays in the log for the next.
   if (pushesInFlight > 0 || readingServersCopy) return;
   if (DataSyncUtils::HasUnread()) return TakeServersCopy();
+  if (DataSyncUtils::IsRestored()) return WeighRestored();
   if (Login::SyncForceLastDeviceId == 1) {
     SendAPIPushData(true, 1);
   } else if (Login::SyncAllDatas == 1) {
@@ -214,6 +215,34 @@ void APIServerManager::OnServersCopy(APIResultBase& reply) {
   // The log holds the stand-ins: the whole save goes instead, as it is now.
   NeedFullPush();
   if (taken) ShowPulledSave();
+}
+
+// A save that went back to an older state may be behind the server, which holds what this device
+// pushed after that state. The server, which sees this device as the last one, would take the old
+// state over it; so the server's save is read first and both sides are weighed against the copy
+// that the server last acknowledged, as at a choice.
+void APIServerManager::WeighRestored() {
+  readingServersCopy = true;
+  SendPostAPI(APILoginByDevice{}, Weak([this](APIResultBase& reply) { OnRestoredWeighed(reply); }),
+              Weak([this](int64_t code, const std::string& error) {
+                readingServersCopy = false;  // The next period asks again.
+                Log::Info("The server's save was not read, with {}: {}", code, error);
+              }));
+}
+
+void APIServerManager::OnRestoredWeighed(APIResultBase& reply) {
+  readingServersCopy = false;
+  const auto* login = dynamic_cast<APILoginResult*>(&reply);
+  if (!login || !login->IsSucessRequest()) return;  // The next period asks again.
+  // An account without a save, or another account than this save's, has nothing to weigh.
+  if (login->allDatas.empty() || login->userId != Login::SyncUserId()) {
+    return DataSyncUtils::ForgetRestored();
+  }
+  Log::Info("The save went back to an older state: it is weighed against the account's");
+  StopSyncAfterSeconds();
+  DoChooseData(
+      login->allDatas, login->dataResponse.value_or(Json{}),
+      [] { DataSyncUtils::ForgetRestored(); }, login->userId);
 }
 
 void APIServerManager::ShowPulledSave() {

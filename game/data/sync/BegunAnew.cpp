@@ -16,6 +16,9 @@ using engine::Json;
 /// 1 from the start at which the save was begun anew until the server's account has been heard.
 /// Never pushed, and kept through a pull.
 constexpr char kBegunAnewKey[] = "SyncBegunAnew";
+/// 1 from the start at which an older state of the save was restored until the login has weighed
+/// it against the server's. Never pushed, and kept through a pull.
+constexpr char kRestoredKey[] = "SyncRestored";
 
 }  // namespace
 
@@ -24,6 +27,12 @@ void NoteBegunAnew() { engine::Prefs::SetInt(kBegunAnewKey, 1); }
 bool IsBegunAnew() { return engine::Prefs::GetInt(kBegunAnewKey) == 1; }
 
 void ForgetBegunAnew() { engine::Prefs::DeleteKey(kBegunAnewKey); }
+
+void NoteRestored() { engine::Prefs::SetInt(kRestoredKey, 1); }
+
+bool IsRestored() { return engine::Prefs::GetInt(kRestoredKey) == 1; }
+
+void ForgetRestored() { engine::Prefs::DeleteKey(kRestoredKey); }
 
 bool HasMadeBeyond(std::string_view allDatas) {
   // Payments are no progress to choose between: whichever save is kept is granted what it lacks

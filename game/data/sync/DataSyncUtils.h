@@ -99,6 +99,16 @@ void ForgetBegunAnew();
 /// for is not counted: the ledger brings it to whichever save is kept.
 bool HasMadeBeyond(std::string_view allDatas);
 
+// A save restored from an older state, because the newest did not read.
+
+/// Notes that the save went back to an older state. The server may hold what she made after it,
+/// pushed before the damage, so the restored save must not be pushed over it unweighed: the next
+/// login compares both with the copy that the server last acknowledged, as a choice does. The note
+/// survives a restart.
+void NoteRestored();
+bool IsRestored();
+void ForgetRestored();
+
 // Knowing what is the player's own: the save as the server last acknowledged it, per store.
 
 /// Every synced store with the text of its whole map, as a full push carries it.

@@ -56,6 +56,23 @@ class DamagedDisk : public testing::Test {
     return kept[member].IntOr(0);
   }
 
+  /// The next level, tapped on the map and won, as she plays it: nothing else changes the save.
+  void WinOnTheMap(int level) {
+    players.ClearPopups("ann");
+    Do("ann: drag 640 420 640 220");
+    Do("ann: wait 1");
+    players.Tap("ann", fmt::format("Level{}", level));
+    Do("ann: until btnPlay 10");
+    Do("ann: wait 1");
+    players.Tap("ann", "btnPlay");
+    Do("ann: until ButtonPause 20");
+    EXPECT_TRUE(Do("ann: cook")["won"].AsBool());
+    Do("ann: until btnTaptpContinue 30");
+    Do("ann: wait 4");
+    players.Tap("ann", "btnTaptpContinue");
+    players.ClearPopups("ann");
+  }
+
   /// The first level of a new save, won, and the map, where the lesson that follows begins.
   void WinTheFirstLevel() {
     Do("ann: until ButtonPause 60");
@@ -70,7 +87,8 @@ class DamagedDisk : public testing::Test {
 };
 
 // A journal damaged after a kill: the newest state that reads is taken, whether the good copy or
-// what the journal holds before its damage, and the player is told as of a damaged save.
+// what the journal holds before its damage, and the player is told as of a damaged save. What she
+// won after that state had reached the server, which keeps it and gives it back to the device.
 TEST_F(DamagedDisk, AJournalDamagedAfterAKillGivesTheNewestStateThatReadsAndSaysSo) {
   constexpr size_t kHeader = 32, kFrameHeader = 24;
   const Damage kDamages[] = {
@@ -89,9 +107,15 @@ TEST_F(DamagedDisk, AJournalDamagedAfterAKillGivesTheNewestStateThatReadsAndSays
   players.WinAndReturn("ann", 2);
   const int saved = Coins();
   Do("stop ann");
+  int64_t account = 0;
+  int won = 0;
   for (const int level : {3, 4}) {
     Do("start ann");
-    players.WinAndReturn("ann", level);
+    WinOnTheMap(level);
+    account = players.Pref("ann", "SyncUserId");
+    won = Coins();
+    ASSERT_TRUE(players.Eventually(
+        "ann", [&] { return OnServer(account, "world1_i", "unlock") == level + 1; }));
     Do("kill ann");
   }
   ASSERT_GT(fs::file_size(Save("save.db-wal")), 0u);
@@ -119,6 +143,14 @@ TEST_F(DamagedDisk, AJournalDamagedAfterAKillGivesTheNewestStateThatReadsAndSays
     EXPECT_GE(Coins(), goodCopys);
     EXPECT_TRUE(Files::Read(Save("save.db.damaged-1-wal")) == damaged) << "set aside as it was";
     EXPECT_THAT(Log().substr(logged), testing::HasSubstr("journal is damaged"));
+    players.ClearPopups("ann");
+    EXPECT_TRUE(players.Eventually(
+        "ann", [&] { return players.Stored("ann", "world1_i")["unlock"].IntOr(0) == 5; }));
+    EXPECT_TRUE(players.Eventually(
+        "ann", [&] { return Coins() == won; }, std::chrono::seconds{40}))
+        << Coins() << " coins, not " << won;
+    EXPECT_EQ(OnServer(account, "world1_i", "unlock"), 5);
+    EXPECT_EQ(OnServer(account, "world1_i", "map_coin"), won);
     Do("stop ann");
   }
 }

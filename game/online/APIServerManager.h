@@ -105,6 +105,9 @@ class APIServerManager final : public Singleton<APIServerManager> {
   void ApplyLoginFlags(const APILoginResult& login);
   void OnPush(APIResultBase& reply, const Push& sent);
   void OnPushFailed(int64_t code);
+  /// Reads the account's save through the login that only reads the profile, then hands it on;
+  /// no push goes out meanwhile.
+  void ReadServersSave(void (APIServerManager::*then)(APIResultBase&));
   /// Reads the server's copy of the stores that this device could not read, and takes it.
   void TakeServersCopy();
   void OnServersCopy(APIResultBase& reply);

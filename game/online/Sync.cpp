@@ -196,14 +196,17 @@ void APIServerManager::DoRetryPushData() {
 // Pushed as they stand, the stand-ins of what did not read would replace the server's good copy,
 // so the server's is read first. The device's login reads it without a token, whatever the kind
 // of account, since the account is bound to the device, and changes nothing there.
-void APIServerManager::TakeServersCopy() {
+void APIServerManager::ReadServersSave(void (APIServerManager::*then)(APIResultBase&)) {
   readingServersCopy = true;
-  SendPostAPI(APILoginByDevice{}, Weak([this](APIResultBase& reply) { OnServersCopy(reply); }),
+  SendPostAPI(APILoginByDevice{},
+              Weak([this, then](APIResultBase& reply) { (this->*then)(reply); }),
               Weak([this](int64_t code, const std::string& error) {
                 readingServersCopy = false;  // The next period asks again.
-                Log::Info("The server's copy was not read, with {}: {}", code, error);
+                Log::Info("The server's save was not read, with {}: {}", code, error);
               }));
 }
+
+void APIServerManager::TakeServersCopy() { ReadServersSave(&APIServerManager::OnServersCopy); }
 
 void APIServerManager::OnServersCopy(APIResultBase& reply) {
   readingServersCopy = false;
@@ -221,14 +224,7 @@ void APIServerManager::OnServersCopy(APIResultBase& reply) {
 // pushed after that state. The server, which sees this device as the last one, would take the old
 // state over it; so the server's save is read first and both sides are weighed against the copy
 // that the server last acknowledged, as at a choice.
-void APIServerManager::WeighRestored() {
-  readingServersCopy = true;
-  SendPostAPI(APILoginByDevice{}, Weak([this](APIResultBase& reply) { OnRestoredWeighed(reply); }),
-              Weak([this](int64_t code, const std::string& error) {
-                readingServersCopy = false;  // The next period asks again.
-                Log::Info("The server's save was not read, with {}: {}", code, error);
-              }));
-}
+void APIServerManager::WeighRestored() { ReadServersSave(&APIServerManager::OnRestoredWeighed); }
 
 void APIServerManager::OnRestoredWeighed(APIResultBase& reply) {
   readingServersCopy = false;

@@ -263,7 +263,10 @@ bool APIServerManager::TakeServersSave(const std::string& allDatas, int userId) 
   DataSyncUtils::AcknowledgePulled(allDatas, userId);
   // What it holds now is the server's: only what comes next is this device's own.
   DataSyncUtils::MarkPushed();
-  GrantLacked(DataSyncUtils::LackedPayments(DataSyncUtils::LocalLedger(), ours, parted));
+  // The pull's log is cleared after it, so the grants reach the server only with the whole save.
+  if (GrantLacked(DataSyncUtils::LackedPayments(DataSyncUtils::LocalLedger(), ours, parted))) {
+    NeedFullPush();
+  }
   return true;
 }
 

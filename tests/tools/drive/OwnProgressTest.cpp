@@ -185,6 +185,27 @@ TEST_P(OwnProgress, APackBoughtAloneOfflineGoesOntoTheWinOfTheOtherDeviceUnasked
   BothFollowUnasked(account, kept, "ann");
 }
 
+// Online, the push of her payment is refused, as Bob pushed since she last heard: the save that
+// she takes instead is given her pack, and so is the server.
+TEST_P(OwnProgress, APaymentOnlineAfterTheOtherDevicesWinGoesOntoItUnasked) {
+  const int64_t account = OneAccountOnTwoDevices();
+  Do("stop bob");
+  Do("start bob");
+  players->WinAndReturn("bob", 4);
+  ASSERT_TRUE(ServerReaches("bob", account, 5));
+  Progress kept = OnDevice("bob");
+
+  const int before = OnDevice("ann").gems;
+  Do(fmt::format("ann: store deliver {}", kGemPack));
+  Do("ann: wait 8");
+  BackToTheMap("ann");
+  kept.gems += players->Tell("ann", fmt::format("store pack {}", kGemPack))["gems"].AsInt();
+  EXPECT_GT(OnDevice("ann").gems, before);
+  EXPECT_TRUE(players->Eventually("ann", [&] { return OnDevice("ann") == kept; }));
+  EXPECT_FALSE(IsAsked("ann"));
+  BothFollowUnasked(account, kept, "ann");
+}
+
 TEST_P(OwnProgress, HerOfflineWinKeepsAPackBoughtAloneOnTheOtherDeviceUnasked) {
   const int64_t account = OneAccountOnTwoDevices();
   Do("stop ann");

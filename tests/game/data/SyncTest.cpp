@@ -117,6 +117,23 @@ TEST_F(Sync, TheServersSaveMadeNoProgressByAPaymentAlone) {
   EXPECT_TRUE(ServerMadeProgress(won, 7));
 }
 
+// The ledger goes whole in one store, which the server takes only up to a size: the oldest
+// payments give up what they changed, the newest keep it.
+TEST_F(Sync, OnlyTheNewestPaymentsKeepWhatTheyChanged) {
+  DataLoginUtils::SetSyncUserId(7);
+  for (int n = 1; n <= 40; ++n) BuyPack(fmt::format("T-{}", n));
+  TakeAcknowledged(AcknowledgedAfter(ToJson(), true));
+  BuyPack("T-41");
+  EXPECT_FALSE(HasProgressOfItsOwn());
+  const Json ledger = LocalLedger();
+  EXPECT_EQ(ledger.Size(), 41u);
+  EXPECT_EQ(std::ranges::count_if(ledger.AsObject(),
+                                  [](const auto& entry) { return entry.second.Has("effect"); }),
+            32);
+  EXPECT_FALSE(ledger["T-9"].Has("effect"));
+  EXPECT_TRUE(ledger["T-10"].Has("effect"));
+}
+
 // Each form that a save has kept its ledger in reads, by transaction id, and a payment is granted
 // on the kept save only where its product is known.
 TEST(Ledger, EveryFormReadsAndOnlyPaymentsWithAProductAreGrantedAgain) {

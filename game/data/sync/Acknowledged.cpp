@@ -113,6 +113,8 @@ using Explanations = std::map<std::string, Explanation, std::less<>>;
 
 Explanations PaymentsBeyond(const Json& side, const Json& acknowledged) {
   Explanations explained;
+  // As it mostly is: the ledger is read only where it changed.
+  if (side[kLedgerKey] == acknowledged[kLedgerKey]) return explained;
   const Json ledger = LedgerOf(side[kLedgerKey].Text());
   const Json parted = LedgerOf(acknowledged[kLedgerKey].Text());
   for (const auto& [id, entry] : ledger.AsObject()) {
@@ -154,7 +156,10 @@ std::string ProgressDifference(const Json& ours, const Json& theirs,
                                const Explanations& payments = {}) {
   for (const std::string& store : StoresOf(ours, theirs)) {
     if (!HoldsProgress(store)) continue;
-    const Json mine = MapOf(ours.Find(store)), other = MapOf(theirs.Find(store));
+    // Most stores are as the server has them, to the letter: only the others are read.
+    const Json *text = ours.Find(store), *acknowledged = theirs.Find(store);
+    if (text && acknowledged && *text == *acknowledged) continue;
+    const Json mine = MapOf(text), other = MapOf(acknowledged);
     std::string difference;
     ForEachMember(mine, other, [&](const std::string& member, const Json* a, const Json* b) {
       if (!difference.empty() || IsBookkeeping(member) || Same(a, b)) return;

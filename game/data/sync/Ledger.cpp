@@ -48,13 +48,14 @@ void KeepNewestEffects(Json& ledger) {
 }  // namespace
 
 Json LedgerOf(std::string_view text) {
-  Json ledger = Json::Object{};
   if (const auto map = Json::TryParse(text); map && map->IsObject()) {
+    Json::Object entries;  // Each id once already, as the text is read.
     for (const auto& [id, kept] : map->AsObject()) {
-      if (!id.empty()) ledger.Set(id, EntryOf(kept));
+      if (!id.empty()) entries.emplace_back(id, EntryOf(kept));
     }
-    return ledger;
+    return entries;
   }
+  Json ledger = Json::Object{};
   // A save from before the ledger travelled kept only the ids, comma by comma. Their packs are
   // on that save already, and with no product they are never granted again.
   std::istringstream list{std::string{text}};

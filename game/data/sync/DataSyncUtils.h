@@ -137,9 +137,10 @@ bool ServerMadeProgress(std::string_view allData, int userId);
 // to choose between: whichever save is kept, what it lacks of the other's ledger is granted on it,
 // once; and what a payment changed is no progress of the side that holds it.
 //
-// An entry is {"product": store id, "effect": {store: {member: {"add": amount} or {"set":
-// value}}}}. Older saves kept {transaction id: store id}, or only the ids, comma by comma: they
-// read as entries without an effect, and those without a product are never granted again.
+// An entry is {"product": store id, "effect": what it changed, "at": when, in a clock's ticks},
+// the effect {store: {member: {"add": amount} or {"set": value}}}; only the newest payments keep
+// theirs. Older saves kept {transaction id: store id}, or only the ids, comma by comma: they read
+// as entries without an effect, and those without a product are never granted again.
 
 inline constexpr char kLedgerKey[] = "IAP_TRANSACTIONS";
 engine::Json LedgerOf(std::string_view text);

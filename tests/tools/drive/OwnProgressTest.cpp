@@ -36,6 +36,16 @@ class OwnProgress : public OneAccount {
     return OnDevice(game).gems - before;
   }
 
+  /// Ann, started again online, is not asked and holds `kept`; then as below.
+  void AnnComesBackUnasked(int64_t account, const Progress& kept, std::string_view buyer) {
+    Do("start ann");
+    Do("ann: wait 8");
+    EXPECT_FALSE(IsAsked("ann"));
+    BackToTheMap("ann");
+    EXPECT_EQ(OnDevice("ann"), kept);
+    BothFollowUnasked(account, kept, buyer);
+  }
+
   /// Both devices, restarted, hold `kept` without a question, and so does the server, with the one
   /// pack that `buyer` was charged for in its ledger once.
   void BothFollowUnasked(int64_t account, const Progress& kept, std::string_view buyer) {
@@ -177,12 +187,7 @@ TEST_P(OwnProgress, APackBoughtAloneOfflineGoesOntoTheWinOfTheOtherDeviceUnasked
   kept.gems += pack;
 
   // Ann comes back online with her pack: she takes Bob's win without a question, pack and all.
-  Do("start ann");
-  Do("ann: wait 8");
-  EXPECT_FALSE(IsAsked("ann"));
-  BackToTheMap("ann");
-  EXPECT_EQ(OnDevice("ann"), kept);
-  BothFollowUnasked(account, kept, "ann");
+  AnnComesBackUnasked(account, kept, "ann");
 }
 
 // Online, the push of her payment is refused, as Bob pushed since she last heard: the save that
@@ -221,12 +226,7 @@ TEST_P(OwnProgress, HerOfflineWinKeepsAPackBoughtAloneOnTheOtherDeviceUnasked) {
   ASSERT_TRUE(players->Eventually("bob", [&] { return OnServer(account) == OnDevice("bob"); }));
   kept.gems += pack;
 
-  Do("start ann");
-  Do("ann: wait 8");
-  EXPECT_FALSE(IsAsked("ann"));
-  BackToTheMap("ann");
-  EXPECT_EQ(OnDevice("ann"), kept);
-  BothFollowUnasked(account, kept, "bob");
+  AnnComesBackUnasked(account, kept, "bob");
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, OwnProgress, test::kBothDatabases);

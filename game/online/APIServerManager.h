@@ -140,6 +140,9 @@ class APIServerManager final : public Singleton<APIServerManager> {
     std::vector<std::string> carried;  ///< Its stores.
   };
   Routine PushOnceSaved(Push push);
+  /// `DoChooseData` once the level on screen is over.
+  Routine ChooseAfterLevel(std::string allDatas, engine::Json dataResponse,
+                           std::function<void()> callBack, int userId);
 
   // How many times each mark was set in this run; a push clears a mark only if none came since.
   int fullPushMark = 0;

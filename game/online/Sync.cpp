@@ -1,4 +1,5 @@
 #include "engine/base/Log.h"
+#include "engine/scene/Scenes.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/Prefs.h"
 #include "game/core/GameConstan.h"
@@ -272,6 +273,13 @@ bool APIServerManager::TakeServersSave(const std::string& allDatas, int userId) 
 
 void APIServerManager::DoChooseData(const std::string& allDatas, const engine::Json& dataResponse,
                                     std::function<void()> callBack, int userId) {
+  // Never over a level: its customers would walk out while she reads, and the level would end on
+  // a save that is not the one it began on. Meanwhile nothing is pushed.
+  if (Scenes::ActiveIndex() == GameConstan::id_MainScene) {
+    IsChooseData = true;
+    StartRoutine(ChooseAfterLevel(allDatas, dataResponse, std::move(callBack), userId));
+    return;
+  }
   const StorageData server = DataSyncUtils::GetServerStorageData(allDatas, dataResponse);
   const StorageData local = DataSyncUtils::GetLocalStorageData();
   IsChooseData = true;
@@ -302,6 +310,14 @@ void APIServerManager::DoChooseData(const std::string& allDatas, const engine::J
   Login::SyncChoiceOpen = Login::SyncLoginType == Login::kLoginByFacebook ? Login::kLoginByFacebook
                                                                           : Login::kLoginByDevice;
   ChooseDataController::Open(local, server, userId, keepLocal, keepServer);
+}
+
+Routine APIServerManager::ChooseAfterLevel(std::string allDatas, Json dataResponse,
+                                           std::function<void()> callBack, int userId) {
+  Log::Info("The saves are settled once the level is over");
+  co_await Until([] { return Scenes::ActiveIndex() != GameConstan::id_MainScene; });
+  IsChooseData = false;
+  DoChooseData(allDatas, dataResponse, std::move(callBack), userId);
 }
 
 void APIServerManager::ChooseLocal(const std::string& allDatas, int userId,

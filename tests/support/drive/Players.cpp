@@ -70,10 +70,15 @@ std::vector<std::string> Players::Texts(std::string_view game, std::string_view 
   return texts;
 }
 
-int Players::Count(std::string_view game, std::string_view end) {
+int Players::Count(std::string_view game, std::string_view what) {
   const Json tree = Tree(game);
   int count = 0;
-  for (size_t i = 0; i < tree.Size(); ++i) count += tree[i]["path"].Text().ends_with(end);
+  for (size_t i = 0; i < tree.Size(); ++i) {
+    const Json& node = tree[i];
+    const bool named = std::ranges::any_of(node["components"].AsArray(),
+                                           [&](const Json& type) { return type.Text() == what; });
+    count += named || node["path"].Text().ends_with(what);
+  }
   return count;
 }
 

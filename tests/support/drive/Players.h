@@ -36,8 +36,9 @@ class Players {
   std::string Text(std::string_view game, std::string_view end);
   /// The texts shown inside a node whose path holds `within`.
   std::vector<std::string> Texts(std::string_view game, std::string_view within);
-  /// How many nodes shown have a path that ends so.
-  int Count(std::string_view game, std::string_view end);
+  /// How many nodes shown have a path that ends so, or a component of that type, as the drive
+  /// finds a node.
+  int Count(std::string_view game, std::string_view what);
   void Tap(std::string_view game, std::string_view what);
   /// Taps `what`, plays on until `shown` shows, and a second more for its entrance.
   void TapUntil(std::string_view game, std::string_view what, std::string_view shown);

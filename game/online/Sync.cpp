@@ -26,14 +26,16 @@ namespace {
 constexpr std::string_view kSyncTimer = "DoSyncData";
 
 /// Grants on the save kept what it lacks of the payments of the other, and notes them in its
-/// ledger: in the frame of the choice or the pull, so in one commit with it, once whenever a kill
-/// comes. The pack is shown as one delivered, so that she sees it come and the bars count it.
-void GrantLacked(const std::vector<std::pair<std::string, std::string>>& lacked) {
+/// ledger with what they changed on it: in the frame of the choice or the pull, so in one commit
+/// with it, once whenever a kill comes. The pack is shown as one delivered, so that she sees it
+/// come and the bars count it. True if anything was granted.
+bool GrantLacked(const std::vector<std::pair<std::string, std::string>>& lacked) {
   for (const auto& [transactionId, storeId] : lacked) {
     Log::Info("The payment {} for {} is granted on the save kept", transactionId, storeId);
-    StorePacks::GrantUnasked(storeId);
-    DataSyncUtils::RecordInLedger(transactionId, storeId);
+    DataSyncUtils::NotePayment(transactionId, storeId,
+                               [&storeId] { StorePacks::GrantUnasked(storeId); });
   }
+  return !lacked.empty();
 }
 
 /// The two saves in brief look alike: the player could not tell what she chooses between.
@@ -262,7 +264,10 @@ bool APIServerManager::TakeServersSave(const std::string& allDatas, int userId) 
   DataSyncUtils::AcknowledgePulled(allDatas, userId);
   // What it holds now is the server's: only what comes next is this device's own.
   DataSyncUtils::MarkPushed();
-  GrantLacked(DataSyncUtils::LackedPayments(DataSyncUtils::LocalLedger(), ours, parted));
+  // The pull's log is cleared after it, so the grants reach the server only with the whole save.
+  if (GrantLacked(DataSyncUtils::LackedPayments(DataSyncUtils::LocalLedger(), ours, parted))) {
+    NeedFullPush();
+  }
   return true;
 }
 

@@ -191,10 +191,10 @@ void IAPControler::ProcessPurchase(const platform::StorePayment& payment) {
     confirmations.push_back({payment.transactionId, Prefs::MarkChanges()});
     return;
   }
-  Grant(payment);
   // In the frame of the grant, so in its transaction. The ledger travels with the save, so a
-  // save that the player takes from another device is granted what it lacks of it.
-  DataSyncUtils::RecordInLedger(payment.transactionId, payment.storeId);
+  // save that the player takes from another device is granted what it lacks of it, and the other
+  // device reads in it what the payment changed.
+  DataSyncUtils::NotePayment(payment.transactionId, payment.storeId, [&] { Grant(payment); });
   confirmations.push_back({payment.transactionId, Prefs::MarkChanges()});
   GameSetting::RemoveLoadAds();
 }

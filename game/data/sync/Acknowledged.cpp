@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 
 #include "engine/base/Log.h"
@@ -76,23 +77,97 @@ Json MapOf(const Json* text) {
   return map.IsObject() ? map : Json::Object{};
 }
 
-/// The first progress member in which the two saves differ, as "store/member"; empty if none.
-std::string ProgressDifference(const Json& ours, const Json& theirs) {
+/// Whether a store's members can be progress: the device's own stores and the ledger never are.
+bool HoldsProgress(std::string_view store) {
+  return !IsIgnoredKey(store, {}) && std::ranges::count(kNotProgress, store) == 0;
+}
+
+/// Every store that either side holds, each once.
+std::vector<std::string> StoresOf(const Json& ours, const Json& theirs) {
   std::vector<std::string> stores;
   for (const Json* side : {&ours, &theirs}) {
     for (const auto& [store, text] : side->AsObject()) {
       if (std::ranges::count(stores, store) == 0) stores.push_back(store);
     }
   }
-  for (const std::string& store : stores) {
-    if (IsIgnoredKey(store, {}) || std::ranges::count(kNotProgress, store) > 0) continue;
-    const Json mine = MapOf(ours.Find(store)), other = MapOf(theirs.Find(store));
-    for (const Json* side : {&mine, &other}) {
-      for (const auto& [member, value] : side->AsObject()) {
-        if (IsBookkeeping(member)) continue;
-        if (!Same(mine.Find(member), other.Find(member))) return store + "/" + member;
+  return stores;
+}
+
+/// Calls `each(member, ours, theirs)` once for each member of either map, with null for a side
+/// that lacks it.
+template <class Each>
+void ForEachMember(const Json& ours, const Json& theirs, Each each) {
+  for (const auto& [member, value] : ours.AsObject()) each(member, &value, theirs.Find(member));
+  for (const auto& [member, value] : theirs.AsObject()) {
+    if (!ours.Has(member)) each(member, nullptr, &value);
+  }
+}
+
+/// What the payments of one side that the acknowledged copy lacks changed, member by member: the
+/// amounts that they added up, and the values that they set.
+struct Explanation {
+  std::optional<double> added;
+  std::vector<Json> set;
+};
+using Explanations = std::map<std::string, Explanation, std::less<>>;
+
+Explanations PaymentsBeyond(const Json& side, const Json& acknowledged) {
+  Explanations explained;
+  // As it mostly is: the ledger is read only where it changed.
+  if (side[kLedgerKey] == acknowledged[kLedgerKey]) return explained;
+  const Json ledger = LedgerOf(side[kLedgerKey].Text());
+  const Json parted = LedgerOf(acknowledged[kLedgerKey].Text());
+  for (const auto& [id, entry] : ledger.AsObject()) {
+    if (parted.Has(id) || !entry["effect"].IsObject()) continue;
+    for (const auto& [store, members] : entry["effect"].AsObject()) {
+      if (!members.IsObject()) continue;
+      for (const auto& [member, change] : members.AsObject()) {
+        Explanation& explanation = explained[store + "/" + member];
+        if (const auto amount = NumberIn(change["add"])) {
+          explanation.added = explanation.added.value_or(0) + *amount;
+        } else if (change.Has("set")) {
+          explanation.set.push_back(change["set"]);
+        }
       }
     }
+  }
+  return explained;
+}
+
+/// Whether the payments explain how `ours` came to differ from `theirs`, the acknowledged value: by
+/// the amounts that they added, or as a value that one of them set. A member that play changed too
+/// is not explained.
+bool IsExplained(const Explanation& payments, const Json* ours, const Json* theirs) {
+  if (payments.added) {
+    const auto numberOr0 = [](const Json* value) {
+      return value ? NumberIn(*value) : std::optional{0.0};
+    };
+    const auto mine = numberOr0(ours), other = numberOr0(theirs);
+    const Json gained = mine && other ? Json(*mine - *other) : Json{};
+    const Json added{*payments.added};
+    if (Same(&gained, &added)) return true;
+  }
+  return std::ranges::any_of(payments.set, [&](const Json& value) { return Same(ours, &value); });
+}
+
+/// The first progress member in which `ours` differs from `theirs`, the acknowledged copy, as
+/// "store/member", leaving out what `payments` explain; empty if none.
+std::string ProgressDifference(const Json& ours, const Json& theirs,
+                               const Explanations& payments = {}) {
+  for (const std::string& store : StoresOf(ours, theirs)) {
+    if (!HoldsProgress(store)) continue;
+    // Most stores are as the server has them, to the letter: only the others are read.
+    const Json *text = ours.Find(store), *acknowledged = theirs.Find(store);
+    if (text && acknowledged && *text == *acknowledged) continue;
+    const Json mine = MapOf(text), other = MapOf(acknowledged);
+    std::string difference;
+    ForEachMember(mine, other, [&](const std::string& member, const Json* a, const Json* b) {
+      if (!difference.empty() || IsBookkeeping(member) || Same(a, b)) return;
+      const std::string name = store + "/" + member;
+      const auto explained = payments.find(name);
+      if (explained == payments.end() || !IsExplained(explained->second, a, b)) difference = name;
+    });
+    if (!difference.empty()) return difference;
   }
   return {};
 }
@@ -165,7 +240,9 @@ bool HasProgressOfItsOwn() {
   const Json* acknowledged = AcknowledgedStores(known, DataLoginUtils::SyncUserId());
   // A device that never heard what its server holds goes by whether anything was written.
   if (!acknowledged) return HasUnpushed();
-  const std::string difference = ProgressDifference(WholeSaveStores(), *acknowledged);
+  const Json ours = WholeSaveStores();
+  const std::string difference =
+      ProgressDifference(ours, *acknowledged, PaymentsBeyond(ours, *acknowledged));
   if (!difference.empty()) engine::Log::Info("Progress of its own, in {} at least", difference);
   return !difference.empty();
 }
@@ -175,9 +252,35 @@ bool ServerMadeProgress(std::string_view allData, int userId) {
   const Json* acknowledged = AcknowledgedStores(known, userId);
   const Json save = Json::TryParse(allData).value_or(Json{});
   if (!acknowledged || !save.IsObject()) return true;
-  const std::string difference = ProgressDifference(save, *acknowledged);
+  const std::string difference =
+      ProgressDifference(save, *acknowledged, PaymentsBeyond(save, *acknowledged));
   if (!difference.empty()) engine::Log::Info("The server's save made progress, in {}", difference);
   return !difference.empty();
+}
+
+Json EffectBetween(const Json& before, const Json& after) {
+  Json effect = Json::Object{};
+  for (const std::string& store : StoresOf(after, before)) {
+    if (!HoldsProgress(store)) continue;
+    Json changes = Json::Object{};
+    ForEachMember(MapOf(after.Find(store)), MapOf(before.Find(store)),
+                  [&](const std::string& member, const Json* now, const Json* was) {
+                    if (IsBookkeeping(member) || Same(now, was)) return;
+                    const auto is = now ? NumberIn(*now) : std::nullopt;
+                    const auto had = was ? NumberIn(*was) : std::optional{0.0};
+                    if (is && had) {
+                      // Whole numbers stay whole, so that the ledger reads as the save does.
+                      const bool whole = now->IsInt() && (!was || was->IsInt());
+                      const Json amount = whole ? Json(now->AsInt64() - (was ? was->AsInt64() : 0))
+                                                : Json(*is - *had);
+                      changes.Set(member, Json::Object{{"add", amount}});
+                    } else {
+                      changes.Set(member, Json::Object{{"set", now ? *now : Json{}}});
+                    }
+                  });
+    if (changes.Size() > 0) effect.Set(store, std::move(changes));
+  }
+  return effect;
 }
 
 Json AcknowledgedLedger(int userId) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -123,15 +124,23 @@ void TakeAcknowledged(std::string_view copy);
 void AcknowledgePulled(std::string_view allData, int userId);
 void ForgetAcknowledged();
 /// Whether the player made progress here that the server has not acknowledged: progress members
-/// that differ from the acknowledged copy. Bookkeeping (sessions, clocks, timers) never counts.
+/// that differ from the acknowledged copy. Bookkeeping (sessions, clocks, timers) never counts,
+/// nor does what the payments in this save's ledger and not in that copy's changed.
 bool HasProgressOfItsOwn();
 /// Whether the server's save `allData` of the account `userId` holds progress made elsewhere
-/// since this device last heard from it; true when this device cannot tell.
+/// since this device last heard from it, its new payments left out as above; true when this
+/// device cannot tell.
 bool ServerMadeProgress(std::string_view allData, int userId);
 
-// The ledger of payments: {transaction id: store id} of every payment granted on this save. It
-// travels with the save, but it is not progress to choose between: whichever save is kept, what
-// it lacks of the other's ledger is granted on it, once.
+// The ledger of payments: every payment granted on this save, by transaction id, with its product
+// and what its grant changed of the synced save. It travels with the save, but it is not progress
+// to choose between: whichever save is kept, what it lacks of the other's ledger is granted on it,
+// once; and what a payment changed is no progress of the side that holds it.
+//
+// An entry is {"product": store id, "effect": what it changed, "at": when, in a clock's ticks},
+// the effect {store: {member: {"add": amount} or {"set": value}}}; only the newest payments keep
+// theirs. Older saves kept {transaction id: store id}, or only the ids, comma by comma: they read
+// as entries without an effect, and those without a product are never granted again.
 
 inline constexpr char kLedgerKey[] = "IAP_TRANSACTIONS";
 engine::Json LedgerOf(std::string_view text);
@@ -139,9 +148,16 @@ engine::Json LocalLedger();
 /// The ledger of the acknowledged copy of `userId`; empty if there is none.
 engine::Json AcknowledgedLedger(int userId);
 bool IsInLedger(std::string_view transactionId);
-void RecordInLedger(std::string_view transactionId, std::string_view storeId);
+/// Runs `grant`, the grant of the payment `transactionId` for `storeId`, and records the payment in
+/// the ledger with what the grant changed of the synced save: a number by the amount that it
+/// added, anything else as the value that it was set to. In one frame, so in one commit.
+void NotePayment(std::string_view transactionId, std::string_view storeId,
+                 const std::function<void()>& grant);
+/// What changed from the synced stores `before` to `after`, as `WholeSaveStores` gives them, in the
+/// form of a ledger entry's effect. Bookkeeping and the ledger itself are left out.
+engine::Json EffectBetween(const engine::Json& before, const engine::Json& after);
 /// The payments of `other` that the kept save lacks, leaving out those both had when they parted
-/// (`acknowledged`) and those whose product is unknown.
+/// (`acknowledged`) and those whose product is unknown: {transaction id, store id}.
 std::vector<std::pair<std::string, std::string>> LackedPayments(const engine::Json& kept,
                                                                 const engine::Json& other,
                                                                 const engine::Json& acknowledged);

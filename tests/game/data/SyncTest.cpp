@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <functional>
 
 #include "engine/storage/Settings.h"
@@ -37,6 +39,18 @@ TEST_F(Sync, TheLitePushHoldsEachKeysLastChangeOnly) {
   EXPECT_EQ(ToJsonLite(), "{}");
 }
 
+/// A gem pack's grant, as the store's is, recorded with its payment.
+void BuyPack(std::string_view transactionId) {
+  NotePayment(transactionId, "gem01", [] {
+    DataCurrency& wallet = DataManager::GetDataModel().currency;
+    wallet.Gems += 20;
+    wallet.CountPurchase = wallet.CountPurchase + 1;
+    wallet.TotalPurchases = wallet.TotalPurchases + 0.99f;
+    wallet.TypeUser = fmt::format("PUR_{}", static_cast<float>(wallet.TotalPurchases));
+    wallet.NoAds = "ok";
+  });
+}
+
 // Against the copy that the server acknowledged, what a start writes, and clocks, are no progress;
 // a level, gems, an upgrade or a lite push that the server took are judged by what they hold.
 TEST_F(Sync, ProgressOfItsOwnIsWhatDiffersFromTheAcknowledgedCopy) {
@@ -55,6 +69,20 @@ TEST_F(Sync, ProgressOfItsOwnIsWhatDiffersFromTheAcknowledgedCopy) {
       {"a level won", [] { Data().GetDataWorld(1).UnlockState = 5; }, true},
       {"gems", [] { Currency().Gems += 5; }, true},
       {"an upgrade", [] { Data().SetItemUpgradeData(1, 2, 3); }, true},
+      // The ledger tells what a payment changed, so the other device is not asked for it.
+      {"a pack bought alone", [] { BuyPack("T-1"); }, false},
+      {"two packs",
+       [] {
+         BuyPack("T-2");
+         BuyPack("T-3");
+       },
+       false},
+      {"a pack's gems spent",
+       [] {
+         BuyPack("T-4");
+         Currency().Gems -= 5;
+       },
+       true},
   };
   DataLoginUtils::SetSyncUserId(7);
   Currency().Gems = 40;
@@ -73,6 +101,65 @@ TEST_F(Sync, ProgressOfItsOwnIsWhatDiffersFromTheAcknowledgedCopy) {
   // Of another account, this device cannot tell: it goes by what was written.
   DataLoginUtils::SetSyncUserId(8);
   EXPECT_EQ(HasProgressOfItsOwn(), HasUnpushed());
+}
+
+// The server's save is judged by its own ledger: what the other device paid for is not the
+// progress of that device.
+TEST_F(Sync, TheServersSaveMadeNoProgressByAPaymentAlone) {
+  DataLoginUtils::SetSyncUserId(7);
+  TakeAcknowledged(AcknowledgedAfter(ToJson(), true));
+  BuyPack("T-1");
+  const std::string paid = WholeSaveStores().Dump();
+  Data().GetDataWorld(1).UnlockState = 5;
+  const std::string won = WholeSaveStores().Dump();
+  Prefs::DeleteKey(kLedgerKey);  // This device never heard of the payment.
+  EXPECT_FALSE(ServerMadeProgress(paid, 7));
+  EXPECT_TRUE(ServerMadeProgress(won, 7));
+}
+
+// The ledger goes whole in one store, which the server takes only up to a size: the oldest
+// payments give up what they changed, the newest keep it.
+TEST_F(Sync, OnlyTheNewestPaymentsKeepWhatTheyChanged) {
+  DataLoginUtils::SetSyncUserId(7);
+  for (int n = 1; n <= 40; ++n) BuyPack(fmt::format("T-{}", n));
+  TakeAcknowledged(AcknowledgedAfter(ToJson(), true));
+  BuyPack("T-41");
+  EXPECT_FALSE(HasProgressOfItsOwn());
+  const Json ledger = LocalLedger();
+  EXPECT_EQ(ledger.Size(), 41u);
+  EXPECT_EQ(std::ranges::count_if(ledger.AsObject(),
+                                  [](const auto& entry) { return entry.second.Has("effect"); }),
+            32);
+  EXPECT_FALSE(ledger["T-9"].Has("effect"));
+  EXPECT_TRUE(ledger["T-10"].Has("effect"));
+}
+
+// Each form that a save has kept its ledger in reads, by transaction id, and a payment is granted
+// on the kept save only where its product is known.
+TEST(Ledger, EveryFormReadsAndOnlyPaymentsWithAProductAreGrantedAgain) {
+  struct Case {
+    const char* other;
+    std::vector<std::string> ids;
+    std::vector<std::pair<std::string, std::string>> lacked;
+  };
+  const Case kCases[] = {
+      {"T-0,T-1,,T-2", {"T-0", "T-1", "T-2"}, {}},
+      {R"({"T-0":"gem01","T-1":"gem02"})", {"T-0", "T-1"}, {{"T-1", "gem02"}}},
+      {R"({"T-1":{"product":"gem02","effect":{"cr_i":{"pg":{"add":20}}}},"T-2":{"effect":{}},)"
+       R"("T-3":5})",
+       {"T-1", "T-2", "T-3"},
+       {{"T-1", "gem02"}}},
+  };
+  const Json kept = LedgerOf(R"({"T-0":"gem01"})");
+  for (const Case& each : kCases) {
+    SCOPED_TRACE(each.other);
+    const Json other = LedgerOf(each.other);
+    std::vector<std::string> ids;
+    for (const auto& [id, entry] : other.AsObject()) ids.push_back(id);
+    EXPECT_EQ(ids, each.ids);
+    EXPECT_EQ(LackedPayments(kept, other, LedgerOf("")), each.lacked);
+    EXPECT_TRUE(LackedPayments(kept, other, other).empty());
+  }
 }
 
 TEST_F(Sync, WhatBelongsToTheDeviceIsNeverLogged) {

@@ -9,12 +9,13 @@ namespace {
 
 using engine::Json;
 
-/// A player's two devices on one account: one plays offline while the other buys, and the first
-/// is asked which save to keep.
+/// A player's two devices on one account: one plays offline while the other plays on and buys, and
+/// the first is asked which save to keep.
 class OfflineSecondDevice : public OneAccount {
  protected:
-  /// Ann wins the next level offline while Bob buys gems online: Ann's progress, Bob's, and the
-  /// account's id. Ann then comes back online and is asked which to keep.
+  /// Ann wins the next level offline while Bob, started again, wins two and buys gems online:
+  /// Ann's progress, Bob's, and the account's id. Ann then comes back online and is asked which to
+  /// keep. A purchase alone would be no progress to choose between.
   struct Apart {
     Progress offline, bought;
     int64_t account;
@@ -28,13 +29,16 @@ class OfflineSecondDevice : public OneAccount {
     players->WinAndReturn("ann", 4);
     const Progress offline = OnDevice("ann");
 
+    Do("stop bob");
+    Do("start bob");
+    players->WinAndReturn("bob", 5);
     const int pack = BuyGems("bob");
     EXPECT_TRUE(
         players->Eventually("bob", [&] { return players->Pref("bob", "SyncUnpushed") == 0; }));
     const Progress bought = OnDevice("bob");
     EXPECT_EQ(OnServer(account), bought);
     EXPECT_GT(bought.gems, offline.gems);
-    EXPECT_GT(offline.unlocked, bought.unlocked);
+    EXPECT_GT(bought.unlocked, offline.unlocked);
     const Apart apart{offline, bought, account, pack};
     Do("ann: online on");
     AskedOnAnn(apart, (folder.Path() / "choice.png").string());
@@ -80,7 +84,7 @@ class OfflineSecondDevice : public OneAccount {
 };
 
 // The pack that the other device bought is no progress to choose between: her own save, kept,
-// has it too.
+// has it too, and the other device follows.
 TEST_P(OfflineSecondDevice, SheKeepsTheOfflineWinAndTheOtherDeviceFollows) {
   const Apart apart = PlayApart();
   Choose("local");

@@ -23,28 +23,64 @@ class OwnProgress : public OneAccount {
   std::vector<std::string> LedgerOnServer(int64_t account) {
     std::vector<std::string> products;
     const Json ledger = ServerStore(account, "IAP_TRANSACTIONS");
-    for (const auto& [id, product] : ledger.AsObject()) {
-      products.push_back(product.Text());
-    }
+    for (const auto& [id, entry] : ledger.AsObject()) products.push_back(entry["product"].Text());
     return products;
   }
 
-  /// Ann wins a level and is sold a pack while offline; Bob buys one online. Whichever save she
-  /// keeps, `side`, holds both packs, once, on both devices and on the server, across restarts.
+  /// A pack that the store delivers with nobody tapping, as one charged offline comes: its gems.
+  int DeliverPack(std::string_view game) {
+    const int before = OnDevice(game).gems;
+    Do(fmt::format("{}: store deliver {}", game, kGemPack));
+    Do(fmt::format("{}: wait 3", game));
+    BackToTheMap(game);
+    return OnDevice(game).gems - before;
+  }
+
+  /// Ann, started again online, is not asked and holds `kept`; then as below.
+  void AnnComesBackUnasked(int64_t account, const Progress& kept, std::string_view buyer) {
+    Do("start ann");
+    Do("ann: wait 8");
+    EXPECT_FALSE(IsAsked("ann"));
+    BackToTheMap("ann");
+    EXPECT_EQ(OnDevice("ann"), kept);
+    BothFollowUnasked(account, kept, buyer);
+  }
+
+  /// Both devices, restarted, hold `kept` without a question, and so does the server, with the one
+  /// pack that `buyer` was charged for in its ledger once.
+  void BothFollowUnasked(int64_t account, const Progress& kept, std::string_view buyer) {
+    EXPECT_TRUE(players->Eventually("ann", [&] { return OnServer(account) == kept; }));
+    EXPECT_THAT(LedgerOnServer(account), testing::ElementsAre(kGemPack));
+    for (const char* game : {"ann", "bob"}) {
+      SCOPED_TRACE(game);
+      const Json charged = game == buyer ? Json::Array{Json{kGemPack}} : Json::Array{};
+      EXPECT_EQ(Do(fmt::format("{}: purchases", game)), charged);
+      players->Restart(game);
+      Do(fmt::format("{}: wait 8", game));
+      EXPECT_FALSE(IsAsked(game));
+      EXPECT_EQ(OnDevice(game), kept);
+    }
+    EXPECT_EQ(OnServer(account), kept);
+    ExpectNoProblems();
+  }
+
+  /// Ann wins a level and is sold a pack while offline; Bob wins two and buys one online. Whichever
+  /// save she keeps, `side`, holds both packs, once, on both devices and on the server, across
+  /// restarts.
   void BothPacksOnTheKeptSave(std::string_view side) {
     const int64_t account = OneAccountOnTwoDevices();
     Do("stop ann");
     Do("start ann");
     Do("ann: online off");
     players->WinAndReturn("ann", 4);
-    const int before = OnDevice("ann").gems;
-    Do(fmt::format("ann: store deliver {}", kGemPack));
-    Do("ann: wait 3");
-    BackToTheMap("ann");
-    const int pack = OnDevice("ann").gems - before;
+    const int pack = DeliverPack("ann");
     ASSERT_GT(pack, 0);
     const Progress offline = OnDevice("ann");
 
+    // Bob, started again, wins on and buys a pack: both sides made progress, so she chooses.
+    Do("stop bob");
+    Do("start bob");
+    players->WinAndReturn("bob", 5);
     EXPECT_EQ(BuyGems("bob"), pack);
     ASSERT_TRUE(players->Eventually("bob", [&] { return OnServer(account) == OnDevice("bob"); }));
     const Progress bought = OnDevice("bob");
@@ -132,6 +168,66 @@ TEST_P(OwnProgress, BothOnlineHerWinsReachTheServerAndAChoiceDueOpensInTheRunnin
 TEST_P(OwnProgress, SheKeepsHerOwnSaveWithBothPacks) { BothPacksOnTheKeptSave("local"); }
 
 TEST_P(OwnProgress, SheTakesTheOtherSaveWithBothPacks) { BothPacksOnTheKeptSave("server"); }
+
+// A purchase is no progress to choose between: the save that holds a win is kept, quietly, and
+// the pack bought on the other device is granted on it.
+TEST_P(OwnProgress, APackBoughtAloneOfflineGoesOntoTheWinOfTheOtherDeviceUnasked) {
+  const int64_t account = OneAccountOnTwoDevices();
+  players->Restart("ann");
+  Do("ann: online off");
+  const int pack = DeliverPack("ann");
+  ASSERT_GT(pack, 0);
+  Do("stop ann");
+
+  Do("stop bob");
+  Do("start bob");
+  players->WinAndReturn("bob", 4);
+  ASSERT_TRUE(ServerReaches("bob", account, 5));
+  Progress kept = OnDevice("bob");
+  kept.gems += pack;
+
+  // Ann comes back online with her pack: she takes Bob's win without a question, pack and all.
+  AnnComesBackUnasked(account, kept, "ann");
+}
+
+// Online, the push of her payment is refused, as Bob pushed since she last heard: the save that
+// she takes instead is given her pack, and so is the server.
+TEST_P(OwnProgress, APaymentOnlineAfterTheOtherDevicesWinGoesOntoItUnasked) {
+  const int64_t account = OneAccountOnTwoDevices();
+  Do("stop bob");
+  Do("start bob");
+  players->WinAndReturn("bob", 4);
+  ASSERT_TRUE(ServerReaches("bob", account, 5));
+  Progress kept = OnDevice("bob");
+
+  const int before = OnDevice("ann").gems;
+  Do(fmt::format("ann: store deliver {}", kGemPack));
+  Do("ann: wait 8");
+  BackToTheMap("ann");
+  kept.gems += players->Tell("ann", fmt::format("store pack {}", kGemPack))["gems"].AsInt();
+  EXPECT_GT(OnDevice("ann").gems, before);
+  EXPECT_TRUE(players->Eventually("ann", [&] { return OnDevice("ann") == kept; }));
+  EXPECT_FALSE(IsAsked("ann"));
+  BothFollowUnasked(account, kept, "ann");
+}
+
+TEST_P(OwnProgress, HerOfflineWinKeepsAPackBoughtAloneOnTheOtherDeviceUnasked) {
+  const int64_t account = OneAccountOnTwoDevices();
+  Do("stop ann");
+  Do("start ann");
+  Do("ann: online off");
+  players->WinAndReturn("ann", 4);
+  Progress kept = OnDevice("ann");
+  Do("stop ann");
+
+  players->Restart("bob");
+  const int pack = BuyGems("bob");
+  ASSERT_GT(pack, 0);
+  ASSERT_TRUE(players->Eventually("bob", [&] { return OnServer(account) == OnDevice("bob"); }));
+  kept.gems += pack;
+
+  AnnComesBackUnasked(account, kept, "bob");
+}
 
 INSTANTIATE_TEST_SUITE_P(Both, OwnProgress, test::kBothDatabases);
 

@@ -1,0 +1,91 @@
+#include <fmt/format.h>
+
+#include <climits>
+
+#include "engine/storage/Files.h"
+#include "engine/storage/Json.h"
+#include "game/core/GameConstan.h"
+#include "game/core/GameData.h"
+#include "game/data/save/DataManager.h"
+#include "game/data/sync/DataLoginUtils.h"
+#include "game/data/sync/DataSyncUtils.h"
+#include "tools/bench/Bench.h"
+#include "tools/drive/Driver.h"
+#include "tools/drive/StageSetup.h"
+
+namespace tools {
+namespace {
+
+namespace Sync = game::DataSyncUtils;
+
+constexpr int kSamples = 200;
+constexpr int kPayments = 200;
+
+game::DataManager& Save() { return game::DataManager::GetInstance(); }
+
+/// The save of a player who has played it all, every stage of both worlds won, every upgrade of
+/// every restaurant bought, her achievements counted, and who has paid often.
+void FillTheLargestSave() {
+  using game::GameData::CapLevel;
+  PrepareSaveFor({2, CapLevel(2, INT_MAX), 3});
+  for (const int world : game::GameConstan::lstIdWorldMap) {
+    for (int level = 1; level <= CapLevel(world, INT_MAX); ++level) {
+      Save().SetLevelStage(world, level, 3);
+    }
+  }
+  for (const int restaurant : game::GameConstan::lstIdRestaurant) {
+    for (int item = 1; item <= 40; ++item) Save().SetItemUpgradeData(restaurant, item, 3);
+  }
+  auto& achievements = game::DataManager::GetDataModel().achievement;
+  for (int id = 1; id <= 60; ++id) {
+    achievements.SetScoreAchiment(id, id * 37);
+    achievements.SetLevelDoneAchiment(id, id % 5);
+  }
+  for (int n = 1; n <= kPayments; ++n) {
+    Sync::NotePayment(fmt::format("GPA.3372-4417-0821-{:05}", n), "com.brisklark.plumtoast.combo01",
+                      [] {
+                        auto& wallet = Save().GetDataCurrency();
+                        wallet.Gems += 30;
+                        wallet.CountPurchase = wallet.CountPurchase + 1;
+                        wallet.TotalPurchases = wallet.TotalPurchases + 1.99f;
+                        wallet.NoAds = "ok";
+                      });
+  }
+}
+
+double Median(const std::function<void()>& work) {
+  std::vector<double> samples;
+  for (int n = 0; n < kSamples; ++n) samples.push_back(Milliseconds(work));
+  return Rounded(Percentile(samples, 0.5));
+}
+
+/// What `HasProgressOfItsOwn`, which each push asks, costs on the largest save, against the
+/// acknowledged copy of it: with nothing of her own, where it reads every member, and with the
+/// payments since that it must leave out. Beside it, what the whole save as a text costs alone.
+void MeasureOwnProgress(Json& figures) {
+  const Files::TemporaryFolder data;
+  Driver driver{{.launch = {.dataFolder = data.Path()}}};
+  game::DataLoginUtils::SetSyncUserId(7);
+  FillTheLargestSave();
+  Sync::TakeAcknowledged(Sync::AcknowledgedAfter(Sync::ToJson(), true));
+  if (Sync::HasProgressOfItsOwn()) throw std::runtime_error{"The copy does not match the save"};
+  figures.Set("own_progress_save_chars", static_cast<int64_t>(Sync::ToJson().size()));
+  figures.Set("own_progress_ledger_chars", static_cast<int64_t>(Sync::LocalLedger().Dump().size()));
+  figures.Set("own_progress_ms", Median([] { Sync::HasProgressOfItsOwn(); }));
+  figures.Set("whole_save_stores_ms", Median([] { Sync::WholeSaveStores(); }));
+  for (int n = 1; n <= 3; ++n) {
+    Sync::NotePayment(fmt::format("GPA.3372-4417-0822-{:05}", n), "com.brisklark.plumtoast.gem01",
+                      [] { Save().GetDataCurrency().Gems += 20; });
+  }
+  figures.Set("note_payment_ms", Median([] {
+                Sync::NotePayment("GPA.3372-4417-0823-00001", "com.brisklark.plumtoast.gem01",
+                                  [] {});
+              }));
+  if (Sync::HasProgressOfItsOwn()) throw std::runtime_error{"A payment was taken for progress"};
+  figures.Set("own_progress_with_payments_ms", Median([] { Sync::HasProgressOfItsOwn(); }));
+}
+
+const Benchmark kOwnProgress{"own_progress", MeasureOwnProgress};
+
+}  // namespace
+}  // namespace tools

@@ -1,6 +1,8 @@
 // What a restaurant offers between its levels, played as a player plays: levels won by taps, left
 // through either of the win screen's ways out, and what opens over the finished level counted.
 
+#include <algorithm>
+
 #include "game/core/PlayerPrefKey.h"
 #include "game/core/setting/Ads.h"
 #include "game/core/setting/Tutorials.h"
@@ -16,6 +18,8 @@ namespace {
 using namespace journeys;
 
 constexpr int kLevel = 22;  ///< In the second restaurant, the first that greets with offers.
+/// The offers' popups, by their names.
+constexpr std::string_view kOffersPopups[] = {"WelcomePack", "SuperWelcomePack", "MegaPack"};
 
 /// The restaurant's offer that stands over the finished level, if any.
 std::string OfferShown() {
@@ -82,7 +86,8 @@ TEST(OfferJourney, ARestaurantsOffersComeAtItsFirstResultAndOnceInEachRunAfter) 
       }
     }
     for (const std::string& closed : RestOnTheMap(game)) {
-      if (closed.ends_with("WelcomePack")) opened.push_back(fmt::format("{} on the map", closed));
+      if (std::ranges::count(kOffersPopups, closed) > 0)
+        opened.push_back(fmt::format("{} on the map", closed));
     }
     if (result == 2 * period) break;
     Choose(game, kLevel);

@@ -44,8 +44,7 @@ std::optional<Pack> TakeDue() {
   Prefs::SetString(greeted, "Ok");
   _showSP = 0;
   for (const Pack pack : {Pack::Starter, Pack::Special, Pack::Mega}) {
-    const bool isBought = Prefs::HasKey(InRestaurant(KeysOf(pack).bought));
-    if (!isBought && !CheckExpireWelcomePack(pack)) return pack;
+    if (!IsBought(pack) && !CheckExpireWelcomePack(pack)) return pack;
   }
   return std::nullopt;
 }
@@ -54,5 +53,7 @@ bool CheckExpireWelcomePack(Pack pack) {
   const auto deadline = TryParseExactFormat(Prefs::GetString(InRestaurant(KeysOf(pack).deadline)));
   return deadline && *deadline <= WallClock::Now();
 }
+
+bool IsBought(Pack pack) { return Prefs::HasKey(InRestaurant(KeysOf(pack).bought)); }
 
 }  // namespace game::WelcomeOffers

@@ -12,5 +12,7 @@ enum class Pack { Starter, Special, Mega };
 std::optional<Pack> TakeDue();
 /// False until the offer has been shown and has started its countdown.
 bool CheckExpireWelcomePack(Pack pack);
+/// Whether the current restaurant's offer has been bought: then it is never offered again there.
+bool IsBought(Pack pack);
 
 }  // namespace game::WelcomeOffers

@@ -1,11 +1,10 @@
 #include "game/level/result/AfterWin.h"
 
-#include "engine/storage/Prefs.h"
 #include "game/core/GameConstan.h"
-#include "game/core/PlayerPrefKey.h"
 #include "game/core/setting/Ads.h"
 #include "game/core/setting/Navigation.h"
 #include "game/level/UIGameplayManager.h"
+#include "game/level/WelcomeOffers.h"
 #include "game/services/promo/RateScript.h"
 #include "game/ui/popup/UIController.h"
 
@@ -24,8 +23,11 @@ bool OnShowSBR() {
   if (!IsOfferDue()) return false;
   _showSP = 0;
   if (!GameConstan::HasInternet()) return false;
-  const bool hasStarter = Prefs::HasKey(PlayerPrefKey::BUY_STARTER_PACK);
-  if (hasStarter && Prefs::HasKey(PlayerPrefKey::BUY_SPECIAL_OFFER)) return false;
+  // The restaurant's own marks, which its packs write as they are bought: a pack once bought is
+  // not offered again. The mega pack comes only between levels.
+  using WelcomeOffers::Pack;
+  const bool hasStarter = WelcomeOffers::IsBought(Pack::Starter);
+  if (hasStarter && WelcomeOffers::IsBought(Pack::Special)) return false;
   const Opening offer =
       hasStarter ? UIController::InitSuperWelcomePack : UIController::InitWelcomePack;
   return offer.Exists() && offer();

@@ -55,20 +55,24 @@ TEST(SelfOpening, BackFromTheResortTheOfferLeadsToTheNextLevelsCardOnce) {
 }
 
 // The gift waits for a second visit, and then comes once each time the game starts until it is
-// claimed.
-TEST(SelfOpening, TheFirstPurchaseGiftComesOnceALaunchFromTheSecondOn) {
-  const Files::TemporaryFolder data;
-  const Game::Options options{.launch = {.dataFolder = data.Path()}};
-  {
-    OnMap game{Regular(12), options};
-    EXPECT_EQ(CloseNext(game), "nothing") << "the first launch";
-  }
-  for (const int launch : {2, 3}) {
-    SCOPED_TRACE(fmt::format("launch {}", launch));
-    OnMap game{{}, options};
-    EXPECT_EQ(CloseNext(game), kGift);
-    EXPECT_EQ(CloseNext(game), kCard);
-    EXPECT_EQ(CloseNext(game, 10), "nothing");
+// claimed; after that the limited offer takes its turn. Each leads to the next level's card once.
+TEST(SelfOpening, TheGiftOrTheLimitedOfferComesOnceALaunchFromTheSecondOn) {
+  const std::pair<Save, const char*> players[] = {{Regular(12), kGift}, {Claimed(), kOffer}};
+  for (const auto& [save, popup] : players) {
+    SCOPED_TRACE(popup);
+    const Files::TemporaryFolder data;
+    const Game::Options options{.launch = {.dataFolder = data.Path()}};
+    {
+      OnMap game{save, options};
+      EXPECT_EQ(CloseNext(game), "nothing") << "the first launch";
+    }
+    for (const int launch : {2, 3}) {
+      SCOPED_TRACE(fmt::format("launch {}", launch));
+      OnMap game{{}, options};
+      EXPECT_EQ(CloseNext(game), popup);
+      EXPECT_EQ(CloseNext(game), kCard);
+      EXPECT_EQ(CloseNext(game, 10), "nothing");
+    }
   }
 }
 

@@ -175,8 +175,9 @@ TEST(Upgrades, ClosingAfterAWinAlwaysLeadsSomewhere) {
     isGamewin = true;
     SP_Res[1] = SP_On = 1;
     SP_Num = period;
-    Prefs::SetInt(PlayerPrefKey::BUY_STARTER_PACK, 1);
-    Prefs::SetInt(PlayerPrefKey::BUY_SPECIAL_OFFER, 1);
+    // Both offers of the restaurant bought: nothing opens, and still the map comes.
+    for (const char* offer : {PlayerPrefKey::BUY_STARTER_PACK, PlayerPrefKey::BUY_SPECIAL_OFFER})
+      Prefs::SetString(fmt::format("{}_{}", offer, IDRestaurant), "OK");
     game.Wait(5);
     OpenUpgrades(game);
     game.Tap("btnClose");

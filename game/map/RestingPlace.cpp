@@ -73,8 +73,9 @@ RestingPlace::Cost RestingPlace::CostAt(float at, const Scene& scene) const {
   const long clearInARow = std::ranges::find_if(scene.road, isHidden) - scene.road.begin();
   return {isHidden(scene.shown),
           std::ranges::count_if(scene.beside, isHidden),
-          std::ssize(scene.road) - clearInARow,
+          std::max(std::min<long>(kRoadBeforeNames, std::ssize(scene.road)) - clearInARow, 0L),
           std::ranges::count_if(scene.names, isShownCut),
+          std::ssize(scene.road) - clearInARow,
           std::ranges::count_if(scene.others, isWholeUnderAButton),
           std::abs(at - scene.wanted)};
 }

@@ -349,9 +349,11 @@ std::vector<int> RoadAhead(int world, int level, int count) {
 constexpr std::pair<int, int> kNowhere{INT_MAX, INT_MAX};
 
 /// What a rest keeps whole and clear: these levels, which it must, and as many of the road's
-/// next four from `road` as lie so in a row.
-std::vector<int> KeptClear(const MapAtRest& rest, int world, std::vector<int> kept, int road) {
-  for (int next = road; next < road + 4 && next <= GameData::CapLevel(world, INT_MAX); ++next) {
+/// next `count` from `road` as lie so in a row. A rest keeps the road's first two before any name
+/// whole, and the two after them only after the names.
+std::vector<int> KeptClear(const MapAtRest& rest, int world, std::vector<int> kept, int road,
+                           int count) {
+  for (int next = road; next < road + count && next <= GameData::CapLevel(world, INT_MAX); ++next) {
     if (!rest.Hidden({next}).empty()) break;
     kept.push_back(next);
   }
@@ -363,10 +365,11 @@ std::vector<int> KeptClear(const MapAtRest& rest, int world, std::vector<int> ke
 // can have one under a button, where a tap opens the button instead. From whatever level of either
 // world it opens, that level and both beside it, the one just played and the one ahead, must be
 // whole and clear, and so must the next two along the road, where she looks for what comes next.
-// No site's name may show under a button, even in part: half a name reads as another word. Of all
-// the places that keep as much clear, the map rests where the fewest others lie whole on the
-// screen under a button. Levels further on or behind, cut by the screen's edge, may lie under a
-// column: they are plainly beyond it, and the columns leave no room between the levels for all.
+// Nothing that she looks for may show under a button, even in part: a level from the one due on,
+// a shut gate with its count of keys, a site's name. A name cut by the view's edge reads as another
+// word: of all the places that keep the road's next two as clear, the map rests where the fewest
+// names are cut, and then, keeping as much more of the road, where the fewest others lie whole
+// under a button.
 class MapOpenedOn : public testing::TestWithParam<std::tuple<Vec2, int>> {};
 
 TEST_P(MapOpenedOn,
@@ -394,8 +397,13 @@ TEST_P(MapOpenedOn,
         covered.push_back(each);
     }
     const std::vector<std::string> names = rest.CutNames();
-    const auto fewest =
-        rest.FewestCoveredAnywhere(KeptClear(rest, world, WithNeighbours(world, level), level + 2));
+    const std::vector<int> beside = WithNeighbours(world, level);
+    EXPECT_LE(std::ssize(names),
+              rest.FewestCoveredAnywhere(KeptClear(rest, world, beside, level + 2, 2))
+                  .value_or(kNowhere)
+                  .first)
+        << testing::PrintToString(names);
+    const auto fewest = rest.FewestCoveredAnywhere(KeptClear(rest, world, beside, level + 2, 4));
     EXPECT_LE((std::pair{static_cast<int>(names.size()), static_cast<int>(covered.size())}),
               fewest.value_or(kNowhere))
         << "names under a button: " << testing::PrintToString(names)
@@ -414,8 +422,8 @@ INSTANTIATE_TEST_SUITE_P(MapView, MapOpenedOn,
 
 // Back from a win, before the level's screen opens, or when an offer keeps it shut, the map rests
 // on the level just played. The way on is the level due and the two after it, which a player looks
-// for next: from every level of either world, they too must lie whole and clear of the hub, and no
-// site's name may show under a button.
+// for next: from every level of either world, they too must lie whole and clear of the hub, nothing
+// from the level due on may show under a button, and as few names as can be show cut.
 class MapBackFrom : public testing::TestWithParam<std::tuple<Vec2, int>> {};
 
 TEST_P(MapBackFrom, EveryLevelJustPlayedWithTheThreeAheadClearOfTheHub) {
@@ -440,7 +448,7 @@ TEST_P(MapBackFrom, EveryLevelJustPlayedWithTheThreeAheadClearOfTheHub) {
     std::vector<int> beside = WithNeighbours(world, played);
     beside.push_back(played + 2);
     const std::vector<std::string> names = rest.CutNames();
-    const auto fewest = rest.FewestCoveredAnywhere(KeptClear(rest, world, beside, played + 3));
+    const auto fewest = rest.FewestCoveredAnywhere(KeptClear(rest, world, beside, played + 3, 2));
     EXPECT_LE(std::ssize(names), fewest.value_or(kNowhere).first) << testing::PrintToString(names);
   }
 }
@@ -494,8 +502,14 @@ TEST(MapView, AfterAWinTheMapRestsOnTheNextLevelWithItAndThoseBesideItClear) {
       EXPECT_THAT(rest.Hidden(near), testing::IsEmpty());
       EXPECT_THAT(rest.AheadUnderTheHub(next), testing::IsEmpty());
       const std::vector<std::string> names = rest.CutNames();
-      const auto fewest = rest.FewestCoveredAnywhere(
-          KeptClear(rest, stage.world, WithNeighbours(stage.world, next), next + 2));
+      const std::vector<int> beside = WithNeighbours(stage.world, next);
+      EXPECT_LE(std::ssize(names),
+                rest.FewestCoveredAnywhere(KeptClear(rest, stage.world, beside, next + 2, 2))
+                    .value_or(kNowhere)
+                    .first)
+          << testing::PrintToString(names);
+      const auto fewest =
+          rest.FewestCoveredAnywhere(KeptClear(rest, stage.world, beside, next + 2, 4));
       EXPECT_LE((std::pair{static_cast<int>(names.size()), rest.Covered(0)}),
                 fewest.value_or(kNowhere))
           << testing::PrintToString(names);

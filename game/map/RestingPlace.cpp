@@ -60,9 +60,11 @@ RestingPlace::Cost RestingPlace::CostAt(float at, const Scene& scene) const {
     const Rect there = Moved(rect, by);
     return !IsWithin(there, Grown(view, -kClearance)) || IsCovered(there);
   };
-  const auto isShownUnderAButton = [&](const Rect& rect) {
+  // A name that only touches the view's edge shows as a sliver once rounded: it counts as cut.
+  const auto isShownCut = [&](const Rect& rect) {
     const Rect there = Moved(rect, by);
-    return there.Overlaps(Grown(view, -kClearance)) && IsCovered(there);
+    return there.Overlaps(Grown(view, kClearance)) &&
+           (!IsWithin(there, Grown(view, -kClearance)) || IsCovered(there));
   };
   const auto isWholeUnderAButton = [&](const Rect& rect) {
     const Rect there = Moved(rect, by);
@@ -71,8 +73,9 @@ RestingPlace::Cost RestingPlace::CostAt(float at, const Scene& scene) const {
   const long clearInARow = std::ranges::find_if(scene.road, isHidden) - scene.road.begin();
   return {isHidden(scene.shown),
           std::ranges::count_if(scene.beside, isHidden),
+          std::max(std::min<long>(kRoadBeforeNames, std::ssize(scene.road)) - clearInARow, 0L),
+          std::ranges::count_if(scene.names, isShownCut),
           std::ssize(scene.road) - clearInARow,
-          std::ranges::count_if(scene.names, isShownUnderAButton),
           std::ranges::count_if(scene.others, isWholeUnderAButton),
           std::abs(at - scene.wanted)};
 }

@@ -7,18 +7,18 @@
 
 namespace game {
 
-/// Where a map that scrolls sideways comes to rest to show something. The hub's columns stand over
-/// the screen's two edges from top to bottom, so a rest in the middle can leave a level that lies
-/// whole on the screen under one of their buttons, where a tap opens the button instead. Of all
-/// the places the map can take, it picks by what matters most to the player, in this order:
-/// - what it shows lies whole on the screen and clear of the buttons;
+/// Where a map that scrolls sideways comes to rest to show something. Buttons may stand over the
+/// map's view, and a level under one of them is hidden there: a tap opens the button instead. Of
+/// all the places the map can take, it picks by what matters most to the player, in this order:
+/// - what it shows lies whole in the view and clear of the buttons;
 /// - so do the levels beside it, the one just played and the one ahead;
-/// - the next few levels along the road ahead lie whole and clear, as many of them in a row as
-///   can be: she looks for what comes next, and a level that a column cuts reads as hidden;
-/// - as few of the sites' names as can be show under a button, even in part: a name half under a
-///   column reads as another word, or as none. Where a narrow screen leaves room for the road or
+/// - the next two levels along the road ahead lie whole and clear: she looks for what comes next,
+///   and a level that an edge cuts reads as hidden. Where a narrow screen leaves room for them or
 ///   for a name, the road wins: it is what she taps next;
-/// - as few other levels as can be lie whole on the screen under a button;
+/// - as few of the sites' names as can be show cut, by the view's edge or by a button: half a
+///   name reads as another word, or as none;
+/// - the road's next few levels after those lie whole and clear, as many in a row as can be;
+/// - as few other levels as can be lie whole in the view under a button;
 /// - it moves as little as it can from where the map would have put it, in the middle.
 ///
 /// All rectangles are in one space, with the content where it is now; an offset moves the content
@@ -28,6 +28,8 @@ class RestingPlace {
   /// How many levels beyond the one beside make the road ahead that is kept clear first. Wider
   /// screens show more, but the columns at both edges leave no room to keep them all clear.
   static constexpr int kRoadAhead = 4;
+  /// How many of those come before the sites' names.
+  static constexpr int kRoadBeforeNames = 2;
 
   /// What the map shows, beyond the one thing it rests on.
   struct Around {
@@ -44,10 +46,11 @@ class RestingPlace {
   float For(const Rect& shown, const Around& around, float wanted) const;
 
  private:
-  /// Whether `shown` is hidden, how many of `beside` are, how few of the road ahead lie clear in a
-  /// row, how many names show under a button, how many others lie whole under one, and how far
-  /// from `wanted`: lower is better, in that order.
-  using Cost = std::tuple<bool, long, long, long, long, float>;
+  /// Whether `shown` is hidden, how many of `beside` are, how many of the road's first levels
+  /// are not clear in a row, how many names show cut, how few of the road ahead lie clear in a
+  /// row, how many others lie whole under a button, and how far from `wanted`: lower is better,
+  /// in that order.
+  using Cost = std::tuple<bool, long, long, long, long, long, float>;
   struct Scene {
     const Rect& shown;
     const std::vector<Rect>& beside;

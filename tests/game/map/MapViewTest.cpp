@@ -43,6 +43,9 @@ bool IsHub(const Node& node) {
   return path.starts_with("Canvas/Hub/") || path.ends_with("/btnWorlds");
 }
 
+/// Where the map shows its town, in window pixels: between the panels of the hub's columns.
+Rect MapsView(const Game& game) { return game.Find("MapScroll").value().rect; }
+
 bool Responds(const Node& node) {
   return std::ranges::any_of(node.Components(), [](const auto& component) {
     const auto* target = dynamic_cast<const PointerTarget*>(component.get());
@@ -67,9 +70,8 @@ struct MapAt {
   std::vector<Rect> hub;
 };
 
-// The hub's columns stand over the map's edges. Wherever the map glides to a level, a gate or a
-// site, including at its two ends where it can go no further, that one must lie whole on the screen
-// and clear of every button.
+// Wherever the map glides to a level, a gate or a site, including at its two ends where it can go
+// no further, that one must lie whole in the map's view and clear of every button.
 TEST(MapView, EveryLevelGateAndSiteCanBeBroughtIntoViewClearOfTheHub) {
   for (const Vec2 size : kWindowShapes) {
     for (const int world : {1, 2}) {
@@ -78,7 +80,7 @@ TEST(MapView, EveryLevelGateAndSiteCanBeBroughtIntoViewClearOfTheHub) {
       Game& game = *map.game;
       const std::vector<Rect>& hub = map.hub;
       ASSERT_GE(hub.size(), 5u);
-      const Rect window{{0, 0}, size};
+      const Rect window = MapsView(game);
       for (const auto& [name, node] : Landmarks()) {
         ManageLevel::Instance->ScrollTo(*node, 0);
         game.Wait(0);
@@ -140,7 +142,7 @@ TEST(MapView, AtEitherEndNoLevelGateOrSiteLiesUnderTheHub) {
         scroll.ScrollTo(Vec2{end * scroll.Range().x, 0});
         map.game->Wait(0.1f);
         const auto tree = map.game->Tree();
-        const Rect window{{0, 0}, size};
+        const Rect window = MapsView(*map.game);
         for (const auto& [name, node] : Landmarks()) {
           const auto shown =
               std::ranges::find(tree, node.Get(), [](const auto& s) { return s.node.Get(); });
@@ -182,7 +184,7 @@ TEST(MapView, TheLevelTheMapOpensOnLiesClearOfTheHub) {
         }
         ASSERT_GE(hub.size(), 5u);
         ASSERT_TRUE(level);
-        EXPECT_EQ(level->Intersection({{0, 0}, size}), *level);
+        EXPECT_EQ(level->Intersection(MapsView(game)), *level);
         for (const Rect& button : hub) {
           EXPECT_FALSE(level->Overlaps(button))
               << "at " << level->min.x << "," << level->min.y << " under a button at "
@@ -196,12 +198,12 @@ TEST(MapView, TheLevelTheMapOpensOnLiesClearOfTheHub) {
 /// The map at rest and the hub over it, in window pixels: where each level lies now and wherever
 /// else the map could rest.
 struct MapAtRest {
-  MapAtRest(const Game& game, Vec2 size) : window{{0, 0}, size} {
+  MapAtRest(const Game& game, Vec2 size) : view{MapsView(game)} {
     for (const tools::Shown& shown : game.Tree()) {
       if (IsHub(*shown.node) && Responds(*shown.node)) hub.push_back(shown.rect);
     }
     const auto& scroll = ObjectMap::Instance->GetNode().Parent()->Require<ScrollView>();
-    const Rect screen = scroll.GetNode().WorldRect();  // It fills the window.
+    const Rect screen = ManageLevel::Instance->GetNode().WorldRect();  // It fills the window.
     pixelsPerStep = size.y / scroll.GetNode().Size().y;
     left = scroll.Offset().x;
     right = scroll.Range().x - left;
@@ -218,12 +220,16 @@ struct MapAtRest {
     for (const Ref<MapSite>& site : ObjectMap::Instance->GetNode().AllInChildren<MapSite>()) {
       names.emplace_back(site->GetNode().name, placed(site->NamePlate()));
     }
+    for (const Ref<Infokey>& gate : ObjectMap::Instance->GetNode().AllInChildren<Infokey>()) {
+      if (gate->GetNode().takesInput)
+        gates.emplace_back(gate->GetNode().name, placed(gate->GetNode()));
+    }
   }
 
   const Rect& Level(int level) const { return levels.at(level - 1); }
   bool IsWhole(const Rect& rect, float margin = 0) const {
-    return rect.min.x >= window.min.x - margin && rect.max.x <= window.max.x + margin &&
-           rect.min.y >= window.min.y - margin && rect.max.y <= window.max.y + margin;
+    return rect.min.x >= view.min.x - margin && rect.max.x <= view.max.x + margin &&
+           rect.min.y >= view.min.y - margin && rect.max.y <= view.max.y + margin;
   }
   bool IsCovered(const Rect& rect, float margin = 0) const {
     const Rect padded{rect.min - margin, rect.max + margin};
@@ -242,17 +248,35 @@ struct MapAtRest {
     return hidden;
   }
 
-  /// The sites whose name shows under a button, even in part, with the map moved `by` steps.
-  /// `margin` counts those that come near enough as well.
-  std::vector<std::string> NamesUnderTheHub(float by = 0, float margin = 0) const {
+  /// The sites whose name shows cut, by the view's edge or by a button, with the map moved `by`
+  /// steps. `margin` counts those that come near enough as well.
+  std::vector<std::string> CutNames(float by = 0, float margin = 0) const {
     std::vector<std::string> under;
-    const Rect near{window.min - margin, window.max + margin};
+    const Rect near{view.min - margin, view.max + margin};
     for (const auto& [site, plate] : names) {
       const Rect at = Moved(plate, by);
-      if (!at.Overlaps(near) || !IsCovered(at, margin)) continue;
+      if (!at.Overlaps(near) || (IsWhole(at, -margin) && !IsCovered(at, margin))) continue;
       under.push_back(
           fmt::format("{} at {},{} {},{}", site, at.min.x, at.min.y, at.max.x, at.max.y));
     }
+    return under;
+  }
+
+  /// What a player looks for at rest and must not find under a button, even in part: each level
+  /// in view from `due` on, each shut gate with its count of keys, and each site's name.
+  std::vector<std::string> AheadUnderTheHub(int due) const {
+    std::vector<std::string> under;
+    const auto check = [&](const std::string& what, const Rect& at) {
+      // The view's edge cuts what lies beyond it: only what shows can be under a button.
+      if (!at.Overlaps(view) || !IsCovered(at.Intersection(view))) return;
+      under.push_back(
+          fmt::format("{} at {},{} {},{}", what, at.min.x, at.min.y, at.max.x, at.max.y));
+    };
+    for (int level = due; level <= std::ssize(levels); ++level) {
+      check(fmt::format("level {}", level), Level(level));
+    }
+    for (const auto& [gate, at] : gates) check(gate, at);
+    for (const auto& [site, at] : names) check(site, at);
     return under;
   }
 
@@ -276,8 +300,8 @@ struct MapAtRest {
     constexpr float kRoundingPixels = 2;
     // Beyond these the first of them is off the screen.
     const Rect& first = Level(shown.front());
-    const float from = std::max(-left, (first.max.x - window.max.x) / pixelsPerStep);
-    const float to = std::min(right, (first.min.x - window.min.x) / pixelsPerStep);
+    const float from = std::max(-left, (first.max.x - view.max.x) / pixelsPerStep);
+    const float to = std::min(right, (first.min.x - view.min.x) / pixelsPerStep);
     std::optional<std::pair<int, int>> fewest;
     for (float by = from; by <= to; by += 1) {
       const bool isClear = std::ranges::all_of(shown, [&](int level) {
@@ -285,17 +309,18 @@ struct MapAtRest {
         return IsWhole(at, -kRoundingPixels) && !IsCovered(at, kRoundingPixels);
       });
       if (!isClear) continue;
-      const std::pair<int, int> covered{std::ssize(NamesUnderTheHub(by, kRoundingPixels)),
+      const std::pair<int, int> covered{std::ssize(CutNames(by, kRoundingPixels)),
                                         Covered(by, kRoundingPixels)};
       fewest = std::min(fewest.value_or(covered), covered);
     }
     return fewest;
   }
 
-  Rect window;
+  Rect view;  ///< The map's view.
   std::vector<Rect> hub;
   std::vector<Rect> levels;
   std::vector<std::pair<std::string, Rect>> names;  ///< Each site's name plate.
+  std::vector<std::pair<std::string, Rect>> gates;  ///< Each shut gate, its count of keys on it.
   float pixelsPerStep = 1;
   float left = 0;   ///< How far the map could still scroll to the left, in its scroll's steps.
   float right = 0;  ///< And to the right.
@@ -324,9 +349,11 @@ std::vector<int> RoadAhead(int world, int level, int count) {
 constexpr std::pair<int, int> kNowhere{INT_MAX, INT_MAX};
 
 /// What a rest keeps whole and clear: these levels, which it must, and as many of the road's
-/// next four from `road` as lie so in a row.
-std::vector<int> KeptClear(const MapAtRest& rest, int world, std::vector<int> kept, int road) {
-  for (int next = road; next < road + 4 && next <= GameData::CapLevel(world, INT_MAX); ++next) {
+/// next `count` from `road` as lie so in a row. A rest keeps the road's first two before any name
+/// whole, and the two after them only after the names.
+std::vector<int> KeptClear(const MapAtRest& rest, int world, std::vector<int> kept, int road,
+                           int count) {
+  for (int next = road; next < road + count && next <= GameData::CapLevel(world, INT_MAX); ++next) {
     if (!rest.Hidden({next}).empty()) break;
     kept.push_back(next);
   }
@@ -338,10 +365,11 @@ std::vector<int> KeptClear(const MapAtRest& rest, int world, std::vector<int> ke
 // can have one under a button, where a tap opens the button instead. From whatever level of either
 // world it opens, that level and both beside it, the one just played and the one ahead, must be
 // whole and clear, and so must the next two along the road, where she looks for what comes next.
-// No site's name may show under a button, even in part: half a name reads as another word. Of all
-// the places that keep as much clear, the map rests where the fewest others lie whole on the
-// screen under a button. Levels further on or behind, cut by the screen's edge, may lie under a
-// column: they are plainly beyond it, and the columns leave no room between the levels for all.
+// Nothing that she looks for may show under a button, even in part: a level from the one due on,
+// a shut gate with its count of keys, a site's name. A name cut by the view's edge reads as another
+// word: of all the places that keep the road's next two as clear, the map rests where the fewest
+// names are cut, and then, keeping as much more of the road, where the fewest others lie whole
+// under a button.
 class MapOpenedOn : public testing::TestWithParam<std::tuple<Vec2, int>> {};
 
 TEST_P(MapOpenedOn,
@@ -362,14 +390,20 @@ TEST_P(MapOpenedOn,
     std::vector<int> near = WithNeighbours(world, level);
     std::ranges::copy(RoadAhead(world, level, 2), std::back_inserter(near));
     EXPECT_THAT(rest.Hidden(near), testing::IsEmpty()) << "under " << rest.hub.size() << " buttons";
+    EXPECT_THAT(rest.AheadUnderTheHub(level), testing::IsEmpty());
     std::vector<int> covered;
     for (int each = 1; each <= std::ssize(rest.levels); ++each) {
       if (rest.IsWhole(rest.Level(each)) && rest.IsCovered(rest.Level(each)))
         covered.push_back(each);
     }
-    const std::vector<std::string> names = rest.NamesUnderTheHub();
-    const auto fewest =
-        rest.FewestCoveredAnywhere(KeptClear(rest, world, WithNeighbours(world, level), level + 2));
+    const std::vector<std::string> names = rest.CutNames();
+    const std::vector<int> beside = WithNeighbours(world, level);
+    EXPECT_LE(std::ssize(names),
+              rest.FewestCoveredAnywhere(KeptClear(rest, world, beside, level + 2, 2))
+                  .value_or(kNowhere)
+                  .first)
+        << testing::PrintToString(names);
+    const auto fewest = rest.FewestCoveredAnywhere(KeptClear(rest, world, beside, level + 2, 4));
     EXPECT_LE((std::pair{static_cast<int>(names.size()), static_cast<int>(covered.size())}),
               fewest.value_or(kNowhere))
         << "names under a button: " << testing::PrintToString(names)
@@ -388,8 +422,8 @@ INSTANTIATE_TEST_SUITE_P(MapView, MapOpenedOn,
 
 // Back from a win, before the level's screen opens, or when an offer keeps it shut, the map rests
 // on the level just played. The way on is the level due and the two after it, which a player looks
-// for next: from every level of either world, they too must lie whole and clear of the hub, and no
-// site's name may show under a button.
+// for next: from every level of either world, they too must lie whole and clear of the hub, nothing
+// from the level due on may show under a button, and as few names as can be show cut.
 class MapBackFrom : public testing::TestWithParam<std::tuple<Vec2, int>> {};
 
 TEST_P(MapBackFrom, EveryLevelJustPlayedWithTheThreeAheadClearOfTheHub) {
@@ -410,10 +444,11 @@ TEST_P(MapBackFrom, EveryLevelJustPlayedWithTheThreeAheadClearOfTheHub) {
     std::vector<int> wayOn = WithNeighbours(world, played);
     std::ranges::copy(RoadAhead(world, played, 2), std::back_inserter(wayOn));
     EXPECT_THAT(rest.Hidden(wayOn), testing::IsEmpty());
+    EXPECT_THAT(rest.AheadUnderTheHub(played + 1), testing::IsEmpty());
     std::vector<int> beside = WithNeighbours(world, played);
     beside.push_back(played + 2);
-    const std::vector<std::string> names = rest.NamesUnderTheHub();
-    const auto fewest = rest.FewestCoveredAnywhere(KeptClear(rest, world, beside, played + 3));
+    const std::vector<std::string> names = rest.CutNames();
+    const auto fewest = rest.FewestCoveredAnywhere(KeptClear(rest, world, beside, played + 3, 2));
     EXPECT_LE(std::ssize(names), fewest.value_or(kNowhere).first) << testing::PrintToString(names);
   }
 }
@@ -465,9 +500,16 @@ TEST(MapView, AfterAWinTheMapRestsOnTheNextLevelWithItAndThoseBesideItClear) {
       std::vector<int> near = WithNeighbours(stage.world, next);
       std::ranges::copy(RoadAhead(stage.world, next, 2), std::back_inserter(near));
       EXPECT_THAT(rest.Hidden(near), testing::IsEmpty());
-      const std::vector<std::string> names = rest.NamesUnderTheHub();
-      const auto fewest = rest.FewestCoveredAnywhere(
-          KeptClear(rest, stage.world, WithNeighbours(stage.world, next), next + 2));
+      EXPECT_THAT(rest.AheadUnderTheHub(next), testing::IsEmpty());
+      const std::vector<std::string> names = rest.CutNames();
+      const std::vector<int> beside = WithNeighbours(stage.world, next);
+      EXPECT_LE(std::ssize(names),
+                rest.FewestCoveredAnywhere(KeptClear(rest, stage.world, beside, next + 2, 2))
+                    .value_or(kNowhere)
+                    .first)
+          << testing::PrintToString(names);
+      const auto fewest =
+          rest.FewestCoveredAnywhere(KeptClear(rest, stage.world, beside, next + 2, 4));
       EXPECT_LE((std::pair{static_cast<int>(names.size()), rest.Covered(0)}),
                 fewest.value_or(kNowhere))
           << testing::PrintToString(names);

@@ -362,7 +362,6 @@ TEST(GuideInView, AnotherLookThatAVideoPaysForSaysSoOnTheButtonThatSheShows) {
             EXPECT_FALSE(isMarker && !shown.rect.IsEmpty() && shown.rect.Overlaps(price))
                 << shown.node->Path() << " hides the price";
           }
-          game.Shot(fmt::format("/tmp/shots/keep-{}.png", size.x));
         }
         tools::FollowTutorialStep(game);
       }

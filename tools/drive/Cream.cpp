@@ -193,6 +193,15 @@ std::vector<Frame> FramesShown(const std::vector<SceneWalk::Entry>& shown) {
   return frames;
 }
 
+/// Calls `visit` with each control shown, its place in the order of drawing and what shows of it.
+template <class Visit>
+void EachControl(const std::vector<SceneWalk::Entry>& shown, const Visit& visit) {
+  for (size_t at = 0; at < shown.size(); ++at) {
+    const SceneWalk::Entry& entry = shown[at];
+    if (entry.opacity > 0 && IsControl(*entry.node)) visit(at, *entry.node, Seen(entry, shown));
+  }
+}
+
 /// Whether the two belong to one screen: a popup and the map's buttons beside it do not.
 bool OnOneScreen(const Node& a, const Node& b) {
   constexpr int kScreenDepth = 3;  // The canvas, its layer, and the screen.
@@ -224,12 +233,8 @@ std::vector<OffTheCream> ControlsPeekingOut() {
   const std::vector<SceneWalk::Entry>& shown = walk.Run(SceneWalk::Filter::All);
   const std::vector<Frame> frames = FramesShown(shown);
   std::vector<OffTheCream> peeking;
-  for (size_t at = 0; at < shown.size(); ++at) {
-    const SceneWalk::Entry& entry = shown[at];
-    const Node& node = *entry.node;
-    if (entry.opacity <= 0 || !IsControl(node)) continue;
-    const Rect seen = Seen(entry, shown);
-    if (seen.IsEmpty() || IsHiddenLater(shown, at, seen)) continue;
+  EachControl(shown, [&](size_t at, const Node& node, const Rect& seen) {
+    if (seen.IsEmpty() || IsHiddenLater(shown, at, seen)) return;
     for (const Frame& frame : frames) {
       if (frame.drawnAt <= at || node.IsInside(*frame.node) || frame.node->IsInside(node) ||
           !OnOneScreen(node, *frame.node) || frame.visible.IsEmpty() ||
@@ -241,7 +246,7 @@ std::vector<OffTheCream> ControlsPeekingOut() {
       if (reach > kSlack)
         peeking.push_back({node.Path(), frame.node->Path(), reach / frame.pixels});
     }
-  }
+  });
   return peeking;
 }
 
@@ -291,11 +296,8 @@ std::vector<OffTheCream> ControlsOffTheCream() {
   const std::vector<SceneWalk::Entry>& shown = walk.Run(SceneWalk::Filter::All);
   const std::vector<Frame> frames = FramesShown(shown);
   std::vector<OffTheCream> off;
-  for (size_t at = 0; at < shown.size(); ++at) {
-    const SceneWalk::Entry& entry = shown[at];
-    const Node& node = *entry.node;
-    if (entry.opacity <= 0 || !IsControl(node) || IsCloseButton(node)) continue;
-    const Rect seen = Seen(entry, shown);
+  EachControl(shown, [&](size_t at, const Node& node, const Rect& seen) {
+    if (IsCloseButton(node)) return;
     const Frame* stoodOn = StoodOn(node, at, seen, frames);
     for (const Frame& frame : frames) {
       // One that hangs wholly beside the panel, as the map's own buttons stand, is not on it.
@@ -305,7 +307,7 @@ std::vector<OffTheCream> ControlsOffTheCream() {
       const float reach = std::max({under.x, under.y, over.x, over.y});
       if (reach > kSlack) off.push_back({node.Path(), frame.node->Path(), reach / frame.pixels});
     }
-  }
+  });
   OverLists(shown, frames, off);
   return off;
 }

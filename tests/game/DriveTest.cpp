@@ -1,5 +1,11 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Files.h"
+#include "engine/ui/InputField.h"
+#include "game/core/GameConstan.h"
+#include "game/data/sync/DataLoginUtils.h"
+#include "game/online/APIServerManager.h"
+#include "game/ui/popup/UIController.h"
+#include "tests/game/maphub/OnMap.h"
 #include "tests/support/game/Game.h"
 #include "tools/drive/Protocol.h"
 
@@ -47,6 +53,33 @@ TEST(Drive, TheSameSeedAndCommandsGiveTheSameTreeAndPicture) {
     return Answer(game, "tree").Dump() + *Files::Read(Files::DataFolder() / "shot.png");
   };
   EXPECT_TRUE(run() == run());
+}
+
+// A shot is what a window shows. The drive draws only for shots, and the map's top bar, which slid
+// home under the friends screen as the hearts' popup gave way to it, showed only its ticking timer:
+// the rest was held where the last picture drawn had it, away.
+TEST(Drive, AShotShowsWhatMovedUnderAPopupWhereItCameToRest) {
+  OnMap game{Regular().With([] { GameConstan::SetHeart(2); })};
+  ASSERT_TRUE(game.WaitFor([] { return DataLoginUtils::SyncUserId() > 0; }, 30));
+  APIServerManager::Instance()->LoginByFacebook();  // The friends' list is the network's.
+  game.Until("txtNone");
+  const auto shot = [&](const char* name) {
+    game.Shot(Files::DataFolder() / name);
+    return *Files::Read(Files::DataFolder() / name);
+  };
+  shot("chooser.png");
+  Scenes::Find("newName")->GetInChildren<InputField>()->SetText("Maya");
+  game.Tap("btnCreate");
+  ASSERT_TRUE(game.WaitFor(
+      [] { return DataLoginUtils::SyncLoginType == DataLoginUtils::kLoginByFacebook; }, 30));
+  game.Wait(2);
+  if (game.IsShown("LevelScreen")) game.Tap("btnClose").Wait(1);
+  UIController::InitPopupHeart();
+  game.Until("btnFriends").Wait(1);
+  shot("hearts.png");
+  game.Tap("btnFriends").Until("SocialFriends").Wait(1);
+  const std::string first = shot("first.png");
+  EXPECT_TRUE(first == shot("second.png"));
 }
 
 // A won level leads back to the map through offers that the game opens by itself; what else

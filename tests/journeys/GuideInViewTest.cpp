@@ -242,9 +242,23 @@ void KeepsInView(const Screenful& lesson, Vec2 size, int mostSteps = 6) {
   EXPECT_GE(talks, 1);
 }
 
+/// The card of the first level of the second restaurant, which she opens with a word of it.
+void OnTheSecondRestaurantsCard(Vec2 size, const std::function<void(Game&)>& follow) {
+  OnMap game{Regular(11).With([] { GameSetting::SetTutorial(PlayerPrefKey::TUTORIAL_LEVEL11, 0); }),
+             {.size = size}};
+  if (!game.IsShown("LevelScreen")) game.Tap("Level11").Until("LevelScreen");
+  follow(game);
+}
+
 TEST(GuideInView, OnTheShopsGiftsAndALevelsOffersShesOffBothMarkersTheCardsAndTheWords) {
   const std::vector<std::string_view> offer{"imgOffered", "txtGain", "imgIcon", "txtContent"};
   const Screenful lessons[] = {
+      {"the second restaurant's first card",
+       OnTheSecondRestaurantsCard,
+       "_objLevelScreen",
+       {"LstImgrank", "ProcessRank", "LstObjKey", "lstObjCard", "lstGemRank", "btnGoal1",
+        "btnGoal2", "btnGoal3", "btnBoost1", "btnBoost3", "btnBoost6", "btnBoost11", "btnUpgrade",
+        "btnConnectFB", "btnClose", "title"}},
       {"the gift cards", OnTheShopsBoosts, "Gift/", {"txtName", "imgGift", "Content"}},
       {"more guests", Offered(2, "Tutorial_need_cus", GameSetting::kConditionNone), "/panel/",
        offer},
@@ -293,12 +307,15 @@ void InTheResort(Vec2 size, const std::function<void(Game&)>& follow) {
 }
 
 // In the resort she stood on the object that she praised, on the pass on its premium rewards, and
-// in the chat on the team's lines.
+// in the chat on the team's lines, and then on its tabs' words at 16:9.
 TEST(GuideInView, InTheResortThePassAndTheChatShesOffWhatSheSpeaksOf) {
   const Screenful lessons[] = {
       {"the resort", InTheResort, "", {}, PosTarget::FirstMission, "Beautiful!"},
       {"the season pass", OnThePass, "SeasonPass(Clone)", {"lanePremium", "laneFree", "btnClose"}},
-      {"the team's chat", InTheChat, "TeamChat(Clone)", {"lines", "txtName"}},
+      {"the team's chat",
+       InTheChat,
+       "TeamChat(Clone)",
+       {"lines", "txtName", "imgAvatar", "txtChatMenu", "TxtInboxMenu"}},
   };
   for (const Vec2 size : kWindowShapes) {
     for (const Screenful& lesson : lessons) {
@@ -345,7 +362,6 @@ TEST(GuideInView, AnotherLookThatAVideoPaysForSaysSoOnTheButtonThatSheShows) {
             EXPECT_FALSE(isMarker && !shown.rect.IsEmpty() && shown.rect.Overlaps(price))
                 << shown.node->Path() << " hides the price";
           }
-          game.Shot(fmt::format("/tmp/shots/keep-{}.png", size.x));
         }
         tools::FollowTutorialStep(game);
       }

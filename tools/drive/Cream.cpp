@@ -68,6 +68,7 @@ struct Frame {
   Rect drawn, cream;
   float pixels;    ///< To a canvas unit.
   size_t drawnAt;  ///< Its place in the order of drawing.
+  Rect visible;    ///< What a scrolling list around it leaves of it.
 };
 
 /// The framed picture that a control stands on without being inside it, as a reward's button
@@ -186,12 +187,68 @@ std::vector<Frame> FramesShown(const std::vector<SceneWalk::Entry>& shown) {
                       {rect.min + Vec2{rim->sides, rim->top} * pixels,
                        rect.max - Vec2{rim->sides, rim->bottom} * pixels},
                       pixels,
-                      at});
+                      at,
+                      rect.Intersection(entry.clip)});
   }
   return frames;
 }
 
+/// Calls `visit` with each control shown, its place in the order of drawing and what shows of it.
+template <class Visit>
+void EachControl(const std::vector<SceneWalk::Entry>& shown, const Visit& visit) {
+  for (size_t at = 0; at < shown.size(); ++at) {
+    const SceneWalk::Entry& entry = shown[at];
+    if (entry.opacity > 0 && IsControl(*entry.node)) visit(at, *entry.node, Seen(entry, shown));
+  }
+}
+
+/// Whether the two belong to one screen: a popup and the map's buttons beside it do not.
+bool OnOneScreen(const Node& a, const Node& b) {
+  constexpr int kScreenDepth = 3;  // The canvas, its layer, and the screen.
+  int depth = 0;
+  for (const Node* shared = &a; shared; shared = shared->Parent()) {
+    if (!b.IsInside(*shared)) continue;
+    for (const Node* up = shared; up; up = up->Parent()) ++depth;
+    break;
+  }
+  return depth >= kScreenDepth;
+}
+
+/// Whether something drawn after it hides all of it, as a veil or a page does.
+bool IsHiddenLater(const std::vector<SceneWalk::Entry>& shown, size_t controlAt, const Rect& seen) {
+  for (size_t at = controlAt + 1; at < shown.size(); ++at) {
+    const SceneWalk::Entry& entry = shown[at];
+    if (entry.opacity > 0 && !entry.node->IsInside(*shown[controlAt].node) &&
+        !SceneWalk::GraphicsOf(*entry.node).empty() &&
+        Covers(Drawn(entry).Intersection(entry.clip), seen))
+      return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+std::vector<OffTheCream> ControlsPeekingOut() {
+  SceneWalk walk;
+  const std::vector<SceneWalk::Entry>& shown = walk.Run(SceneWalk::Filter::All);
+  const std::vector<Frame> frames = FramesShown(shown);
+  std::vector<OffTheCream> peeking;
+  EachControl(shown, [&](size_t at, const Node& node, const Rect& seen) {
+    if (seen.IsEmpty() || IsHiddenLater(shown, at, seen)) return;
+    for (const Frame& frame : frames) {
+      if (frame.drawnAt <= at || node.IsInside(*frame.node) || frame.node->IsInside(node) ||
+          !OnOneScreen(node, *frame.node) || frame.visible.IsEmpty() ||
+          !seen.Overlaps(frame.visible))
+        continue;
+      // A tab that stands out of its page's top, tucked under it, is drawn so on purpose.
+      const Vec2 under = frame.visible.min - seen.min, over = seen.max - frame.visible.max;
+      const float reach = std::max({under.x, over.x, over.y});
+      if (reach > kSlack)
+        peeking.push_back({node.Path(), frame.node->Path(), reach / frame.pixels});
+    }
+  });
+  return peeking;
+}
 
 std::vector<OffTheCream> BubblesCut() {
   SceneWalk walk;
@@ -239,11 +296,8 @@ std::vector<OffTheCream> ControlsOffTheCream() {
   const std::vector<SceneWalk::Entry>& shown = walk.Run(SceneWalk::Filter::All);
   const std::vector<Frame> frames = FramesShown(shown);
   std::vector<OffTheCream> off;
-  for (size_t at = 0; at < shown.size(); ++at) {
-    const SceneWalk::Entry& entry = shown[at];
-    const Node& node = *entry.node;
-    if (entry.opacity <= 0 || !IsControl(node) || IsCloseButton(node)) continue;
-    const Rect seen = Seen(entry, shown);
+  EachControl(shown, [&](size_t at, const Node& node, const Rect& seen) {
+    if (IsCloseButton(node)) return;
     const Frame* stoodOn = StoodOn(node, at, seen, frames);
     for (const Frame& frame : frames) {
       // One that hangs wholly beside the panel, as the map's own buttons stand, is not on it.
@@ -253,7 +307,7 @@ std::vector<OffTheCream> ControlsOffTheCream() {
       const float reach = std::max({under.x, under.y, over.x, over.y});
       if (reach > kSlack) off.push_back({node.Path(), frame.node->Path(), reach / frame.pixels});
     }
-  }
+  });
   OverLists(shown, frames, off);
   return off;
 }

@@ -18,6 +18,12 @@ struct OffTheCream {
 /// out, as is a control that hangs wholly beside its panel.
 std::vector<OffTheCream> ControlsOffTheCream();
 
+/// Of the controls shown now, those that a framed picture of the same screen, drawn in front of
+/// them, hides only in part: a page laid over another, whose button still shows below it. A tab
+/// that stands out of the top of the page in front of it is left out. `frame` is the picture in
+/// front, `reach` how far the control shows past its sides or its foot.
+std::vector<OffTheCream> ControlsPeekingOut();
+
 /// Of the speech bubbles shown now, the tips and the notes that pop out of a button, those that an
 /// edge of the window or of a scrolling list cuts, with how much of them is lost.
 std::vector<OffTheCream> BubblesCut();

@@ -227,6 +227,11 @@ std::string Driver::Text(std::string_view what) const {
 }
 
 Driver& Driver::Shot(const std::filesystem::path& file) {
+  // The drive draws nothing between shots, and a screen under a popup holds what moved where the
+  // last picture had it until a frame finds it at rest: a bar that slid back under the popup
+  // would still be away in the shot while its changing timer showed at home. A window draws
+  // every frame, so one frame drawn first shows what a player sees.
+  Rasterise(app.Draw());
   SavePng(Rasterise(app.Draw()), file);
   return *this;
 }

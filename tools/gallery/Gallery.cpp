@@ -101,6 +101,10 @@ void Present(const Exhibit& exhibit, const Gallery& gallery) {
       for (const OffTheCream& off : ControlsOffTheCream()) {
         Problem("{} reaches {:.0f} units onto the frame of {}", off.control, off.reach, off.frame);
       }
+      for (const OffTheCream& peeking : ControlsPeekingOut()) {
+        Problem("{} shows {:.0f} units past {} in front of it", peeking.control, peeking.reach,
+                peeking.frame);
+      }
       return;
     }
     exhibit.show(driver.app, exhibit.name, gallery.folder / exhibit.Title());

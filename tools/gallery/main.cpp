@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
       ->excludes(folder);
   commandLine
       .add_flag("--check-frames", gallery.framesOnly,
-                "Only report controls that reach onto the frames of their panels")
+                "Only report controls that reach onto the frames of their panels, or show past one "
+                "in front")
       ->excludes(folder);
   CLI11_PARSE(commandLine, argc, argv);
   if (!checkOnly && !gallery.textOnly && !gallery.framesOnly && gallery.folder.empty()) {

@@ -148,6 +148,15 @@ const Screen kScreens[] = {
        game.Wait(1);
      },
      "btnJoin"},
+    {"a team's details over the search",
+     [](OnMap& game) {
+       Opened<UIController::InitPopupUISocial>(game);
+       UISocialHandle::Instance->OpenUIFindTeam();
+       UISocialHandle::Instance->AboutOtherTeam()->ShowAboutTeam(
+           {{.id = 1, .name = "Ann", .leader = 1}}, {.id = 7, .name = "Maple Crumbs", .member = 1});
+       game.Wait(1);
+     },
+     "btnJoin"},
     {"a level's card", [](OnMap& game) { game.Tap("Level23").Until("LevelScreen").Wait(1); },
      "btnPlay"},
 };
@@ -163,6 +172,15 @@ std::vector<std::string> Described(const std::vector<tools::OffTheCream>& off) {
   return said;
 }
 
+std::vector<std::string> DescribedPeeking(const std::vector<tools::OffTheCream>& peeking) {
+  std::vector<std::string> said;
+  for (const tools::OffTheCream& each : peeking) {
+    said.push_back(fmt::format("{} shows {:.0f} units past {} in front of it", each.control,
+                               each.reach, each.frame));
+  }
+  return said;
+}
+
 std::vector<std::string> Described(const std::vector<tools::Covered>& covered) {
   std::vector<std::string> said;
   for (const tools::Covered& each : covered) {
@@ -172,7 +190,8 @@ std::vector<std::string> Described(const std::vector<tools::Covered>& covered) {
 }
 
 // The buttons at the foot of the team screen, the friends' panels, team chat, the offers and the
-// shop sat on the frames around them, most plainly in a tall phone's window and at 4:3.
+// shop sat on the frames around them, most plainly in a tall phone's window and at 4:3; and the
+// search's Back showed below a team's details laid over it.
 TEST(PanelButtons, StandOnTheCreamWithinTheirFrame) {
   for (const Vec2 window : kWindowShapes) {
     for (const Screen& screen : kScreens) {
@@ -184,6 +203,7 @@ TEST(PanelButtons, StandOnTheCreamWithinTheirFrame) {
       EXPECT_THAT(Described(tools::ControlsOffTheCream()), testing::IsEmpty());
       EXPECT_THAT(Described(tools::MarksOverWords()), testing::IsEmpty());
       EXPECT_THAT(Described(tools::BubblesCut()), testing::IsEmpty());
+      EXPECT_THAT(DescribedPeeking(tools::ControlsPeekingOut()), testing::IsEmpty());
     }
   }
 }

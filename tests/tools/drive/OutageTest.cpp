@@ -19,9 +19,12 @@ class Outage : public testing::Test {
  protected:
   Json Do(std::string_view line) { return games.Answer(line); }
 
-  /// The steps of one level played from the map, each a line for the game.
+  /// The steps of one level played from the map, each a line for the game. Once she has won on
+  /// past it, level 11 may rest behind the map's side panel: she drags it back into view first.
   std::vector<std::string> PlayOne() {
-    return {"ann: tap District/Level11",
+    return {"ann: drag 400 400 700 400",
+            "ann: wait 1",
+            "ann: tap District/Level11",
             "ann: reach btnPlay 20",
             "ann: tap btnPlay",
             "ann: wait 6",

@@ -93,6 +93,8 @@ void AccountChooser::Close() {
 
 void AccountChooser::Sample() {
   Fill({{"1", "Maya Brook"}, {"2", "Tom Baker"}, {"3", "Ines Gourmet"}});
+  // The code as long as the server gives them, so that its line is seen to fit in every language.
+  ShowCode("7K3M-Q9XD-2HRT");
 }
 
 }  // namespace platform

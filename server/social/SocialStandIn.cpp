@@ -287,12 +287,11 @@ SocialStandIn::SocialStandIn(Database& database, std::function<int64_t()> clock,
 
 SocialStandIn::~SocialStandIn() = default;
 
+// A code refused because the share of all is spent still costs its address one of its own:
+// addresses that keep the share of all spent, to shut the door on everyone's codes, run through
+// their own as fast, and the door opens again once they have.
 bool SocialStandIn::TakeGuess(std::string_view peer) {
-  const std::string guesser = GuesserOf(peer);
-  if (!wrongByAddress->Allow(guesser)) return false;
-  if (wrongInAll->Allow("")) return true;
-  wrongByAddress->GiveBack(guesser);
-  return false;
+  return wrongByAddress->Allow(GuesserOf(peer)) && wrongInAll->Allow("");
 }
 
 void SocialStandIn::Forgive(std::string_view peer) {

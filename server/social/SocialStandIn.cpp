@@ -1,10 +1,9 @@
 #include "server/social/SocialStandIn.h"
 
+#include <arpa/inet.h>
 #include <zlib.h>
 
 #include <nlohmann/json.hpp>
-
-#include <arpa/inet.h>
 
 #include "server/api/Limiter.h"
 #include "server/api/Text.h"

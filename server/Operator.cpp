@@ -1,9 +1,6 @@
 #include "server/Operator.h"
 
-#include <utf8proc.h>
-
 #include <algorithm>
-#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -37,14 +34,12 @@ constexpr int64_t kLastWorld = 3;
 constexpr size_t kMostGiftChars = 1024;
 constexpr std::string_view kRewardMembers[] = {"type", "quantity", "map_id"};
 
-/// A sender's name as players read it: the full-width and other compatibility forms of letters
-/// ("Ｓocial") as the letters they show, with no invisible characters, blanks or case.
+/// A sender's name as players read it, keyed as team names are (compatibility forms such as
+/// "Ｓocial" as the letters they show, no invisible characters, blanks or case), and with every
+/// Cyrillic or Greek letter that looks Latin read as that letter: the team's sender is a name
+/// that no other may pass for in any alphabet, "Ѕосіаl" in Cyrillic alone included.
 std::string SenderKey(std::string_view name) {
-  utf8proc_uint8_t* plain =
-      utf8proc_NFKC(reinterpret_cast<const utf8proc_uint8_t*>(std::string{name}.c_str()));
-  const std::string shown = plain ? reinterpret_cast<const char*>(plain) : std::string{name};
-  std::free(plain);
-  return Text::NameKey(Text::WithoutInvisibles(shown));
+  return Text::AsLatin(Text::NameKey(Text::WithoutInvisibles(name)));
 }
 
 /// Throws unless `rewards` is an array of rewards that the game can grant and show.

@@ -55,9 +55,15 @@ std::string WithoutInvisibles(std::string_view text);
 /// UTF-8 comes back as it was.
 std::string FoldBlanks(std::string_view text);
 
-/// What team names are unique by, and searched by: the same whatever their case, in any alphabet,
-/// and however many blanks of whatever kind stand where it shows one, or around it.
+/// What team names are unique by, and searched by, and what a sender's name is checked by: the
+/// same whatever their case, in any alphabet, whatever compatibility form their letters take
+/// (full width, bold, circled), however many blanks of whatever kind stand where it shows one, or
+/// around it, and, in a Latin name, whether its look-alike letters are Cyrillic or Greek.
 std::string NameKey(std::string_view name);
+
+/// A key with every Cyrillic and Greek letter that is drawn as a Latin one made that letter, for
+/// a name that none may pass for in any alphabet.
+std::string AsLatin(std::string_view key);
 
 /// A name from elsewhere, such as the social network, made into one that `IsPlain` takes: what a
 /// name may not hold is dropped, the blanks around it are trimmed, and it is cut to `most`

@@ -346,5 +346,79 @@ TEST_P(HostileHttpOnEachDatabase, APushWhoseBodyIsArrivingIsNeverCutForANewcomer
 
 INSTANTIATE_TEST_SUITE_P(Both, HostileHttpOnEachDatabase, test::kBothDatabases);
 
+/// A script that guesses at account codes, from one address or from many, each guess from a
+/// device id of its own as the request rate never sees it; Ann's own code lives all the while.
+class CodeGuessing : public HostileHttpOnEachDatabase {
+ protected:
+  void SetUp() override {
+    HostileHttpOnEachDatabase::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    const auto [made, ann] = Post("127.0.0.1", "/social/login", "device_id=phone&name=Ann");
+    ASSERT_EQ(made, 200);
+    code = Post("127.0.0.1", "/social/code", "device_id=phone&id=" + ann["id"].get<std::string>())
+               .second["code"];
+  }
+
+  struct Tally {
+    int wrong = 0, refused = 0, hits = 0;
+  };
+  /// Guesses from `from`, each a code that is not Ann's; `hits` counts those that got in.
+  void Guess(const std::string& from, int count, Tally& tally) {
+    for (int i = 0; i < count; ++i) {
+      // Never Ann's: its first letter is always another.
+      constexpr std::string_view kLetters = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
+      std::string guess = code;
+      guess[0] = kLetters[(kLetters.find(code[0]) + 1 + size_t(guesses % 31)) % 32];
+      guess.back() = kLetters[size_t(guesses / 31 % 32)];
+      ++guesses;
+      const int status = Post(from.c_str(), "/social/login",
+                              "device_id=guess" + std::to_string(guesses) + "&code=" + guess)
+                             .first;
+      tally.wrong += status == 403;
+      tally.refused += status == 429;
+      tally.hits += status == 200;
+    }
+  }
+  std::pair<int, Json> UseCode(const char* from, const std::string& device) {
+    return Post(from, "/social/login", "device_id=" + device + "&code=" + code);
+  }
+
+  std::string code;
+  int guesses = 0;
+};
+
+TEST_P(CodeGuessing, OneAddressIsRefusedPastItsWrongCodesAndThenNotEvenTheRightOneIsChecked) {
+  const CodeGuesses limits;
+  Tally tally;
+  Guess("127.0.0.2", 100, tally);
+  EXPECT_EQ(tally.wrong, int(limits.perAddress));
+  EXPECT_EQ(tally.refused, 100 - int(limits.perAddress));
+  EXPECT_EQ(tally.hits, 0);
+  EXPECT_EQ(UseCode("127.0.0.2", "thief").first, 429);
+  // Ann's tablet, at home, is let in with it, and a right code is no wrong one.
+  const auto [status, account] = UseCode("127.0.0.3", "tablet");
+  EXPECT_EQ(status, 200);
+  EXPECT_EQ(account["name"], "Ann");
+}
+
+TEST_P(CodeGuessing, AThousandAddressesAreRefusedPastTheWrongCodesOfAll) {
+  const CodeGuesses limits;
+  const auto began = std::chrono::steady_clock::now();
+  Tally tally;
+  for (int address = 0; address < 1000; ++address) {
+    Guess("127.1." + std::to_string(address / 250) + "." + std::to_string(address % 250 + 1), 3,
+          tally);
+  }
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+  // All that the share holds at once, and what it gained back each second of the run.
+  EXPECT_GE(tally.wrong, int(limits.perMinute));
+  EXPECT_LE(tally.wrong, int(limits.perMinute + seconds * limits.perMinute / 60 + 1));
+  EXPECT_EQ(tally.wrong + tally.refused, 3000);
+  EXPECT_EQ(tally.hits, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, CodeGuessing, test::kBothDatabases);
+
 }  // namespace
 }  // namespace server

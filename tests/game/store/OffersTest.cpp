@@ -278,7 +278,7 @@ TEST(FirstPurchase, WithoutAMailThatWentItNeverSaysConfirmedButStillGives) {
     std::string_view says;
   };
   const Case kCases[] = {
-      {"no address to write to", "", "Thank you for your purchase! Here is your gift!"},
+      {"no address to write to", "", "Thanks for your purchase! Here is your gift!"},
       {"a mail that did not open", "support@mellowbrook.example",
        "Your mail did not open, so nothing was sent. Here is your gift all the same!"},
   };

@@ -102,9 +102,28 @@ TEST_F(LoginReward, TheStagesCardOffersTheLoginOnceUntilItsPopupHasClosed) {
   EXPECT_EQ(Scenes::FindAll<UIPopupLoginFB>().size(), 1u);
 
   game.Tap("btnClose").Wait(1);
-  EXPECT_TRUE(ButtonMap::Instance->Showing());
-  game.Tap("Level8").Until("LevelScreen").Wait(1).Tap("panel/btnConnectFB");
+  ASSERT_TRUE(game.IsShown("LevelScreen"));
+  game.Tap("panel/btnConnectFB");
   EXPECT_TRUE(game.Until("UIPopupLoginFB").IsShown("UIPopupLoginFB"));
+}
+
+TEST(LoginFromTheStagesCard, ClosingTheLoginLeavesTheCardOpenAtEveryWindowShape) {
+  for (const Vec2 size : kWindowShapes) {
+    SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+    OnMap game{Regular(), {.size = size}};
+    game.Tap("Level8").Until("LevelScreen").Wait(1).Tap("panel/btnConnectFB");
+    game.Until("UIPopupLoginFB").Wait(1);
+    EXPECT_FALSE(game.IsShown("LevelScreen")) << "it steps aside for the login";
+    game.Tap("BG/btnClose").Wait(1);
+    EXPECT_FALSE(game.IsShown("UIPopupLoginFB"));
+    ASSERT_TRUE(game.IsShown("LevelScreen"));
+    EXPECT_FALSE(ButtonMap::Instance->Showing()) << "the map's bars stay away under the card";
+    EXPECT_THAT(game.Text("panel/ribbon"), testing::HasSubstr("8"));
+    // And the card works as before: its own close takes her back to the map.
+    game.Tap("panel/btnClose").Wait(1);
+    EXPECT_FALSE(game.IsShown("LevelScreen"));
+    EXPECT_TRUE(ButtonMap::Instance->Showing());
+  }
 }
 
 TEST_F(LoginReward, TheStagesCardStopsOfferingTheLoginOnceThePlayerHasConnected) {

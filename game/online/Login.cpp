@@ -183,6 +183,8 @@ void APIServerManager::ApplyLoginFlags(const APILoginResult& login, bool sameAcc
   if (sameAccount && login.needPull == 1 && login.needForcePush != 1 && !login.allDatas.empty() &&
       (!DataSyncUtils::HasAcknowledgedCopy(login.userId) ||
        DataSyncUtils::ServerLostWrites(login.allDatas, login.userId, versions))) {
+    // Her push proves by it that she heard the server's save, whichever she keeps.
+    if (!login.syncLastTime.empty()) Login::SetSyncLastTime(login.syncLastTime);
     return DoChooseData(login.allDatas, login.dataResponse.value_or(Json{}), {}, login.userId);
   }
   const bool asLastAnswered =

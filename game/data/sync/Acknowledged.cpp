@@ -221,16 +221,26 @@ void Direction(const Json* ours, const Json* theirs, bool& oursAhead, bool& thei
   oursAhead = theirsAhead = true;
 }
 
+/// Members that only ever rise with progress: levels reached, stars, stages, upgrades bought and
+/// lessons done. Without a copy to measure by, these tell which save is ahead. Balances, which
+/// play both earns and spends (coins, gems, boosts, hearts), cannot: higher on one side is as
+/// much what the other spent as what this one earned.
+bool IsRising(std::string_view store, std::string_view member) {
+  return member == "unlock" || member == "total_stars" || store.starts_with("lvlstg_") ||
+         store.starts_with("upgr_res") || store == "tutorial_i";
+}
+
 /// The first progress member in which each of two saves is ahead of the other, as "store/member";
-/// empty for a side that is nowhere ahead. What a payment of either side that the other lacks
-/// changed is left out, with bookkeeping.
+/// empty for a side that is nowhere ahead. By the members that only rise where any of them
+/// differ, and by all the others where none does. What a payment of either side that the other
+/// lacks changed is left out, with bookkeeping.
 struct Ahead {
   std::string ours, theirs;
 };
 
 Ahead ProgressAhead(const Json& ours, const Json& theirs) {
   const Explanations mine = PaymentsBeyond(ours, theirs), other = PaymentsBeyond(theirs, ours);
-  Ahead ahead;
+  Ahead rising, ahead;
   for (const std::string& store : StoresOf(ours, theirs)) {
     if (!HoldsProgress(store)) continue;
     const Json *text = ours.Find(store), *their = theirs.Find(store);
@@ -242,11 +252,12 @@ Ahead ProgressAhead(const Json& ours, const Json& theirs) {
                     if (IsExplainedEitherWay(mine, other, name, a, b)) return;
                     bool oursAhead = false, theirsAhead = false;
                     Direction(a, b, oursAhead, theirsAhead);
-                    if (oursAhead && ahead.ours.empty()) ahead.ours = name;
-                    if (theirsAhead && ahead.theirs.empty()) ahead.theirs = name;
+                    Ahead& kind = IsRising(store, member) ? rising : ahead;
+                    if (oursAhead && kind.ours.empty()) kind.ours = name;
+                    if (theirsAhead && kind.theirs.empty()) kind.theirs = name;
                   });
   }
-  return ahead;
+  return rising.ours.empty() && rising.theirs.empty() ? ahead : rising;
 }
 
 /// The server's save as stores, as the acknowledged copy keeps them; null if it does not read.

@@ -146,6 +146,29 @@ TEST_P(ServerBackup, AWinOnTheRestoredSaveOpensTheChoiceAndHerSideKeepsHerWins) 
   BothHold(account, hers);
 }
 
+// A payment is no progress, so it counts nothing on the clock; a server that took it and went
+// back shows by its store versions, and her save, pack and all, is pushed again.
+TEST_P(ServerBackup, APackThatTheServerTookBeforeGoingBackStaysOnEveryCopy) {
+  const int64_t account = OneAccountOnTwoDevices();
+  EXPECT_TRUE(players->Eventually("bob", [&] { return OnServer(account) == OnDevice("bob"); }));
+  TakeBackup();
+  players->Restart("ann");
+  Do("ann: wait 8");
+  ASSERT_GT(BuyGems("ann"), 0);
+  const Progress hers = OnDevice("ann");
+  EXPECT_TRUE(players->Eventually("ann", [&] { return OnServer(account) == hers; }));
+  Do("stop ann");
+  Do("stop bob");
+
+  RestoreBackup();
+  Do("start ann");
+  Do("ann: wait 8");
+  EXPECT_FALSE(IsAsked("ann"));
+  BothHold(account, hers);
+  EXPECT_EQ(ServerStore(account, "IAP_TRANSACTIONS").Size(), 1u);
+  EXPECT_EQ(Do("ann: purchases"), Json{Json::Array{Json{kGemPack}}});
+}
+
 INSTANTIATE_TEST_SUITE_P(Both, ServerBackup, test::kBothDatabases);
 
 }  // namespace

@@ -102,7 +102,8 @@ class APIServerManager final : public Singleton<APIServerManager> {
   void SettleBegunAnew(const APILoginResult& login);
   void SettleRestored(const APILoginResult& login);
   void OnFacebookLogin(APIResultBase& reply);
-  void ApplyLoginFlags(const APILoginResult& login);
+  /// `sameAccount`: the login named the account that the device had before it.
+  void ApplyLoginFlags(const APILoginResult& login, bool sameAccount);
   void OnPush(APIResultBase& reply, const Push& sent);
   void OnPushFailed(int64_t code);
   /// Reads the account's save through the login that only reads the profile, then hands it on;
@@ -119,7 +120,7 @@ class APIServerManager final : public Singleton<APIServerManager> {
                     const engine::Json& versions);
   /// Replaces this save with the server's save of `userId`, granting on it what it lacks of the
   /// payments on this one. False, with nothing changed, if it cannot be read.
-  bool TakeServersSave(const std::string& allDatas, int userId);
+  bool TakeServersSave(const std::string& allDatas, int userId, const engine::Json& versions);
   /// Tells of a save taken from the server, and shows it where the map would show the old one.
   static void ShowPulledSave();
   static void ReloadShownMap();

@@ -38,6 +38,20 @@ bool GrantLacked(const std::vector<std::pair<std::string, std::string>>& lacked)
   return !lacked.empty();
 }
 
+/// What both sides held of the ledger when they parted, which either holds already whatever its
+/// ledger says: the acknowledged copy's, less what a server that lost writes no longer holds.
+Json PartedLedger(const std::string& allDatas, int userId, const Json& versions) {
+  Json parted = DataSyncUtils::AcknowledgedLedger(userId);
+  if (!DataSyncUtils::ServerLostWrites(allDatas, userId, versions)) return parted;
+  const Json theirs = DataSyncUtils::LedgerOf(
+      Json::TryParse(allDatas).value_or(Json{})[DataSyncUtils::kLedgerKey].Text());
+  Json kept = Json::Object{};
+  for (const auto& [id, entry] : parted.AsObject()) {
+    if (theirs.Has(id)) kept.Set(id, entry);
+  }
+  return kept;
+}
+
 /// The two saves in brief look alike: the player could not tell what she chooses between.
 bool LookAlike(const StorageData& local, const StorageData& server) {
   return local.playerGem == server.playerGem && local.levelId == server.levelId &&
@@ -68,8 +82,10 @@ void APIServerManager::DoSyncAfterSeconds() {
   // A game that ended with changes the server never confirmed sends the whole save first: the
   // log of them went with it. So does one that has never heard what its server holds: the
   // server may never have had it, or may know this device under another id.
+  // So does one that keeps no copy of what the server holds: a lite push cannot tell it one.
   if (!std::exchange(earlierRunChecked, true) &&
-      (DataSyncUtils::UnpushedBeforeThisRun() || !DataSyncUtils::KnowsServerVersions())) {
+      (DataSyncUtils::UnpushedBeforeThisRun() || !DataSyncUtils::KnowsServerVersions() ||
+       !DataSyncUtils::HasAcknowledgedCopy(Login::SyncUserId()))) {
     NeedFullPush();
   }
   StartTimer(kSyncTimer, 0, APIConstants::DEFAULT_TIME_SCHEDULE, [this] { DoSyncData(); });
@@ -112,6 +128,9 @@ void APIServerManager::DoSyncData() {
 }
 
 void APIServerManager::SendAPIPushData(bool allData, int forceLastDeviceId) {
+  // Her progress is counted on the save's clock as it leaves, so that a server that goes back to
+  // a backup shows as one that lacks it, and another device's progress as the server's own.
+  if (DataSyncUtils::HasProgressOfItsOwn()) DataSyncUtils::StampProgress();
   std::string data = allData ? DataSyncUtils::ToJson() : DataSyncUtils::ToJsonLite();
   // A full push reads every store, and one may have turned out not to read just now.
   if (DataSyncUtils::HasUnread()) return NeedFullPush();
@@ -257,9 +276,10 @@ void APIServerManager::ReloadShownMap() {
   }
 }
 
-bool APIServerManager::TakeServersSave(const std::string& allDatas, int userId) {
+bool APIServerManager::TakeServersSave(const std::string& allDatas, int userId,
+                                       const Json& versions) {
   const Json ours = DataSyncUtils::LocalLedger();
-  const Json parted = DataSyncUtils::AcknowledgedLedger(userId);
+  const Json parted = PartedLedger(allDatas, userId, versions);
   if (!DataSyncUtils::SaveData(allDatas)) return false;
   DataSyncUtils::AcknowledgePulled(allDatas, userId);
   // What it holds now is the server's: only what comes next is this device's own.
@@ -291,17 +311,16 @@ void APIServerManager::DoChooseData(const std::string& allDatas, const engine::J
   const auto keepServer = Weak([this, allDatas, callBack, versions, userId] {
     ChooseServer(allDatas, userId, callBack, versions);
   });
-  // Of the same account, the choice is only for progress made on both sides since they parted,
-  // and only where she can tell the two apart; otherwise the side with progress is kept, this one
-  // where it is both. A save of another account, as a login with the network brings, is always
-  // hers to choose.
-  if (DataSyncUtils::HasAcknowledgedCopy(userId)) {
-    const bool theirs = DataSyncUtils::ServerMadeProgress(allDatas, userId);
-    const bool ours = DataSyncUtils::HasProgressOfItsOwn();
-    if (!theirs || (ours && LookAlike(local, server))) {
+  // Of the same account, the choice is only for progress that conflicts, and only where she can
+  // tell the two apart; otherwise the side with progress is kept, this one where it is both. A
+  // save of another account, as a login with the network brings, is always hers to choose.
+  if (userId == Login::SyncUserId()) {
+    const DataSyncUtils::Keep keep = DataSyncUtils::Weigh(allDatas, userId, versions);
+    if (keep == DataSyncUtils::Keep::kLocal ||
+        (keep == DataSyncUtils::Keep::kAsk && LookAlike(local, server))) {
       return ChooseLocal(allDatas, userId, callBack, versions);
     }
-    if (!ours) {
+    if (keep == DataSyncUtils::Keep::kServer) {
       ChooseServer(allDatas, userId, callBack, versions);
       return ReloadShownMap();
     }
@@ -327,10 +346,12 @@ void APIServerManager::ChooseLocal(const std::string& allDatas, int userId,
   Login::SyncChoiceOpen.Delete();
   // The forced push that follows takes the device's save whole, with what it lacked of the
   // payments on the other.
-  const Json theirs = DataSyncUtils::LedgerOf(
-      Json::TryParse(allDatas).value_or(Json{})[DataSyncUtils::kLedgerKey].Text());
+  const Json save = Json::TryParse(allDatas).value_or(Json{});
+  const Json theirs = DataSyncUtils::LedgerOf(save[DataSyncUtils::kLedgerKey].Text());
   GrantLacked(DataSyncUtils::LackedPayments(DataSyncUtils::LocalLedger(), theirs,
-                                            DataSyncUtils::AcknowledgedLedger(userId)));
+                                            PartedLedger(allDatas, userId, versions)));
+  // The save kept counts what the other counted, so that no device takes it for one behind.
+  if (save.IsObject()) DataSyncUtils::TakeLaterClock(DataSyncUtils::ClockOf(save));
   if (versions.IsObject()) DataSyncUtils::TakeServerVersions(versions, {});
   NeedForcedPush();
   DataSyncUtils::ClearSyncDatas();
@@ -342,9 +363,9 @@ void APIServerManager::ChooseServer(const std::string& allDatas, int userId,
                                     const std::function<void()>& callBack, const Json& versions) {
   IsChooseData = false;
   Login::SyncChoiceOpen.Delete();
-  if (versions.IsObject()) DataSyncUtils::TakeServerVersions(versions, {});
   NeedForcedPush();
-  if (TakeServersSave(allDatas, userId)) SaveToast::Tell("Save/FromServer");
+  if (TakeServersSave(allDatas, userId, versions)) SaveToast::Tell("Save/FromServer");
+  if (versions.IsObject()) DataSyncUtils::TakeServerVersions(versions, {});
   // The new user id before anything that pushes or reloads on the event.
   if (callBack) callBack();
   DataSyncUtils::ClearSyncDatas();

@@ -55,6 +55,9 @@ std::vector<std::string> GetAllDatasCategory();
 bool TakeServerVersions(const engine::Json& versions, const std::vector<std::string>& carried);
 /// Whether this device has heard the versions of its server's copy since it was last pointed at
 /// a server.
+/// Whether `versions` counts fewer writes of a store than this device last heard: the server went
+/// back. Changes nothing.
+bool VersionsWentBack(const engine::Json& versions);
 bool KnowsServerVersions();
 void ForgetServerVersions();
 
@@ -131,6 +134,42 @@ bool HasProgressOfItsOwn();
 /// since this device last heard from it, its new payments left out as above; true when this
 /// device cannot tell.
 bool ServerMadeProgress(std::string_view allData, int userId);
+
+// The progress clock: which device pushed progress how many times, as the save was made. A save
+// whose clock counts less than another's, for some device, lacks progress that the other holds;
+// one that counts more holds progress that the other never heard of. Purchases, claims and
+// bookkeeping are not counted: they are no progress to choose between.
+
+inline constexpr char kClockStore[] = "common_s";
+inline constexpr char kClockMember[] = "progress_clock";
+/// The clock of a save given as its stores, as `WholeSaveStores` or the acknowledged copy keep
+/// them; empty if it has none.
+engine::Json ClockOf(const engine::Json& stores);
+engine::Json LocalClock();
+/// This device's own name in the clocks.
+std::string OwnClockTag();
+/// Counts one more progress of this device in the save, before a push that carries progress.
+void StampProgress();
+/// Raises each count of this save's clock to that of `other`, when a save is kept that holds
+/// what `other` counted.
+void TakeLaterClock(const engine::Json& other);
+/// Whether `clock` counts more than `other` for any device but `except`.
+bool ClockHasBeyond(const engine::Json& clock, const engine::Json& other,
+                    std::string_view except = {});
+
+// Weighing this device's save against the server's.
+
+enum class Keep { kLocal, kServer, kAsk };
+/// Which save to keep of this one and the server's save `allData` of this device's account
+/// `userId`, answered with the store versions `versions` (null when the server gave none).
+/// Against the acknowledged copy: the side with progress since they parted, and the choice
+/// where both made some. A server that answers with less than that copy lost her writes: what
+/// this save holds beyond it is hers, kept unless the server made progress of its own since,
+/// when she chooses. Without a readable copy, the two saves are weighed against each other.
+Keep Weigh(std::string_view allData, int userId, const engine::Json& versions);
+/// Whether the server's save `allData`, with its store versions `versions`, is behind what this
+/// device last heard the server hold of the account `userId`: a backup restored, or writes lost.
+bool ServerLostWrites(std::string_view allData, int userId, const engine::Json& versions);
 
 // The ledger of payments: every payment granted on this save, by transaction id, with its product
 // and what its grant changed of the synced save. It travels with the save, but it is not progress

@@ -290,5 +290,71 @@ TEST_F(Sync, ALoginDescribesTheDeviceAndTheBalances) {
                 R"(","country":"United States","city":"","time_zone":"","offset":""})");
 }
 
+/// The save `save` with one member of one of its stores set to `value`.
+std::string With(const std::string& save, const std::string& store, const std::string& member,
+                 const Json& value) {
+  Json stores = Json::Parse(save);
+  Json map = Json::TryParse(stores[store].Text()).value_or(Json::Object{});
+  if (!map.IsObject()) map = Json::Object{};
+  map.Set(member, value);
+  stores.Set(store, map.Dump());
+  return stores.Dump();
+}
+
+std::string Counted(const std::string& save, const Json& clock) {
+  return With(save, kClockStore, kClockMember, Json{clock.Dump()});
+}
+
+// A server that went back to a backup lacks what this device's clock had counted: her save is
+// kept unless another device counted progress on the backup since, when she chooses. Without a
+// copy, the saves are weighed against each other by what only rises, and balances do not count
+// where that differs.
+TEST_F(Sync, TheServersSaveIsWeighedByTheClocksWhenItWentBackAndByContentWithoutACopy) {
+  DataLoginUtils::SetSyncUserId(7);
+  DataWorldmap& world = Data().GetDataWorld(1);
+  world.UnlockState = 4;
+  Model().common.SetString(kClockMember, Json(Json::Object{{"bob", 3}}).Dump());
+  const std::string backup = WholeSaveStores().Dump();
+  TakeAcknowledged(AcknowledgedAfter(ToJson(), true));
+  world.UnlockState = 6;
+  StampProgress();
+  TakeAcknowledged(AcknowledgedAfter(ToJson(), true));
+  const std::string same = WholeSaveStores().Dump();
+  const Json bobsWin = Json::Object{{"bob", 4}};
+  Json both = LocalClock();
+  both.Set("bob", 4);
+  const std::string ahead = Counted(With(same, "world1_i", "unlock", 8), both);
+
+  const struct {
+    const char* what;
+    std::string server;
+    Keep keep;
+  } kCases[] = {
+      {"the backup", backup, Keep::kLocal},
+      {"a purchase on the backup", With(backup, "cr_i", "pg", 500), Keep::kLocal},
+      {"a win on the backup", Counted(With(backup, "world1_i", "unlock", 5), bobsWin), Keep::kAsk},
+      {"as acknowledged", same, Keep::kLocal},
+      {"a win after hers", ahead, Keep::kServer},
+  };
+  for (const auto& each : kCases) {
+    SCOPED_TRACE(each.what);
+    EXPECT_EQ(Weigh(each.server, 7, Json{}), each.keep);
+  }
+
+  // Nothing on the clock lost, but fewer writes than last heard: kept all the same.
+  TakeServerVersions(Json::Object{{"cr_i", 3}}, {});
+  EXPECT_EQ(Weigh(same, 7, Json::Object{{"cr_i", 2}}), Keep::kLocal);
+  EXPECT_EQ(Weigh(same, 7, Json::Object{{"cr_i", 3}}), Keep::kLocal);
+
+  Prefs::DeleteKey("SyncAcknowledged");
+  EXPECT_EQ(Weigh(same, 7, Json{}), Keep::kServer);
+  Currency().Gems = 50;  // Where a level differs, what the other side spent tells nothing.
+  EXPECT_EQ(Weigh(same, 7, Json{}), Keep::kLocal);
+  EXPECT_EQ(Weigh(With(ahead, "cr_i", "pg", 0), 7, Json{}), Keep::kServer);
+  EXPECT_EQ(Weigh(With(same, "world1_i", "unlock", 5), 7, Json{}), Keep::kLocal);
+  world.UnlockState = 9;
+  EXPECT_EQ(Weigh(With(ahead, "lvlstg_world1_i", "7", 3), 7, Json{}), Keep::kAsk);
+}
+
 }  // namespace
 }  // namespace game

@@ -1,7 +1,6 @@
 #include "engine/storage/Files.h"
 #include "engine/text/Label.h"
 #include "engine/text/Localisation.h"
-#include "game/core/PlayerPrefKey.h"
 #include "game/maphub/TopBarMap.h"
 #include "game/ui/popup/UIController.h"
 #include "tests/game/maphub/OnMap.h"
@@ -47,8 +46,8 @@ TEST(MapHearts, AClockSetBackWaitsAWholeHalfHourAgain) {
 }
 
 void StartInfiniteHearts(int minutes) {
-  Prefs::SetInt(PlayerPrefKey::TIME_INFINITY_HEART, minutes);
-  OnMap::Currency().TimeHeartInfinity = WallClock::UtcNow().ToString();
+  OnMap::Currency().InfiniteHearts = "";
+  GameConstan::AddInfinityHeart(minutes);
 }
 
 // A bought period can last for months, and a count of its minutes would outgrow the label.

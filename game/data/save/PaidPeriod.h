@@ -16,6 +16,7 @@ struct PaidPeriod {
   engine::TimeSpan length;
 
   engine::DateTime End() const { return start + length; }
+  bool operator==(const PaidPeriod&) const = default;
 
   /// {"start":"2030/01/10 12:00:14","seconds":1800}
   std::string Text() const;

@@ -1,3 +1,4 @@
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -251,6 +252,42 @@ TEST_F(Start, AStoreWithOneDamagedByteIsRestoredFromTheGoodCopyThatItNeverReplac
     EXPECT_EQ(Prefs::GetString(key), stored);
     EXPECT_THAT(game.Wait(1).Text("txtNotice"), testing::HasSubstr("good copy has been restored"));
   }
+}
+
+/// While it exists, no file can grow past a megabyte.
+struct FullDisk {
+  FullDisk() {
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit limit{1 << 20, before.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &before);
+    signal(SIGXFSZ, handler);
+  }
+
+  rlimit before;
+  sighandler_t handler = signal(SIGXFSZ, SIG_IGN);
+};
+
+// The game plays on while the disk is full, and says so; it tries again every two seconds of its
+// own, and once there is room the save catches up. Played by the drive, whose frames never wait on
+// the machine's clock for such a disk.
+TEST_F(Start, AFullDiskIsToldAndTriedAgainUntilThereIsRoom) {
+  const Game::Options options{.launch = {.dataFolder = data.Path()}, .offline = true};
+  Game game{Returning(), options};
+  ASSERT_TRUE(Reaches(game, id_map1));
+  Prefs::Mark changed = 0;
+  {
+    const FullDisk full;
+    Prefs::SetString("big", std::string(2 << 20, 'x'));
+    changed = Prefs::MarkChanges();
+    EXPECT_THAT(game.Wait(1).Text("txtNotice"), testing::HasSubstr("cannot be saved"));
+    game.Wait(10);
+    EXPECT_FALSE(Prefs::IsSaved(changed));
+  }
+  game.Wait(2.5f);
+  EXPECT_TRUE(Prefs::IsSaved(changed));
 }
 
 }  // namespace

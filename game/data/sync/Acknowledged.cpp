@@ -29,6 +29,7 @@ constexpr std::string_view kBookkeeping[] = {
     "time_heart1",      // When the next heart began to refill.
     "TimeActiveGame1",  // When the game was first started.
     "level_key_lock",   // Which level the key gate stands at: the tables' doing, not hers.
+    "level_begin",      // That she began one of a restaurant's levels: a start, not a win.
     "SSP_TIME_START",  "NumAdsDecoMissionWatched",
 };
 /// Stores that are neither progress nor bookkeeping: the ledger of payments, merged on its own.

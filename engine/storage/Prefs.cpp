@@ -161,6 +161,13 @@ bool IsSaved(Mark mark) {
   return !state.writer || state.writer->WrittenThrough() >= mark;
 }
 
+bool TrySaving(Mark mark) {
+  State& state = PerRun<State>();
+  if (!state.writer || state.writer->WrittenThrough() >= mark) return true;
+  if (mark > state.submitted) state.Commit();
+  return state.writer->TryThrough(mark);
+}
+
 bool Flush() {
   State& state = PerRun<State>();
   state.Commit();

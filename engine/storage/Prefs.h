@@ -62,6 +62,10 @@ using Mark = uint64_t;
 Mark MarkChanges();
 /// True once the changes before `mark` are on disk, and at once for a save that was never opened.
 bool IsSaved(Mark mark);
+/// Unless the changes before `mark` are on disk, has them tried at once, even on a disk that has
+/// been failing, and waits for that try: true once they are saved. For a run on a simulated clock,
+/// which keeps the disk in step with its own time; on a device the writer keeps its own.
+bool TrySaving(Mark mark);
 /// For tests that play a slow disk: each write waits up to that long, a random time, first.
 void DelayWrites(std::chrono::milliseconds upTo);
 /// Commits and waits for the disk. False if the write failed. Not for use in mid-frame.

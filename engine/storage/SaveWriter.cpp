@@ -50,6 +50,18 @@ bool SaveWriter::Drain() {
   return queued.empty();
 }
 
+bool SaveWriter::TryThrough(uint64_t frame) {
+  std::unique_lock lock{mutex};
+  // A try under way may have taken its changes before the frame came.
+  const uint64_t tried = attempts + (writing ? 2 : 1);
+  if (writtenThrough < frame) {
+    attemptWanted = true;
+    changed.notify_all();
+  }
+  changed.wait(lock, [&] { return writtenThrough >= frame || attempts >= tried; });
+  return writtenThrough >= frame;
+}
+
 void SaveWriter::WriteUntilStopped() {
   std::unique_lock lock{mutex};
   while (!stopping) {
@@ -64,6 +76,7 @@ void SaveWriter::WriteUntilStopped() {
     if (written) writtenThrough = through;
     if (!written) queued.merge(changes);
     writing = false;
+    ++attempts;
     changed.notify_all();
   }
 }

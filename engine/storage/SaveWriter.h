@@ -23,6 +23,9 @@ class SaveWriter {
   uint64_t WrittenThrough() const { return writtenThrough; }
   /// Waits until all that was submitted has been tried. False if it is still not on disk.
   bool Drain();
+  /// Unless frame `frame` is on disk, tries at once what is queued, failing disk or not, and waits
+  /// for that try alone. True once the frame is on disk.
+  bool TryThrough(uint64_t frame);
   /// For tests: every writer waits up to that long, a random time, before each write.
   static void DelayWrites(std::chrono::milliseconds upTo);
   /// True once for each spell of failures.
@@ -43,6 +46,7 @@ class SaveWriter {
   uint64_t submitted = 0;  ///< The number of the last frame in `queued`.
   bool attemptWanted = false;
   bool writing = false;
+  uint64_t attempts = 0;  ///< Finished, written or failed.
   bool stopping = false;
   std::thread thread{&SaveWriter::WriteUntilStopped, this};
 };

@@ -1,8 +1,6 @@
 #include "tools/drive/Driver.h"
 
-#include <chrono>
 #include <ranges>
-#include <thread>
 
 #include "engine/assets/Resources.h"
 #include "engine/base/Background.h"
@@ -112,17 +110,20 @@ void Driver::Frame() {
 // The simulated clock runs far ahead of the disk, which on a device keeps up with the clock. Left
 // to run, a kill would lose minutes of play, and what it loses would depend on how busy the
 // machine is; a device's disk is allowed the last half second of play, and so is the drive's. A
-// disk that fails to write is not waited for long: the game goes on without it, as on a device.
+// disk that fails to write is tried again every two seconds, as a device's writer does, but in the
+// drive's own time: the drive never waits on the machine's clock, so a run with a full disk goes
+// as fast, and repeats as exactly, as one without.
 void Driver::KeepTheDiskInStep() {
   constexpr size_t kFramesAhead = 30;
-  constexpr auto kLongestWait = std::chrono::seconds{2};
+  constexpr int kFramesBetweenTries = 120;
   if (unsavedFrames.size() < kFramesAhead) return;
   const uint64_t due = unsavedFrames.front();
   unsavedFrames.pop_front();
-  const auto deadline = std::chrono::steady_clock::now() + kLongestWait;
-  while (!Prefs::IsSaved(due) && std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(std::chrono::milliseconds{1});
+  if (framesUntilNextTry > 0) {
+    --framesUntilNextTry;
+    return;
   }
+  if (!Prefs::TrySaving(due)) framesUntilNextTry = kFramesBetweenTries;
 }
 
 Driver& Driver::Wait(float seconds) {

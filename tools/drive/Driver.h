@@ -111,6 +111,7 @@ class Driver {
   int firstScene;
   bool repeatable;
   std::deque<uint64_t> unsavedFrames;  ///< The save's marks after each of the latest frames.
+  int framesUntilNextTry = 0;          ///< Of a disk that failed to write.
 };
 
 /// "1280x720". Throws `BadValue`.

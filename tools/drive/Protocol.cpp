@@ -265,7 +265,8 @@ Json Abuse(Driver& driver, const Arguments& a) {
 Json PackOf(std::string_view storeId) {
   const auto pack = game::StorePacks::ForProduct(storeId);
   if (!pack) throw BadValue{storeId, "a product"};
-  return Json::Object{{"coins", pack->coins}, {"gems", pack->gems}};
+  return Json::Object{
+      {"coins", pack->coins}, {"gems", pack->gems}, {"heartMinutes", pack->heartMinutes}};
 }
 
 /// `store deliver ID` is a payment that nobody tapped for, as one approved on another device.

@@ -21,30 +21,23 @@ using engine::Json;
 constexpr char kAcknowledgedKey[] = "SyncAcknowledged";
 
 /// Members that only count or time: the newer side wins them quietly, and they never make a
-/// device one with progress of its own. A member that names a clock is one wherever it stands.
+/// device one with progress of its own. Each is named here: a member is never taken for one by its
+/// name, since a clock can be a paid period (infinite hearts), which is hers.
 constexpr std::string_view kBookkeeping[] = {
     "newUser",     // Set by the login to what the server holds or lacks.
     "invited_by",  // Who invited her, copied from the login's preferences.
-    "SESSION_COUNT",
-    "OpenOffer",
-    "TIME_INFINITY_HEART",
-    "level_key_lock",  // Which level the key gate stands at: the tables' doing, not hers.
-    "SSP_TIME_START",
-    "NumAdsDecoMissionWatched",
+    "SESSION_COUNT",   "OpenOffer",
+    "time_heart1",      // When the next heart began to refill.
+    "TimeActiveGame1",  // When the game was first started.
+    "level_key_lock",   // Which level the key gate stands at: the tables' doing, not hers.
+    "level_begin",      // That she began one of a restaurant's levels: a start, not a win.
+    "SSP_TIME_START",  "NumAdsDecoMissionWatched",
     kClockMember,  // Counts progress; it is none itself.
 };
 /// Stores that are neither progress nor bookkeeping: the ledger of payments, merged on its own.
 constexpr std::string_view kNotProgress[] = {kLedgerKey};
 
-bool NamesAClock(std::string_view member) {
-  std::string lower{member};
-  std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
-  return lower.find("time") != std::string::npos;
-}
-
-bool IsBookkeeping(std::string_view member) {
-  return std::ranges::count(kBookkeeping, member) > 0 || NamesAClock(member);
-}
+bool IsBookkeeping(std::string_view member) { return std::ranges::count(kBookkeeping, member) > 0; }
 
 /// What a member absent on one side is taken to be: a start writes such defaults into maps that
 /// had none, and that is no progress.

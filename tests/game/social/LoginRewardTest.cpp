@@ -6,6 +6,7 @@
 #include "engine/ui/InputField.h"
 #include "game/core/GameConstan.h"
 #include "game/core/setting/Config.h"
+#include "game/core/setting/Progress.h"
 #include "game/core/setting/Social.h"
 #include "game/data/save/DataManager.h"
 #include "game/data/sync/DataLoginUtils.h"
@@ -50,7 +51,7 @@ TEST_F(LoginReward,
   SignIn("Maya Brook");
   ASSERT_TRUE(game.WaitFor([] { return Prefs::GetString("RewardLoginFB") == "ok"; }, 30));
   EXPECT_EQ(GameConstan::GetGem(), gems + 10);
-  EXPECT_FALSE(DataManager::GetInstance().GetDataCurrency().TimeHeartInfinity.Get().empty());
+  EXPECT_TRUE(GameSetting::CheckImmortalHeart());
   game.Wait(UIPopupLoginFB::kRewardSeconds + 1);
   EXPECT_FALSE(game.IsShown("UIPopupLoginFB"));
   EXPECT_FALSE(GameSetting::isClickShowPopupFB);

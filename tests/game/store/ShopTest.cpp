@@ -6,6 +6,7 @@
 #include "game/core/setting/Config.h"
 #include "game/core/setting/LevelState.h"
 #include "game/core/setting/Packs.h"
+#include "game/core/setting/Progress.h"
 #include "game/core/setting/Services.h"
 #include "game/data/save/DataManager.h"
 #include "game/events/DailyBonus.h"
@@ -101,7 +102,7 @@ TEST(Shop, TheShopButtonOpensTheHampersAndAComboGivesItsBoostsAndHearts) {
   EXPECT_EQ(GameConstan::GetCoin(), coins + GameSetting::CoinsComboSales[1]);
   EXPECT_EQ(GameConstan::GetGem(), GameSetting::GemsComboSales[1]);
   EXPECT_EQ(Wallet().GetBooster(BOOST_TYPE::BOOST1), boost1 + GameSetting::QuatityBoostCombo[1]);
-  EXPECT_FALSE(std::string{Wallet().TimeHeartInfinity}.empty());
+  EXPECT_TRUE(GameSetting::CheckImmortalHeart());
   EXPECT_EQ(std::string{Wallet().NoAds}, "ok");
 }
 

@@ -12,6 +12,7 @@
 #include "game/data/events/DailyTaskDay.h"
 #include "game/data/events/SpinWheelRules.h"
 #include "game/data/save/DataManager.h"
+#include "game/data/save/PaidPeriod.h"
 #include "game/data/tables/ConnectDB.h"
 #include "game/decoration/MissionController.h"
 #include "game/decoration/SelectOptionController.h"
@@ -52,6 +53,12 @@ bool IsBroughtByTheDay(int task) {
   return std::ranges::find(kTasksTheDayBrings, task) != std::end(kTasksTheDayBrings);
 }
 
+/// The length of the last period of infinite hearts, which a reward lengthens while it runs.
+int HeartMinutes(DataCurrency& currency) {
+  const auto period = PaidPeriod::Read(currency.InfiniteHearts.Get());
+  return period ? static_cast<int>(period->length.TotalMinutes()) : 0;
+}
+
 }  // namespace
 
 Purse Purse::Now() {
@@ -59,7 +66,7 @@ Purse Purse::Now() {
   return {.coins = GameConstan::GetCoin(),
           .gems = GameConstan::GetGem(),
           .boosts = currency.TotalBoost(),
-          .heartMinutes = engine::Prefs::GetInt(PlayerPrefKey::TIME_INFINITY_HEART)};
+          .heartMinutes = HeartMinutes(currency)};
 }
 
 Purse Purse::operator-(const Purse& other) const {

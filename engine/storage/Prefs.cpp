@@ -161,6 +161,16 @@ bool IsSaved(Mark mark) {
   return !state.writer || state.writer->WrittenThrough() >= mark;
 }
 
+void Spare(Mark mark) {
+  State& state = PerRun<State>();
+  if (state.writer) state.writer->Spare(mark);
+}
+
+bool IsSpared(Mark mark) {
+  const State& state = PerRun<State>();
+  return !state.writer || state.writer->SparedThrough() >= mark;
+}
+
 bool Flush() {
   State& state = PerRun<State>();
   state.Commit();

@@ -62,6 +62,12 @@ using Mark = uint64_t;
 Mark MarkChanges();
 /// True once the changes before `mark` are on disk, and at once for a save that was never opened.
 bool IsSaved(Mark mark);
+/// Asks that the changes before `mark` reach the last good copy as well as soon as they are on
+/// disk: what no restore may lose, such as a payment that the store is to be told of.
+void Spare(Mark mark);
+/// True once the changes before `mark` are on disk and in the last good copy, so that whatever copy
+/// a restore falls back to holds them; at once for a save that was never opened.
+bool IsSpared(Mark mark);
 /// For tests that play a slow disk: each write waits up to that long, a random time, first.
 void DelayWrites(std::chrono::milliseconds upTo);
 /// Commits and waits for the disk. False if the write failed. Not for use in mid-frame.

@@ -91,7 +91,9 @@ constexpr std::string_view kStoreAnswers[] = {"buy",    "buy",     "cancel",    
 std::vector<std::string> GrantedPayments() {
   std::vector<std::string> ids;
   const engine::Json ledger = game::DataSyncUtils::LocalLedger();
-  for (const auto& [id, product] : ledger.AsObject()) ids.push_back(id);
+  for (const auto& [id, product] : ledger.AsObject()) {
+    if (id != game::DataSyncUtils::kFoldedPayments) ids.push_back(id);
+  }
   return ids;
 }
 
@@ -349,7 +351,9 @@ void Monkey::CheckGrants() {
   const size_t charged = platform::TestStore::Charged().size();
   const std::vector<std::string> waiting = platform::TestStore::Unconfirmed();
   std::set<size_t> grantedNumbers, waitingNumbers;
-  purchasesGranted = static_cast<int>(granted.size());
+  // The older payments are folded into counts: as many charges as they count lack an id.
+  const auto folded = game::DataSyncUtils::FoldedCount(game::DataSyncUtils::LocalLedger());
+  purchasesGranted = static_cast<int>(granted.size() + folded);
   for (const std::string& id : granted) {
     const auto number = ChargeNumber(id);
     if (!number || *number < 1 || *number > charged) Problem("{} was granted, never charged", id);
@@ -358,16 +362,19 @@ void Monkey::CheckGrants() {
   for (const std::string& id : waiting) {
     if (const auto number = ChargeNumber(id)) waitingNumbers.insert(*number);
   }
+  size_t unaccounted = 0;
   for (size_t number = 1; number <= charged; ++number) {
-    if (!grantedNumbers.contains(number) && !waitingNumbers.contains(number)) {
-      Problem("The charge {} was confirmed, but never granted", number);
-    }
+    unaccounted += !grantedNumbers.contains(number) && !waitingNumbers.contains(number);
+  }
+  if (unaccounted != folded) {
+    Problem("{} charges were confirmed, but never granted",
+            unaccounted - std::min(unaccounted, folded));
   }
   const int counted = game::DataManager::GetInstance().GetDataCurrency().CountPurchase;
-  const int uncounted = counted - static_cast<int>(granted.size());
+  const int uncounted = counted - purchasesGranted;
   if (!uncountedPurchases) uncountedPurchases = uncounted;
   if (uncounted != *uncountedPurchases) {
-    Problem("{} purchases counted for {} payments granted", counted, granted.size());
+    Problem("{} purchases counted for {} payments granted", counted, purchasesGranted);
   }
 }
 

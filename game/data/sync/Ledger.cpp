@@ -102,16 +102,16 @@ int64_t NextInLine(const Json& ledger, std::string_view line) {
 /// folded already, and drops the effects of those that cannot be folded; each entry changed goes
 /// to the change log.
 void Fold(Json& ledger) {
-  std::vector<std::pair<int64_t, std::string>> dated;
+  // In the order in which this save recorded them, whatever the clock said then.
+  std::vector<std::string> older;
   for (const auto& [id, entry] : ledger.AsObject()) {
-    if (IsPayment(id)) dated.emplace_back(entry["at"].IsInt() ? entry["at"].AsInt64() : 0, id);
+    if (IsPayment(id)) older.push_back(id);
   }
-  if (dated.size() <= kKeptWhole) return;
-  std::ranges::sort(dated);
-  dated.resize(dated.size() - kKeptWhole);
+  if (older.size() <= kKeptWhole) return;
+  older.resize(older.size() - kKeptWhole);
   // The older payments of each line, by their number in it.
   std::map<std::string, std::map<int64_t, std::string>> lines;
-  for (const auto& [at, id] : dated) {
+  for (const std::string& id : older) {
     const Json& entry = ledger[id];
     if (entry["o"].IsString()) lines[entry["o"].AsString()][entry["n"].AsInt64()] = id;
   }
@@ -139,7 +139,7 @@ void Fold(Json& ledger) {
     ledger.Set(kFolded, folded);
     AddChangedKey(kLedgerKey, kFolded, folded);
   }
-  for (const auto& [at, id] : dated) {
+  for (const std::string& id : older) {
     if (!ledger.Has(id) || !ledger[id].Has("effect")) continue;
     Json& entry = ledger.Ensure(id);
     entry.Remove("effect");

@@ -54,6 +54,11 @@ bool IsBegunAnew();
 /// last good copy, or the journal as far as it reads. What the player made after it may have
 /// reached another copy of her progress, which is then newer than this one.
 bool IsRestored();
+/// The keys whose values `Open` took from the last good copy, since they did not read.
+std::vector<std::string> RestoredKeys();
+/// What the last good copy held under `key`, as `Open` read it to restore a value; nothing if it
+/// read no good copy or the copy lacks the key.
+std::optional<Value> InGoodCopy(std::string_view key);
 /// Hands the changes made since the last call to the writing thread as one transaction.
 void CommitFrame();
 /// Names the changes made so far, so that one can learn when they have reached the disk: what must

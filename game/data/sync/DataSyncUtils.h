@@ -160,6 +160,10 @@ engine::Json LedgerOf(std::string_view text);
 /// copy before anything is pushed. Called before the save's first commit, so that no copy of the
 /// save carries it on.
 void CheckLedger();
+/// After members that did not read were taken from the last good copy, which may be older than the
+/// ledger: makes again on them what the payments that the copy's ledger lacks changed, so that the
+/// ledger, which says those were granted, holds true.
+void KeepPaymentsOnRestored();
 engine::Json LocalLedger();
 /// The ledger of the acknowledged copy of `userId`; empty if there is none.
 engine::Json AcknowledgedLedger(int userId);

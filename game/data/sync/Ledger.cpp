@@ -232,7 +232,56 @@ void TakeFold(Json& ledger, const LackedPayment& payment) {
   AddChangedKey(kLedgerKey, kFolded, ledger[kFolded]);
 }
 
+/// Whether `change` can go on `value` as the save holds it: a record kept in another form than the
+/// one it travels in is left alone.
+bool Fits(const Json* value, const Json& change) {
+  if (!value || value->IsNull()) return true;
+  if (change.Has("add")) return value->IsNumber() && change["add"].IsNumber();
+  const Json& set = change["set"];
+  return value->IsNumber()
+             ? set.IsNumber()
+             : value->IsString() == set.IsString() && value->IsObject() == set.IsObject() &&
+                   value->IsArray() == set.IsArray() && value->IsBool() == set.IsBool();
+}
+
+Json Added(const Json* value, const Json& amount) {
+  if ((!value || value->IsInt()) && amount.IsInt()) {
+    return (value ? value->AsInt64() : 0) + amount.AsInt64();
+  }
+  return (value && !value->IsNull() ? value->AsDouble() : 0) + amount.AsDouble();
+}
+
 }  // namespace
+
+void KeepPaymentsOnRestored() {
+  const std::vector<std::string> restored = engine::Prefs::RestoredKeys();
+  // A ledger taken from the good copy agrees with it already: the packs that it lacks come again.
+  if (restored.empty() || std::ranges::count(restored, kLedgerKey) > 0) return;
+  const auto good = engine::Prefs::InGoodCopy(kLedgerKey);
+  const auto* goodText = good ? std::get_if<std::string>(&*good) : nullptr;
+  const Json older = LedgerOf(goodText ? *goodText : ""), ledger = LocalLedger();
+  for (const std::string& store : restored) {
+    Json map = Json::TryParse(engine::Prefs::GetString(store)).value_or(Json{});
+    if (!map.IsObject()) continue;
+    int kept = 0;
+    for (const auto& [id, entry] : ledger.AsObject()) {
+      const Json* effect = IsPayment(id) ? entry["effect"].Find(store) : nullptr;
+      if (!effect || !effect->IsObject() || LedgerHolds(older, id, entry)) continue;
+      for (const auto& [member, change] : effect->AsObject()) {
+        const Json* value = map.Find(member);
+        if (!Fits(value, change)) continue;
+        map.Set(member, change.Has("set") ? change["set"] : Added(value, change["add"]));
+        ++kept;
+      }
+    }
+    if (kept == 0) continue;
+    engine::Log::Warning(
+        "The good copy of \"{}\" lacked payments that the ledger holds: {} of their "
+        "changes are made again",
+        store, kept);
+    engine::Prefs::SetString(store, map.Dump());
+  }
+}
 
 bool LedgerReads(std::string_view text) {
   if (const auto map = Json::TryParse(text)) return map->IsObject();

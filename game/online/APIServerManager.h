@@ -108,6 +108,7 @@ class APIServerManager final : public Singleton<APIServerManager> {
   void OnPush(APIResultBase& reply, const Push& sent);
   void OnPushFailed(int64_t code);
   void OnPushRefused(const APIPushDataResult& reply, const Push& sent);
+  void MarkPushedIfAcknowledged();
   /// Leaves out of the full push `stores` those that the server refused as they still are.
   void LeaveOutRefused(engine::Json& stores, Push& push) const;
   /// Reads the account's save through the login that only reads the profile, then hands it on;

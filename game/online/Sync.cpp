@@ -201,13 +201,22 @@ void APIServerManager::OnPush(APIResultBase& reply, const Push& sent) {
     // What the server refused is still this device's alone.
     if (pushesInFlight == 0 && !DataSyncUtils::IsNeedSync() && Login::SyncAllDatas == 0 &&
         Login::SyncForceLastDeviceId == 0 && !sent.leftOut && refusedStores.empty()) {
-      DataSyncUtils::MarkPushed();
+      MarkPushedIfAcknowledged();
     }
     return DoSyncAfterSeconds();
   }
   if (push->showChoicePopup == 1) return StopSyncAfterSeconds();
   DoLogin();
   StopSyncAfterSeconds();
+}
+
+// Nothing is unpushed only when the server holds what the save does, member by member: a change
+// that reached the save by a way that the log did not see would otherwise never be pushed.
+void APIServerManager::MarkPushedIfAcknowledged() {
+  const std::string unpushed = DataSyncUtils::UnacknowledgedMember();
+  if (unpushed.empty()) return DataSyncUtils::MarkPushed();
+  Log::Warning("The server lacks {}, which no push carried: the whole save goes", unpushed);
+  NeedFullPush();
 }
 
 // A refusal changes nothing on the server, and the same push would be refused again: so it is

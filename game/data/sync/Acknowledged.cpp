@@ -259,6 +259,24 @@ bool ServerMadeProgress(std::string_view allData, int userId) {
   return !difference.empty();
 }
 
+std::string UnacknowledgedMember() {
+  const Json known = Acknowledged();
+  const Json* acknowledged = AcknowledgedStores(known, DataLoginUtils::SyncUserId());
+  if (!acknowledged) return {};
+  const Json ours = WholeSaveStores();
+  for (const auto& [store, text] : ours.AsObject()) {
+    const Json* theirs = acknowledged->Find(store);
+    if (theirs && *theirs == text) continue;
+    std::string difference;
+    ForEachMember(MapOf(&text), MapOf(theirs),
+                  [&](const std::string& member, const Json* mine, const Json* other) {
+                    if (difference.empty() && !Same(mine, other)) difference = store + "/" + member;
+                  });
+    if (!difference.empty()) return difference;
+  }
+  return {};
+}
+
 Json EffectBetween(const Json& before, const Json& after) {
   Json effect = Json::Object{};
   for (const std::string& store : StoresOf(after, before)) {

@@ -127,6 +127,9 @@ void ForgetAcknowledged();
 /// that differ from the acknowledged copy. Bookkeeping (sessions, clocks, timers) never counts,
 /// nor does what the payments in this save's ledger and not in that copy's changed.
 bool HasProgressOfItsOwn();
+/// The first member of the save, bookkeeping and all, that differs from the acknowledged copy, as
+/// "store/member"; empty when none does, or when this device keeps no such copy.
+std::string UnacknowledgedMember();
 /// Whether the server's save `allData` of the account `userId` holds progress made elsewhere
 /// since this device last heard from it, its new payments left out as above; true when this
 /// device cannot tell.

@@ -300,6 +300,60 @@ TEST_P(Payments, APackTheStoreWasToldOfSurvivesTheLossOfTheSave) {
   }
 }
 
+// Ann's endless hearts are running when Bob wins on and is killed; Ann, playing on, takes his save.
+// What her game writes on the save it took, its reload too, is hers to push: once her device says
+// that nothing is unpushed, the server holds her save as she does, member by member.
+TEST_P(Payments, OnceNothingIsUnpushedTheServerHoldsWhatTheDeviceDoes) {
+  const int64_t account = OneAccountOnTwoDevices();
+  // Bob was the last to push: her pack goes onto his save, which she takes.
+  Do("ann: store deliver com.brisklark.plumtoast.gem03");
+  Do("ann: wait 10");
+  BackToTheMap("ann");
+  ASSERT_TRUE(players->Eventually("ann", [&] { return OnServer(account) == OnDevice("ann"); }));
+  Do("stop bob");
+  Do("start bob");
+  Do("bob: wait 8");
+  BackToTheMap("bob");
+  WinNextLevel("bob", 4);
+  ASSERT_TRUE(players->Eventually("bob", [&] { return OnServer(account).unlocked == 5; }));
+  Do("kill bob");
+
+  players->Restart("ann");
+  Do("ann: wait 8");
+  BackToTheMap("ann");
+  EXPECT_EQ(OnDevice("ann").unlocked, 5);
+  WinNextLevel("ann", 5);
+  ASSERT_TRUE(players->Eventually(
+      "ann", [&] { return players->Pref("ann", "SyncUnpushed") == 0; }, std::chrono::seconds{30}));
+  Do("ann: wait 4");
+  ExpectTheServerHoldsTheDevicesSave(account);
+}
+
+// A member that changed on the save without the change log hearing of it, as one left by a run
+// whose mark was lost: the next push that the server takes finds it missing there, and the whole
+// save goes, so that "nothing unpushed" is true of the content.
+TEST_P(Payments, AChangeThatNoPushCarriedStillReachesTheServer) {
+  const int64_t account = players->ReachMap("ann", 3);
+  ASSERT_GT(account, 0);
+  ASSERT_TRUE(
+      players->Eventually("ann", [&] { return players->Pref("ann", "SyncUnpushed") == 0; }));
+  Do("stop ann");
+  Do("start ann");
+  Json currency = players->Stored("ann", "cr_i");
+  const int boosts = currency["boost1"].IntOr(0) + 7;
+  currency.Set("boost1", boosts);
+  Do(fmt::format("ann: set cr_i {}", Json{currency.Dump()}.Dump()));
+  Do("ann: wait 8");
+  BackToTheMap("ann");
+  WinNextLevel("ann", 4);
+  ASSERT_TRUE(players->Eventually("ann", [&] { return OnServer(account).unlocked == 5; }));
+  EXPECT_TRUE(players->Eventually(
+      "ann", [&] { return ServerStore(account, "cr_i")["boost1"].IntOr(0) == boosts; }));
+  ASSERT_TRUE(
+      players->Eventually("ann", [&] { return players->Pref("ann", "SyncUnpushed") == 0; }));
+  ExpectTheServerHoldsTheDevicesSave(account);
+}
+
 INSTANTIATE_TEST_SUITE_P(Both, Payments, test::kBothDatabases);
 
 }  // namespace

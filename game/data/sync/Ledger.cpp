@@ -81,12 +81,15 @@ int64_t FoldedThrough(const Json& ledger, std::string_view line) {
 bool IsPayment(std::string_view id) { return !id.empty() && id != kFolded; }
 
 /// The line that this device numbers its payments in, begun on the first payment after none was.
+/// Kept with the device's id, so that a save copied to another device begins a line of its own
+/// there rather than number on in this one.
 std::string OwnLine() {
-  std::string line = engine::Prefs::GetString(kOwnLineKey);
-  if (line.empty()) {
-    line = platform::Device::NewGuid().substr(0, kLineLength);
-    engine::Prefs::SetString(kOwnLineKey, line);
+  const std::string kept = engine::Prefs::GetString(kOwnLineKey), device = platform::Device::Id();
+  if (kept.size() > kLineLength && std::string_view{kept}.substr(kLineLength + 1) == device) {
+    return kept.substr(0, kLineLength);
   }
+  const std::string line = platform::Device::NewGuid().substr(0, kLineLength);
+  engine::Prefs::SetString(kOwnLineKey, line + " " + device);
   return line;
 }
 

@@ -126,6 +126,61 @@ class Payments : public OneAccount {
     save.Checkpoint();
   }
 
+  /// Ann buys forty packs offline and wins; Bob buys forty online and wins: each ledger is folded,
+  /// each in its own line. Whichever save she keeps, `side`, is granted the other's forty, told
+  /// apart by the counts of the other's line, and nothing twice; both devices and the server then
+  /// hold all eighty, across restarts.
+  void FoldedPaymentsOfBothOnTheKeptSave(std::string_view side) {
+    constexpr int kEach = 40;
+    const int64_t account = OneAccountOnTwoDevices();
+    const int pack = Do(fmt::format("ann: store pack {}", kGemPack))["gems"].AsInt();
+    Do("stop ann");
+    Do("start ann");
+    Do("ann: online off");
+    players->WinAndReturn("ann", 4);
+    for (int n = 0; n < kEach; ++n) Do(fmt::format("ann: store deliver {}", kGemPack));
+    Do("ann: wait 3");
+    Do("stop ann");
+    Do("start ann");
+    Do("ann: online off");
+    Do("ann: wait 8");
+    BackToTheMap("ann");
+    const Progress offline = OnDevice("ann");
+
+    Do("stop bob");
+    Do("start bob");
+    players->WinAndReturn("bob", 5);
+    for (int n = 0; n < kEach; ++n) Do(fmt::format("bob: store deliver {}", kGemPack));
+    Do("bob: wait 3");
+    players->Restart("bob");
+    ASSERT_TRUE(players->Eventually("bob", [&] { return OnServer(account) == OnDevice("bob"); }));
+    ASSERT_EQ(PaymentsIn(ServerStore(account, kLedger)), kEach);
+    const Progress online = OnDevice("bob");
+
+    Do("ann: online on");
+    Do("ann: until ChooseDataController 30");
+    Do("ann: wait 1");
+    Choose("ann", side);
+    Do("ann: wait 8");
+    // Each pack granted shows as one delivered: a restart takes her past the forty.
+    players->Restart("ann");
+    Progress kept = side == "local" ? offline : online;
+    kept.gems += kEach * pack;
+    EXPECT_EQ(OnDevice("ann"), kept);
+    EXPECT_TRUE(players->Eventually("ann", [&] { return OnServer(account) == kept; }));
+    for (const char* game : {"ann", "bob"}) {
+      SCOPED_TRACE(game);
+      players->Restart(game);
+      Do(fmt::format("{}: wait 8", game));
+      BackToTheMap(game);
+      EXPECT_EQ(OnDevice(game), kept);
+      EXPECT_EQ(PaymentsIn(players->Stored(game, kLedger)), 2 * kEach);
+      EXPECT_EQ(Do(fmt::format("{}: purchases", game)).Size(), size_t(kEach));
+    }
+    EXPECT_EQ(OnServer(account), kept);
+    EXPECT_EQ(PaymentsIn(ServerStore(account, kLedger)), 2 * kEach);
+  }
+
   std::string LedgerIn(const fs::path& file) {
     engine::SaveDatabase save{file, engine::SaveDatabase::IfBlank::Damaged};
     const auto values = save.ReadAll();
@@ -167,6 +222,14 @@ TEST_P(Payments, SevenHundredPaymentsAndThenAWinReachTheServerWhole) {
   EXPECT_EQ(PaymentsIn(players->Stored("ann", kLedger)), kPayments);
   ExpectTheServerHoldsTheDevicesSave(account);
   EXPECT_EQ(Do("ann: problems"), Json{Json::Array{}});
+}
+
+TEST_P(Payments, FoldedPaymentsOfBothDevicesAreOnHerOwnSaveOnce) {
+  FoldedPaymentsOfBothOnTheKeptSave("local");
+}
+
+TEST_P(Payments, FoldedPaymentsOfBothDevicesAreOnTheOtherSaveOnce) {
+  FoldedPaymentsOfBothOnTheKeptSave("server");
 }
 
 // A ledger that an older game let grow past the server's cap is refused: the game says so where she

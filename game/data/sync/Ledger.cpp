@@ -20,6 +20,9 @@ using engine::Json;
 /// after it: so a device away for more than these is asked, as it was before it could tell a
 /// purchase from progress, and is still granted every pack.
 constexpr size_t kKeptWhole = 32;
+/// And only as many as fit in these characters, so that the store stays far under the server's
+/// cap on one store (64 KiB) whatever packs she buys: a combo's entry is near 450.
+constexpr size_t kKeptWholeChars = 8 << 10;
 
 /// {line: {"n": how many, "p": {store id: count}}}.
 constexpr const char* kFolded = kFoldedPayments;
@@ -107,11 +110,19 @@ int64_t NextInLine(const Json& ledger, std::string_view line) {
 void Fold(Json& ledger) {
   // In the order in which this save recorded them, whatever the clock said then.
   std::vector<std::string> older;
+  std::vector<size_t> sizes;
   for (const auto& [id, entry] : ledger.AsObject()) {
-    if (IsPayment(id)) older.push_back(id);
+    if (!IsPayment(id)) continue;
+    older.push_back(id);
+    sizes.push_back(id.size() + entry.Dump().size());
   }
-  if (older.size() <= kKeptWhole) return;
-  older.resize(older.size() - kKeptWhole);
+  size_t whole = 0, chars = 0;
+  while (whole < older.size() && whole < kKeptWhole &&
+         chars + sizes[older.size() - 1 - whole] <= kKeptWholeChars) {
+    chars += sizes[older.size() - 1 - whole++];
+  }
+  if (whole == older.size()) return;
+  older.resize(older.size() - whole);
   // The older payments of each line, by their number in it.
   std::map<std::string, std::map<int64_t, std::string>> lines;
   for (const std::string& id : older) {

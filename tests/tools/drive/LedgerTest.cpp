@@ -189,21 +189,28 @@ class Payments : public OneAccount {
   }
 };
 
-// Bought over the years, packs leave a ledger of a few kilobytes: each push of it is taken, and a
-// win after them reaches the server with the rest of the save, which the server holds as the
-// device does, across restarts.
+// Bought over the years, gem packs and the combos whose entries are the longest leave a ledger of a
+// few kilobytes: each push of it is taken, and a win after them reaches the server with the rest of
+// the save, which the server holds as the device does, across restarts.
 TEST_P(Payments, SevenHundredPaymentsAndThenAWinReachTheServerWhole) {
   constexpr int kPayments = 700, kBatch = 100;
+  constexpr const char* kProducts[] = {kGemPack, "com.brisklark.plumtoast.combo01",
+                                       "com.brisklark.plumtoast.combo06",
+                                       "com.brisklark.plumtoast.combo03"};
   const int64_t account = players->ReachMap("ann", 3);
   ASSERT_GT(account, 0);
-  const int gems = OnDevice("ann").gems;
-  const int pack = Do(fmt::format("ann: store pack {}", kGemPack))["gems"].AsInt();
+  int gems = OnDevice("ann").gems;
   for (int paid = 0; paid < kPayments; paid += kBatch) {
-    DeliverPacks(kBatch);
+    for (int n = paid; n < paid + kBatch; ++n) {
+      const char* product = kProducts[n % std::size(kProducts)];
+      gems += Do(fmt::format("ann: store pack {}", product))["gems"].AsInt();
+      Do(fmt::format("ann: store deliver {}", product));
+    }
+    Do("ann: wait 3");
     players->Restart("ann");
   }
   BackToTheMap("ann");
-  EXPECT_EQ(OnDevice("ann").gems, gems + kPayments * pack);
+  EXPECT_EQ(OnDevice("ann").gems, gems);
   WinNextLevel("ann", 4);
   ASSERT_TRUE(players->Eventually(
       "ann", [&] { return OnServer(account).unlocked == 5; }, std::chrono::seconds{30}));

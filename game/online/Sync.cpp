@@ -13,6 +13,7 @@
 #include "game/online/EventManager.h"
 #include "game/online/Protocols.h"
 #include "game/online/Replies.h"
+#include "game/social/mail/MailClaims.h"
 #include "game/startup/SaveToast.h"
 #include "game/store/StorePacks.h"
 #include "game/ui/popup/UIController.h"
@@ -37,8 +38,13 @@ bool GrantLacked(const std::vector<DataSyncUtils::LackedPayment>& lacked) {
                 payment.id.empty() ? "of line " + payment.line : payment.id, payment.product);
       isGranted = true;
     }
-    DataSyncUtils::NoteLackedPayment(payment,
-                                     [&payment] { StorePacks::GrantUnasked(payment.product); });
+    DataSyncUtils::NoteLackedPayment(payment, [&payment] {
+      if (payment.product.starts_with(MailClaims::kClaimProduct)) {
+        MailClaims::GrantClaimed(payment.product);
+      } else {
+        StorePacks::GrantUnasked(payment.product);
+      }
+    });
   }
   return isGranted;
 }

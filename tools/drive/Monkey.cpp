@@ -87,12 +87,32 @@ constexpr std::string_view kLines[] = {
 constexpr std::string_view kStoreAnswers[] = {"buy",    "buy",     "cancel",          "fail",
                                               "late 3", "late 40", "fail-then-pay 2", "pending"};
 
+/// A mail's gift claimed, which the ledger keeps beside the payments.
+bool IsClaim(std::string_view product) {
+  return product.starts_with(game::MailClaims::kClaimProduct);
+}
+
+/// The payments that the ledger holds folded, mail claims left out.
+size_t FoldedPayments(const engine::Json& ledger) {
+  size_t count = 0;
+  if (const engine::Json* folded = ledger.Find(game::DataSyncUtils::kFoldedPayments)) {
+    for (const auto& [line, fold] : folded->AsObject()) {
+      for (const auto& [product, times] : fold["p"].AsObject()) {
+        if (!IsClaim(product)) count += times.AsInt64();
+      }
+    }
+  }
+  return count;
+}
+
 /// The payments that the save records as granted, by transaction id.
 std::vector<std::string> GrantedPayments() {
   std::vector<std::string> ids;
   const engine::Json ledger = game::DataSyncUtils::LocalLedger();
-  for (const auto& [id, product] : ledger.AsObject()) {
-    if (id != game::DataSyncUtils::kFoldedPayments) ids.push_back(id);
+  for (const auto& [id, entry] : ledger.AsObject()) {
+    if (id != game::DataSyncUtils::kFoldedPayments && !IsClaim(entry["product"].Text())) {
+      ids.push_back(id);
+    }
   }
   return ids;
 }
@@ -352,7 +372,7 @@ void Monkey::CheckGrants() {
   const std::vector<std::string> waiting = platform::TestStore::Unconfirmed();
   std::set<size_t> grantedNumbers, waitingNumbers;
   // The older payments are folded into counts: as many charges as they count lack an id.
-  const auto folded = game::DataSyncUtils::FoldedCount(game::DataSyncUtils::LocalLedger());
+  const size_t folded = FoldedPayments(game::DataSyncUtils::LocalLedger());
   purchasesGranted = static_cast<int>(granted.size() + folded);
   for (const std::string& id : granted) {
     const auto number = ChargeNumber(id);

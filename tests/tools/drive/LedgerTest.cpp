@@ -239,6 +239,52 @@ TEST_P(Payments, FoldedPaymentsOfBothDevicesAreOnTheOtherSaveOnce) {
   FoldedPaymentsOfBothOnTheKeptSave("server");
 }
 
+// The operator mails the account 20 gems and 300 coins; Ann wins offline while Bob claims the gift.
+// A claim is no progress to choose over: Ann, back online, is not asked, and her save is granted
+// the gift once, as the server handed it out once.
+TEST_P(Payments, AGiftClaimedOnTheOtherDeviceIsOnTheKeptSaveOnce) {
+  const int64_t account = OneAccountOnTwoDevices();
+  const std::string sent =
+      players->Operator({"mail", "--to", std::to_string(account), "--type", "1", "--title",
+                         "Sorry for the wait", "--text", "A little something", "--gift",
+                         R"([{"type":15,"quantity":20},{"type":14,"quantity":300,"map_id":1}])"});
+  ASSERT_THAT(sent, testing::StartsWith("Sent mail "));
+  Do("stop ann");
+  Do("start ann");
+  Do("ann: online off");
+  players->WinAndReturn("ann", 4);
+  Progress kept = OnDevice("ann");
+
+  players->Restart("bob");
+  const Progress before = OnDevice("bob");
+  if (players->Find("bob", "tray/btnMail").empty()) players->Tap("bob", "btnMenu");
+  Do("bob: wait 1");
+  players->TapUntil("bob", "tray/btnMail", "ItemMail(Clone)");
+  players->Tap("bob", "ItemMail(Clone)");
+  Do("bob: wait 1");
+  players->Tap("bob", "btnClaim");
+  ASSERT_TRUE(players->Eventually("bob", [&] { return OnDevice("bob").gems == before.gems + 20; }));
+  ASSERT_TRUE(players->Eventually("bob", [&] { return OnServer(account) == OnDevice("bob"); }));
+
+  Do("ann: online on");
+  Do("ann: wait 10");
+  EXPECT_FALSE(IsAsked("ann"));
+  BackToTheMap("ann");
+  kept.gems += 20;
+  kept.coins += 300;
+  EXPECT_EQ(OnDevice("ann"), kept);
+  EXPECT_TRUE(players->Eventually("ann", [&] { return OnServer(account) == kept; }));
+  for (const char* game : {"bob", "ann"}) {
+    SCOPED_TRACE(game);
+    players->Restart(game);
+    Do(fmt::format("{}: wait 8", game));
+    EXPECT_FALSE(IsAsked(game));
+    BackToTheMap(game);
+    EXPECT_EQ(OnDevice(game), kept);
+  }
+  ExpectNoProblems();
+}
+
 // A ledger that an older game let grow past the server's cap is refused: the game says so where she
 // sees it and writes it in its log, and her wins still reach the server without it.
 TEST_P(Payments, AStoreTheServerRefusesHoldsBackNoOther) {

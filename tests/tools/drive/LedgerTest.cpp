@@ -244,10 +244,20 @@ TEST_P(Payments, FoldedPaymentsOfBothDevicesAreOnTheOtherSaveOnce) {
 // the gift once, as the server handed it out once.
 TEST_P(Payments, AGiftClaimedOnTheOtherDeviceIsOnTheKeptSaveOnce) {
   const int64_t account = OneAccountOnTwoDevices();
-  const std::string sent =
-      players->Operator({"mail", "--to", std::to_string(account), "--type", "1", "--title",
-                         "Sorry for the wait", "--text", "A little something", "--gift",
-                         R"([{"type":15,"quantity":20},{"type":14,"quantity":300,"map_id":1}])"});
+  std::vector<std::string> mail = {
+      "mail",
+      "--to",
+      std::to_string(account),
+      "--type",
+      "1",
+      "--title",
+      "Sorry for the wait",
+      "--text",
+      "A little something",
+      "--gift",
+      R"([{"type":15,"quantity":20},{"type":14,"quantity":300,"map_id":1}])"};
+  if (IsPostgres()) mail.insert(mail.end(), {"--database", Where()});
+  const std::string sent = players->Operator(mail);
   ASSERT_THAT(sent, testing::StartsWith("Sent mail "));
   Do("stop ann");
   Do("start ann");

@@ -61,6 +61,8 @@ void Launch::Open() const {
     Prefs::Open(dataFolder);
     if (Prefs::IsBegunAnew()) DataSyncUtils::NoteBegunAnew();
     if (Prefs::IsRestored()) DataSyncUtils::NoteRestored();
+    DataSyncUtils::KeepPaymentsOnRestored();
+    DataSyncUtils::CheckLedger();
     Settings::Open(settingsFolder.empty() ? dataFolder : settingsFolder);
     // The save's lock is held now, so what is unfinished there was left by a run that was killed.
     Files::SweepUnfinished(dataFolder);

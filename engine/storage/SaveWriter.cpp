@@ -33,6 +33,14 @@ SaveWriter::~SaveWriter() {
   thread.join();
 }
 
+void SaveWriter::Spare(uint64_t frame) {
+  const std::scoped_lock lock{mutex};
+  if (frame <= spareWanted) return;
+  spareWanted = frame;
+  attemptWanted = true;
+  changed.notify_all();
+}
+
 uint64_t SaveWriter::Submit(PrefChanges frame) {
   const std::scoped_lock lock{mutex};
   frame.merge(queued);  // Where both have a key, the newer value stays.
@@ -72,6 +80,13 @@ void SaveWriter::WriteUntilStopped() {
     writing = true;
     lock.unlock();
     const bool written = changes.empty() || TryWrite(changes);
+    if (written) {
+      // The copy also comes up on its own turn, after a write.
+      const bool isAsked = spareWanted > sparedThrough && through >= spareWanted;
+      if (isAsked ? folder->BringGoodCopyUp() : folder->GoodCopyIsCurrent()) {
+        sparedThrough = through;
+      }
+    }
     lock.lock();
     if (written) writtenThrough = through;
     if (!written) queued.merge(changes);

@@ -200,9 +200,7 @@ void APIServerManager::ApplyLoginFlags(const APILoginResult& login, bool sameAcc
     if (!asLastAnswered) NeedFullPush();
     return;
   }
-  const bool pulled = TakeServersSave(login.allDatas, login.userId, versions);
-  DataSyncUtils::ClearSyncDatas();
-  if (!pulled) return;
+  if (!TakeServersSave(login.allDatas, login.userId, versions)) return;
   // The server takes this device's pushes again once they carry the time of the save it pulled.
   if (!login.syncLastTime.empty()) Login::SetSyncLastTime(login.syncLastTime);
   ShowPulledSave();

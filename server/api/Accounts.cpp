@@ -382,21 +382,29 @@ Answer PushData(Api::Context& context, const Form& form) {
     }
     std::optional<int64_t> stars;
     int64_t saveChars = SaveChars(session, caller.user);
+    // A refusal names the store, so that the game can push the others without it.
+    const auto refuse = [](std::string reason, const std::string& store) {
+      Answer answer = Refuse(std::move(reason));
+      answer.data = {{"store", store}};
+      return answer;
+    };
     for (const auto& [store, change] : sync.items()) {
-      if (!IsStoreKey(store)) return Refuse("bad_store");
-      if (TooDeep(change)) return Refuse("too_deep");
+      if (!IsStoreKey(store)) return refuse("bad_store", store);
+      if (TooDeep(change)) return refuse("too_deep", store);
       const auto row = session.One("SELECT body FROM saves WHERE user_id = $1 AND store = $2",
                                    {caller.user, store});
       Json map = row ? ParseJson(row->Text(0)) : Json::object();
       if (!map.is_object()) map = Json::object();
-      if (!Apply(map, change)) return Refuse("bad_data");
+      if (!Apply(map, change)) return refuse("bad_data", store);
       if (const auto found = StarsIn(map)) stars = found;
       std::string body = map.dump();
       // Refused whole, so the save stays as it was; the game's own never comes near.
       const int64_t chars = Characters(body);
-      if (chars > int64_t(context.settings.mostStoreChars)) return Refuse("store_too_large");
+      if (chars > int64_t(context.settings.mostStoreChars)) return refuse("store_too_large", store);
       saveChars += chars - (row ? Characters(row->Text(0)) : 0);
-      if (saveChars > int64_t(context.settings.mostSaveChars)) return Refuse("save_too_large");
+      if (saveChars > int64_t(context.settings.mostSaveChars)) {
+        return refuse("save_too_large", store);
+      }
       session.Run(
           "INSERT INTO saves (user_id, store, body, version) VALUES ($1, $2, $3, 1) "
           "ON CONFLICT (user_id, store) DO UPDATE SET body = excluded.body, "

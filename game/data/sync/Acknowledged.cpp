@@ -113,7 +113,7 @@ Explanations PaymentsBeyond(const Json& side, const Json& acknowledged) {
   const Json ledger = LedgerOf(side[kLedgerKey].Text());
   const Json parted = LedgerOf(acknowledged[kLedgerKey].Text());
   for (const auto& [id, entry] : ledger.AsObject()) {
-    if (parted.Has(id) || !entry["effect"].IsObject()) continue;
+    if (LedgerHolds(parted, id, entry) || !entry["effect"].IsObject()) continue;
     for (const auto& [store, members] : entry["effect"].AsObject()) {
       if (!members.IsObject()) continue;
       for (const auto& [member, change] : members.AsObject()) {
@@ -359,7 +359,8 @@ std::string AcknowledgedAfter(std::string_view pushData, bool full) {
   const int user = DataLoginUtils::SyncUserId();
   // A lite push on a copy that this device never had tells only part of the server's copy.
   if (!pushed.IsObject() || (!full && !AcknowledgedStores(known, user))) return {};
-  if (full || !AcknowledgedStores(known, user))
+  // A full push replaces the stores that it carries; a store that it left out stays as it was.
+  if (!AcknowledgedStores(known, user))
     known = Json::Object{{"user", user}, {"stores", Json::Object{}}};
   Json& stores = known.Ensure("stores");
   for (const auto& [store, change] : pushed.AsObject()) {
@@ -407,6 +408,24 @@ bool ServerMadeProgress(std::string_view allData, int userId) {
       ProgressDifference(save, *acknowledged, PaymentsBeyond(save, *acknowledged));
   if (!difference.empty()) engine::Log::Info("The server's save made progress, in {}", difference);
   return !difference.empty();
+}
+
+std::string UnacknowledgedMember() {
+  const Json known = Acknowledged();
+  const Json* acknowledged = AcknowledgedStores(known, DataLoginUtils::SyncUserId());
+  if (!acknowledged) return {};
+  const Json ours = WholeSaveStores();
+  for (const auto& [store, text] : ours.AsObject()) {
+    const Json* theirs = acknowledged->Find(store);
+    if (theirs && *theirs == text) continue;
+    std::string difference;
+    ForEachMember(MapOf(&text), MapOf(theirs),
+                  [&](const std::string& member, const Json* mine, const Json* other) {
+                    if (difference.empty() && !Same(mine, other)) difference = store + "/" + member;
+                  });
+    if (!difference.empty()) return difference;
+  }
+  return {};
 }
 
 Json EffectBetween(const Json& before, const Json& after) {

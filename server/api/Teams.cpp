@@ -445,8 +445,16 @@ Answer Offer(Api::Context& context, const Form& form) {
 Answer Search(Api::Context& context, const Form& form) {
   const std::string name = Text::WithoutInvisibles(form.Get("name"));
   if (!Text::IsPlain(name, 1, 32)) return {.data = Json::array()};
-  return TeamList(context, form, "WHERE t.name_key LIKE $2 ESCAPE '\\' ORDER BY t.score DESC, t.id",
-                  {"%" + Text::EscapeLike(Text::NameKey(name)) + "%"}, kListPage);
+  // A name that holds a Latin letter is keyed with its Cyrillic and Greek look-alikes as Latin,
+  // so "Молоко Cafe" is kept as "moлoko cafe": a search for "Молоко" alone, keyed as it is
+  // written, finds it only read the same way.
+  const std::string key = Text::NameKey(name);
+  return TeamList(
+      context, form,
+      "WHERE (t.name_key LIKE $2 ESCAPE '\\' OR t.name_key LIKE $3 ESCAPE '\\') "
+      "ORDER BY t.score DESC, t.id",
+      {"%" + Text::EscapeLike(key) + "%", "%" + Text::EscapeLike(Text::AsLatin(key)) + "%"},
+      kListPage);
 }
 
 Answer TopGlobal(Api::Context& context, const Form& form) {

@@ -1,8 +1,10 @@
 #include "server/social/SocialStandIn.h"
 
 #include <arpa/inet.h>
+#include <utf8proc.h>
 #include <zlib.h>
 
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 
 #include "server/api/Limiter.h"
@@ -40,6 +42,7 @@ constexpr size_t kCodeLength = 12, kCodeGroup = 4;
 /// The codes of eight hex digits given before codes grew, which keep working for the ten
 /// minutes they live; hex digits are all code letters.
 constexpr size_t kOldCodeLength = 8;
+constexpr size_t kMostTypedCode = 64;
 
 /// The accounts that a device may log in to: those made on it, and those brought to it by code.
 constexpr const char* kDeviceAccounts =
@@ -84,13 +87,36 @@ std::string NewCode() {
 }
 
 /// A code as typed made the code it stands for: in either case, with or without its dashes or
-/// blanks between, and with O for 0 and I or L for 1. Nothing if it cannot be one, which is no
-/// guess at any.
+/// blanks between, and with O for 0 and I or L for 1. A phone's keyboard may give its letters in
+/// full width, as Chinese and Japanese ones do, a dash of another length, and a copied code a
+/// no-break space or a line break: each is what it shows. Nothing if it cannot be one, which is
+/// no guess at any.
 std::optional<std::string> CodeOf(std::string_view typed) {
+  // Twelve letters in full width with their dashes and a blank or two: far more than any code
+  // typed, and read before it is folded.
+  if (typed.size() > kMostTypedCode) return {};
+  utf8proc_uint8_t* folded = nullptr;
+  const auto length = utf8proc_map(
+      reinterpret_cast<const utf8proc_uint8_t*>(typed.data()), utf8proc_ssize_t(typed.size()),
+      &folded, utf8proc_option_t(UTF8PROC_STABLE | UTF8PROC_COMPAT | UTF8PROC_COMPOSE));
+  if (length < 0) return {};
+  const std::string plain{reinterpret_cast<const char*>(folded), size_t(length)};
+  std::free(folded);
   std::string code;
-  for (const char typedLetter : typed) {
-    char letter = char(std::toupper(static_cast<unsigned char>(typedLetter)));
-    if (letter == '-' || letter == ' ') continue;
+  const auto* at = reinterpret_cast<const utf8proc_uint8_t*>(plain.data());
+  for (utf8proc_ssize_t left = length; left > 0;) {
+    utf8proc_int32_t point = 0;
+    const utf8proc_ssize_t size = utf8proc_iterate(at, left, &point);
+    if (size <= 0) return {};
+    at += size;
+    left -= size;
+    const auto category = utf8proc_category(point);
+    if (category == UTF8PROC_CATEGORY_PD || category == UTF8PROC_CATEGORY_ZS ||
+        (point >= '\t' && point <= '\r')) {
+      continue;
+    }
+    if (point >= 0x80) return {};
+    char letter = char(std::toupper(point));
     if (letter == 'O') letter = '0';
     if (letter == 'I' || letter == 'L') letter = '1';
     if (kCodeLetters.find(letter) == kCodeLetters.npos || code.size() == kCodeLength) return {};

@@ -523,6 +523,21 @@ TEST_P(FacebookTest, ACodeIsTwelveUnmistakableLettersAndIsTakenAsAPlayerTypesIt)
       [&](const std::string& code) {
         return typed(code, [](char c) { return c == '1' ? 'I' : c; });
       },
+      // In full width, as a Chinese or Japanese keyboard gives it.
+      [](const std::string& code) {
+        std::string wide;
+        for (const char c : code) {
+          const char32_t point = c == '-' ? 0xFF0D : char32_t(c) + 0xFEE0;
+          wide += char(0xE0 | point >> 12);
+          wide += char(0x80 | (point >> 6 & 0x3F));
+          wide += char(0x80 | (point & 0x3F));
+        }
+        return wide;
+      },
+      // Copied with no-break spaces between, en dashes, or a line break after.
+      [](const std::string& code) {
+        return code.substr(0, 4) + "\u00a0" + code.substr(5, 4) + "\u2013" + code.substr(10) + "\n";
+      },
   };
   std::set<std::string> seen;
   for (size_t way = 0; way < std::size(ways); ++way) {
@@ -544,7 +559,9 @@ TEST_P(FacebookTest, ACodeIsTwelveUnmistakableLettersAndIsTakenAsAPlayerTypesIt)
   });
   EXPECT_EQ(Social("POST", "/social/login", "device_id=old&code=1a2b3c4d").status, 200u);
   // What no code can be is no code.
-  for (const std::string never : {"1A2B3C4", "ABCD-EFGH-JKMN-P", "ABCD-EFGH-JKMU", "\xff"}) {
+  for (const std::string& never :
+       std::vector<std::string>{"1A2B3C4", "ABCD-EFGH-JKMN-P", "ABCD-EFGH-JKMU", "\xff",
+                                "ABCD.EFGH.JKMN", "\u00c4BCD-EFGH-JKMN", std::string(65, '-')}) {
     EXPECT_EQ(Social("POST", "/social/login", "device_id=x&code=" + Escape(never)).status, 403u)
         << never;
   }

@@ -218,7 +218,12 @@ TEST_P(MailTest, AnOperatorCannotSendWhatTheGameCannotShow) {
   // Cyrillic "о", and all in Cyrillic: each reads as the team's sender.
   for (const char* lookAlike :
        {"Social ", "social", "SOCIAL", "Soc\u00adial", "\uff33ocial", "\U0001d412ocial",
-        "\u24c8ocial", "S\u043ecial", "\u0405\u043e\u0441\u0456\u0430\u04cf"}) {
+        "\u24c8ocial", "S\u043ecial", "\u0405\u043e\u0441\u0456\u0430\u04cf",
+        // And as the game's font draws it: a capital I for the l, a Lisu, Cherokee or Armenian
+        // letter, small capitals, a Latin alpha, a character that draws nothing or a box.
+        "SociaI", "\ua4e2ocial", "\u13daocial", "S\u0585cial", "\u054focial",
+        "\ua731\u1d0f\u1d04\u026a\u1d00\u029f", "Soci\u0251l", "Social\U0001d159", "Social\ue000",
+        "Social\ufff9"}) {
     EXPECT_THROW(Operator::SendMail(*database,
                                     {.to = ann,
                                      .title = "A life",

@@ -405,6 +405,30 @@ TEST_P(TeamsTest, ANameInOtherFormsOfItsLettersOrWithLookAlikeLettersIsTheSameNa
   EXPECT_EQ(Me(dan)["team"]["name"], "\u0420\u0430\u043a");
 }
 
+// A name of two alphabets is keyed with its Cyrillic or Greek look-alikes as Latin; its words in
+// those alphabets are still found as they are written.
+TEST_P(TeamsTest, AWordOfANameInTwoAlphabetsFindsIt) {
+  using testing::ElementsAre;
+  const Player ann = Make("ann"), bob = Make("bob"), cat = Make("cat"), dan = Make("dan");
+  Create(ann, "\u041c\u043e\u043b\u043e\u043a\u043e Cafe");  // Молоко Cafe
+  Create(bob, "\u041c\u043e\u043b\u043e\u043a\u043e");       // Молоко
+  Create(cat, "\u039a\u03b1\u03c6\u03ad Bakers");            // Καφέ Bakers
+  const auto names = [&](const std::string& query) {
+    std::vector<std::string> found;
+    const Json reply = Do("team_search", dan, "&name=" + Escape(query) + "&page=0");
+    for (const Json& team : reply["data"]) {
+      found.push_back(team["name"]);
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+  };
+  EXPECT_THAT(names("\u043c\u043e\u043b\u043e\u043a\u043e"),
+              ElementsAre("\u041c\u043e\u043b\u043e\u043a\u043e",
+                          "\u041c\u043e\u043b\u043e\u043a\u043e Cafe"));
+  EXPECT_THAT(names("\u039a\u03b1\u03c6\u03ad"), ElementsAre("\u039a\u03b1\u03c6\u03ad Bakers"));
+  EXPECT_THAT(names("cafe"), ElementsAre("\u041c\u043e\u043b\u043e\u043a\u043e Cafe"));
+}
+
 // Kept as it is taken, so that the team list shows what is unique.
 TEST_P(TeamsTest, ANameIsKeptTrimmedWithEachRunOfBlanksOneSpace) {
   const Player ann = Make("ann"), bob = Make("bob");

@@ -82,6 +82,30 @@ TEST(Drive, AShotShowsWhatMovedUnderAPopupWhereItCameToRest) {
   EXPECT_TRUE(first == shot("second.png"));
 }
 
+// A tap on a node is a finger on its middle: with the shop over the map, a map's button was
+// reported tapped while the shop's dim took the tap, and a check after it passed on a tap that
+// never came. The words on a button are the button's own, and tapping them is tapping it.
+TEST(Drive, RefusesATapOnWhatIsCoveredNamingTheCover) {
+  OnMap game{Regular(12)};
+  if (game.IsShown("LevelScreen")) game.Tap("btnClose").Wait(1);
+  ASSERT_TRUE(Answer(game, "tap btnShop")["ok"].AsBool());
+  game.Until("ShopController").Wait(1);
+  const Json refused = Answer(game, "tap btnWorlds");
+  EXPECT_FALSE(refused["ok"].AsBool());
+  EXPECT_THAT(refused["error"].AsString(),
+              testing::MatchesRegex("btnWorlds is covered by .*/Shop\\(Clone\\)/.*"));
+  EXPECT_FALSE(game.IsShown("WorldMap(Clone)")) << "the refused tap reached the globe";
+  // The bar under it has made way for the shop, off the screen's edge.
+  EXPECT_EQ(Answer(game, "tap btnMenu").Dump(),
+            R"({"ok":false,"error":"btnMenu is off the screen"})");
+  EXPECT_TRUE(game.IsShown("ShopController")) << "a refused tap reached the shop";
+
+  game.Tap("Shop(Clone)/btnClose");
+  ASSERT_TRUE(Answer(game, "reach btnMenu 20")["ok"].AsBool());  // Past what the shop leaves.
+  EXPECT_EQ(Answer(game, "tap btnMenu/caption").Dump(), R"({"ok":true,"value":null})");
+  EXPECT_TRUE(game.Until("btnMail", 2).IsShown("btnMail"));
+}
+
 // A won level leads back to the map through offers that the game opens by itself; what else
 // stands in the way is named, so that a test fails there rather than somewhere later.
 TEST(Drive, ReachesTheMapPastWhatOpensByItselfAndNamesAnythingElse) {

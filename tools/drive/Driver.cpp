@@ -10,6 +10,7 @@
 #include "engine/input/PointerTarget.h"
 #include "engine/net/Http.h"
 #include "engine/render/Rasteriser.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/SceneWalk.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
@@ -46,9 +47,11 @@ bool Matches(const Node& node, std::string_view what) {
          });
 }
 
-bool IsReached(const Shown& shown) {
-  const Node* hit = Input::NodeAt(shown.rect.Centre());
-  return hit && hit->IsInside(*shown.node);
+bool CatchesTaps(const Node& node) {
+  return std::ranges::any_of(node.Components(), [](const auto& component) {
+    const auto* target = dynamic_cast<const PointerTarget*>(component.get());
+    return target && target->IsLive();
+  });
 }
 
 }  // namespace
@@ -67,6 +70,19 @@ bool Shown::IsTappable() const {
     return target && target->IsLive() && target->IsTappable();
   };
   return std::ranges::any_of(node->Components(), responds) && node == Input::NodeAt(rect.Centre());
+}
+
+std::optional<std::string> Shown::Unreached() const {
+  const Vec2 middle = rect.Centre();
+  if (!Screen::Viewport().Contains(middle)) return "off the screen";
+  const Node* hit = Input::NodeAt(middle);
+  if (hit && hit->IsInside(*node)) return std::nullopt;
+  if (hit && !node->IsInside(*hit)) return fmt::format("covered by {}", hit->Path());
+  // The finger lands on what holds it, or on nothing: that reaches a label on its button, but a
+  // control that would take the tap itself is cut off there, or takes none now.
+  if (!CatchesTaps(*node)) return std::nullopt;
+  return hit ? fmt::format("cut off at its middle, where {} takes the tap", hit->Path())
+             : std::string{"taking no taps"};
 }
 
 Driver::Driver(const Options& options)
@@ -143,9 +159,19 @@ Driver& Driver::Until(std::string_view what, float seconds) {
   throw std::runtime_error{fmt::format("{} did not show within {} seconds", what, seconds)};
 }
 
-Driver& Driver::Tap(std::string_view what) { return Tap(Get(what).rect.Centre()); }
+Driver& Driver::Tap(std::string_view what) {
+  const Shown shown = Get(what);
+  // A check that follows would pass on a tap that went to whatever stood in front.
+  if (const auto why = shown.Unreached()) throw Refused{fmt::format("{} is {}", what, *why)};
+  return Tap(shown.rect.Centre());
+}
 
 Driver& Driver::Tap(Vec2 pixels) { return Drag(pixels, pixels, 0); }
+
+Driver& Driver::TapTwice(std::string_view what) {
+  const Vec2 spot = Get(what).rect.Centre();
+  return Tap(what).Tap(spot);
+}
 
 Driver& Driver::Drag(Vec2 from, Vec2 to, float seconds) {
   Input::Press(Input::kMouse, from);
@@ -206,7 +232,7 @@ std::optional<Shown> Driver::Find(std::string_view what) const {
   std::erase_if(matches, [&](const Shown& shown) { return !Matches(*shown.node, what); });
   if (matches.empty()) return std::nullopt;
   for (const Shown& shown : matches | std::views::reverse) {
-    if (matches.size() > 1 && IsReached(shown)) return shown;
+    if (matches.size() > 1 && !shown.Unreached()) return shown;
   }
   return matches.back();
 }

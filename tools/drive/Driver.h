@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,11 +22,21 @@ inline constexpr int kStartScene = 0;
 inline constexpr int kSandboxScene = 9;
 inline constexpr int kNoScene = -1;
 
+/// A tap that a finger would not have made where it was asked to.
+struct Refused : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
 /// A node as a player sees it.
 struct Shown {
   Inspection Inspect() const;
   /// Whether a tap in its middle reaches it and does something.
   bool IsTappable() const;
+  /// Why a finger at its middle would not press it, as the engine's hit testing finds the spot,
+  /// such as "covered by PATH"; nothing when it would. What catches no taps itself, such as a
+  /// button's label or a popup's picture, is reached where the finger lands on what holds it, or
+  /// on nothing at all.
+  std::optional<std::string> Unreached() const;
 
   Ref<Node> node;
   Rect rect;  ///< In window pixels.
@@ -69,9 +80,14 @@ class Driver {
   /// `what` is a node's name, the end of its path, or the name of one of its components.
   Driver& Until(std::string_view what, float seconds = 10);
 
-  /// Whatever covers the spot gets it. A tap takes two frames.
+  /// Taps its middle, as a finger would. Throws `Refused`, naming what covers it, where the finger
+  /// would press something else, and taps nothing then. A tap takes two frames.
   Driver& Tap(std::string_view what);
+  /// Whatever covers the spot gets it.
   Driver& Tap(Vec2 pixels);
+  /// A finger's double tap on its middle: the second tap lands on whatever the first brought
+  /// there, as a popup that opened over it.
+  Driver& TapTwice(std::string_view what);
   Driver& Drag(Vec2 from, Vec2 to, float seconds = 0.25f);
   /// Presses there and lifts the finger after `seconds`, as for a long press.
   Driver& Hold(Vec2 pixels, float seconds);

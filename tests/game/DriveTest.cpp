@@ -2,6 +2,8 @@
 #include "engine/storage/Files.h"
 #include "engine/ui/InputField.h"
 #include "game/core/GameConstan.h"
+#include "game/core/PlayerPrefKey.h"
+#include "game/core/setting/Tutorials.h"
 #include "game/data/sync/DataLoginUtils.h"
 #include "game/online/APIServerManager.h"
 #include "game/ui/popup/UIController.h"
@@ -126,6 +128,44 @@ TEST(Drive, ReachesTheMapPastWhatOpensByItselfAndNamesAnythingElse) {
   EXPECT_EQ(Answer(game, "reach nothing 2").Dump(),
             R"({"ok":false,"error":"nothing has not come in 2 seconds: PopupHeart stands over )"
             R"(the scene"})");
+}
+
+// The pass's first lesson ends by opening its help over the pass, and the gate that a player comes
+// to with keys still to find opens its notice: reach stood at both until it ran out of time, and
+// said only that. A player puts the help away, then the pass, and closes the notice; what still
+// stands in the way is named.
+TEST(Drive, ReachesPastThePassesHelpAndTheGatesNoticeAndNamesWhatCoversTheWay) {
+  {
+    OnMap game{Regular(20)};
+    if (game.IsShown("LevelScreen")) game.Tap("btnClose").Wait(1);
+    game.Tap("btnSSP").Wait(1.5f);
+    const Json reached = Answer(game, "reach LevelMap 30");
+    ASSERT_TRUE(reached["ok"].AsBool()) << reached.Dump();
+    EXPECT_THAT(reached["value"].Dump(),
+                testing::HasSubstr(R"("tutorial TutorialSSP","HowDoesItWork","SeasonPass")"));
+    EXPECT_FALSE(game.IsShown("SeasonPassControl"));
+
+    // The pass's own purchase panel, which only a tap opens, is no such thing: it is named.
+    game.Tap("btnSSP").Until("SeasonPassControl").Wait(2).Tap("btn2").Wait(1);
+    const Json stopped = Answer(game, "reach LevelMap 5");
+    EXPECT_FALSE(stopped["ok"].AsBool());
+    EXPECT_THAT(
+        stopped["error"].AsString(),
+        testing::MatchesRegex("LevelMap has not come in 5 seconds: SeasonPass's btnClose is "
+                              "covered by .*/IAPSeasonPass/.*"));
+  }
+  {
+    Game game = Game::Level({1, 10, 1}, Save{}.With([] {
+      GameSetting::SetTutorial(PlayerPrefKey::TUTORIAL_COLLECT_KEY, 1);  // Replays were taught.
+    }));
+    for (const char* line :
+         {"cook", "until btnTaptpContinue 30", "wait 4", "tap btnTaptpContinue"}) {
+      ASSERT_TRUE(Answer(game, line)["ok"].AsBool()) << line;
+    }
+    const Json reached = Answer(game, "reach LevelMap 60");
+    ASSERT_TRUE(reached["ok"].AsBool()) << reached.Dump();
+    EXPECT_THAT(reached["value"].Dump(), testing::HasSubstr("FindKey"));
+  }
 }
 
 }  // namespace

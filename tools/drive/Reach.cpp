@@ -66,7 +66,7 @@ std::optional<std::string> Close(Driver& driver, const Node& popup, const SelfOp
     if (passed.empty() || passed.back() != name) passed.emplace_back(name);
   };
   // What lies over it is put away first, as a finger meets it first.
-  if (const auto inner = OpenedWithin(driver, popup); inner && !inner->second.Unreached()) {
+  if (const auto inner = OpenedWithin(driver, popup); inner && inner->second.IsTappable()) {
     remember(inner->first);
     driver.Tap(inner->second.rect.Centre());
     return std::nullopt;
@@ -75,6 +75,9 @@ std::optional<std::string> Close(Driver& driver, const Node& popup, const SelfOp
   if (!close) return fmt::format("{} shows no {}", known.popup, known.close);
   if (const auto why = close->Unreached())
     return fmt::format("{}'s {} is {}", known.popup, known.close, *why);
+  // Still coming in, or waiting for something.
+  if (!close->IsTappable())
+    return fmt::format("{}'s {} does nothing yet", known.popup, known.close);
   remember(known.popup);
   driver.Tap(close->rect.Centre());
   return std::nullopt;

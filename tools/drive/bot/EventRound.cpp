@@ -349,6 +349,8 @@ void EventRound::Build() {
 }
 
 void EventRound::Awards() {
+  // A screen that opened by itself, such as the pass at a new tier, has sent the menu away.
+  if (const auto menu = driver.Find("btnMenu"); menu && menu->Unreached()) ClearTheWay();
   if (!driver.IsShown("btnAchievement")) driver.Tap("btnMenu").Wait(0.5f);
   if (!driver.IsShown("btnAchievement")) return;
   driver.Tap("btnAchievement");

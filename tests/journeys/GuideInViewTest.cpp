@@ -360,11 +360,12 @@ void InTheResort(Vec2 size, const std::function<void(Game&)>& follow) {
   follow(game);
 }
 
-// In the resort she stood on the object that she praised, on the pass on its premium rewards, and
-// in the chat on the team's lines, and then on its tabs' words at 16:9.
+// In the resort she stood on the object that she praised, and at 4:3 on the missions' rows and a
+// row's Build under the list's dim; on the pass on its premium rewards; and in the chat on the
+// team's lines, and then on its tabs' words at 16:9.
 TEST(GuideInView, InTheResortThePassAndTheChatShesOffWhatSheSpeaksOf) {
   const Screenful lessons[] = {
-      {"the resort", InTheResort, "", {}, PosTarget::FirstMission, "Beautiful!"},
+      {"the resort", InTheResort, "ItemMission", {"body"}, PosTarget::FirstMission, "Beautiful!"},
       {"the season pass", OnThePass, "SeasonPass(Clone)", {"lanePremium", "laneFree", "btnClose"}},
       {"the team's chat",
        InTheChat,

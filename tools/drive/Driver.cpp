@@ -162,7 +162,8 @@ Driver& Driver::Until(std::string_view what, float seconds) {
 Driver& Driver::Tap(std::string_view what) {
   const Shown shown = Get(what);
   // A check that follows would pass on a tap that went to whatever stood in front.
-  if (const auto why = shown.Unreached()) throw Refused{fmt::format("{} is {}", what, *why)};
+  if (const auto why = shown.Unreached())
+    throw std::runtime_error{fmt::format("{} is {}", what, *why)};
   return Tap(shown.rect.Centre());
 }
 

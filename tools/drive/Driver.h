@@ -3,7 +3,6 @@
 #include <deque>
 #include <functional>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,11 +20,6 @@ inline constexpr int kStartScene = 0;
 /// The managers and an empty canvas, for showing one screen on its own.
 inline constexpr int kSandboxScene = 9;
 inline constexpr int kNoScene = -1;
-
-/// A tap that a finger would not have made where it was asked to.
-struct Refused : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
 
 /// A node as a player sees it.
 struct Shown {
@@ -80,8 +74,8 @@ class Driver {
   /// `what` is a node's name, the end of its path, or the name of one of its components.
   Driver& Until(std::string_view what, float seconds = 10);
 
-  /// Taps its middle, as a finger would. Throws `Refused`, naming what covers it, where the finger
-  /// would press something else, and taps nothing then. A tap takes two frames.
+  /// Taps its middle, as a finger would. Where the finger would press something else, it taps
+  /// nothing and throws, naming what covers it. A tap takes two frames.
   Driver& Tap(std::string_view what);
   /// Whatever covers the spot gets it.
   Driver& Tap(Vec2 pixels);

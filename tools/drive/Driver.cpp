@@ -47,6 +47,16 @@ bool Matches(const Node& node, std::string_view what) {
          });
 }
 
+/// Whether `front` is drawn after `back`, over it where they meet.
+bool IsDrawnOver(const Node& front, const Node& back) {
+  SceneWalk walk;
+  for (const SceneWalk::Entry& entry : walk.Run(SceneWalk::Filter::All)) {
+    if (entry.node == &back) return true;
+    if (entry.node == &front) return false;
+  }
+  return false;
+}
+
 bool CatchesTaps(const Node& node) {
   return std::ranges::any_of(node.Components(), [](const auto& component) {
     const auto* target = dynamic_cast<const PointerTarget*>(component.get());
@@ -77,9 +87,11 @@ std::optional<std::string> Shown::Unreached() const {
   if (!Screen::Viewport().Contains(middle)) return "off the screen";
   const Node* hit = Input::NodeAt(middle);
   if (hit && hit->IsInside(*node)) return std::nullopt;
-  if (hit && !node->IsInside(*hit)) return fmt::format("covered by {}", hit->Path());
-  // The finger lands on what holds it, or on nothing: that reaches a label on its button, but a
-  // control that would take the tap itself is cut off there, or takes none now.
+  const bool isInFront = hit && IsDrawnOver(*hit, *node);
+  if (isInFront) return fmt::format("covered by {}", hit->Path());
+  // What catches no taps itself, such as a button's label, is met by the finger all the same,
+  // which goes through to what lies behind it. A control is not: it is cut off there, or takes
+  // no tap now.
   if (!CatchesTaps(*node)) return std::nullopt;
   return hit ? fmt::format("cut off at its middle, where {} takes the tap", hit->Path())
              : std::string{"taking no taps"};

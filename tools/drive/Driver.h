@@ -26,10 +26,10 @@ struct Shown {
   Inspection Inspect() const;
   /// Whether a tap in its middle reaches it and does something.
   bool IsTappable() const;
-  /// Why a finger at its middle would not press it, as the engine's hit testing finds the spot,
-  /// such as "covered by PATH"; nothing when it would. What catches no taps itself, such as a
-  /// button's label or a popup's picture, is reached where the finger lands on what holds it, or
-  /// on nothing at all.
+  /// Why a finger at its middle would not press it, as the engine's hit testing finds the spot:
+  /// "covered by PATH" where what takes the tap there is drawn over it; nothing when it would.
+  /// What catches no taps itself, such as a button's label or a popup's picture, is met by the
+  /// finger unless something over it takes the tap.
   std::optional<std::string> Unreached() const;
 
   Ref<Node> node;

@@ -8,6 +8,7 @@
 #include "engine/input/PointerTarget.h"
 #include "engine/net/Http.h"
 #include "engine/render/Rasteriser.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/SceneWalk.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
@@ -44,9 +45,21 @@ bool Matches(const Node& node, std::string_view what) {
          });
 }
 
-bool IsReached(const Shown& shown) {
-  const Node* hit = Input::NodeAt(shown.rect.Centre());
-  return hit && hit->IsInside(*shown.node);
+/// Whether `front` is drawn after `back`, over it where they meet.
+bool IsDrawnOver(const Node& front, const Node& back) {
+  SceneWalk walk;
+  for (const SceneWalk::Entry& entry : walk.Run(SceneWalk::Filter::All)) {
+    if (entry.node == &back) return true;
+    if (entry.node == &front) return false;
+  }
+  return false;
+}
+
+bool CatchesTaps(const Node& node) {
+  return std::ranges::any_of(node.Components(), [](const auto& component) {
+    const auto* target = dynamic_cast<const PointerTarget*>(component.get());
+    return target && target->IsLive();
+  });
 }
 
 }  // namespace
@@ -65,6 +78,21 @@ bool Shown::IsTappable() const {
     return target && target->IsLive() && target->IsTappable();
   };
   return std::ranges::any_of(node->Components(), responds) && node == Input::NodeAt(rect.Centre());
+}
+
+std::optional<std::string> Shown::Unreached() const {
+  const Vec2 middle = rect.Centre();
+  if (!Screen::Viewport().Contains(middle)) return "off the screen";
+  const Node* hit = Input::NodeAt(middle);
+  if (hit && hit->IsInside(*node)) return std::nullopt;
+  const bool isInFront = hit && IsDrawnOver(*hit, *node);
+  if (isInFront) return fmt::format("covered by {}", hit->Path());
+  // What catches no taps itself, such as a button's label, is met by the finger all the same,
+  // which goes through to what lies behind it. A control is not: it is cut off there, or takes
+  // no tap now.
+  if (!CatchesTaps(*node)) return std::nullopt;
+  return hit ? fmt::format("cut off at its middle, where {} takes the tap", hit->Path())
+             : std::string{"taking no taps"};
 }
 
 Driver::Driver(const Options& options)
@@ -144,9 +172,20 @@ Driver& Driver::Until(std::string_view what, float seconds) {
   throw std::runtime_error{fmt::format("{} did not show within {} seconds", what, seconds)};
 }
 
-Driver& Driver::Tap(std::string_view what) { return Tap(Get(what).rect.Centre()); }
+Driver& Driver::Tap(std::string_view what) {
+  const Shown shown = Get(what);
+  // A check that follows would pass on a tap that went to whatever stood in front.
+  if (const auto why = shown.Unreached())
+    throw std::runtime_error{fmt::format("{} is {}", what, *why)};
+  return Tap(shown.rect.Centre());
+}
 
 Driver& Driver::Tap(Vec2 pixels) { return Drag(pixels, pixels, 0); }
+
+Driver& Driver::TapTwice(std::string_view what) {
+  const Vec2 spot = Get(what).rect.Centre();
+  return Tap(what).Tap(spot);
+}
 
 Driver& Driver::Drag(Vec2 from, Vec2 to, float seconds) {
   Input::Press(Input::kMouse, from);
@@ -207,7 +246,7 @@ std::optional<Shown> Driver::Find(std::string_view what) const {
   std::erase_if(matches, [&](const Shown& shown) { return !Matches(*shown.node, what); });
   if (matches.empty()) return std::nullopt;
   for (const Shown& shown : matches | std::views::reverse) {
-    if (matches.size() > 1 && IsReached(shown)) return shown;
+    if (matches.size() > 1 && !shown.Unreached()) return shown;
   }
   return matches.back();
 }

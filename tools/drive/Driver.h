@@ -26,6 +26,11 @@ struct Shown {
   Inspection Inspect() const;
   /// Whether a tap in its middle reaches it and does something.
   bool IsTappable() const;
+  /// Why a finger at its middle would not press it, as the engine's hit testing finds the spot:
+  /// "covered by PATH" where what takes the tap there is drawn over it; nothing when it would.
+  /// What catches no taps itself, such as a button's label or a popup's picture, is met by the
+  /// finger unless something over it takes the tap.
+  std::optional<std::string> Unreached() const;
 
   Ref<Node> node;
   Rect rect;  ///< In window pixels.
@@ -69,9 +74,14 @@ class Driver {
   /// `what` is a node's name, the end of its path, or the name of one of its components.
   Driver& Until(std::string_view what, float seconds = 10);
 
-  /// Whatever covers the spot gets it. A tap takes two frames.
+  /// Taps its middle, as a finger would. Where the finger would press something else, it taps
+  /// nothing and throws, naming what covers it. A tap takes two frames.
   Driver& Tap(std::string_view what);
+  /// Whatever covers the spot gets it.
   Driver& Tap(Vec2 pixels);
+  /// A finger's double tap on its middle: the second tap lands on whatever the first brought
+  /// there, as a popup that opened over it.
+  Driver& TapTwice(std::string_view what);
   Driver& Drag(Vec2 from, Vec2 to, float seconds = 0.25f);
   /// Presses there and lifts the finger after `seconds`, as for a long press.
   Driver& Hold(Vec2 pixels, float seconds);

@@ -131,7 +131,7 @@ TEST(DailyTasks, AClaimPaysOnceAndSendsTheRowToTheBottomWithItsTick) {
   EXPECT_FALSE(game.IsShown("task1/btnRefesh"));
   const int gems = GameConstan::GetGem();
 
-  game.Tap("task1/btnClaim").Tap("task1/btnClaim");
+  game.TapTwice("task1/btnClaim");
   game.TakeReward();
   game.Wait(2);
   EXPECT_EQ(GameConstan::GetGem(), gems + 3);

@@ -46,8 +46,7 @@ TEST_F(LoginReward,
   EXPECT_TRUE(game.IsShown("UIPopupLoginFB"));
 
   const int gems = GameConstan::GetGem();
-  game.Tap("btnLogin");
-  game.Tap("btnLogin");  // A second tap while the first login runs starts nothing.
+  game.TapTwice("btnLogin");  // The second, while the first login runs, starts nothing.
   SignIn("Maya Brook");
   ASSERT_TRUE(game.WaitFor([] { return Prefs::GetString("RewardLoginFB") == "ok"; }, 30));
   EXPECT_EQ(GameConstan::GetGem(), gems + 10);

@@ -244,7 +244,9 @@ void EventRound::Tasks() {
         const std::string claim = fmt::format("task{}/btnClaim", task.idTask);
         const bool done = GameSetting::GetScoreDailyTask(task.idTask) >= task.Goal;
         if (!done || DailyTaskDay::IsTaskClaimed(task.idTask)) continue;
-        if (!driver.IsShown(claim)) continue;
+        // What the last claim brought, such as a lesson on the chests, comes first.
+        if (IsBeingTaught()) Settle();
+        if (!driver.IsShown(claim) || !ScrollToReach(claim)) continue;
         driver.Tap(claim).Wait(1.5f);
         TakeBox();
         ++tasks;
@@ -320,6 +322,9 @@ void EventRound::Build() {
   Settle();
   Book("builds", [&] {
     for (int taps = 0; taps < 2 && driver.IsShown("btnMission"); ++taps) {
+      // The resort's lesson can start a moment after the resort opens, and leads the way itself.
+      if (IsBeingTaught()) Settle();
+      if (!driver.IsShown("btnMission")) break;
       driver.Tap("btnMission").Wait(1);
       const Ref<MissionController> list = MissionController::Instance;
       if (!list || list->lstItemmissionClone.empty()) break;
@@ -351,6 +356,8 @@ void EventRound::Build() {
 }
 
 void EventRound::Awards() {
+  // A screen that opened by itself, such as the pass at a new tier, has sent the menu away.
+  if (const auto menu = driver.Find("btnMenu"); menu && menu->Unreached()) ClearTheWay();
   if (!driver.IsShown("btnAchievement")) driver.Tap("btnMenu").Wait(0.5f);
   if (!driver.IsShown("btnAchievement")) return;
   driver.Tap("btnAchievement");

@@ -178,8 +178,12 @@ TEST_P(ApiTest, JsonNestedFarDeeperThanTheGamesIsRefusedAndTheSaveStays) {
                                          "&last_time_sync=&is_force_update=0")["msg"],
               "too_deep");
   }
+  // A profile is refused at a length or a depth far short of these, before it is read.
   EXPECT_EQ(Call("user_change_profile",
                  As("phone", id) + "&new_profile=" + Escape("{\"fullname\":" + deep + "}"))["msg"],
+            "too_long");
+  EXPECT_EQ(Call("user_change_profile", As("phone", id) + "&new_profile=" +
+                                            Escape("{\"fullname\":" + nested(2) + "}"))["msg"],
             "too_deep");
   // A deep string is only text, and nesting as deep as a save's own goes through.
   Push("phone", id, "tx_i", {{"note", nested(10'000)}});

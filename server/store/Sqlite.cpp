@@ -294,9 +294,12 @@ class SqliteDatabase final : public Database {
   /// that the next commit writes the log from its start and cuts its file back.
   void Checkpoint() {
     std::optional<Connection> connection;
+    bool waitATurn = false;
     std::unique_lock lock{pollMutex};
     while (!stopping) {
-      pollWake.wait_for(lock, kCheckpointEvery, [this] { return stopping || restartAsked; });
+      pollWake.wait_for(lock, kCheckpointEvery,
+                        [&] { return stopping || (restartAsked && !waitATurn); });
+      waitATurn = false;
       if (stopping) break;
       restartAsked = false;
       lock.unlock();
@@ -309,7 +312,9 @@ class SqliteDatabase final : public Database {
         // Its columns: whether it was busy, the frames in the log, and those copied.
         if (copied.Int(1) * connection->FrameBytes() >= kJournalRestartBytes) {
           std::lock_guard turn{writing};
-          connection->Run("PRAGMA wal_checkpoint(RESTART)");
+          // Readers that outlasted its patience: tried again at the next turn, not at the next
+          // commit, so that the writers are not held again and again.
+          waitATurn = connection->Query("PRAGMA wal_checkpoint(RESTART)", {}).at(0).Int(0) != 0;
         }
       } catch (const std::exception&) {
         connection.reset();  // Busy with another's checkpoint, most likely: again at the next turn.

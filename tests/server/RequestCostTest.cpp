@@ -326,5 +326,23 @@ TEST_P(RequestCostTest, OneMemberPushedCostsInStepWithTheStoreNotWithItsSquare) 
 
 INSTANTIATE_TEST_SUITE_P(Both, RequestCostTest, test::kBothDatabases);
 
+TEST(ServerJson, ReadsWhatNlohmannsOwnReaderReadsRepeatedNamesAndAll) {
+  const auto object = [](int members, int names) {
+    std::string text = "{";
+    for (int i = 0; i < members; ++i) {
+      text += fmt::format("{}\"n{}\":[{},{{\"n{}\":{},\"z\":{}}}]", i ? "," : "", (i * 7) % names,
+                          i, i % 3, i, i);
+    }
+    return text + "}";
+  };
+  for (const auto& [members, names] :
+       {std::pair{3, 2}, {16, 5}, {17, 17}, {200, 60}, {5000, 999}}) {
+    const std::string text = object(members, names);
+    EXPECT_EQ(ParseJson(text).dump(), nlohmann::ordered_json::parse(text).dump()) << members;
+  }
+  EXPECT_TRUE(ParseJson("{\"a\":1,}").is_discarded());
+  EXPECT_TRUE(ParseJson("[1] 2").is_discarded());
+}
+
 }  // namespace
 }  // namespace server

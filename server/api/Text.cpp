@@ -329,6 +329,41 @@ bool NestsDeeperThan(std::string_view text, size_t most) {
   return false;
 }
 
+JsonShape ShapeOf(std::string_view text) {
+  JsonShape shape;
+  size_t depth = 0;
+  bool quoted = false, escaped = false, empty = true;  ///< Whether the innermost open one is.
+  for (const char c : text) {
+    if (quoted) {
+      if (escaped) {
+        escaped = false;
+      } else if (c == '\\') {
+        escaped = true;
+      } else if (c == '"') {
+        quoted = false;
+      }
+      continue;
+    }
+    if (depth > 0 && empty && c != ' ' && c != ']' && c != '}' && c != '\n' && c != '\t' &&
+        c != '\r') {
+      empty = false;
+      ++shape.items;  // The first value of an array or an object.
+    }
+    if (c == '"') {
+      quoted = true;
+    } else if (c == '[' || c == '{') {
+      shape.depth = std::max(shape.depth, ++depth);
+      empty = true;
+    } else if ((c == ']' || c == '}') && depth > 0) {
+      --depth;
+      empty = false;
+    } else if (c == ',' && depth > 0) {
+      ++shape.items;
+    }
+  }
+  return shape;
+}
+
 std::string FormatTime(int64_t unixSeconds) {
   const time_t seconds = unixSeconds;
   tm parts{};

@@ -80,6 +80,14 @@ inline constexpr size_t kMostNesting = 64;
 /// the text is JSON at all.
 bool NestsDeeperThan(std::string_view text, size_t most = kMostNesting);
 
+/// How deeply the JSON `text` nests its arrays and objects, and how many values its arrays and
+/// objects hold, at every depth together; brackets and commas inside its strings do not count.
+/// One look at each byte, to refuse a field before it is parsed.
+struct JsonShape {
+  size_t depth = 0, items = 0;
+};
+JsonShape ShapeOf(std::string_view text);
+
 /// "yyyy/MM/dd HH:mm:ss" in UTC, the form of every time on the wire.
 std::string FormatTime(int64_t unixSeconds);
 std::optional<int64_t> ParseTime(std::string_view text);

@@ -4,8 +4,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <functional>
 #include <future>
+#include <iostream>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -13,7 +16,9 @@
 #include "server/GameServer.h"
 #include "server/store/Database.h"
 #include "tests/support/OwnRun.h"
+#include "tests/support/server/ChannelPlayer.h"
 #include "tests/support/server/Databases.h"
+#include "tests/support/server/ServerProcess.h"
 
 namespace server {
 namespace {
@@ -419,6 +424,92 @@ TEST_P(CodeGuessing, AThousandAddressesAreRefusedPastTheWrongCodesOfAll) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, CodeGuessing, test::kBothDatabases);
+
+/// The server in a process of its own on each database, besieged from one address.
+class HttpUnderSiege : public test::EachDatabase {
+ protected:
+  void SetUp() override {
+    EachDatabase::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    engine::EndRun();
+    server = std::make_unique<test::ServerProcess>(Where());
+  }
+  void TearDown() override {
+    server.reset();
+    engine::EndRun();
+    EachDatabase::TearDown();
+  }
+
+  uint16_t Port() const {
+    return uint16_t(std::stoi(server->Url().substr(server->Url().rfind(':') + 1)));
+  }
+
+  /// The milliseconds that each of `count` pushes of `ann`'s took, one every 55 ms.
+  std::vector<double> Pushes(test::Player& ann, int count) {
+    std::vector<double> took;
+    for (int i = 0; i < count; ++i) {
+      const auto start = std::chrono::steady_clock::now();
+      const Json reply = ann.Call(
+          "user_sync_data", {{"data_sync", Json{{"cr_i", Json{{"ch", {{"pg", i}}}}.dump()}}.dump()},
+                             {"last_time_sync", ""},
+                             {"is_force_update", "0"}});
+      took.push_back(
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+              .count());
+      EXPECT_EQ(reply["status"], 0) << reply;
+      std::this_thread::sleep_for(55ms);  // Within the request rate of one device.
+    }
+    std::sort(took.begin(), took.end());
+    return took;
+  }
+
+  std::unique_ptr<test::ServerProcess> server;
+};
+
+/// A load test: sixteen connections of one address send, back to back, logins of a megabyte whose
+/// device info is an object of 60,000 members, each from a device never seen, as fast as the
+/// server answers them, while a player of another address pushes a save every 55 ms. Before its
+/// cost was bounded, one such request took half a minute of the server's time, and every push
+/// waited for it. The bound is on top of what the same pushes take on the machine as it is
+/// without the siege, so that a machine busy with other work does not fail it.
+TEST_P(HttpUnderSiege, APlayersPushesStayQuickWhileOneAddressSendsTheCostliestRequests) {
+  test::Player ann{server->Url(), "ann"};
+  const std::vector<double> quiet = Pushes(ann, 60);
+  std::string members = "{";
+  for (int i = 0; members.size() < (1 << 20) - 1024; ++i) {
+    members += (i ? ",\"" : "\"") + std::to_string(i) + "\":1";
+  }
+  members += "}";
+  std::atomic<bool> besieging = true;
+  std::atomic<int> answered = 0;
+  std::vector<std::thread> siege;
+  for (int connection = 0; connection < 16; ++connection) {
+    siege.emplace_back([&, connection] {
+      for (int i = 0; besieging; ++i) {
+        const std::string form = "device_id=siege" + std::to_string(connection) + "-" +
+                                 std::to_string(i) + "&username=x&user_id=0&client_info=" + members;
+        const std::string answer =
+            Wire{Port(), "127.0.0.2"}.Whole("/apix/user_login_by_device_id", form);
+        answered += answer.starts_with("HTTP/1.1 200");
+      }
+    });
+  }
+  std::this_thread::sleep_for(500ms);
+  const std::vector<double> besieged = Pushes(ann, 150);
+  besieging = false;
+  for (auto& thread : siege) thread.join();
+  const auto p99 = [](const std::vector<double>& took) { return took[took.size() * 99 / 100]; };
+  std::cout << "A push quiet, p50 / p99: " << quiet[quiet.size() / 2] << " / " << p99(quiet)
+            << " ms; besieged, p50 / p90 / p99: " << besieged[besieged.size() / 2] << " / "
+            << besieged[besieged.size() * 9 / 10] << " / " << p99(besieged) << " ms; " << answered
+            << " siege requests answered\n";
+  EXPECT_GE(answered, 16);
+  EXPECT_LT(p99(besieged), 100 + p99(quiet))
+      << "quiet p50 " << quiet[quiet.size() / 2] << " ms, besieged p50 "
+      << besieged[besieged.size() / 2] << " ms, " << answered << " siege requests answered";
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, HttpUnderSiege, test::kBothDatabases);
 
 }  // namespace
 }  // namespace server

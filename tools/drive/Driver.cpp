@@ -13,6 +13,7 @@
 #include "engine/scene/SceneWalk.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
+#include "engine/skeleton/Skeleton.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/Settings.h"
 #include "engine/text/Localisation.h"
@@ -44,6 +45,14 @@ bool Matches(const Node& node, std::string_view what) {
   return PathEndsWith(&node, what) || std::ranges::any_of(node.Components(), [&](auto& part) {
            return part->TypeName() == what;
          });
+}
+
+/// Where a node shows, in window pixels: its box, or for a skeleton, which has none, what it
+/// draws now. A guest is a skeleton on a bare node, and a check of what covers her needs her body.
+Rect ScreenBox(const SceneWalk::Entry& entry) {
+  const Rect box = entry.node->LocalRect();
+  Skeleton* skeleton = box.IsEmpty() ? entry.node->Get<Skeleton>() : nullptr;
+  return entry.toScreen.Bounds(skeleton ? skeleton->Bounds() : box);
 }
 
 bool IsReached(const Shown& shown) {
@@ -195,8 +204,7 @@ std::vector<Shown> Driver::Tree() const {
   std::vector<Shown> tree;
   SceneWalk walk;
   for (const SceneWalk::Entry& entry : walk.Run(SceneWalk::Filter::All)) {
-    if (entry.opacity > 0)
-      tree.push_back({entry.node, entry.toScreen.Bounds(entry.node->LocalRect())});
+    if (entry.opacity > 0) tree.push_back({entry.node, ScreenBox(entry)});
   }
   return tree;
 }

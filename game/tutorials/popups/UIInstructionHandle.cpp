@@ -61,6 +61,18 @@ void UIInstructionHandle::OnSetInstruction(SpritePtr spriteItem,
   for (int slot = 0; slot < imgPlus.Size(); ++slot) imgPlus[slot]->SetActive(slot + 1 < count);
 }
 
+float UIInstructionHandle::TuckedRight() const {
+  const Node& arrow = btnBar->GetNode();
+  const Affine toParent = GetNode().Parent()->ToWorld().Inverse();
+  const float slid = imgBar->position.x - startBarPosX.x;
+  return toParent.Bounds(arrow.WorldRect()).max.x - slid;
+}
+
+void UIInstructionHandle::StandInRow(bool inRow) {
+  if (!underRowAt) underRowAt = GetNode().position;
+  GetNode().position = inRow ? Vec2{underRowAt->x, rowY} : *underRowAt;
+}
+
 void UIInstructionHandle::ShowSample() {
   using Resources::LoadSprite;
   const SpritePtr ingredients[] = {LoadSprite("Donut/Up1/cake"), LoadSprite("Donut/Up1/socola"),
@@ -70,7 +82,7 @@ void UIInstructionHandle::ShowSample() {
 }
 
 void UIInstructionHandle::Describe(Attributes& attributes) {
-  attributes.Add("startBarPosX", startBarPosX).Add("endBarPosX", endBarPosX);
+  attributes.Add("startBarPosX", startBarPosX).Add("endBarPosX", endBarPosX).Add("rowY", rowY);
 }
 
 }  // namespace game

@@ -36,7 +36,7 @@ TweenHandle UIInstructionHandle::SlideTo(Vec2 position) {
 }
 
 void UIInstructionHandle::OnMoveOut() {
-  if (!isLock) SlideTo(endBarPosX);
+  if (!isLock) SlideTo(OutPosition());
 }
 
 void UIInstructionHandle::OnMoveIn() { SlideTo(startBarPosX).Ease(Ease::OutBack); }
@@ -46,7 +46,7 @@ void UIInstructionHandle::OnClickInstructionButton() {
   AudioManage::PlayButtonNormalClick();
   isLock = true;
   if (imgBar->position.x >= endBarPosX.x) return OnMoveIn();
-  SlideTo(endBarPosX);
+  SlideTo(OutPosition());
   StartTimer(kReturn, kSlideSeconds + kReadingSeconds, 0, [this] { OnMoveIn(); });
 }
 
@@ -71,6 +71,13 @@ float UIInstructionHandle::TuckedRight() const {
 void UIInstructionHandle::StandInRow(bool inRow) {
   if (!underRowAt) underRowAt = GetNode().position;
   GetNode().position = inRow ? Vec2{underRowAt->x, rowY} : *underRowAt;
+}
+
+Vec2 UIInstructionHandle::OutPosition() const {
+  // Out of the top row, the card comes down under it: across the row it would lie on the combo
+  // and put its arrow on the board.
+  const float drop = underRowAt ? underRowAt->y - GetNode().position.y : 0;
+  return endBarPosX + Vec2{0, drop};
 }
 
 void UIInstructionHandle::ShowSample() {

@@ -37,6 +37,8 @@ class UIInstructionHandle final : public Component {
   void OnDisabled() override { Instance = nullptr; }
   void OnClickInstructionButton();
   TweenHandle SlideTo(Vec2 position);
+  /// Where the card stands, slid out.
+  Vec2 OutPosition() const;
   void ShowSample();
 
   Bound<Node> imgBar{this, "imgBar"};

@@ -12,6 +12,7 @@
 #include "engine/scene/SceneWalk.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
+#include "engine/skeleton/Skeleton.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/Settings.h"
 #include "engine/text/Localisation.h"
@@ -60,6 +61,14 @@ bool CatchesTaps(const Node& node) {
     const auto* target = dynamic_cast<const PointerTarget*>(component.get());
     return target && target->IsLive();
   });
+}
+
+/// Where a node shows, in window pixels: its box, or for a skeleton, which has none, what it
+/// draws now. A guest is a skeleton on a bare node, and a check of what covers her needs her body.
+Rect ScreenBox(const SceneWalk::Entry& entry) {
+  const Rect box = entry.node->LocalRect();
+  Skeleton* skeleton = box.IsEmpty() ? entry.node->Get<Skeleton>() : nullptr;
+  return entry.toScreen.Bounds(skeleton ? skeleton->Bounds() : box);
 }
 
 }  // namespace
@@ -235,8 +244,7 @@ std::vector<Shown> Driver::Tree() const {
   std::vector<Shown> tree;
   SceneWalk walk;
   for (const SceneWalk::Entry& entry : walk.Run(SceneWalk::Filter::All)) {
-    if (entry.opacity > 0)
-      tree.push_back({entry.node, entry.toScreen.Bounds(entry.node->LocalRect())});
+    if (entry.opacity > 0) tree.push_back({entry.node, ScreenBox(entry)});
   }
   return tree;
 }

@@ -1,3 +1,6 @@
+#include <array>
+#include <mutex>
+
 #include "server/api/Context.h"
 #include "server/api/Saves.h"
 
@@ -491,6 +494,15 @@ Answer Push(Api::Context& context, const Form& form, const std::vector<Saves::Ch
 /// push in the same instant twice.
 constexpr int kMostRaces = 8;
 
+/// Pushes of one account through this process take turns from read to write, so that they never
+/// race each other however busy the machine; only pushes through other processes that share the
+/// database can still come between, and are tried again. A turn lasts one push, a few
+/// milliseconds, and accounts share a turn only when they share a slot.
+std::mutex& TurnOf(std::string_view user) {
+  static std::array<std::mutex, 256> turns;
+  return turns[std::hash<std::string_view>{}(user) % turns.size()];
+}
+
 Answer PushData(Api::Context& context, const Form& form) {
   const Json sync = ParseJson(form.Get("data_sync"));
   if (!sync.is_object() || sync.size() > kMostStores) return Refuse("bad_data");
@@ -502,6 +514,7 @@ Answer PushData(Api::Context& context, const Form& form) {
     if (!read.change) return RefuseStore(read.refusal, store);
     changes.push_back(std::move(*read.change));
   }
+  const std::lock_guard turn{TurnOf(form.Get("user_id"))};
   for (int race = 0;; ++race) {
     try {
       return Push(context, form, changes);

@@ -4,6 +4,7 @@
 #include "engine/storage/Prefs.h"
 #include "game/core/GameConstan.h"
 #include "game/core/setting/Navigation.h"
+#include "game/data/MailGiftGrant.h"
 #include "game/data/save/DataManager.h"
 #include "game/data/sync/DataLoginUtils.h"
 #include "game/data/sync/DataSyncUtils.h"
@@ -13,7 +14,6 @@
 #include "game/online/EventManager.h"
 #include "game/online/Protocols.h"
 #include "game/online/Replies.h"
-#include "game/social/mail/MailClaims.h"
 #include "game/startup/SaveToast.h"
 #include "game/store/StorePacks.h"
 #include "game/ui/popup/UIController.h"
@@ -39,8 +39,8 @@ bool GrantLacked(const std::vector<DataSyncUtils::LackedPayment>& lacked) {
       isGranted = true;
     }
     DataSyncUtils::NoteLackedPayment(payment, [&payment] {
-      if (payment.product.starts_with(MailClaims::kClaimProduct)) {
-        MailClaims::GrantClaimed(payment.product);
+      if (payment.product.starts_with(MailGiftGrant::kClaimProduct)) {
+        MailGiftGrant::GrantClaimed(payment.product);
       } else {
         StorePacks::GrantUnasked(payment.product);
       }

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "game/tutorials/popups/UIInstructionHandle.h"
-
 namespace game {
 
 REGISTER_COMPONENT(TopRowRoom);
@@ -15,9 +13,11 @@ constexpr float kGap = 6;
 
 }  // namespace
 
-void TopRowRoom::LateUpdate() {
-  const Ref<UIInstructionHandle> tab = UIInstructionHandle::Instance;
-  if (!tab) return;
+void TopRowRoom::OnEnabled() {
+  if (!Instance) Instance = this;
+}
+
+bool TopRowRoom::MakeRoom(Vec2 tabRight) {
   const Affine toBar = GetNode().ToWorld().Inverse();
   const auto placed = [&](const Node& node) { return toBar.Bounds(node.WorldRect()); };
   row->position.x = 0;
@@ -30,13 +30,11 @@ void TopRowRoom::LateUpdate() {
     first = std::min(first, item.min.x);
     last = std::max(last, item.max.x);
   }
-  const Node& tabParent = *tab->GetNode().Parent();
-  const float tabRight = (toBar * tabParent.ToWorld() * Vec2{tab->TuckedRight(), 0}).x;
-  const float needed = std::max(tabRight + kGap - first, 0.0f);
+  const float needed = std::max((toBar * tabRight).x + kGap - first, 0.0f);
   const float spare = placed(*pause).min.x - kGap - last;
   const bool fits = row->scale.x >= 1 && needed <= spare;
   row->position.x = fits ? needed : 0;
-  tab->StandInRow(fits);
+  return fits;
 }
 
 }  // namespace game

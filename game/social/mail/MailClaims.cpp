@@ -135,16 +135,9 @@ void MailClaims::OnAnswer(const MailClaim& claim, APIResultBase& reply) {
   if (DataSyncUtils::IsInLedger(id)) return refused(claim.email_id);
   RewardList given;
   DataSyncUtils::NotePayment(id, std::string{kClaimProduct} + claim.gift, [&] {
-    given = GrantClaimed(std::string{kClaimProduct} + claim.gift);
+    given = MailGiftGrant::GrantClaimed(std::string{kClaimProduct} + claim.gift);
   });
   granted(claim.email_id, given);
-}
-
-RewardList MailClaims::GrantClaimed(std::string_view product) {
-  if (!product.starts_with(kClaimProduct)) return {};
-  const EmailData mail{.gift = std::string{product.substr(kClaimProduct.size())}};
-  const auto gift = mail.ParseRewards();
-  return gift ? MailGift::Grant(*gift) : RewardList{};
 }
 
 }  // namespace game

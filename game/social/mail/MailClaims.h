@@ -6,6 +6,7 @@
 
 #include "engine/storage/JsonFields.h"
 #include "game/core/Singletons.h"
+#include "game/data/MailGiftGrant.h"
 #include "game/data/RewardType.h"
 
 namespace game {
@@ -37,12 +38,8 @@ class MailClaims final : public SingletonPersistent<MailClaims> {
   static bool IsClaiming(int emailId);
   /// The claims that had no answer yet, as the save holds them.
   static std::vector<MailClaim> Pending();
-  /// A claimed gift goes in the ledger of payments, under the mail's id, as a product of its own:
-  /// this, then the gift as the mailbox listed it. So it travels with the save as a payment does,
-  /// is no progress to choose over, and whichever save is kept is granted it once.
-  static constexpr std::string_view kClaimProduct = "mail:";
-  /// Grants on the save kept a claim that the ledger of another save holds, by its product.
-  static RewardList GrantClaimed(std::string_view product);
+  /// A claimed gift's product in the ledger of payments.
+  static constexpr std::string_view kClaimProduct = MailGiftGrant::kClaimProduct;
 
   /// A claim was answered and its mail's gift granted: the mail's id and what it gave.
   Signal<int, const RewardList&> granted;

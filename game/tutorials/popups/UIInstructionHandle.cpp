@@ -3,6 +3,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/level/hud/TopRowRoom.h"
 #include "game/ui/audio/AudioManage.h"
 
 namespace game {
@@ -24,6 +25,14 @@ void UIInstructionHandle::OnEnabled() {
 void UIInstructionHandle::OnStarted() {
   btnBar->interactable = false;
   imgBar->position = startBarPosX;
+}
+
+// The top row makes room for the tab where the window has it to spare; the row is asked each frame,
+// since its badges and the window's size can change.
+void UIInstructionHandle::LateUpdate() {
+  const Ref<TopRowRoom> room = TopRowRoom::Instance;
+  if (!room) return;
+  StandInRow(room->MakeRoom(GetNode().Parent()->ToWorld() * Vec2{TuckedRight(), 0}));
 }
 
 TweenHandle UIInstructionHandle::SlideTo(Vec2 position) {

@@ -34,6 +34,7 @@ class UIInstructionHandle final : public Component {
  private:
   void OnEnabled() override;
   void OnStarted() override;
+  void LateUpdate() override;
   void OnDisabled() override { Instance = nullptr; }
   void OnClickInstructionButton();
   TweenHandle SlideTo(Vec2 position);

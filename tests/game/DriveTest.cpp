@@ -1,3 +1,4 @@
+#include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Files.h"
 #include "engine/ui/InputField.h"
@@ -106,6 +107,31 @@ TEST(Drive, RefusesATapOnWhatIsCoveredNamingTheCover) {
   ASSERT_TRUE(Answer(game, "reach btnMenu 20")["ok"].AsBool());  // Past what the shop leaves.
   EXPECT_EQ(Answer(game, "tap btnMenu/caption").Dump(), R"({"ok":true,"value":null})");
   EXPECT_TRUE(game.Until("btnMail", 2).IsShown("btnMail"));
+}
+
+// A finger presses what shows of a button: a level's button whose middle is under the side
+// column's Gift, and a pack's Buy half scrolled out of the shop's list, were refused as covered.
+TEST(Drive, TapsWhatShowsOfAButtonWhoseMiddleIsCovered) {
+  OnMap game{Regular(12)};
+  if (game.IsShown("LevelScreen")) game.Tap("btnClose").Wait(1);
+  const tools::Shown level = game.Get("Level10");
+  ASSERT_TRUE(Input::NodeAt(level.rect.Centre())->IsInside(*game.Get("btnFPE").node))
+      << "the level's middle is under the Gift";
+  EXPECT_EQ(Answer(game, "tap Level10").Dump(), R"({"ok":true,"value":null})");
+  // Level 10 offers its lesson again before its card.
+  game.Until("TutorialReplayPopup", 3).Wait(1);
+  EXPECT_FALSE(game.IsShown("FirstPurchaseController")) << "the tap went to the Gift";
+  game.Tap("TutorialReplayPopup/btnOk").Wait(2);
+  if (game.IsShown("LevelScreen")) game.Tap("btnClose").Wait(1.5f);
+
+  game.Tap("btnShop").Until("ShopController").Wait(1.5f);
+  const Vec2 middle = game.Get("tabBundles").rect.Centre();
+  game.Drag(middle, middle - Vec2{384, 0}, 0.5f).Wait(1);
+  const tools::Shown buy = game.Get("combo5/btnBuy");
+  ASSERT_FALSE(buy.IsPressedAt(buy.rect.Centre())) << "its middle is scrolled out of the list";
+  EXPECT_EQ(Answer(game, "tap combo5/btnBuy").Dump(), R"({"ok":true,"value":null})");
+  game.Until("TestStoreSheet", 3);
+  EXPECT_EQ(game.Text("TestStoreSheet/txtTitle"), game.Text("combo5/txtPackName"));
 }
 
 // A won level leads back to the map through offers that the game opens by itself; what else

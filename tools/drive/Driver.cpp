@@ -89,17 +89,39 @@ bool Shown::IsTappable() const {
   return std::ranges::any_of(node->Components(), responds) && node == Input::NodeAt(rect.Centre());
 }
 
-std::optional<std::string> Shown::Unreached() const {
-  const Vec2 middle = rect.Centre();
-  if (!Screen::Viewport().Contains(middle)) return "off the screen";
-  const Node* hit = Input::NodeAt(middle);
-  if (hit && hit->IsInside(*node)) return std::nullopt;
-  const bool isInFront = hit && IsDrawnOver(*hit, *node);
-  if (isInFront) return fmt::format("covered by {}", hit->Path());
+bool Shown::IsPressedAt(Vec2 spot) const {
+  if (!Screen::Viewport().Contains(spot)) return false;
+  const Node* hit = Input::NodeAt(spot);
+  if (hit && hit->IsInside(*node)) return true;
+  if (hit && IsDrawnOver(*hit, *node)) return false;
   // What catches no taps itself, such as a button's label, is met by the finger all the same,
   // which goes through to what lies behind it. A control is not: it is cut off there, or takes
   // no tap now.
-  if (!CatchesTaps(*node)) return std::nullopt;
+  return !CatchesTaps(*node);
+}
+
+std::optional<Vec2> Shown::Spot() const {
+  const Vec2 middle = rect.Centre();
+  if (IsPressedAt(middle)) return middle;
+  // A button half under a column, or half scrolled out of its list, is pressed where it shows.
+  constexpr int kSteps = 8;
+  std::vector<Vec2> spots;
+  for (int i = 1; i < kSteps; ++i) {
+    for (int j = 1; j < kSteps; ++j)
+      spots.push_back(rect.At({i / float(kSteps), j / float(kSteps)}));
+  }
+  std::ranges::sort(spots, {}, [&](Vec2 spot) { return glm::distance(spot, middle); });
+  const auto pressed = std::ranges::find_if(spots, [&](Vec2 spot) { return IsPressedAt(spot); });
+  if (pressed == spots.end()) return std::nullopt;
+  return *pressed;
+}
+
+std::optional<std::string> Shown::Unreached() const {
+  if (Spot()) return std::nullopt;
+  const Vec2 middle = rect.Centre();
+  if (!Screen::Viewport().Contains(middle)) return "off the screen";
+  const Node* hit = Input::NodeAt(middle);
+  if (hit && IsDrawnOver(*hit, *node)) return fmt::format("covered by {}", hit->Path());
   return hit ? fmt::format("cut off at its middle, where {} takes the tap", hit->Path())
              : std::string{"taking no taps"};
 }
@@ -184,15 +206,16 @@ Driver& Driver::Until(std::string_view what, float seconds) {
 Driver& Driver::Tap(std::string_view what) {
   const Shown shown = Get(what);
   // A check that follows would pass on a tap that went to whatever stood in front.
-  if (const auto why = shown.Unreached())
-    throw std::runtime_error{fmt::format("{} is {}", what, *why)};
-  return Tap(shown.rect.Centre());
+  const std::optional<Vec2> spot = shown.Spot();
+  if (!spot) throw std::runtime_error{fmt::format("{} is {}", what, *shown.Unreached())};
+  return Tap(*spot);
 }
 
 Driver& Driver::Tap(Vec2 pixels) { return Drag(pixels, pixels, 0); }
 
 Driver& Driver::TapTwice(std::string_view what) {
-  const Vec2 spot = Get(what).rect.Centre();
+  const Shown shown = Get(what);
+  const Vec2 spot = shown.Spot().value_or(shown.rect.Centre());
   return Tap(what).Tap(spot);
 }
 

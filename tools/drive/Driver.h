@@ -26,11 +26,16 @@ struct Shown {
   Inspection Inspect() const;
   /// Whether a tap in its middle reaches it and does something.
   bool IsTappable() const;
-  /// Why a finger at its middle would not press it, as the engine's hit testing finds the spot:
-  /// "covered by PATH" where what takes the tap there is drawn over it; nothing when it would.
-  /// What catches no taps itself, such as a button's label or a popup's picture, is met by the
-  /// finger unless something over it takes the tap.
+  /// Why a finger would press no part of it, as the engine's hit testing finds the spot its
+  /// middle: "covered by PATH" where what takes the tap there is drawn over it; nothing when some
+  /// part of it is pressed. What catches no taps itself, such as a button's label or a popup's
+  /// picture, is met by the finger unless something over it takes the tap.
   std::optional<std::string> Unreached() const;
+  /// Where a finger presses it: its middle, or where something stands over the middle or cuts it
+  /// off, the spot of what still shows that lies nearest to the middle.
+  std::optional<Vec2> Spot() const;
+  /// Whether a finger there, in window pixels, presses it.
+  bool IsPressedAt(Vec2 spot) const;
 
   Ref<Node> node;
   Rect rect;  ///< In window pixels.

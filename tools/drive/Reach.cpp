@@ -79,7 +79,7 @@ std::optional<std::string> Close(Driver& driver, const Node& popup, const SelfOp
   if (!close->IsTappable())
     return fmt::format("{}'s {} does nothing yet", known.popup, known.close);
   remember(known.popup);
-  driver.Tap(close->rect.Centre());
+  driver.Tap(close->Spot().value_or(close->rect.Centre()));
   return std::nullopt;
 }
 

@@ -470,9 +470,10 @@ class HttpUnderSiege : public test::EachDatabase {
 /// of a megabyte, as fast as the server answers them, while a player of another address pushes
 /// a save every 55 ms. Before their cost was bounded, one login whose device info was an object
 /// of 60,000 members took half a minute of the server's time, and every push waited for it; a
-/// form of half a million fields took 50 ms to decode, twice over on the social network's paths.
-/// The bound is on top of what the same pushes take on the machine as it is without the siege, so
-/// that a machine busy with other work does not fail it.
+/// form of half a million fields took 50 ms to decode, twice over on the social network's paths;
+/// and an app request that named 49 friends and then one of them half a million times was read
+/// while it held the write lock. The bound is on top of what the same pushes take on the machine
+/// as it is without the siege, so that a machine busy with other work does not fail it.
 TEST_P(HttpUnderSiege, APlayersPushesStayQuickWhileOneAddressSendsTheCostliestRequests) {
   test::Player ann{server->Url(), "ann"};
   const std::vector<double> quiet = Pushes(ann, 60);
@@ -484,11 +485,20 @@ TEST_P(HttpUnderSiege, APlayersPushesStayQuickWhileOneAddressSendsTheCostliestRe
   members += "}";
   std::string fields;
   while (fields.size() < kBody) fields += "a&";
+  std::string recipients;
+  for (int i = 0; i < 49; ++i) recipients += std::to_string(i) + ",";
+  while (recipients.size() < kBody - 256) recipients += "48,";
   /// The path and the form of a siege's `i`th request on its `connection`.
   struct Siege {
     const char* what;
     std::function<std::pair<std::string, std::string>(int connection, int i)> request;
   };
+  std::vector<std::string> tokens;  // A player of the social network for each connection.
+  for (int connection = 0; connection < 16; ++connection) {
+    const std::string answer = Wire{Port(), "127.0.0.2"}.Whole(
+        "/social/login", "device_id=siege" + std::to_string(connection) + "&name=Siege");
+    tokens.push_back(Json::parse(answer.substr(answer.find("\r\n\r\n") + 4))["token"]);
+  }
   const Siege sieges[] = {
       {"logins of a megabyte of members",
        [&](int connection, int i) {
@@ -503,6 +513,12 @@ TEST_P(HttpUnderSiege, APlayersPushesStayQuickWhileOneAddressSendsTheCostliestRe
       {"forms of half a million fields to the social network",
        [&](int, int) {
          return std::pair{std::string{"/social/login"}, fields};
+       }},
+      {"app requests naming one friend half a million times",
+       [&](int connection, int) {
+         return std::pair{std::string{"/graph/me/apprequests"},
+                          "access_token=" + tokens[connection] +
+                              "&data=%7B%22type%22%3A%22ask_lives%22%7D&to=" + recipients};
        }},
   };
   const auto p99 = [](const std::vector<double>& took) { return took[took.size() * 99 / 100]; };

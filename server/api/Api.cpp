@@ -18,7 +18,6 @@ struct FieldCap {
   std::string_view field;
   size_t bytes, depth = 0, items = 0;
 };
-constexpr size_t kMostFields = 64;           ///< The game's longest form has ten.
 constexpr size_t kMostFieldBytes = 1 << 10;  ///< Any field not named below: ids, numbers, names.
 constexpr FieldCap kFieldCaps[] = {
     // Ten short texts: the device's name, language, country, push token and so on.
@@ -43,7 +42,7 @@ constexpr FieldCap kFieldCaps[] = {
 
 /// The reason to refuse the form unread, or nothing.
 std::optional<std::string_view> Oversized(std::string_view path, const Form& form) {
-  if (form.fields.size() > kMostFields) return "too_many_fields";
+  if (form.cut) return "too_many_fields";
   for (const auto& [field, value] : form.fields) {
     const auto cap = std::find_if(std::begin(kFieldCaps), std::end(kFieldCaps), [&](auto& c) {
       return c.field == field && (c.path.empty() || c.path == path);

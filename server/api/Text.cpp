@@ -155,6 +155,10 @@ std::optional<Form> Form::Parse(std::string_view body) {
     const std::string_view pair = body.substr(0, end);
     body.remove_prefix(std::min(end + 1, body.size()));
     if (pair.empty()) continue;
+    if (form.fields.size() == kMostFields) {
+      form.cut = true;
+      break;
+    }
     const size_t equals = pair.find('=');
     auto name = Unescape(pair.substr(0, equals));
     auto value = Unescape(equals == pair.npos ? "" : pair.substr(equals + 1));

@@ -13,7 +13,12 @@ namespace server::Text {
 /// A form as sent, in its order. Names may repeat; the first one counts.
 class Form {
  public:
-  /// Nothing if the body is not a well-formed URL-encoded form.
+  /// The game's longest form has ten fields. A body of a megabyte can hold half a million, each
+  /// decoded into texts of its own in some 50 ms, for a form that no path reads.
+  static constexpr size_t kMostFields = 64;
+
+  /// Nothing if the body is not a well-formed URL-encoded form. Of a form of more than
+  /// `kMostFields` fields, only those are read, and `cut` says so.
   static std::optional<Form> Parse(std::string_view body);
 
   std::optional<std::string_view> Find(std::string_view name) const;
@@ -23,6 +28,8 @@ class Form {
   std::optional<int64_t> Int(std::string_view name) const;
 
   std::vector<std::pair<std::string, std::string>> fields;
+  /// Whether fields past `kMostFields` went unread.
+  bool cut = false;
   /// The address that sent it, when it came over the network.
   std::string sender;
 };

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "server/api/Limiter.h"
 #include "server/api/Text.h"
@@ -246,24 +247,40 @@ std::optional<Row> OwnerOfToken(Session& session, std::string_view token) {
       {Text::Digest(token)});
 }
 
-/// An app request from `myId` to each of the players that the form's "to" names, once each. The
-/// game reads a request only by the kind in its data, so one it could not read is refused.
-Reply SendRequests(Session& session, const std::string& myId, const Text::Form& form, int64_t now) {
-  const std::string data{form.Get("data")}, message{form.Get("message")}, title{form.Get("title")};
-  if (!IsReadableRequest(data) || !Text::IsPlain(data, 0, 1000) ||
-      !Text::IsPlain(message, 0, 200) || !Text::IsPlain(title, 0, 100)) {
-    return Error("bad request");
-  }
+/// An app request as its form says it, read before the transaction that stores it: the players
+/// that "to" names, once each, or nothing when the game could not read the request. A "to" may
+/// repeat a few ids half a million times over; each is looked for among those already read in a
+/// sorted set, not in a list, and never while the write lock is held.
+struct AppRequest {
+  std::string data, message, title;
   std::vector<std::string> recipients;
-  std::string_view list = form.Get("to");
-  while (!list.empty() && recipients.size() < kMostRecipients) {
-    const size_t comma = std::min(list.find(','), list.size());
-    std::string recipient{list.substr(0, comma)};
-    list.remove_prefix(std::min(comma + 1, list.size()));
-    if (std::find(recipients.begin(), recipients.end(), recipient) == recipients.end()) {
-      recipients.push_back(std::move(recipient));
-    }
+};
+
+std::optional<AppRequest> ReadAppRequest(const Text::Form& form) {
+  AppRequest read{.data = std::string{form.Get("data")},
+                  .message = std::string{form.Get("message")},
+                  .title = std::string{form.Get("title")}};
+  if (!IsReadableRequest(read.data) || !Text::IsPlain(read.data, 0, 1000) ||
+      !Text::IsPlain(read.message, 0, 200) || !Text::IsPlain(read.title, 0, 100)) {
+    return {};
   }
+  std::set<std::string_view> seen;
+  std::string_view list = form.Get("to");
+  while (!list.empty() && read.recipients.size() < kMostRecipients) {
+    const size_t comma = std::min(list.find(','), list.size());
+    const std::string_view recipient = list.substr(0, comma);
+    list.remove_prefix(std::min(comma + 1, list.size()));
+    if (seen.insert(recipient).second) read.recipients.emplace_back(recipient);
+  }
+  return read;
+}
+
+/// The app request from `myId` to each of its recipients. The game reads a request only by the
+/// kind in its data, so one it could not read is refused.
+Reply SendRequests(Session& session, const std::string& myId,
+                   const std::optional<AppRequest>& request, int64_t now) {
+  if (!request) return Error("bad request");
+  const auto& [data, message, title, recipients] = *request;
   std::string to;
   for (const std::string& recipient : recipients) {
     if (recipient == myId ||
@@ -474,6 +491,8 @@ Reply SocialStandIn::Graph(const Request& request) {
   }
   const auto form = Text::Form::Parse(request.body).value_or(Text::Form{});
   const std::string token{query.Find("access_token").value_or(form.Get("access_token"))};
+  const bool sends = request.method == "POST" && path == "/me/apprequests";
+  const std::optional<AppRequest> sent = sends ? ReadAppRequest(form) : std::nullopt;
   Reply reply = Error("unknown path", 404);
   database.Transact([&](Session& session) {
     const auto me = OwnerOfToken(session, token);
@@ -512,8 +531,8 @@ Reply SocialStandIn::Graph(const Request& request) {
                             {"data", row.Text(3)}});
       }
       reply = JsonReply({{"data", requests}});
-    } else if (request.method == "POST" && path == "/me/apprequests") {
-      reply = SendRequests(session, myId, form, clock());
+    } else if (sends) {
+      reply = SendRequests(session, myId, sent, clock());
     } else if (request.method == "DELETE") {
       const auto id = Text::ToInt(path.substr(1));
       // Only the recipient's own requests go.

@@ -466,47 +466,87 @@ class HttpUnderSiege : public test::EachDatabase {
   std::unique_ptr<test::ServerProcess> server;
 };
 
-/// A load test: sixteen connections of one address send, back to back, logins of a megabyte whose
-/// device info is an object of 60,000 members, each from a device never seen, as fast as the
-/// server answers them, while a player of another address pushes a save every 55 ms. Before its
-/// cost was bounded, one such request took half a minute of the server's time, and every push
-/// waited for it. The bound is on top of what the same pushes take on the machine as it is
-/// without the siege, so that a machine busy with other work does not fail it.
+/// A load test: sixteen connections of one address send, back to back, the costliest requests
+/// of a megabyte, as fast as the server answers them, while a player of another address pushes
+/// a save every 55 ms. Before their cost was bounded, one login whose device info was an object
+/// of 60,000 members took half a minute of the server's time, and every push waited for it; a
+/// form of half a million fields took 50 ms to decode, twice over on the social network's paths;
+/// and an app request that named 49 friends and then one of them half a million times was read
+/// while it held the write lock. The bound is on top of what the same pushes take on the machine
+/// as it is without the siege, so that a machine busy with other work does not fail it.
 TEST_P(HttpUnderSiege, APlayersPushesStayQuickWhileOneAddressSendsTheCostliestRequests) {
   test::Player ann{server->Url(), "ann"};
   const std::vector<double> quiet = Pushes(ann, 60);
+  constexpr size_t kBody = (1 << 20) - 1024;
   std::string members = "{";
-  for (int i = 0; members.size() < (1 << 20) - 1024; ++i) {
+  for (int i = 0; members.size() < kBody; ++i) {
     members += (i ? ",\"" : "\"") + std::to_string(i) + "\":1";
   }
   members += "}";
-  std::atomic<bool> besieging = true;
-  std::atomic<int> answered = 0;
-  std::vector<std::thread> siege;
+  std::string fields;
+  while (fields.size() < kBody) fields += "a&";
+  std::string recipients;
+  for (int i = 0; i < 49; ++i) recipients += std::to_string(i) + ",";
+  while (recipients.size() < kBody - 256) recipients += "48,";
+  /// The path and the form of a siege's `i`th request on its `connection`.
+  struct Siege {
+    const char* what;
+    std::function<std::pair<std::string, std::string>(int connection, int i)> request;
+  };
+  std::vector<std::string> tokens;  // A player of the social network for each connection.
   for (int connection = 0; connection < 16; ++connection) {
-    siege.emplace_back([&, connection] {
-      for (int i = 0; besieging; ++i) {
-        const std::string form = "device_id=siege" + std::to_string(connection) + "-" +
-                                 std::to_string(i) + "&username=x&user_id=0&client_info=" + members;
-        const std::string answer =
-            Wire{Port(), "127.0.0.2"}.Whole("/apix/user_login_by_device_id", form);
-        answered += answer.starts_with("HTTP/1.1 200");
-      }
-    });
+    const std::string answer = Wire{Port(), "127.0.0.2"}.Whole(
+        "/social/login", "device_id=siege" + std::to_string(connection) + "&name=Siege");
+    tokens.push_back(Json::parse(answer.substr(answer.find("\r\n\r\n") + 4))["token"]);
   }
-  std::this_thread::sleep_for(500ms);
-  const std::vector<double> besieged = Pushes(ann, 150);
-  besieging = false;
-  for (auto& thread : siege) thread.join();
+  const Siege sieges[] = {
+      {"logins of a megabyte of members",
+       [&](int connection, int i) {
+         return std::pair{std::string{"/apix/user_login_by_device_id"},
+                          "device_id=siege" + std::to_string(connection) + "-" + std::to_string(i) +
+                              "&username=x&user_id=0&client_info=" + members};
+       }},
+      {"forms of half a million fields",
+       [&](int, int) {
+         return std::pair{std::string{"/apix/user_sync_data"}, fields};
+       }},
+      {"forms of half a million fields to the social network",
+       [&](int, int) {
+         return std::pair{std::string{"/social/login"}, fields};
+       }},
+      {"app requests naming one friend half a million times",
+       [&](int connection, int) {
+         return std::pair{std::string{"/graph/me/apprequests"},
+                          "access_token=" + tokens[connection] +
+                              "&data=%7B%22type%22%3A%22ask_lives%22%7D&to=" + recipients};
+       }},
+  };
   const auto p99 = [](const std::vector<double>& took) { return took[took.size() * 99 / 100]; };
-  std::cout << "A push quiet, p50 / p99: " << quiet[quiet.size() / 2] << " / " << p99(quiet)
-            << " ms; besieged, p50 / p90 / p99: " << besieged[besieged.size() / 2] << " / "
-            << besieged[besieged.size() * 9 / 10] << " / " << p99(besieged) << " ms; " << answered
-            << " siege requests answered\n";
-  EXPECT_GE(answered, 16);
-  EXPECT_LT(p99(besieged), 100 + p99(quiet))
-      << "quiet p50 " << quiet[quiet.size() / 2] << " ms, besieged p50 "
-      << besieged[besieged.size() / 2] << " ms, " << answered << " siege requests answered";
+  for (const Siege& siege : sieges) {
+    std::atomic<bool> besieging = true;
+    std::atomic<int> answered = 0;
+    std::vector<std::thread> connections;
+    for (int connection = 0; connection < 16; ++connection) {
+      connections.emplace_back([&, connection] {
+        for (int i = 0; besieging; ++i) {
+          const auto [path, form] = siege.request(connection, i);
+          answered += Wire{Port(), "127.0.0.2"}.Whole(path, form).starts_with("HTTP/1.1 ");
+        }
+      });
+    }
+    std::this_thread::sleep_for(500ms);
+    const std::vector<double> besieged = Pushes(ann, 150);
+    besieging = false;
+    for (auto& thread : connections) thread.join();
+    std::cout << siege.what << ": a push quiet, p50 / p99: " << quiet[quiet.size() / 2] << " / "
+              << p99(quiet) << " ms; besieged, p50 / p90 / p99: " << besieged[besieged.size() / 2]
+              << " / " << besieged[besieged.size() * 9 / 10] << " / " << p99(besieged) << " ms; "
+              << answered << " siege requests answered\n";
+    EXPECT_GE(answered, 16) << siege.what;
+    EXPECT_LT(p99(besieged), 100 + p99(quiet))
+        << siege.what << ": quiet p50 " << quiet[quiet.size() / 2] << " ms, besieged p50 "
+        << besieged[besieged.size() / 2] << " ms, " << answered << " siege requests answered";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, HttpUnderSiege, test::kBothDatabases);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/storage/Json.h"
@@ -63,6 +64,34 @@ const ProductId* const kCatalogue[] = {
     &IAP_SeasonPassSale,
 };
 
+/// The payments granted that the store has not yet heard were: on the device alone, written in the
+/// frame of the grant. The ledger keeps by their ids only its newest payments, so a store that
+/// delivers a backlog again after a kill would find the older ones gone from it, and each one
+/// granted again would push the next out of it.
+constexpr char kGrantedKey[] = "IapGrantedUnconfirmed";
+
+engine::Json GrantedUnconfirmed() {
+  const auto kept = engine::Json::TryParse(Prefs::GetString(kGrantedKey));
+  return kept && kept->IsArray() ? *kept : engine::Json{engine::Json::Array{}};
+}
+
+bool IsGrantedUnconfirmed(const std::string& transactionId) {
+  const engine::Json granted = GrantedUnconfirmed();
+  return std::ranges::any_of(granted.AsArray(),
+                             [&](const engine::Json& id) { return id.Text() == transactionId; });
+}
+
+void KeepGranted(const std::string& transactionId, bool isGranted) {
+  const engine::Json granted = GrantedUnconfirmed();
+  engine::Json::Array ids;
+  for (const engine::Json& id : granted.AsArray()) {
+    if (id.Text() != transactionId) ids.push_back(id);
+  }
+  if (isGranted) ids.emplace_back(transactionId);
+  if (ids.empty()) return Prefs::DeleteKey(kGrantedKey);
+  Prefs::SetString(kGrantedKey, engine::Json{std::move(ids)}.Dump());
+}
+
 }  // namespace
 
 void IAPControler::OnCreated() {
@@ -112,6 +141,7 @@ void IAPControler::ConfirmSaved() {
   std::erase_if(confirmations, [this](const Confirmation& confirmation) {
     if (!Prefs::IsSpared(confirmation.mark)) return false;
     store->Confirm(confirmation.transactionId);
+    KeepGranted(confirmation.transactionId, false);
     return true;
   });
 }
@@ -194,7 +224,8 @@ void IAPControler::BuyProductID(const std::string& productId, Action onSuccess) 
 }
 
 void IAPControler::ProcessPurchase(const platform::StorePayment& payment) {
-  if (DataSyncUtils::IsInLedger(payment.transactionId)) {
+  if (DataSyncUtils::IsInLedger(payment.transactionId) ||
+      IsGrantedUnconfirmed(payment.transactionId)) {
     // Granted before a kill: the save has it, so only the store is still to be told.
     Confirm(payment.transactionId);
     return;
@@ -203,6 +234,7 @@ void IAPControler::ProcessPurchase(const platform::StorePayment& payment) {
   // save that the player takes from another device is granted what it lacks of it, and the other
   // device reads in it what the payment changed.
   DataSyncUtils::NotePayment(payment.transactionId, payment.storeId, [&] { Grant(payment); });
+  KeepGranted(payment.transactionId, true);
   Confirm(payment.transactionId);
   GameSetting::RemoveLoadAds();
 }

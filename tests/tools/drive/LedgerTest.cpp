@@ -426,6 +426,47 @@ TEST_P(Payments, APackTheStoreWasToldOfSurvivesTheLossOfTheSave) {
   }
 }
 
+// The spare copy of Ann's save cannot be written (a folder stands in its place), so the store is
+// never told of the forty packs that it delivers: more than the ledger keeps by their ids. Once
+// the copy can be written again, the store delivers them all again as she starts: each is on her
+// save once, and so on Bob's and the server's after a restart of each.
+TEST_P(Payments, PacksTheStoreDeliversAgainAreGrantedOnceHoweverMany) {
+  constexpr int kPacks = 40;
+  const int64_t account = OneAccountOnTwoDevices();
+  const int pack = Do(fmt::format("ann: store pack {}", kGemPack))["gems"].AsInt();
+  Do("stop ann");
+  fs::remove(File("save.good.db"));
+  fs::create_directory(File("save.good.db"));
+  Do("start ann");
+  players->ClearPopups("ann");
+  Progress paid = OnDevice("ann");
+  paid.gems += kPacks * pack;
+  DeliverPacks(kPacks);
+  EXPECT_EQ(OnDevice("ann"), paid);
+  EXPECT_EQ(Unconfirmed(), size_t(kPacks));
+
+  Do("stop ann");
+  fs::remove(File("save.good.db"));
+  Do("start ann");
+  Do("ann: wait 10");
+  BackToTheMap("ann");
+  EXPECT_EQ(Unconfirmed(), 0u);
+  EXPECT_EQ(OnDevice("ann"), paid);
+  EXPECT_EQ(PaymentsIn(players->Stored("ann", kLedger)), kPacks);
+  EXPECT_TRUE(players->Eventually(
+      "ann", [&] { return OnServer(account) == paid; }, std::chrono::seconds{20}));
+  for (const char* game : {"bob", "ann"}) {
+    SCOPED_TRACE(game);
+    players->Restart(game);
+    Do(fmt::format("{}: wait 8", game));
+    EXPECT_FALSE(IsAsked(game));
+    BackToTheMap(game);
+    EXPECT_EQ(OnDevice(game), paid);
+  }
+  EXPECT_EQ(OnServer(account), paid);
+  EXPECT_EQ(PaymentsIn(ServerStore(account, kLedger)), kPacks);
+}
+
 // Ann's endless hearts are running when Bob wins on and is killed; Ann, playing on, takes his save.
 // What her game writes on the save it took, its reload too, is hers to push: once her device says
 // that nothing is unpushed, the server holds her save as she does, member by member.

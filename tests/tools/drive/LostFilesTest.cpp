@@ -4,23 +4,36 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/storage/Json.h"
 #include "tests/support/drive/OneAccount.h"
 
 namespace tools {
 namespace {
 
 namespace fs = std::filesystem;
+using engine::Json;
 
-/// A device whose save files are all lost while the game is down, as a wiped phone's are, while
-/// the device is still bound to the account: the save begun anew takes the account's at once, and
-/// from then on the device syncs as any other does.
+/// A device whose save files are lost while the game is down, or go back to an older state, while
+/// the device is still bound to the account: it takes what the account holds of hers, and from
+/// then on syncs as any other device does.
 class LostFiles : public OneAccount {
  protected:
+  fs::path Folder(std::string_view game) const { return players->Folder() / game; }
+
+  /// The save's files, copied to or from `aside` while the game is down.
+  void CopySave(const fs::path& from, const fs::path& to) {
+    fs::create_directories(to);
+    for (const char* name : {"save.db", "save.db-wal", "save.db-shm", "save.good.db"}) {
+      fs::remove(to / name);
+      if (fs::exists(from / name)) fs::copy_file(from / name, to / name);
+    }
+  }
+
   /// The game killed, and the save, its journal and its good copy gone.
   void LoseBothFiles(std::string_view game) {
     Do(fmt::format("kill {}", game));
     for (const char* name : {"save.db", "save.db-wal", "save.db-shm", "save.good.db"}) {
-      fs::remove(players->Folder() / game / name);
+      fs::remove(Folder(game) / name);
     }
   }
 
@@ -73,6 +86,46 @@ TEST_P(LostFiles, TheAccountsSaveComesBeforeTheFirstLessonAndTheDeviceSyncsOn) {
   EXPECT_FALSE(IsAsked("ann"));
   BackToTheMap("ann");
   EXPECT_EQ(OnDevice("ann"), won);
+  ExpectNoProblems();
+}
+
+// The save goes back to a state that holds her win but not its answer, which a later frame of the
+// journal held: measured against the copy that went back with it, her win reads as her own and the
+// one she pushed after it as the server's. She is not asked, and keeps both.
+TEST_P(LostFiles, ASaveThatWentBackWithItsCopyTakesHerLaterWinsUnasked) {
+  const int64_t account = OneAccountOnTwoDevices();
+  ASSERT_TRUE(players->Eventually("bob", [&] { return OnServer(account) == OnDevice("bob"); }));
+  players->Restart("ann");
+  Do("ann: wait 8");
+  const std::string copyBeforeTheWin = Do("ann: get SyncAcknowledged").Text();
+  ASSERT_FALSE(copyBeforeTheWin.empty());
+  WinNextLevel("ann", 4);
+  ASSERT_TRUE(players->Eventually("ann", [&] { return OnServer(account).unlocked == 5; }));
+  Do("stop ann");
+  const fs::path aside = players->Folder() / "aside";
+  CopySave(Folder("ann"), aside);
+
+  Do("start ann");
+  players->ClearPopups("ann");
+  WinNextLevel("ann", 5);
+  const Progress hers = OnDevice("ann");
+  ASSERT_TRUE(players->Eventually("ann", [&] { return OnServer(account) == hers; }));
+  Do("stop ann");
+
+  CopySave(aside, Folder("ann"));
+  Do("start ann");
+  Do(fmt::format("ann: set SyncAcknowledged {}", Json{copyBeforeTheWin}.Dump()));
+  Do("ann: set SyncRestored 1");
+  Do("ann: wait 8");
+  EXPECT_FALSE(IsAsked("ann"));
+  BackToTheMap("ann");
+  EXPECT_EQ(OnDevice("ann"), hers);
+  EXPECT_EQ(OnServer(account), hers);
+  players->Restart("ann");
+  Do("ann: wait 8");
+  EXPECT_FALSE(IsAsked("ann"));
+  EXPECT_EQ(OnDevice("ann"), hers);
+  EXPECT_EQ(OnServer(account), hers);
   ExpectNoProblems();
 }
 

@@ -149,6 +149,8 @@ class APIServerManager final : public Singleton<APIServerManager> {
     bool leftOut = false;                              ///< Without a store that the server refused.
   };
   Routine PushOnceSaved(Push push);
+  /// `SettleBegunAnew` once the level on screen is over.
+  Routine SettleAfterLevel(APILoginResult login);
   /// `DoChooseData` once the level on screen is over.
   Routine ChooseAfterLevel(std::string allDatas, engine::Json dataResponse,
                            std::function<void()> callBack, int userId);

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/net/Http.h"
+#include "engine/scene/Scenes.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/Settings.h"
@@ -140,6 +141,12 @@ void APIServerManager::SettleBegunAnew(const APILoginResult& login) {
                  Weak([this, kept] { CompleteDeviceLogin(kept); }), login.userId);
     return StopSyncAfterSeconds();
   }
+  // Never under a level, which would end on a save that is not the one it began on: the answer
+  // of a login that the start sent may come once the first lesson has begun.
+  if (Scenes::ActiveIndex() == GameConstan::id_MainScene) {
+    StartRoutine(SettleAfterLevel(login));
+    return;
+  }
   Log::Info("The save was begun anew: the account's save is taken");
   CompleteDeviceLogin(login);
   APILoginResult pull = login;
@@ -147,6 +154,11 @@ void APIServerManager::SettleBegunAnew(const APILoginResult& login) {
   pull.needPull = 1;
   ApplyLoginFlags(pull, false);
   DoSyncAfterSeconds();
+}
+
+Routine APIServerManager::SettleAfterLevel(APILoginResult login) {
+  co_await Until([] { return Scenes::ActiveIndex() != GameConstan::id_MainScene; });
+  SettleBegunAnew(login);
 }
 
 // The server sees the device that last pushed and asks for no pull, yet what she made after the

@@ -473,6 +473,13 @@ Keep Weigh(std::string_view allData, int userId, const Json& versions) {
   const Json* acknowledged = AcknowledgedStores(known, userId);
   if (!acknowledged) return ByContent(WholeSaveStores(), save);
   if (LostWrites(save, *acknowledged, versions)) return AfterLostWrites(save, *acknowledged);
+  // A save that went back to an older state took its copy back with it: measured against that,
+  // what this device pushed after the state reads as the server's progress, and what the state
+  // holds that was pushed reads as her own. Where this save counts no push beyond the server's,
+  // the server holds all that it pushed, and the two are weighed by content.
+  if (IsRestored() && !ClockHasBeyond(LocalClock(), ClockOf(save))) {
+    return ByContent(WholeSaveStores(), save);
+  }
   const bool theirs = ServerMadeProgress(allData, userId);
   if (!theirs) return Keep::kLocal;
   return HasProgressOfItsOwn() ? Keep::kAsk : Keep::kServer;

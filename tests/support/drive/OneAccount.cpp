@@ -79,6 +79,9 @@ int64_t OneAccount::OneAccountOnTwoDevices() {
 }
 
 int OneAccount::BuyGems(std::string_view game) {
+  // What the map opens by itself once it is at rest, such as the day's calendar, may come after
+  // the last look: she closes it before she goes to the shop.
+  players->ClearPopups(game);
   const int before = OnDevice(game).gems;
   players->TapUntil(game, "btnGems", "tabGem");
   players->TapUntil(game, players->Find(game, "gemPack1/btnBuy"), "TestStoreSheet/sheet/btnBuy");

@@ -1,0 +1,135 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/storage/Json.h"
+#include "tests/support/drive/OneAccount.h"
+
+namespace tools {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Json;
+
+/// A device whose save files are lost while the game is down, or go back to an older state, while
+/// the device is still bound to the account: it takes what the account holds of hers, and from
+/// then on syncs as any other device does.
+class LostFiles : public OneAccount {
+ protected:
+  fs::path Folder(std::string_view game) const { return players->Folder() / game; }
+
+  /// The save's files, copied to or from `aside` while the game is down.
+  void CopySave(const fs::path& from, const fs::path& to) {
+    fs::create_directories(to);
+    for (const char* name : {"save.db", "save.db-wal", "save.db-shm", "save.good.db"}) {
+      fs::remove(to / name);
+      if (fs::exists(from / name)) fs::copy_file(from / name, to / name);
+    }
+  }
+
+  /// The game killed, and the save, its journal and its good copy gone.
+  void LoseBothFiles(std::string_view game) {
+    Do(fmt::format("kill {}", game));
+    for (const char* name : {"save.db", "save.db-wal", "save.db-shm", "save.good.db"}) {
+      fs::remove(Folder(game) / name);
+    }
+  }
+
+  /// Nothing on the device that the server has not seen, as the device itself tells it.
+  bool ReadsAsSynced(std::string_view game) {
+    return players->Eventually(
+        game, [&] { return players->Pref(game, "SyncUnpushed") == 0; }, std::chrono::seconds{30});
+  }
+};
+
+TEST_P(LostFiles, TheAccountsSaveComesBeforeTheFirstLessonAndTheDeviceSyncsOn) {
+  const int64_t account = OneAccountOnTwoDevices();
+  ASSERT_TRUE(players->Eventually("bob", [&] { return OnServer(account) == OnDevice("bob"); }));
+  const Progress held = OnServer(account);
+
+  for (const char* last : {"bob", "ann"}) {
+    SCOPED_TRACE(fmt::format("{} pushed last", last));
+    // The other device started and pushed since, or did not.
+    if (std::string_view{last} == "ann") {
+      players->Restart("ann");
+      Do("ann: wait 8");
+      ASSERT_TRUE(ReadsAsSynced("ann"));
+    }
+    LoseBothFiles("bob");
+    Do("start bob");
+    // Her own map, not the kitchen of a new player's first lesson.
+    EXPECT_TRUE(players->Answer("bob: until LevelMap 20")["ok"].AsBool());
+    EXPECT_EQ(players->Count("bob", "ButtonPause"), 0);
+    EXPECT_EQ(players->Pref("bob", "SyncUserId"), account);
+    BackToTheMap("bob");
+    EXPECT_EQ(OnDevice("bob"), held);
+    EXPECT_TRUE(ReadsAsSynced("bob"));
+    players->Restart("bob");
+    Do("bob: wait 8");
+    EXPECT_FALSE(IsAsked("bob"));
+    EXPECT_TRUE(ReadsAsSynced("bob"));
+    EXPECT_EQ(OnDevice("bob"), held);
+    EXPECT_EQ(OnServer(account), held);
+  }
+
+  // What he wins on it next reaches the server, and Ann, unasked.
+  WinNextLevel("bob", held.unlocked);
+  const Progress won = OnDevice("bob");
+  EXPECT_GT(won.unlocked, held.unlocked);
+  EXPECT_TRUE(players->Eventually(
+      "bob", [&] { return OnServer(account) == won; }, std::chrono::seconds{20}));
+  EXPECT_TRUE(ReadsAsSynced("bob"));
+  players->Restart("ann");
+  Do("ann: wait 8");
+  EXPECT_FALSE(IsAsked("ann"));
+  BackToTheMap("ann");
+  EXPECT_EQ(OnDevice("ann"), won);
+  ExpectNoProblems();
+}
+
+// The save goes back to a state that holds her win but not its answer, which a later frame of the
+// journal held: measured against the copy that went back with it, her win reads as her own and the
+// one she pushed after it as the server's. She is not asked, and keeps both.
+TEST_P(LostFiles, ASaveThatWentBackWithItsCopyTakesHerLaterWinsUnasked) {
+  const int64_t account = OneAccountOnTwoDevices();
+  ASSERT_TRUE(players->Eventually("bob", [&] { return OnServer(account) == OnDevice("bob"); }));
+  players->Restart("ann");
+  Do("ann: wait 8");
+  const std::string copyBeforeTheWin = Do("ann: get SyncAcknowledged").Text();
+  ASSERT_FALSE(copyBeforeTheWin.empty());
+  WinNextLevel("ann", 4);
+  ASSERT_TRUE(players->Eventually("ann", [&] { return OnServer(account).unlocked == 5; }));
+  Do("stop ann");
+  const fs::path aside = players->Folder() / "aside";
+  CopySave(Folder("ann"), aside);
+
+  Do("start ann");
+  players->ClearPopups("ann");
+  WinNextLevel("ann", 5);
+  const Progress hers = OnDevice("ann");
+  ASSERT_TRUE(players->Eventually("ann", [&] { return OnServer(account) == hers; }));
+  Do("stop ann");
+
+  CopySave(aside, Folder("ann"));
+  Do("start ann");
+  Do(fmt::format("ann: set SyncAcknowledged {}", Json{copyBeforeTheWin}.Dump()));
+  Do("ann: set SyncRestored 1");
+  Do("ann: wait 8");
+  EXPECT_FALSE(IsAsked("ann"));
+  BackToTheMap("ann");
+  EXPECT_EQ(OnDevice("ann"), hers);
+  EXPECT_EQ(OnServer(account), hers);
+  players->Restart("ann");
+  Do("ann: wait 8");
+  EXPECT_FALSE(IsAsked("ann"));
+  EXPECT_EQ(OnDevice("ann"), hers);
+  EXPECT_EQ(OnServer(account), hers);
+  ExpectNoProblems();
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, LostFiles, test::kBothDatabases);
+
+}  // namespace
+}  // namespace tools

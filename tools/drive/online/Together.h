@@ -70,6 +70,10 @@ class GameProcess {
   engine::Json Do(std::string_view command);
 
   const Options& Settings() const { return options; }
+  /// For the next start, such as another "--now" after a restart that the clock went on through.
+  void SetArguments(std::vector<std::string> arguments) {
+    options.arguments = std::move(arguments);
+  }
 
  private:
   Options options;

@@ -1,0 +1,535 @@
+#include "tools/drive/model/SaveModel.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <map>
+#include <ostream>
+#include <thread>
+
+#include "engine/storage/Files.h"
+#include "tools/drive/model/Account.h"
+#include "tools/drive/model/Disk.h"
+
+namespace tools {
+namespace {
+
+using engine::Json;
+using Act = Step::Act;
+using namespace std::chrono_literals;
+
+/// The server's caps on one store and on a whole save, in characters: a store that nears them is
+/// one purchase or a few years away from a push that is refused.
+constexpr size_t kStoreCap = 65536, kSaveCap = 262144;
+constexpr size_t kNearCap = 4;  ///< What "near" is: past a quarter of the cap.
+constexpr int kGemsGift = 15, kCoinsGift = 14;
+
+/// A store's text in one form whatever side holds it: keys sorted, a record as the array of its
+/// fields, and numbers that the server may keep as text read as numbers.
+Json SameForm(std::string_view text) {
+  const auto parsed = Json::TryParse(text);
+  if (!parsed) return Json{std::string{text}};
+  if (!parsed->IsObject()) return *parsed;
+  std::vector<Json::Member> members;
+  for (const auto& [name, value] : parsed->AsObject()) {
+    Json member = value;
+    if (member.IsObject() && member.Has("id")) {
+      Json::Array fields;
+      for (const auto& [field, held] : member.AsObject()) fields.push_back(held);
+      member = fields;
+    }
+    if (member.IsArray()) {
+      Json::Array items;
+      for (const Json& item : member.AsArray()) {
+        const auto number = item.IsString() ? Json::TryParse(item.AsString()) : std::nullopt;
+        items.push_back(number && number->IsNumber() ? *number : item);
+      }
+      member = items;
+    }
+    members.emplace_back(name, member);
+  }
+  std::ranges::sort(members, {}, &Json::Member::first);
+  return Json{members};
+}
+
+/// The amounts of a mail's gift, by kind.
+std::map<int, int> GiftOf(std::string_view text) {
+  std::map<int, int> amounts;
+  const auto gift = Json::TryParse(text);
+  if (!gift || !gift->IsArray()) return amounts;
+  for (const Json& reward : gift->AsArray()) {
+    amounts[reward["type"].IntOr(-1)] += reward["quantity"].IntOr(0);
+  }
+  return amounts;
+}
+
+bool Has(const Sequence& steps, Act act, std::initializer_list<int> whats = {}) {
+  return std::ranges::any_of(steps, [&](const Step& step) {
+    return step.act == act &&
+           (whats.size() == 0 || std::ranges::find(whats, step.what) != whats.end());
+  });
+}
+
+/// Whether each step and what the copies hold is told on the error stream.
+bool Traced() { return std::getenv("MODEL_TRACE") != nullptr; }
+
+std::string NameOf(std::string_view failure) {
+  return std::string{failure.substr(0, failure.find(':'))};
+}
+
+}  // namespace
+
+/// One sequence being played: its steps, and what the model expects of the games as they go.
+class Playing {
+ public:
+  Playing(Account& account, const Holdings& start, std::vector<std::string>& broken)
+      : account{account}, start{start}, ackFloor{start.unlocked}, broken{broken} {}
+
+  void Apply(const Step& step);
+  void Settle(int side);
+  void Check();
+  /// After each step: a choice that opened is judged as it opens.
+  void WatchTheChoice();
+
+ private:
+  Player& Running(int device);
+  void Acknowledge(int device);
+  /// Both games restarted, online, and synced until neither holds anything unpushed.
+  void SettleRound(int side);
+  void Break(std::string_view invariant, std::string what) {
+    broken.push_back(fmt::format("{}: {}", invariant, what));
+  }
+
+  Account& account;
+  const Holdings& start;
+  int ackFloor;
+  bool won[2] = {false, false};
+  bool asked[2] = {false, false};
+  bool joined = false;  ///< A join opens the choice as the account's own question.
+  bool restored = false;
+  std::vector<std::string>& broken;
+};
+
+Player& Playing::Running(int device) {
+  account.Start(device);
+  return account.Device(device);
+}
+
+void Playing::Acknowledge(int device) {
+  if (account.offline[device] || !account.ServerUp()) return;
+  Player& player = account.Device(device);
+  const int unlocked = player.Read().unlocked;
+  for (int tries = 0; tries < 40; ++tries) {
+    const auto world = account.ServerStore("world1_i");
+    const Json parsed = Json::TryParse(world.value_or("{}")).value_or(Json::Object{});
+    if (HoldingsOf({}, parsed, {}).unlocked >= unlocked) {
+      ackFloor = std::max(ackFloor, unlocked);
+      return;
+    }
+    if (player.IsAsked()) return;
+    player.Do("wait 0.5");
+    std::this_thread::sleep_for(50ms);
+  }
+}
+
+void Playing::Apply(const Step& step) {
+  const int d = step.device;
+  switch (step.act) {
+    case Act::Win:
+      if (Running(d).WinNext()) {
+        won[d] = true;
+        Acknowledge(d);
+      }
+      break;
+    case Act::Lose:
+      Running(d).LoseNext();
+      break;
+    case Act::Buy: {
+      Player& player = Running(d);
+      // A game just started has its store up within a few seconds.
+      const std::string deliver = fmt::format("store deliver {}", kProducts.at(step.what));
+      for (int tries = 0; tries < 10 && !player.Send(deliver)["ok"].AsBool(); ++tries) {
+        player.Do("wait 1");
+      }
+      player.Do("wait 3");
+      player.ReachMap();
+      break;
+    }
+    case Act::BuyInShop: {
+      constexpr const char* kAnswers[] = {"buy", "late 1", "fail-then-pay 1", "pending"};
+      Running(d).BuyInShop(kAnswers[step.salt % 4]);
+      break;
+    }
+    case Act::Mail:
+      account.Operator({"mail", "--to", std::to_string(account.UserId()), "--type", "1", "--title",
+                        "A gift", "--gift",
+                        fmt::format(R"([{{"type":{},"quantity":{},"map_id":0}},)"
+                                    R"({{"type":{},"quantity":{},"map_id":0}}])",
+                                    kGemsGift, step.amount, kCoinsGift, step.amount * 10)});
+      break;
+    case Act::Claim:
+      Running(d).ClaimMail();
+      break;
+    case Act::Offline:
+    case Act::Online:
+      account.offline[d] = step.act == Act::Offline;
+      Running(d).Do(step.act == Act::Offline ? "online off" : "online on");
+      break;
+    case Act::Play:
+      Running(d).Do(fmt::format("wait {}", step.amount));
+      break;
+    case Act::Kill:
+      Running(d).Do(fmt::format("wait {}", step.amount / 10.0));
+      account.ReadClock(d);
+      account.Kill(d);
+      break;
+    case Act::Restart:
+      Running(d);
+      account.Stop(d);
+      Running(d).ReachMap();
+      break;
+    case Act::Damage:
+      if (account.Device(d).IsRunning()) {
+        account.ReadClock(d);
+        account.Kill(d);
+      }
+      Damage(account.DeviceFolder(d), static_cast<Step::Hit>(step.what), step.salt);
+      break;
+    case Act::Clock:
+      Running(d).Do(fmt::format("skip {}", step.amount * 60));
+      account.ClockOf(d).off += step.amount * 60;
+      break;
+    case Act::ServerKill:
+      account.Server().Kill();
+      break;
+    case Act::ServerStart:
+      account.Server().Start();
+      break;
+    case Act::ServerBackup:
+      account.BackUpServer();
+      break;
+    case Act::ServerRestore:
+      account.RestoreServer();
+      restored = true;
+      break;
+    case Act::Join: {
+      Player& player = Running(d);
+      Running(0);
+      const std::string code = account.AccountCode();
+      joined = true;
+      player.JoinWithCode(code);
+      break;
+    }
+    case Act::Choose: {
+      if (!account.Device(d).IsRunning()) break;
+      Player& player = account.Device(d);
+      if (!player.IsAsked()) break;
+      const auto own = player.NumberIn("localDataItemUI/Image/Image/txtLevel");
+      const auto theirs = player.NumberIn("serverDataItemUI/Image/Image/txtLevel");
+      if (player.Choose(step.what == 0 ? "local" : "server")) {
+        // What the player chose not to keep is hers to drop, acknowledged or not.
+        const auto kept = step.what == 0 ? own : theirs;
+        if (kept) ackFloor = *kept;
+        asked[d] = false;
+      }
+      break;
+    }
+  }
+  for (int device = 0; device < 2; ++device) account.ReadClock(device);
+}
+
+void Playing::WatchTheChoice() {
+  for (int device = 0; device < 2; ++device) {
+    if (!account.Device(device).IsRunning()) continue;
+    const bool now = account.Device(device).IsAsked();
+    if (now && !asked[device] && !(won[0] && won[1]) && !joined && !restored) {
+      Break("choice without a conflict",
+            fmt::format("{} was asked after wins on {}", kDeviceNames[device],
+                        won[0]   ? "Ann alone"
+                        : won[1] ? "Bob alone"
+                                 : "neither device"));
+    }
+    asked[device] = now;
+  }
+}
+
+void Playing::SettleRound(int side) {
+  for (int device = 0; device < 2; ++device) {
+    account.Stop(device);
+    account.offline[device] = false;
+    Running(device).ReachMap(20);
+  }
+  int quiet = 0;
+  for (int tries = 0; tries < 40 && quiet < 2; ++tries) {
+    bool still = true;
+    for (int device = 0; device < 2; ++device) {
+      Player& player = account.Device(device);
+      if (player.IsAsked()) {
+        const auto own = player.NumberIn("localDataItemUI/Image/Image/txtLevel");
+        const auto theirs = player.NumberIn("serverDataItemUI/Image/Image/txtLevel");
+        WatchTheChoice();
+        player.Choose(side == 0 ? "local" : "server");
+        const auto kept = side == 0 ? own : theirs;
+        if (kept) ackFloor = *kept;
+        asked[device] = false;
+        still = false;
+      }
+      player.Do("wait 2");
+      if (player.Pref("SyncUnpushed") != 0) still = false;
+    }
+    quiet = still ? quiet + 1 : 0;
+    std::this_thread::sleep_for(100ms);
+  }
+  if (quiet < 2) Break("settles", "the games never synced until neither held anything unpushed");
+}
+
+void Playing::Settle(int side) {
+  account.Server().Start();
+  for (int device = 0; device < 2; ++device) {
+    Player& player = Running(device);
+    // She sets her clock right again.
+    Account::Clock& clock = account.ClockOf(device);
+    if (clock.off != 0) player.Do(fmt::format("skip {}", -clock.off));
+    clock.off = 0;
+    account.ReadClock(device);
+  }
+  // The first round lets each push what it holds; the second has each pull what the other pushed.
+  SettleRound(side);
+  SettleRound(side);
+}
+
+void Playing::Check() {
+  const auto charged = account.Charged();
+  std::map<std::string, Json> packs;
+  Player& ann = account.Device(0);
+  int gems = start.gems, coins = start.coins;
+  std::map<std::string, int> boosts = start.boosts;
+  for (const auto& [id, product] : charged) {
+    if (start.ledger.contains(id)) continue;
+    if (!packs.contains(product)) packs[product] = ann.Do("store pack " + product);
+    const Json& pack = packs[product];
+    gems += pack["gems"].IntOr(0);
+    coins += pack["coins"].IntOr(0);
+    for (const auto& [boost, count] : pack["boosts"].AsObject()) boosts[boost] += count.AsInt();
+  }
+  for (const auto& [mail, gift] : account.ClaimedGifts()) {
+    const auto amounts = GiftOf(gift);
+    gems += amounts.contains(kGemsGift) ? amounts.at(kGemsGift) : 0;
+    coins += amounts.contains(kCoinsGift) ? amounts.at(kCoinsGift) : 0;
+  }
+  const auto store = [&](std::string_view name) {
+    return Json::TryParse(account.ServerStore(name).value_or("{}")).value_or(Json::Object{});
+  };
+  const std::pair<std::string, Holdings> copies[] = {
+      {"Ann", account.Device(0).Read()},
+      {"Bob", account.Device(1).Read()},
+      {"the server", HoldingsOf(store("cr_i"), store("world1_i"), store("IAP_TRANSACTIONS"))}};
+  for (const auto& [copy, held] : copies) {
+    for (const auto& [id, product] : charged) {
+      if (!held.ledger.contains(id))
+        Break("every pack charged is on every copy",
+              fmt::format("{} lacks {} ({})", copy, id, product));
+    }
+    for (const auto& [id, product] : held.ledger) {
+      if (std::ranges::find(charged, id, &std::pair<std::string, std::string>::first) ==
+          charged.end())
+        Break("nothing pushed that did not read",
+              fmt::format("{}'s ledger holds {}, which no store charged", copy, id));
+    }
+    if (held.gems != gems)
+      Break("every pack gives all it holds, once",
+            fmt::format("{} holds {} gems, not {}", copy, held.gems, gems));
+    for (const auto& [boost, count] : boosts) {
+      const int holds = held.boosts.contains(boost) ? held.boosts.at(boost) : 0;
+      if (holds < count)
+        Break("every pack gives all it holds, once",
+              fmt::format("{} holds {} of {}, not {}", copy, holds, boost, count));
+    }
+    if (held.coins < coins)
+      Break("every pack gives all it holds, once",
+            fmt::format("{} holds {} coins, under the {} that packs and mail gave", copy,
+                        held.coins, coins));
+    if (held.unlocked < ackFloor)
+      Break("every acknowledged win is kept",
+            fmt::format("{} is at level {}, under the {} acknowledged", copy, held.unlocked,
+                        ackFloor));
+  }
+  if (Traced()) {
+    fmt::print(stderr, "  expected {} gems, {} coins or more, level {} or more, {} payments\n",
+               gems, coins, ackFloor, charged.size());
+    for (const auto& [copy, held] : copies) fmt::print(stderr, "  {}: {}\n", copy, held.Text());
+  }
+  if (!(copies[0].second == copies[1].second && copies[1].second == copies[2].second)) {
+    Break("the devices and the server agree",
+          fmt::format("Ann {}; Bob {}; the server {}", copies[0].second.Text(),
+                      copies[1].second.Text(), copies[2].second.Text()));
+  }
+  size_t whole = 0;
+  for (const auto& [name, body] : account.ServerStores()) {
+    whole += body.size();
+    if (body.size() > kStoreCap / kNearCap)
+      Break("no store nears the caps", fmt::format("{} holds {} characters", name, body.size()));
+    for (int device = 0; device < 2; ++device) {
+      const Json held = account.Device(device).Do("get " + name);
+      if (SameForm(held.IsString() ? held.AsString() : held.Dump()) != SameForm(body)) {
+        Break("the devices and the server agree",
+              fmt::format("{} differs on {}: {} against the server's {}", name,
+                          kDeviceNames[device], held.Text().substr(0, 300), body.substr(0, 300)));
+      }
+    }
+  }
+  if (whole > kSaveCap / kNearCap)
+    Break("no store nears the caps", fmt::format("the save holds {} characters", whole));
+}
+
+SaveModel::SaveModel(Options options) : options{std::move(options)} {}
+
+SaveModel::~SaveModel() = default;
+
+SaveModel::Outcome SaveModel::Play(const Sequence& sequence) {
+  Outcome outcome;
+  account->BackToStart();
+  std::vector<std::string> broken;
+  Playing playing{*account, account->StartHoldings(), broken};
+  try {
+    for (const Step& step : sequence) {
+      if (Traced()) fmt::print(stderr, "  {}\n", step.Text());
+      playing.Apply(step);
+      playing.WatchTheChoice();
+      ++outcome.steps;
+    }
+    playing.Settle(static_cast<int>(sequence.size() % 2));
+    playing.Check();
+  } catch (const std::exception& error) {
+    broken.push_back(fmt::format("the games play on: {}", error.what()));
+  }
+  for (const std::string& failure : broken) {
+    const std::string known = KnownAs(failure, sequence);
+    (known.empty() ? outcome.broken : outcome.known)
+        .push_back(known.empty() ? failure : fmt::format("{} [known: {}]", failure, known));
+  }
+  return outcome;
+}
+
+std::string SaveModel::KnownAs(std::string_view failure, const Sequence& steps) const {
+  struct Rule {
+    std::string_view name;
+    std::string_view invariant;
+    bool (*applies)(const Sequence&);
+  };
+  static constexpr Rule kRules[] = {
+      // A pack granted, then the save fell back to its good copy.
+      {"pack-lost-on-fallback", "every pack charged is on every copy",
+       [](const Sequence& s) {
+         return Has(s, Act::Damage,
+                    {Step::SaveFile, Step::BothFiles, Step::JournalHeader, Step::JournalMiddle,
+                     Step::JournalTail});
+       }},
+      {"pack-lost-on-fallback", "every pack gives all it holds, once",
+       [](const Sequence& s) {
+         return Has(s, Act::Damage,
+                    {Step::SaveFile, Step::BothFiles, Step::JournalHeader, Step::JournalMiddle,
+                     Step::JournalTail});
+       }},
+      {"damaged-ledger-read-as-ids", "nothing pushed that did not read",
+       [](const Sequence& s) { return Has(s, Act::Damage, {Step::Ledger}); }},
+      {"damaged-ledger-read-as-ids", "every pack charged is on every copy",
+       [](const Sequence& s) { return Has(s, Act::Damage, {Step::Ledger}); }},
+      {"restored-server-drops-wins", "every acknowledged win is kept",
+       [](const Sequence& s) { return Has(s, Act::ServerRestore); }},
+      {"no-acknowledged-copy", "choice without a conflict",
+       [](const Sequence& s) { return Has(s, Act::Damage, {Step::Acknowledged}); }},
+  };
+  for (const Rule& rule : kRules) {
+    if (options.known.contains(std::string{rule.name}) && NameOf(failure) == rule.invariant &&
+        rule.applies(steps))
+      return std::string{rule.name};
+  }
+  return {};
+}
+
+Sequence SaveModel::Shrink(const Sequence& failing, const Outcome& first, std::ostream& out) {
+  std::set<std::string> names;
+  for (const std::string& failure : first.broken) names.insert(NameOf(failure));
+  const auto stillFails = [&](const Outcome& outcome) {
+    return std::ranges::any_of(outcome.broken,
+                               [&](const std::string& f) { return names.contains(NameOf(f)); });
+  };
+  Sequence shortest = failing;
+  int replays = 0;
+  for (size_t chunk = std::max<size_t>(1, shortest.size() / 2);
+       chunk >= 1 && replays < options.shrinkReplays;) {
+    bool dropped = false;
+    for (size_t at = 0; at < shortest.size() && replays < options.shrinkReplays; at += chunk) {
+      Sequence candidate = shortest;
+      candidate.erase(candidate.begin() + at,
+                      candidate.begin() + std::min(at + chunk, candidate.size()));
+      if (candidate.empty()) continue;
+      ++replays;
+      if (stillFails(Play(candidate))) {
+        shortest = candidate;
+        dropped = true;
+        out << fmt::format("  still fails with {} steps\n", shortest.size()) << std::flush;
+        break;
+      }
+    }
+    if (!dropped) {
+      if (chunk == 1) break;
+      chunk /= 2;
+    }
+  }
+  return shortest;
+}
+
+bool SaveModel::Run(std::ostream& out) {
+  std::optional<engine::Files::TemporaryFolder> scratch;
+  const std::filesystem::path folder =
+      options.data.empty() ? scratch.emplace().Path() : options.data;
+  account = std::make_unique<Account>(folder, options.database);
+  account->Begin();
+  bool passed = true;
+  int steps = 0, played = 0;
+  const auto began = std::chrono::steady_clock::now();
+  const auto report = [&](std::string_view heading, const Sequence& sequence,
+                          const Outcome& outcome) {
+    out << heading << '\n';
+    for (const Step& step : sequence) out << "    " << step.Text() << '\n';
+    for (const std::string& failure : outcome.broken) out << "  broke " << failure << '\n';
+    for (const std::string& failure : outcome.known) out << "  known " << failure << '\n';
+    out << std::flush;
+  };
+  for (int n = 0; n < options.sequences; ++n) {
+    const uint64_t seed = options.firstSeed + static_cast<uint64_t>(n);
+    Sequence sequence;
+    if (options.steps.empty()) {
+      sequence = SequenceOf(seed);
+    } else {
+      for (const std::string& line : options.steps) sequence.push_back(ParseStep(line));
+    }
+    const Outcome outcome = Play(sequence);
+    steps += outcome.steps;
+    ++played;
+    if (outcome.broken.empty()) {
+      out << fmt::format(
+          "sequence {}: {} steps, held{}\n", seed, sequence.size(),
+          outcome.known.empty() ? "" : fmt::format(" but for {} known", outcome.known.size()));
+      for (const std::string& failure : outcome.known) out << "  known " << failure << '\n';
+      out << std::flush;
+      continue;
+    }
+    passed = false;
+    report(fmt::format("sequence {}: {} steps, broke:", seed, sequence.size()), sequence, outcome);
+    const Sequence shortest = Shrink(sequence, outcome, out);
+    report(fmt::format("sequence {}, the shortest that still fails ({} steps):", seed,
+                       shortest.size()),
+           shortest, Play(shortest));
+  }
+  const double minutes =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count() / 60;
+  out << fmt::format("{} sequences of {:.1f} steps on average, {:.1f} a minute\n", played,
+                     played ? double(steps) / played : 0.0, minutes > 0 ? played / minutes : 0.0);
+  return passed;
+}
+
+}  // namespace tools

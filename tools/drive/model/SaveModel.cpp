@@ -28,6 +28,8 @@ constexpr int kGemsGift = 15, kCoinsGift = 14;
 /// A store's text in one form whatever side holds it: keys sorted, a record as the array of its
 /// fields, and numbers that the server may keep as text read as numbers.
 Json SameForm(std::string_view text) {
+  // A store that a side lacks reads as an empty one: the sync writes none that holds nothing.
+  if (text.empty() || text == "null") return Json::Object{};
   const auto parsed = Json::TryParse(text);
   if (!parsed) return Json{std::string{text}};
   if (!parsed->IsObject()) return *parsed;
@@ -98,6 +100,10 @@ class Playing {
   /// Both games restarted, online, and synced until neither holds anything unpushed.
   void SettleRound(int side);
   void Break(std::string_view invariant, std::string what) {
+    // A damaged member's text may hold any byte; the report is read on a terminal.
+    for (char& c : what) {
+      if (static_cast<unsigned char>(c) < ' ') c = '?';
+    }
     broken.push_back(fmt::format("{}: {}", invariant, what));
   }
 
@@ -109,6 +115,10 @@ class Playing {
   bool joined = false;  ///< A join opens the choice as the account's own question.
   bool restored = false;
   std::vector<std::string>& broken;
+
+ public:
+  /// What the steps did, as opposed to what they tried: wins, payments, choices.
+  std::map<std::string, int> tally;
 };
 
 Player& Playing::Running(int device) {
@@ -138,6 +148,7 @@ void Playing::Apply(const Step& step) {
   switch (step.act) {
     case Act::Win:
       if (Running(d).WinNext()) {
+        ++tally["wins"];
         won[d] = true;
         Acknowledge(d);
       }
@@ -158,7 +169,7 @@ void Playing::Apply(const Step& step) {
     }
     case Act::BuyInShop: {
       constexpr const char* kAnswers[] = {"buy", "late 1", "fail-then-pay 1", "pending"};
-      Running(d).BuyInShop(kAnswers[step.salt % 4]);
+      tally["shop purchases"] += Running(d).BuyInShop(kAnswers[step.salt % 4]);
       break;
     }
     case Act::Mail:
@@ -214,6 +225,8 @@ void Playing::Apply(const Step& step) {
       restored = true;
       break;
     case Act::Join: {
+      // The code comes from the server: with it down, there is none to join with.
+      if (!account.ServerUp()) break;
       Player& player = Running(d);
       Running(0);
       const std::string code = account.AccountCode();
@@ -228,6 +241,7 @@ void Playing::Apply(const Step& step) {
       const auto own = player.NumberIn("localDataItemUI/Image/Image/txtLevel");
       const auto theirs = player.NumberIn("serverDataItemUI/Image/Image/txtLevel");
       if (player.Choose(step.what == 0 ? "local" : "server")) {
+        ++tally["choices"];
         // What the player chose not to keep is hers to drop, acknowledged or not.
         const auto kept = step.what == 0 ? own : theirs;
         if (kept) ackFloor = *kept;
@@ -269,7 +283,7 @@ void Playing::SettleRound(int side) {
         const auto own = player.NumberIn("localDataItemUI/Image/Image/txtLevel");
         const auto theirs = player.NumberIn("serverDataItemUI/Image/Image/txtLevel");
         WatchTheChoice();
-        player.Choose(side == 0 ? "local" : "server");
+        tally["choices"] += player.Choose(side == 0 ? "local" : "server");
         const auto kept = side == 0 ? own : theirs;
         if (kept) ackFloor = *kept;
         asked[device] = false;
@@ -301,6 +315,8 @@ void Playing::Settle(int side) {
 
 void Playing::Check() {
   const auto charged = account.Charged();
+  tally["payments"] = static_cast<int>(charged.size());
+  tally["mail gifts"] = static_cast<int>(account.ClaimedGifts().size());
   std::map<std::string, Json> packs;
   Player& ann = account.Device(0);
   int gems = start.gems, coins = start.coins;
@@ -383,6 +399,23 @@ void Playing::Check() {
     Break("no store nears the caps", fmt::format("the save holds {} characters", whole));
 }
 
+namespace {
+
+/// The first few failures of each invariant, and how many more there were.
+void Tell(std::ostream& out, std::string_view how, const std::vector<std::string>& failures) {
+  constexpr int kShown = 3;
+  std::map<std::string, int> told;
+  for (const std::string& failure : failures) {
+    const int count = ++told[NameOf(failure)];
+    if (count <= kShown) out << "  " << how << ' ' << failure << '\n';
+  }
+  for (const auto& [name, count] : told) {
+    if (count > kShown) out << fmt::format("  {} {}: and {} more\n", how, name, count - kShown);
+  }
+}
+
+}  // namespace
+
 SaveModel::SaveModel(Options options) : options{std::move(options)} {}
 
 SaveModel::~SaveModel() = default;
@@ -404,6 +437,10 @@ SaveModel::Outcome SaveModel::Play(const Sequence& sequence) {
   } catch (const std::exception& error) {
     broken.push_back(fmt::format("the games play on: {}", error.what()));
   }
+  for (const auto& [what, count] : playing.tally) {
+    if (count > 0)
+      outcome.tally += fmt::format("{}{} {}", outcome.tally.empty() ? "" : ", ", count, what);
+  }
   for (const std::string& failure : broken) {
     const std::string known = KnownAs(failure, sequence);
     (known.empty() ? outcome.broken : outcome.known)
@@ -413,36 +450,37 @@ SaveModel::Outcome SaveModel::Play(const Sequence& sequence) {
 }
 
 std::string SaveModel::KnownAs(std::string_view failure, const Sequence& steps) const {
+  constexpr std::string_view kPacks[] = {"every pack charged is on every copy",
+                                         "every pack gives all it holds, once"};
   struct Rule {
     std::string_view name;
-    std::string_view invariant;
+    std::vector<std::string_view> invariants;
     bool (*applies)(const Sequence&);
   };
-  static constexpr Rule kRules[] = {
-      // A pack granted, then the save fell back to its good copy.
-      {"pack-lost-on-fallback", "every pack charged is on every copy",
+  static const Rule kRules[] = {
+      // A pack granted, then the save, or one member of it, fell back to a good copy that was
+      // written before the payment.
+      {"pack-lost-on-fallback",
+       {kPacks[0], kPacks[1]},
        [](const Sequence& s) {
          return Has(s, Act::Damage,
                     {Step::SaveFile, Step::BothFiles, Step::JournalHeader, Step::JournalMiddle,
-                     Step::JournalTail});
+                     Step::JournalTail, Step::Member});
        }},
-      {"pack-lost-on-fallback", "every pack gives all it holds, once",
-       [](const Sequence& s) {
-         return Has(s, Act::Damage,
-                    {Step::SaveFile, Step::BothFiles, Step::JournalHeader, Step::JournalMiddle,
-                     Step::JournalTail});
-       }},
-      {"damaged-ledger-read-as-ids", "nothing pushed that did not read",
+      {"damaged-ledger-read-as-ids",
+       {"nothing pushed that did not read", kPacks[0], kPacks[1]},
        [](const Sequence& s) { return Has(s, Act::Damage, {Step::Ledger}); }},
-      {"damaged-ledger-read-as-ids", "every pack charged is on every copy",
-       [](const Sequence& s) { return Has(s, Act::Damage, {Step::Ledger}); }},
-      {"restored-server-drops-wins", "every acknowledged win is kept",
+      // What the server had accepted, wins and payments both, is taken back by the restore.
+      {"restored-server-drops-what-it-accepted",
+       {"every acknowledged win is kept", kPacks[0], kPacks[1]},
        [](const Sequence& s) { return Has(s, Act::ServerRestore); }},
-      {"no-acknowledged-copy", "choice without a conflict",
+      {"no-acknowledged-copy",
+       {"choice without a conflict"},
        [](const Sequence& s) { return Has(s, Act::Damage, {Step::Acknowledged}); }},
   };
   for (const Rule& rule : kRules) {
-    if (options.known.contains(std::string{rule.name}) && NameOf(failure) == rule.invariant &&
+    if (options.known.contains(std::string{rule.name}) &&
+        std::ranges::find(rule.invariants, NameOf(failure)) != rule.invariants.end() &&
         rule.applies(steps))
       return std::string{rule.name};
   }
@@ -495,8 +533,8 @@ bool SaveModel::Run(std::ostream& out) {
                           const Outcome& outcome) {
     out << heading << '\n';
     for (const Step& step : sequence) out << "    " << step.Text() << '\n';
-    for (const std::string& failure : outcome.broken) out << "  broke " << failure << '\n';
-    for (const std::string& failure : outcome.known) out << "  known " << failure << '\n';
+    Tell(out, "broke", outcome.broken);
+    Tell(out, "known", outcome.known);
     out << std::flush;
   };
   for (int n = 0; n < options.sequences; ++n) {
@@ -512,14 +550,15 @@ bool SaveModel::Run(std::ostream& out) {
     ++played;
     if (outcome.broken.empty()) {
       out << fmt::format(
-          "sequence {}: {} steps, held{}\n", seed, sequence.size(),
+          "sequence {}: {} steps ({}), held{}\n", seed, sequence.size(), outcome.tally,
           outcome.known.empty() ? "" : fmt::format(" but for {} known", outcome.known.size()));
-      for (const std::string& failure : outcome.known) out << "  known " << failure << '\n';
+      Tell(out, "known", outcome.known);
       out << std::flush;
       continue;
     }
     passed = false;
-    report(fmt::format("sequence {}: {} steps, broke:", seed, sequence.size()), sequence, outcome);
+    report(fmt::format("sequence {}: {} steps ({}), broke:", seed, sequence.size(), outcome.tally),
+           sequence, outcome);
     const Sequence shortest = Shrink(sequence, outcome, out);
     report(fmt::format("sequence {}, the shortest that still fails ({} steps):", seed,
                        shortest.size()),

@@ -45,6 +45,7 @@ class SaveModel {
     std::vector<std::string> broken;  ///< "invariant: what was seen", each a distinct fault.
     std::vector<std::string> known;   ///< The same, for faults named as known.
     int steps = 0;
+    std::string tally;  ///< What the steps did, as opposed to what they tried.
   };
 
   Outcome Play(const Sequence& sequence);

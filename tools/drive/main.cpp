@@ -2,6 +2,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "engine/base/Log.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Protocol.h"
 #include "tools/drive/model/SaveModel.h"
@@ -85,6 +86,9 @@ int main(int argc, char** argv) {
       return 0;
     }
     options.size = tools::ParseWindowSize(size);
+    // As the game keeps it, so that a folder kept after a failure tells what the game did.
+    if (!options.launch.dataFolder.empty())
+      engine::Log::SetFile(options.launch.dataFolder / "log.txt");
     tools::Driver driver{options};
     for (std::string line; std::getline(std::cin, line);) {
       if (!engine::Trim(line).empty()) std::cout << tools::Answer(driver, line).Dump() << std::endl;

@@ -290,7 +290,10 @@ void Playing::SettleRound(int side) {
         still = false;
       }
       player.Do("wait 2");
-      if (player.Pref("SyncUnpushed") != 0) still = false;
+      const int64_t unpushed = player.Pref("SyncUnpushed");
+      if (Traced())
+        fmt::print(stderr, "  settling: {} holds {} unpushed\n", player.Name(), unpushed);
+      if (unpushed != 0) still = false;
     }
     quiet = still ? quiet + 1 : 0;
     std::this_thread::sleep_for(100ms);
@@ -456,6 +459,7 @@ std::string SaveModel::KnownAs(std::string_view failure, const Sequence& steps) 
     std::string_view name;
     std::vector<std::string_view> invariants;
     bool (*applies)(const Sequence&);
+    std::vector<std::string_view> words = {};  ///< That the failure's text holds, all of them.
   };
   static const Rule kRules[] = {
       // A pack granted, then the save, or one member of it, fell back to a good copy that was
@@ -477,11 +481,18 @@ std::string SaveModel::KnownAs(std::string_view failure, const Sequence& steps) 
       {"no-acknowledged-copy",
        {"choice without a conflict"},
        [](const Sequence& s) { return Has(s, Act::Damage, {Step::Acknowledged}); }},
+      // The start of a paid period written on the device and never pushed.
+      {"hearts-start-not-pushed",
+       {"the devices and the server agree"},
+       [](const Sequence&) { return true; },
+       {"cr_s differs", "time_heart_infinity1"}},
   };
   for (const Rule& rule : kRules) {
     if (options.known.contains(std::string{rule.name}) &&
         std::ranges::find(rule.invariants, NameOf(failure)) != rule.invariants.end() &&
-        rule.applies(steps))
+        rule.applies(steps) && std::ranges::all_of(rule.words, [&](std::string_view word) {
+          return failure.find(word) != std::string_view::npos;
+        }))
       return std::string{rule.name};
   }
   return {};
@@ -528,6 +539,7 @@ bool SaveModel::Run(std::ostream& out) {
   account->Begin();
   bool passed = true;
   int steps = 0, played = 0;
+  std::map<std::set<std::string>, uint64_t> shrunk;
   const auto began = std::chrono::steady_clock::now();
   const auto report = [&](std::string_view heading, const Sequence& sequence,
                           const Outcome& outcome) {
@@ -559,6 +571,15 @@ bool SaveModel::Run(std::ostream& out) {
     passed = false;
     report(fmt::format("sequence {}: {} steps ({}), broke:", seed, sequence.size(), outcome.tally),
            sequence, outcome);
+    // A drive that shrank a failure of the same invariants already has its shortest sequence.
+    std::set<std::string> names;
+    for (const std::string& failure : outcome.broken) names.insert(NameOf(failure));
+    if (const auto same = shrunk.find(names); same != shrunk.end()) {
+      out << fmt::format("  the same invariants as sequence {} broke: not shrunk again\n",
+                         same->second);
+      continue;
+    }
+    shrunk.emplace(names, seed);
     const Sequence shortest = Shrink(sequence, outcome, out);
     report(fmt::format("sequence {}, the shortest that still fails ({} steps):", seed,
                        shortest.size()),

@@ -302,8 +302,8 @@ std::string Account::AccountCode() {
   return code;
 }
 
-std::vector<std::pair<std::string, std::string>> Account::Charged() {
-  std::vector<std::pair<std::string, std::string>> charged;
+std::vector<Account::Charge> Account::Charged() {
+  std::vector<Charge> charged;
   for (int index = 0; index < 2; ++index) {
     const auto text = engine::Files::Read(DeviceFolder(index) / "test-store.json");
     const auto ledger = text ? Json::TryParse(*text) : std::nullopt;
@@ -311,7 +311,7 @@ std::vector<std::pair<std::string, std::string>> Account::Charged() {
     const std::string store = (*ledger)["account"].Text();
     const Json& products = (*ledger)["charged"];
     for (size_t n = 0; n < products.Size(); ++n) {
-      charged.emplace_back(fmt::format("TEST-{}-{:06}", store, n + 1), products[n].Text());
+      charged.push_back({fmt::format("TEST-{}-{:06}", store, n + 1), products[n].Text(), index});
     }
   }
   return charged;

@@ -68,8 +68,15 @@ class Account {
   /// The code with which another device joins the account.
   std::string AccountCode();
 
-  /// The transaction ids that the test store charged on each device, and their products.
-  std::vector<std::pair<std::string, std::string>> Charged();
+  /// A payment as the test store of one device charged it.
+  struct Charge {
+    std::string id, product;
+    int device;
+  };
+  /// The payments that the test store charged on each device.
+  std::vector<Charge> Charged();
+  /// What the device's clock read when the sequence began.
+  engine::DateTime StartClock(int index) const { return startClocks[index].read; }
 
  private:
   std::filesystem::path StartCopy() const { return folder / "start"; }

@@ -221,6 +221,34 @@ bool Player::Choose(std::string_view side) {
   return true;
 }
 
+std::optional<int64_t> Player::EndlessHeartSeconds() {
+  const Json tree = Do("tree");
+  bool endless = false;
+  std::string left;
+  for (size_t i = 0; i < tree.Size(); ++i) {
+    const std::string path = tree[i]["path"].Text();
+    endless = endless || path.ends_with("infinityHeart");
+    if (path.ends_with("txtTimeHeart")) left = tree[i]["text"].Text();
+  }
+  if (!endless) return std::nullopt;
+  std::vector<int64_t> numbers;
+  for (size_t at = 0; at < left.size();) {
+    if (!std::isdigit(static_cast<unsigned char>(left[at]))) {
+      ++at;
+      continue;
+    }
+    size_t end = at;
+    while (end < left.size() && std::isdigit(static_cast<unsigned char>(left[end]))) ++end;
+    numbers.push_back(std::stoll(left.substr(at, end - at)));
+    at = end;
+  }
+  constexpr int64_t kMinute = 60, kHour = 3600, kDay = 86400;
+  if (numbers.size() != 2) return numbers.empty() ? 0 : numbers[0] * kDay;
+  // "29:50" under a day, "03d 04h" past it.
+  return left.find(':') != std::string::npos ? numbers[0] * kMinute + numbers[1]
+                                             : numbers[0] * kDay + numbers[1] * kHour;
+}
+
 int64_t Player::Pref(std::string_view key) {
   const Json value = Do(fmt::format("get {}", key));
   return value.IsInt() ? value.AsInt64() : 0;

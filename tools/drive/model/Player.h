@@ -63,6 +63,10 @@ class Player {
   /// "local" or "server"; false if the choice is not open.
   bool Choose(std::string_view side);
 
+  /// The endless hearts that the map's heart bar counts down, in seconds; none when it shows
+  /// hearts. Read from the bar, as she reads it, to the minute past a day and the hour past two.
+  std::optional<int64_t> EndlessHeartSeconds();
+
   /// A number the save holds, 0 when absent.
   int64_t Pref(std::string_view key);
   /// A store of the save as its JSON text reads; an empty object when absent or unreadable.

@@ -91,6 +91,8 @@ class Playing {
   void Apply(const Step& step);
   void Settle(int side);
   void Check();
+  /// The endless hearts that the packs bought give, on each device's bar.
+  void CheckEndlessHearts(const int heartMinutes[2]);
   /// After each step: a choice that opened is judged as it opens.
   void WatchTheChoice();
 
@@ -114,6 +116,7 @@ class Playing {
   bool asked[2] = {false, false};
   bool joined = false;  ///< A join opens the choice as the account's own question.
   bool restored = false;
+  double movedForward = 0;  ///< The seconds by which clocks were moved forward.
   std::vector<std::string>& broken;
 
  public:
@@ -210,6 +213,7 @@ void Playing::Apply(const Step& step) {
     case Act::Clock:
       Running(d).Do(fmt::format("skip {}", step.amount * 60));
       account.ClockOf(d).off += step.amount * 60;
+      movedForward += std::max(0, step.amount * 60);
       break;
     case Act::ServerKill:
       account.Server().Kill();
@@ -311,9 +315,43 @@ void Playing::Settle(int side) {
     clock.off = 0;
     account.ReadClock(device);
   }
+  // Both devices at one time, the one behind played on to the other's, so that what a purchase on
+  // one gives is judged on the other by the same clock.
+  const double ahead =
+      std::max(0.0, (account.ClockOf(0).read - account.ClockOf(1).read).TotalMinutes() * 60);
+  const double behind =
+      std::max(0.0, (account.ClockOf(1).read - account.ClockOf(0).read).TotalMinutes() * 60);
+  if (ahead > 0) account.Device(1).Do(fmt::format("skip {}", ahead));
+  if (behind > 0) account.Device(0).Do(fmt::format("skip {}", behind));
+  for (int device = 0; device < 2; ++device) account.ReadClock(device);
   // The first round lets each push what it holds; the second has each pull what the other pushed.
   SettleRound(side);
   SettleRound(side);
+}
+
+// The bar is read a few seconds after the model's clock, and past a day it shows whole hours.
+void Playing::CheckEndlessHearts(const int heartMinutes[2]) {
+  constexpr int64_t kSlack = 120, kHour = 3600, kDay = 86400;
+  const int64_t due = int64_t{heartMinutes[0] + heartMinutes[1]} * 60;
+  if (due == 0) return;
+  double elapsed = 0;
+  for (int device = 0; device < 2; ++device) {
+    const auto played = account.ClockOf(device).read - account.StartClock(device);
+    elapsed = std::max(elapsed, played.TotalMinutes() * 60);
+  }
+  // A clock moved forward is time gone by, as far as the device can tell.
+  const int64_t least = due - static_cast<int64_t>(elapsed + movedForward) - kSlack;
+  const int64_t most = due + kSlack + (due > kDay ? kHour : 0);
+  for (int device = 0; device < 2; ++device) {
+    Player& player = account.Device(device);
+    player.ReachMap(20);
+    const int64_t shown = player.EndlessHeartSeconds().value_or(0);
+    if (shown >= least && shown <= most) continue;
+    Break("endless hearts still due",
+          fmt::format("{} shows {} s of endless hearts, {} to {} due{}", kDeviceNames[device],
+                      shown, std::max<int64_t>(least, 0), most,
+                      heartMinutes[device] == 0 ? " (bought on the other device)" : ""));
+  }
 }
 
 void Playing::Check() {
@@ -324,11 +362,13 @@ void Playing::Check() {
   Player& ann = account.Device(0);
   int gems = start.gems, coins = start.coins;
   std::map<std::string, int> boosts = start.boosts;
-  for (const auto& [id, product] : charged) {
+  int heartMinutes[2] = {0, 0};  // Of the packs that each device was charged for.
+  for (const auto& [id, product, buyer] : charged) {
     if (start.ledger.contains(id)) continue;
     if (!packs.contains(product)) packs[product] = ann.Do("store pack " + product);
     const Json& pack = packs[product];
     gems += pack["gems"].IntOr(0);
+    heartMinutes[buyer] += pack["heartMinutes"].IntOr(0);
     coins += pack["coins"].IntOr(0);
     for (const auto& [boost, count] : pack["boosts"].AsObject()) boosts[boost] += count.AsInt();
   }
@@ -345,14 +385,13 @@ void Playing::Check() {
       {"Bob", account.Device(1).Read()},
       {"the server", HoldingsOf(store("cr_i"), store("world1_i"), store("IAP_TRANSACTIONS"))}};
   for (const auto& [copy, held] : copies) {
-    for (const auto& [id, product] : charged) {
+    for (const auto& [id, product, buyer] : charged) {
       if (!held.ledger.contains(id))
         Break("every pack charged is on every copy",
               fmt::format("{} lacks {} ({})", copy, id, product));
     }
     for (const auto& [id, product] : held.ledger) {
-      if (std::ranges::find(charged, id, &std::pair<std::string, std::string>::first) ==
-          charged.end())
+      if (std::ranges::find(charged, id, &Account::Charge::id) == charged.end())
         Break("nothing pushed that did not read",
               fmt::format("{}'s ledger holds {}, which no store charged", copy, id));
     }
@@ -374,6 +413,7 @@ void Playing::Check() {
             fmt::format("{} is at level {}, under the {} acknowledged", copy, held.unlocked,
                         ackFloor));
   }
+  CheckEndlessHearts(heartMinutes);
   if (Traced()) {
     fmt::print(stderr, "  expected {} gems, {} coins or more, level {} or more, {} payments\n",
                gems, coins, ackFloor, charged.size());
@@ -481,6 +521,19 @@ std::string SaveModel::KnownAs(std::string_view failure, const Sequence& steps) 
       {"no-acknowledged-copy",
        {"choice without a conflict"},
        [](const Sequence& s) { return Has(s, Act::Damage, {Step::Acknowledged}); }},
+      // The minutes of a paid period live on the device that bought them alone: a save taken
+      // from the server, by a pull or a choice, ends the period whole.
+      {"hearts-lost-to-the-other-save",
+       {"endless hearts still due"},
+       [](const Sequence&) { return true; },
+       {"shows 0 s of endless hearts"}},
+      // A clock set back ends a paid period.
+      {"hearts-lost-to-the-clock",
+       {"endless hearts still due"},
+       [](const Sequence& s) {
+         return std::ranges::any_of(
+             s, [](const Step& step) { return step.act == Act::Clock && step.amount < 0; });
+       }},
       // The start of a paid period written on the device and never pushed.
       {"hearts-start-not-pushed",
        {"the devices and the server agree"},

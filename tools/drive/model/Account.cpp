@@ -290,16 +290,19 @@ std::vector<std::pair<int64_t, std::string>> Account::ClaimedGifts() {
 }
 
 std::string Account::AccountCode() {
-  Player& ann = Device(0);
-  const auto asked = engine::Http::Post(
-      server->Url() + "/social/code",
-      {{"device_id", DeviceIdOf(0)}, {"id", ann.Stored("social_s")["fbId"].Text()}});
-  engine::Http::WaitWhileBusy();
-  engine::Http::Pump();
-  const auto reply = Json::TryParse(asked.Result().body);
-  const std::string code = reply ? (*reply)["code"].Text() : "";
-  if (code.empty()) throw std::runtime_error{"No code for the account: " + asked.Result().body};
-  return code;
+  // Asked for by a device that is logged in to the network: one whose save began anew is not.
+  for (int index = 0; index < 2; ++index) {
+    if (!Device(index).IsRunning()) continue;
+    const std::string networkId = Device(index).Stored("social_s")["fbId"].Text();
+    if (networkId.empty()) continue;
+    const auto asked = engine::Http::Post(server->Url() + "/social/code",
+                                          {{"device_id", DeviceIdOf(index)}, {"id", networkId}});
+    engine::Http::WaitWhileBusy();
+    engine::Http::Pump();
+    const auto reply = Json::TryParse(asked.Result().body);
+    if (reply && !(*reply)["code"].Text().empty()) return (*reply)["code"].Text();
+  }
+  return {};
 }
 
 std::vector<Account::Charge> Account::Charged() {

@@ -65,7 +65,8 @@ class Account {
   std::vector<std::pair<std::string, std::string>> ServerStores();
   /// The gifts that the server has handed out to the account, by mail id.
   std::vector<std::pair<int64_t, std::string>> ClaimedGifts();
-  /// The code with which another device joins the account.
+  /// The code with which another device joins the account; empty when no running device is
+  /// logged in to it.
   std::string AccountCode();
 
   /// A payment as the test store of one device charged it.

@@ -131,7 +131,8 @@ bool Player::LoseNext() {
     Do(fmt::format("tap {}", step));
   }
   Send("until LevelMap 20");
-  return ReachMap();
+  ReachMap();
+  return true;
 }
 
 void Player::ClaimMail() {

@@ -24,6 +24,9 @@ using namespace std::chrono_literals;
 constexpr size_t kStoreCap = 65536, kSaveCap = 262144;
 constexpr size_t kNearCap = 4;  ///< What "near" is: past a quarter of the cap.
 constexpr int kGemsGift = 15, kCoinsGift = 14;
+/// The seconds of play that a kill during a command may have let pass: the purchase, then a wait
+/// of 20 seconds.
+constexpr double kMostPlayedBeforeAKill = 25;
 
 /// A store's text in one form whatever side holds it: keys sorted, a record as the array of its
 /// fields, and numbers that the server may keep as text read as numbers.
@@ -91,6 +94,8 @@ class Playing {
   void Apply(const Step& step);
   void Settle(int side);
   void Check();
+  /// Both games and the server restarted, and synced again: each holds what it held.
+  void CheckRestarted(int side);
   /// The endless hearts that the packs bought give, on each device's bar.
   void CheckEndlessHearts(const int heartMinutes[2]);
   /// After each step: a choice that opened is judged as it opens.
@@ -116,7 +121,8 @@ class Playing {
   bool asked[2] = {false, false};
   bool joined = false;  ///< A join opens the choice as the account's own question.
   bool restored = false;
-  double movedForward = 0;  ///< The seconds by which clocks were moved forward.
+  double movedForward = 0;        ///< The seconds by which clocks were moved forward.
+  std::vector<Holdings> checked;  ///< What Ann, Bob and the server held when checked.
   std::vector<std::string>& broken;
 
  public:
@@ -198,6 +204,20 @@ void Playing::Apply(const Step& step) {
       account.ReadClock(d);
       account.Kill(d);
       break;
+    case Act::KillDuring: {
+      Player& player = Running(d);
+      GameProcess& game = player.Process();
+      if (step.what < std::ssize(kProducts)) {
+        game.Post(fmt::format("store deliver {}", kProducts[step.what]));
+      }
+      game.Post("wait 20");
+      std::this_thread::sleep_for(std::chrono::milliseconds{step.amount});
+      account.Kill(d);
+      // How far its clock got is not known: it starts again past the most that it could play,
+      // since a clock that restarts behind the save's last moment is a clock set back.
+      account.ClockOf(d).read = account.ClockOf(d).read.AddSeconds(kMostPlayedBeforeAKill);
+      break;
+    }
     case Act::Restart:
       Running(d);
       account.Stop(d);
@@ -232,8 +252,9 @@ void Playing::Apply(const Step& step) {
       // The code comes from the server: with it down, there is none to join with.
       if (!account.ServerUp()) break;
       Player& player = Running(d);
-      Running(0);
+      Running(1 - d);
       const std::string code = account.AccountCode();
+      if (code.empty()) break;
       joined = true;
       player.JoinWithCode(code);
       break;
@@ -329,6 +350,24 @@ void Playing::Settle(int side) {
   SettleRound(side);
 }
 
+void Playing::CheckRestarted(int side) {
+  account.Server().Stop();
+  account.Server().Start();
+  SettleRound(side);
+  const auto store = [&](std::string_view name) {
+    return Json::TryParse(account.ServerStore(name).value_or("{}")).value_or(Json::Object{});
+  };
+  const Holdings now[] = {account.Device(0).Read(), account.Device(1).Read(),
+                          HoldingsOf(store("cr_i"), store("world1_i"), store("IAP_TRANSACTIONS"))};
+  constexpr const char* kCopies[] = {"Ann", "Bob", "the server"};
+  for (size_t copy = 0; copy < std::min(checked.size(), std::size(now)); ++copy) {
+    if (now[copy] == checked[copy]) continue;
+    Break("a restart of each agrees",
+          fmt::format("{} held {}, and {} once restarted", kCopies[copy], checked[copy].Text(),
+                      now[copy].Text()));
+  }
+}
+
 // The bar is read a few seconds after the model's clock, and past a day it shows whole hours.
 void Playing::CheckEndlessHearts(const int heartMinutes[2]) {
   constexpr int64_t kSlack = 120, kHour = 3600, kDay = 86400;
@@ -341,16 +380,19 @@ void Playing::CheckEndlessHearts(const int heartMinutes[2]) {
   }
   // A clock moved forward is time gone by, as far as the device can tell.
   const int64_t least = due - static_cast<int64_t>(elapsed + movedForward) - kSlack;
-  const int64_t most = due + kSlack + (due > kDay ? kHour : 0);
+  const int64_t most = due + kSlack;
   for (int device = 0; device < 2; ++device) {
     Player& player = account.Device(device);
     player.ReachMap(20);
     const int64_t shown = player.EndlessHeartSeconds().value_or(0);
-    if (shown >= least && shown <= most) continue;
+    // Past a day the bar shows whole hours, cut down.
+    if (shown >= least - (shown >= kDay ? kHour : 0) && shown <= most) continue;
+    // The fault that the minutes live on the buying device alone takes exactly the other's.
+    const bool othersOnly = shown < least && shown <= int64_t{heartMinutes[device]} * 60 + kSlack;
     Break("endless hearts still due",
           fmt::format("{} shows {} s of endless hearts, {} to {} due{}", kDeviceNames[device],
                       shown, std::max<int64_t>(least, 0), most,
-                      heartMinutes[device] == 0 ? " (bought on the other device)" : ""));
+                      othersOnly ? ", no more than this device bought" : ""));
   }
 }
 
@@ -384,6 +426,7 @@ void Playing::Check() {
       {"Ann", account.Device(0).Read()},
       {"Bob", account.Device(1).Read()},
       {"the server", HoldingsOf(store("cr_i"), store("world1_i"), store("IAP_TRANSACTIONS"))}};
+  for (const auto& [copy, held] : copies) checked.push_back(held);
   for (const auto& [copy, held] : copies) {
     for (const auto& [id, product, buyer] : charged) {
       if (!held.ledger.contains(id))
@@ -477,6 +520,7 @@ SaveModel::Outcome SaveModel::Play(const Sequence& sequence) {
     }
     playing.Settle(static_cast<int>(sequence.size() % 2));
     playing.Check();
+    playing.CheckRestarted(static_cast<int>(sequence.size() % 2));
   } catch (const std::exception& error) {
     broken.push_back(fmt::format("the games play on: {}", error.what()));
   }
@@ -526,7 +570,7 @@ std::string SaveModel::KnownAs(std::string_view failure, const Sequence& steps) 
       {"hearts-lost-to-the-other-save",
        {"endless hearts still due"},
        [](const Sequence&) { return true; },
-       {"shows 0 s of endless hearts"}},
+       {"no more than this device bought"}},
       // A clock set back ends a paid period.
       {"hearts-lost-to-the-clock",
        {"endless hearts still due"},

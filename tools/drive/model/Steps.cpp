@@ -34,7 +34,8 @@ constexpr Kind kKinds[] = {
     {Act::Offline, "offline", 8},
     {Act::Online, "online", 6},
     {Act::Play, "play", 6, 1, 40},
-    {Act::Kill, "kill", 8, 0, 40},
+    {Act::Kill, "kill", 6, 0, 40},
+    {Act::KillDuring, "kill-during", 5, 20, 1500},
     {Act::Restart, "restart", 4},
     {Act::Damage, "damage", 9},
     {Act::Clock, "clock", 4},
@@ -104,7 +105,9 @@ std::string Step::Text() const {
 }
 
 Sequence SequenceOf(uint64_t seed) {
-  engine::RandomStream random{seed * 0x9E3779B97F4A7C15ull + 1};
+  // The stream steps its state by a constant, so streams of seeds a step apart would give the
+  // same draws, one off: each seed's stream starts at a draw of its own instead.
+  engine::RandomStream random{engine::RandomStream{seed}.Next()};
   int total = 0;
   for (const Kind& kind : kKinds) total += kind.weight;
   Sequence steps(static_cast<size_t>(random.Range(4, 15)), Step{Act::Win});
@@ -117,6 +120,9 @@ Sequence SequenceOf(uint64_t seed) {
     step.amount = random.Range(kind->least, kind->most + 1);
     step.salt = random.Next();
     if (step.act == Act::Buy) step.what = random.Range(0, static_cast<int>(kProducts.size()));
+    // Half of them into a purchase.
+    if (step.act == Act::KillDuring)
+      step.what = random.Range(0, static_cast<int>(kProducts.size()) * 2);
     if (step.act == Act::Damage) step.what = random.Range(0, static_cast<int>(Step::kHits));
     if (step.act == Act::Choose) step.what = random.Range(0, 2);
     if (step.act == Act::Clock) step.amount = kClockMoves[random.Range(0, std::size(kClockMoves))];

@@ -10,16 +10,19 @@ namespace tools {
 /// One thing that a player, her disk, her clock or the server's operator does.
 struct Step {
   enum class Act {
-    Win,            ///< Plays the next level from the map and wins it.
-    Lose,           ///< Starts the next level and quits it.
-    Buy,            ///< A payment that the store delivers unasked: `product`.
-    BuyInShop,      ///< The first gem pack, by taps in the shop.
-    Mail,           ///< The server mails every player a gift of `amount` gems and coins.
-    Claim,          ///< Opens the mailbox and claims the first gift.
-    Offline,        ///< The device loses its network.
-    Online,         ///< And finds it again.
-    Play,           ///< `amount` seconds pass on the map.
-    Kill,           ///< SIGKILL after `amount` tenths of a second of play.
+    Win,        ///< Plays the next level from the map and wins it.
+    Lose,       ///< Starts the next level and quits it.
+    Buy,        ///< A payment that the store delivers unasked: `product`.
+    BuyInShop,  ///< The first gem pack, by taps in the shop.
+    Mail,       ///< The server mails every player a gift of `amount` gems and coins.
+    Claim,      ///< Opens the mailbox and claims the first gift.
+    Offline,    ///< The device loses its network.
+    Online,     ///< And finds it again.
+    Play,       ///< `amount` seconds pass on the map.
+    Kill,       ///< SIGKILL after `amount` tenths of a second of play.
+    /// SIGKILL `amount` milliseconds of real time into a purchase of `what`, or into play if
+    /// `what` is past the products: wherever the game stands then.
+    KillDuring,
     Restart,        ///< The player closes the game and opens it again.
     Damage,         ///< The game dies and its disk loses or damages `what`.
     Clock,          ///< The device's clock moves by `amount` minutes, either way.

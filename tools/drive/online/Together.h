@@ -66,6 +66,9 @@ class GameProcess {
 
   /// The drive's answer, `{"ok":…}`, or an error when the game is not running or ends.
   engine::Json Send(std::string_view command);
+  /// Tells it a command without waiting for the answer, so that it can be killed while it works
+  /// on it. False if it no longer reads.
+  bool Post(std::string_view command);
   /// The answer's value; throws with its error.
   engine::Json Do(std::string_view command);
 

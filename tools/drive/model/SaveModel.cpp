@@ -58,6 +58,23 @@ Json SameForm(std::string_view text) {
   return Json{members};
 }
 
+/// Where two values first differ, as "path: the device's … against the server's …".
+std::string FirstDifference(const Json& mine, const Json& theirs, const std::string& path) {
+  constexpr size_t kShown = 160;
+  if (mine.IsObject() && theirs.IsObject()) {
+    for (const auto& [name, value] : mine.AsObject()) {
+      const Json* other = theirs.Find(name);
+      if (!other) return fmt::format("{}/{} only on the device", path, name);
+      if (value != *other) return FirstDifference(value, *other, path + "/" + name);
+    }
+    for (const auto& [name, value] : theirs.AsObject()) {
+      if (!mine.Has(name)) return fmt::format("{}/{} only on the server", path, name);
+    }
+  }
+  return fmt::format("{}: {} against the server's {}", path, mine.Dump().substr(0, kShown),
+                     theirs.Dump().substr(0, kShown));
+}
+
 /// The amounts of a mail's gift, by kind.
 std::map<int, int> GiftOf(std::string_view text) {
   std::map<int, int> amounts;
@@ -470,14 +487,20 @@ void Playing::Check() {
   size_t whole = 0;
   for (const auto& [name, body] : account.ServerStores()) {
     whole += body.size();
+    if (!body.empty() && !Json::TryParse(body)) {
+      Break("nothing pushed that did not read",
+            fmt::format("the server's {} does not read: {}", name, body.substr(0, 160)));
+    }
     if (body.size() > kStoreCap / kNearCap)
       Break("no store nears the caps", fmt::format("{} holds {} characters", name, body.size()));
     for (int device = 0; device < 2; ++device) {
       const Json held = account.Device(device).Do("get " + name);
-      if (SameForm(held.IsString() ? held.AsString() : held.Dump()) != SameForm(body)) {
+      const Json mine = SameForm(held.IsString() ? held.AsString() : held.Dump());
+      const Json theirs = SameForm(body);
+      if (mine != theirs) {
         Break("the devices and the server agree",
-              fmt::format("{} differs on {}: {} against the server's {}", name,
-                          kDeviceNames[device], held.Text().substr(0, 300), body.substr(0, 300)));
+              fmt::format("{} differs on {}: {}", name, kDeviceNames[device],
+                          FirstDifference(mine, theirs, name)));
       }
     }
   }

@@ -90,6 +90,10 @@ std::string Step::Text() const {
   switch (act) {
     case Act::Buy:
       return fmt::format("{} {}", text, kProducts.at(what));
+    case Act::KillDuring:
+      return fmt::format("{} {} {}", text,
+                         what < std::ssize(kProducts) ? kProducts[what] : std::string_view{"play"},
+                         amount);
     case Act::Damage:
       return fmt::format("{} {} {}", text, kHitNames[what], salt);
     case Act::Choose:
@@ -121,8 +125,10 @@ Sequence SequenceOf(uint64_t seed) {
     step.salt = random.Next();
     if (step.act == Act::Buy) step.what = random.Range(0, static_cast<int>(kProducts.size()));
     // Half of them into a purchase.
-    if (step.act == Act::KillDuring)
-      step.what = random.Range(0, static_cast<int>(kProducts.size()) * 2);
+    if (step.act == Act::KillDuring) {
+      const int products = static_cast<int>(kProducts.size());
+      step.what = std::min(random.Range(0, products * 2), products);
+    }
     if (step.act == Act::Damage) step.what = random.Range(0, static_cast<int>(Step::kHits));
     if (step.act == Act::Choose) step.what = random.Range(0, 2);
     if (step.act == Act::Clock) step.amount = kClockMoves[random.Range(0, std::size(kClockMoves))];
@@ -156,6 +162,11 @@ Step ParseStep(std::string_view line) {
   switch (step.act) {
     case Act::Buy:
       step.what = indexIn(kProducts, argument(1));
+      break;
+    case Act::KillDuring:
+      step.what = argument(1) == "play" ? static_cast<int>(kProducts.size())
+                                        : indexIn(kProducts, argument(1));
+      engine::Parse(argument(2), step.amount);
       break;
     case Act::Damage:
       step.what = indexIn(kHitNames, argument(1));

@@ -138,7 +138,10 @@ class Playing {
   bool asked[2] = {false, false};
   bool joined = false;  ///< A join opens the choice as the account's own question.
   bool restored = false;
-  double movedForward = 0;        ///< The seconds by which clocks were moved forward.
+  double movedForward = 0;  ///< The seconds by which clocks were moved forward.
+  /// How far apart the devices' clocks were before they were brought together: a period begun
+  /// on one device has its start in that device's time.
+  double clockGap = 0;
   std::vector<Holdings> checked;  ///< What Ann, Bob and the server held when checked.
   std::vector<std::string>& broken;
 
@@ -359,6 +362,7 @@ void Playing::Settle(int side) {
       std::max(0.0, (account.ClockOf(0).read - account.ClockOf(1).read).TotalMinutes() * 60);
   const double behind =
       std::max(0.0, (account.ClockOf(1).read - account.ClockOf(0).read).TotalMinutes() * 60);
+  clockGap = std::max(ahead, behind);
   if (ahead > 0) account.Device(1).Do(fmt::format("skip {}", ahead));
   if (behind > 0) account.Device(0).Do(fmt::format("skip {}", behind));
   for (int device = 0; device < 2; ++device) account.ReadClock(device);
@@ -396,8 +400,8 @@ void Playing::CheckEndlessHearts(const int heartMinutes[2]) {
     elapsed = std::max(elapsed, played.TotalMinutes() * 60);
   }
   // A clock moved forward is time gone by, as far as the device can tell.
-  const int64_t least = due - static_cast<int64_t>(elapsed + movedForward) - kSlack;
-  const int64_t most = due + kSlack;
+  const int64_t least = due - static_cast<int64_t>(elapsed + movedForward + clockGap) - kSlack;
+  const int64_t most = due + kSlack + static_cast<int64_t>(clockGap);
   for (int device = 0; device < 2; ++device) {
     Player& player = account.Device(device);
     player.ReachMap(20);
@@ -583,7 +587,8 @@ std::string SaveModel::KnownAs(std::string_view failure, const Sequence& steps) 
        [](const Sequence& s) { return Has(s, Act::Damage, {Step::Ledger}); }},
       // What the server had accepted, wins and payments both, is taken back by the restore.
       {"restored-server-drops-what-it-accepted",
-       {"every acknowledged win is kept", kPacks[0], kPacks[1]},
+       {"every acknowledged win is kept", kPacks[0], kPacks[1], "the devices and the server agree",
+        "a restart of each agrees"},
        [](const Sequence& s) { return Has(s, Act::ServerRestore); }},
       {"no-acknowledged-copy",
        {"choice without a conflict"},
@@ -704,6 +709,11 @@ bool SaveModel::Run(std::ostream& out) {
     report(fmt::format("sequence {}, the shortest that still fails ({} steps):", seed,
                        shortest.size()),
            shortest, Play(shortest));
+    out << fmt::format(
+               "  again: tools/drive/abuse model 1 {}, or these steps in a file and "
+               "mellowbrook-drive --model 1 --steps FILE\n",
+               seed)
+        << std::flush;
   }
   const double minutes =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count() / 60;

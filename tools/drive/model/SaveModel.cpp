@@ -583,15 +583,19 @@ std::string SaveModel::KnownAs(std::string_view failure, const Sequence& steps) 
                      Step::JournalTail, Step::Member});
        }},
       {"damaged-ledger-read-as-ids",
-       {"nothing pushed that did not read", kPacks[0], kPacks[1]},
+       {"nothing pushed that did not read", kPacks[0], kPacks[1],
+        "the devices and the server agree", "a restart of each agrees"},
        [](const Sequence& s) { return Has(s, Act::Damage, {Step::Ledger}); }},
       // What the server had accepted, wins and payments both, is taken back by the restore.
       {"restored-server-drops-what-it-accepted",
        {"every acknowledged win is kept", kPacks[0], kPacks[1], "the devices and the server agree",
         "a restart of each agrees"},
        [](const Sequence& s) { return Has(s, Act::ServerRestore); }},
+      // Without it a device weighs nothing right: it asks where nothing conflicts, and takes or
+      // pushes a side that drops the other's wins.
       {"no-acknowledged-copy",
-       {"choice without a conflict"},
+       {"choice without a conflict", "every acknowledged win is kept",
+        "the devices and the server agree", "a restart of each agrees"},
        [](const Sequence& s) { return Has(s, Act::Damage, {Step::Acknowledged}); }},
       // The minutes of a paid period live on the device that bought them alone: a save taken
       // from the server, by a pull or a choice, ends the period whole.

@@ -12,6 +12,9 @@ using engine::Json;
 
 namespace {
 
+/// The ledger's member that counts the older payments in place of their entries.
+constexpr char kFoldedPayments[] = "~";
+
 /// A store's text as JSON; what does not read is an empty object, as a save without it.
 Json Parsed(const Json& text) {
   if (!text.IsString()) return Json::Object{};
@@ -30,8 +33,10 @@ int IntOf(const Json& value) {
 std::string Holdings::Text() const {
   std::string counts;
   for (const auto& [boost, count] : boosts) counts += fmt::format(" {}={}", boost, count);
-  return fmt::format("{} gems, {} coins, level {},{} and {} payments", gems, coins, unlocked,
-                     counts, ledger.size());
+  int entries = 0;
+  for (const auto& [product, count] : products) entries += count;
+  return fmt::format("{} gems, {} coins, level {},{} and {} payments and claims", gems, coins,
+                     unlocked, counts, entries);
 }
 
 Holdings HoldingsOf(const Json& currency, const Json& world, const Json& ledger) {
@@ -42,8 +47,19 @@ Holdings HoldingsOf(const Json& currency, const Json& world, const Json& ledger)
     const std::string key = fmt::format("boost{}", number);
     if (currency.Has(key)) held.boosts[key] = IntOf(currency[key]);
   }
-  if (ledger.IsObject()) {
-    for (const auto& [id, entry] : ledger.AsObject()) held.ledger[id] = entry["product"].Text();
+  if (!ledger.IsObject()) return held;
+  for (const auto& [id, entry] : ledger.AsObject()) {
+    if (id != kFoldedPayments) {
+      held.ledger[id] = entry["product"].Text();
+      ++held.products[entry["product"].Text()];
+      continue;
+    }
+    // {line: {"n": how many, "p": {product: count}}}: the older payments, counted.
+    for (const auto& [line, fold] : entry.AsObject()) {
+      for (const auto& [product, count] : fold["p"].AsObject()) {
+        held.products[product] += count.IsInt() ? count.AsInt() : 0;
+      }
+    }
   }
   return held;
 }

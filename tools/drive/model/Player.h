@@ -13,8 +13,11 @@ namespace tools {
 /// What a player sees of one save: what purchases give, and the progress of the first world.
 struct Holdings {
   int gems = 0, coins = 0, unlocked = 0;
-  std::map<std::string, int> boosts;          ///< "boostN": count, as the save holds them.
-  std::map<std::string, std::string> ledger;  ///< The payments' ids, each with its product.
+  std::map<std::string, int> boosts;  ///< "boostN": count, as the save holds them.
+  /// The payments and claims that keep their ids, each with its product.
+  std::map<std::string, std::string> ledger;
+  /// Every payment and claim by product, whether it keeps its id or is folded into a count.
+  std::map<std::string, int> products;
   bool operator==(const Holdings&) const = default;
   std::string Text() const;
 };

@@ -24,6 +24,8 @@ using namespace std::chrono_literals;
 constexpr size_t kStoreCap = 65536, kSaveCap = 262144;
 constexpr size_t kNearCap = 4;  ///< What "near" is: past a quarter of the cap.
 constexpr int kGemsGift = 15, kCoinsGift = 14;
+/// What a claimed gift's entry in the ledger names as its product, before the gift.
+constexpr std::string_view kClaimProduct = "mail:";
 /// The seconds of play that a kill during a command may have let pass: the purchase, then a wait
 /// of 20 seconds.
 constexpr double kMostPlayedBeforeAKill = 25;
@@ -118,6 +120,9 @@ class Playing {
   /// After each step: a choice that opened is judged as it opens.
   void WatchTheChoice();
 
+  /// What the steps did, as opposed to what they tried: wins, payments, choices.
+  std::map<std::string, int> tally;
+
  private:
   Player& Running(int device);
   void Acknowledge(int device);
@@ -144,10 +149,6 @@ class Playing {
   double clockGap = 0;
   std::vector<Holdings> checked;  ///< What Ann, Bob and the server held when checked.
   std::vector<std::string>& broken;
-
- public:
-  /// What the steps did, as opposed to what they tried: wins, payments, choices.
-  std::map<std::string, int> tally;
 };
 
 Player& Playing::Running(int device) {
@@ -183,7 +184,7 @@ void Playing::Apply(const Step& step) {
       }
       break;
     case Act::Lose:
-      Running(d).LoseNext();
+      tally["losses"] += Running(d).LoseNext();
       break;
     case Act::Buy: {
       Player& player = Running(d);
@@ -448,16 +449,51 @@ void Playing::Check() {
       {"Bob", account.Device(1).Read()},
       {"the server", HoldingsOf(store("cr_i"), store("world1_i"), store("IAP_TRANSACTIONS"))}};
   for (const auto& [copy, held] : copies) checked.push_back(held);
+  // The ledger keeps ids for its newest entries only and counts the others by product, so each
+  // product is counted: its payments charged, and each claim of a gift that the server handed out.
+  std::map<std::string, int> due;
+  for (const auto& [id, product, buyer] : charged) ++due[product];
+  std::set<std::string> claims;
+  for (const auto& [mail, gift] : account.ClaimedGifts())
+    claims.insert(fmt::format("mail-{}", mail));
   for (const auto& [copy, held] : copies) {
-    for (const auto& [id, product, buyer] : charged) {
-      if (!held.ledger.contains(id))
-        Break("every pack charged is on every copy",
-              fmt::format("{} lacks {} ({})", copy, id, product));
+    for (const auto& [product, count] : due) {
+      const int holds = held.products.contains(product) ? held.products.at(product) : 0;
+      if (holds < count) {
+        Break(
+            "every pack charged is on every copy",
+            fmt::format("{} holds {} payments of {}, of {} charged", copy, holds, product, count));
+      } else if (holds > count) {
+        Break(
+            "every pack gives all it holds, once",
+            fmt::format("{} holds {} payments of {}, of {} charged", copy, holds, product, count));
+      }
+    }
+    int claimed = 0;
+    for (const auto& [product, count] : held.products) {
+      if (product.starts_with(kClaimProduct)) claimed += count;
+      if (!product.starts_with(kClaimProduct) && !due.contains(product)) {
+        Break("nothing pushed that did not read",
+              fmt::format("{}'s ledger holds {} of \"{}\", which no store charged", copy, count,
+                          product.substr(0, 60)));
+      }
+    }
+    // Before claims went in the ledger none is there; once one is, every claim must be.
+    if (claimed > 0 && claimed != std::ssize(claims)) {
+      Break(
+          "every gift handed out is on every copy once",
+          fmt::format("{} holds {} claims, of {} gifts handed out", copy, claimed, claims.size()));
     }
     for (const auto& [id, product] : held.ledger) {
-      if (std::ranges::find(charged, id, &Account::Charge::id) == charged.end())
+      const bool known =
+          product.starts_with(kClaimProduct)
+              ? claims.contains(id)
+              : std::ranges::find(charged, id, &Account::Charge::id) != charged.end();
+      if (!known) {
         Break("nothing pushed that did not read",
-              fmt::format("{}'s ledger holds {}, which no store charged", copy, id));
+              fmt::format("{}'s ledger holds {}, which no store charged nor server handed out",
+                          copy, id));
+      }
     }
     if (held.gems != gems)
       Break("every pack gives all it holds, once",

@@ -21,7 +21,8 @@ struct GameServer::Parts {
         api{database, this->options.api},
         social{database, [this] { return this->options.api.clock(); },
                [this](std::string_view peer) { return api.AllowNewAccount(peer); },
-               [this](std::string_view key) { return api.AllowRequest(key); }},
+               [this](std::string_view key) { return api.AllowRequest(key); },
+               this->options.codeGuesses},
         channel{database, this->options.channel, this->options.sockets} {}
 
   Reply Answer(const Request& request) {

@@ -6,6 +6,7 @@
 #include "server/HttpServer.h"
 #include "server/api/Api.h"
 #include "server/channel/TeamChannel.h"
+#include "server/social/SocialStandIn.h"
 
 namespace server {
 
@@ -17,6 +18,7 @@ struct GameServerOptions {
   ApiSettings api;
   ChannelSettings channel;
   SocketLimits sockets;
+  CodeGuesses codeGuesses;
 };
 
 /// The whole server on one port: the API under "/apix/", the social network's stand-in under

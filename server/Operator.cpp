@@ -3,7 +3,6 @@
 #include <utf8proc.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -37,14 +36,49 @@ constexpr int64_t kLastWorld = 3;
 constexpr size_t kMostGiftChars = 1024;
 constexpr std::string_view kRewardMembers[] = {"type", "quantity", "map_id"};
 
-/// A sender's name as players read it: the full-width and other compatibility forms of letters
-/// ("Ｓocial") as the letters they show, with no invisible characters, blanks or case.
+/// Letters, case folded, that the game's font draws as one of the team sender's: Lisu, Cherokee,
+/// Armenian, Georgian and Coptic ones, and Latin small capitals and other shapes, beyond the
+/// Cyrillic and Greek twins that every name knows. Capital I and small l are one letter in it.
+constexpr std::pair<char32_t, char> kSenderLookAlikes[] = {
+    {0xA4E2, 's'}, {0x13DA, 's'}, {0x057F, 's'}, {0x2D1D, 's'}, {0xA731, 's'}, {0x0585, 'o'},
+    {0x1D0F, 'o'}, {0xA4F3, 'o'}, {0x2C9F, 'o'}, {0x1D04, 'c'}, {0xA4DA, 'c'}, {0x13DF, 'c'},
+    {0x2CA5, 'c'}, {0x026A, 'i'}, {0x0131, 'i'}, {0x0269, 'i'}, {0xA4F2, 'i'}, {0x13A5, 'i'},
+    {0x01C0, 'i'}, {'|', 'i'},    {'l', 'i'},    {0x029F, 'i'}, {0xA4E1, 'i'}, {0x13DE, 'i'},
+    {0x0251, 'a'}, {0x1D00, 'a'}, {0xA4EE, 'a'}, {0x13AA, 'a'},
+};
+
+/// A sender's name as players read it, keyed as team names are (compatibility forms such as
+/// "Ｓocial" as the letters they show, no invisible characters, blanks or case), with every
+/// Cyrillic or Greek letter that looks Latin read as that letter, and then with the letters that
+/// the game draws as the team sender's read as those and what it draws as nothing left out: the
+/// team's sender is a name that no other may pass for in any alphabet, "Ѕосіаl" in Cyrillic
+/// alone, "SociaI" with a capital I and "ꓢocial" in Lisu included.
 std::string SenderKey(std::string_view name) {
-  utf8proc_uint8_t* plain =
-      utf8proc_NFKC(reinterpret_cast<const utf8proc_uint8_t*>(std::string{name}.c_str()));
-  const std::string shown = plain ? reinterpret_cast<const char*>(plain) : std::string{name};
-  std::free(plain);
-  return Text::NameKey(Text::WithoutInvisibles(shown));
+  const std::string latin = Text::AsLatin(Text::NameKey(Text::WithoutInvisibles(name)));
+  std::string key;
+  const auto* at = reinterpret_cast<const utf8proc_uint8_t*>(latin.data());
+  for (utf8proc_ssize_t left = utf8proc_ssize_t(latin.size()); left > 0;) {
+    utf8proc_int32_t point = 0;
+    const utf8proc_ssize_t length = utf8proc_iterate(at, left, &point);
+    if (length <= 0) return latin;
+    at += length;
+    left -= length;
+    // Unassigned, private and format characters, and the null notehead, draw nothing or a box.
+    const auto category = utf8proc_category(point);
+    if (category == UTF8PROC_CATEGORY_CN || category == UTF8PROC_CATEGORY_CO ||
+        category == UTF8PROC_CATEGORY_CF || point == 0x1D159) {
+      continue;
+    }
+    const auto twin = std::find_if(std::begin(kSenderLookAlikes), std::end(kSenderLookAlikes),
+                                   [&](const auto& pair) { return pair.first == char32_t(point); });
+    if (twin != std::end(kSenderLookAlikes)) {
+      key += twin->second;
+      continue;
+    }
+    utf8proc_uint8_t bytes[4];
+    key.append(reinterpret_cast<const char*>(bytes), size_t(utf8proc_encode_char(point, bytes)));
+  }
+  return key;
 }
 
 /// Throws unless `rewards` is an array of rewards that the game can grant and show.
@@ -154,7 +188,7 @@ int64_t SendMail(Database& database, const Mail& mail, int64_t now) {
   }
   // Players read "Social " or "SOCIAL" as the team's sender, which the game would list as an
   // ordinary gift.
-  if (mail.sentBy != kTeamSender && SenderKey(mail.sentBy) == Text::NameKey(kTeamSender)) {
+  if (mail.sentBy != kTeamSender && SenderKey(mail.sentBy) == SenderKey(kTeamSender)) {
     throw std::invalid_argument{"--from may not pass for \"Social\", the team's own sender"};
   }
   int64_t id = 0;

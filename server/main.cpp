@@ -112,6 +112,12 @@ int main(int argc, char** argv) {
                  "Accounts one address may make at once, and again each hour; 0 for no limit");
   app.add_option("--new-teams-per-address", options.api.newTeamsPerAddress,
                  "Teams one address may make at once, and again each hour; 0 for no limit");
+  app.add_option("--wrong-codes-per-address", options.codeGuesses.perAddress,
+                 "Wrong account codes one address may send at once, and again each hour; 0 for "
+                 "no limit");
+  app.add_option("--wrong-codes-per-minute", options.codeGuesses.perMinute,
+                 "Wrong account codes all addresses together may send at once, and again each "
+                 "minute; 0 for no limit");
   app.add_option("--most-store-chars", options.api.mostStoreChars,
                  "The most that one store of a player's save may hold, in characters");
   app.add_option("--most-save-chars", options.api.mostSaveChars,

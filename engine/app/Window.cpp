@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include <chrono>
+#include <clocale>
 #include <future>
 #include <thread>
 
@@ -23,6 +24,36 @@
 
 namespace engine {
 namespace {
+
+/// The system's message box keeps a line whole however long it is, and a folder's name makes one
+/// long: the text is broken at the last space before the width, or at the width where a script
+/// writes none.
+std::string InLines(std::string_view text) {
+  constexpr int kWidth = 64;  // Characters, which is what the box's plain font shows.
+  std::string lines;
+  int column = 0, columnAtSpace = 0;
+  size_t lastSpace = std::string::npos;
+  for (const char c : text) {
+    const bool startsACharacter = (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    if (startsACharacter && column >= kWidth) {
+      if (lastSpace != std::string::npos) {
+        lines[lastSpace] = '\n';
+        column -= columnAtSpace;
+      } else {
+        lines += '\n';
+        column = 0;
+      }
+      lastSpace = std::string::npos;
+    }
+    lines += c;
+    if (!startsACharacter) continue;
+    // From U+3000 on, the scripts of East Asia take two columns.
+    column += static_cast<unsigned char>(c) >= 0xE3 ? 2 : 1;
+    if (c == '\n') column = 0, lastSpace = std::string::npos;
+    if (c == ' ') lastSpace = lines.size() - 1, columnAtSpace = column;
+  }
+  return lines;
+}
 
 constexpr glm::ivec2 kSmallest{480, 270};
 
@@ -160,7 +191,9 @@ void Window::Show(const DrawList& list) {
 Window::~Window() { RememberSize(); }
 
 void Window::Alert(const std::string& title, const std::string& message) {
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+  // The box takes its text in the character set of the locale, which is UTF-8's only once set.
+  if (!std::setlocale(LC_CTYPE, "")) std::setlocale(LC_CTYPE, "C.UTF-8");
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), InLines(message).c_str(), nullptr);
 }
 
 void Window::SetIcon(std::string_view name) {

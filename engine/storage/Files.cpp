@@ -10,6 +10,8 @@
 #include <system_error>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "engine/base/PerRun.h"
 
 namespace engine::Files {
@@ -101,6 +103,33 @@ TemporaryFolder::TemporaryFolder(const fs::path& parent) {
     if (errno != EEXIST) Fail(errno, parent);
   }
   Fail(EEXIST, parent);
+}
+
+Unwritable::Unwritable(fs::path folder, int error)
+    : std::runtime_error{fmt::format("Nothing can be written in {}: {}", folder.string(),
+                                     std::generic_category().message(error))},
+      folder{std::move(folder)} {}
+
+void CheckWritable(const fs::path& folder, std::initializer_list<std::string_view> files) {
+  const auto refused = [](int error) {
+    return error == EACCES || error == EPERM || error == EROFS;
+  };
+  std::error_code made;
+  fs::create_directories(folder, made);
+  if (made && refused(made.value())) throw Unwritable{folder, made.value()};
+  if (made) Fail(made.value(), folder);
+  std::string probe = (folder / ("write-check.XXXXXX" + std::string{kUnfinished})).string();
+  const int descriptor = mkostemps(probe.data(), kUnfinished.size(), O_CLOEXEC);
+  if (descriptor < 0 && refused(errno)) throw Unwritable{folder, errno};
+  if (descriptor < 0) Fail(errno, folder);
+  close(descriptor);
+  unlink(probe.c_str());
+  for (const std::string_view name : files) {
+    const fs::path file = folder / name;
+    if (access(file.c_str(), W_OK) != 0 && errno != ENOENT && refused(errno)) {
+      throw Unwritable{folder, errno};
+    }
+  }
 }
 
 void SweepUnfinished(const fs::path& folder) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -26,6 +28,17 @@ inline constexpr std::string_view kUnfinished = ".partial";
 /// Removes all that ends in `kUnfinished` below the folder. Only for a folder that no other run of
 /// the game uses, and before this one has begun to write there.
 void SweepUnfinished(const std::filesystem::path& folder);
+
+/// A folder in which nothing can be written: on a read-only disk, or another user's.
+class Unwritable : public std::runtime_error {
+ public:
+  Unwritable(std::filesystem::path folder, int error);
+  std::filesystem::path folder;
+};
+/// Creates the folder if need be, and tries a file in it; the files named there that exist must be
+/// writable too. Throws `Unwritable` where the system refuses, and as `Write` does otherwise.
+void CheckWritable(const std::filesystem::path& folder,
+                   std::initializer_list<std::string_view> files);
 
 /// A fresh folder that is removed, with all it holds, when this object goes. Its name ends in
 /// `kUnfinished`.

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/storage/Json.h"
+#include "engine/storage/RepeatedNames.h"
 
 namespace engine {
 namespace {
@@ -22,14 +23,28 @@ class Builder final : public nlohmann::json_sax<nlohmann::json> {
   bool string(std::string& text) override { return Put(std::move(text)); }
   bool binary(binary_t&) override { return false; }
 
-  bool start_object(size_t) override { return Begin(Json::Object{}); }
+  bool start_object(size_t) override { return Begin(); }
   bool key(std::string& name) override {
-    open.back().name = std::move(name);
+    open.back().names.push_back(std::move(name));
     return true;
   }
-  bool end_object() override { return End(); }
-  bool start_array(size_t) override { return Begin(Json::Array{}); }
-  bool end_array() override { return End(); }
+  bool end_object() override {
+    Container& done = open.back();
+    const std::vector<char> stays = FirstPlacesOfNames(done.names, done.items);
+    Json::Object members;
+    members.reserve(std::count(stays.begin(), stays.end(), 1));
+    for (size_t at = 0; at < stays.size(); ++at) {
+      if (stays[at]) members.emplace_back(std::move(done.names[at]), std::move(done.items[at]));
+    }
+    open.pop_back();
+    return Put(std::move(members));
+  }
+  bool start_array(size_t) override { return Begin(); }
+  bool end_array() override {
+    Json::Array items = std::move(open.back().items);
+    open.pop_back();
+    return Put(std::move(items));
+  }
 
   bool parse_error(size_t, const std::string&, const nlohmann::json::exception& error) override {
     const std::string_view message = error.what();  // "[json.exception.…] parse error at line …"
@@ -39,32 +54,27 @@ class Builder final : public nlohmann::json_sax<nlohmann::json> {
   Json result;
 
  private:
+  /// An array's items, or an object's members as read, with their names, repeats and all.
   struct Container {
-    Json value;
-    std::string name;  ///< Of the member being read.
+    std::vector<Json> items;
+    std::vector<std::string> names;
   };
 
-  bool Put(Json value) {
+  /// Built in its place: GCC takes a moved null for one read uninitialised.
+  template <class Value>
+  bool Put(Value&& value) {
     if (open.empty()) {
-      result = std::move(value);
-    } else if (Container& parent = open.back(); parent.value.IsObject()) {
-      parent.value.Set(parent.name, std::move(value));
+      result = Json(std::forward<Value>(value));
     } else {
-      parent.value.Add(std::move(value));
+      open.back().items.emplace_back(std::forward<Value>(value));
     }
     return true;
   }
 
-  bool Begin(Json empty) {
+  bool Begin() {
     if (open.size() >= kMostDepth) throw JsonError{"the text nests too deeply"};
-    open.push_back({std::move(empty)});
+    open.emplace_back();
     return true;
-  }
-
-  bool End() {
-    Json finished = std::move(open.back().value);
-    open.pop_back();
-    return Put(std::move(finished));
   }
 
   std::vector<Container> open;

@@ -33,6 +33,8 @@ struct State {
   Mark submitted = 0;  ///< The last frame handed to the writer.
   bool begunAnew = false;
   bool restored = false;
+  std::vector<std::string> restoredKeys;
+  std::optional<PrefValues> goodCopy;  ///< As `Open` read it, if it did.
   ValueCheck check;
 };
 
@@ -103,7 +105,7 @@ namespace {
 
 /// Replaces each value that does not read with the good copy's, where that reads. True if any was.
 bool RestoreUnreadable(SaveFolder& save, PrefValues& values, const ValueCheck& check) {
-  std::optional<PrefValues> good;
+  std::optional<PrefValues>& good = PerRun<State>().goodCopy;
   bool isRestored = false;
   for (auto& [key, value] : values) {
     if (check(key, value)) continue;
@@ -116,6 +118,7 @@ bool RestoreUnreadable(SaveFolder& save, PrefValues& values, const ValueCheck& c
     Log::Error("The saved \"{}\" does not read, and is restored from the good copy", key);
     value = spare->second;
     PerRun<State>().touched.insert(key);
+    PerRun<State>().restoredKeys.push_back(key);
     isRestored = true;
   }
   return isRestored;
@@ -147,6 +150,15 @@ bool IsBegunAnew() { return PerRun<State>().begunAnew; }
 
 bool IsRestored() { return PerRun<State>().restored; }
 
+std::vector<std::string> RestoredKeys() { return PerRun<State>().restoredKeys; }
+
+std::optional<Value> InGoodCopy(std::string_view key) {
+  const auto& good = PerRun<State>().goodCopy;
+  if (!good) return std::nullopt;
+  const auto found = good->find(key);
+  return found == good->end() ? std::nullopt : std::optional{found->second};
+}
+
 void CommitFrame() { PerRun<State>().Commit(); }
 
 Mark MarkChanges() {
@@ -159,6 +171,23 @@ void DelayWrites(std::chrono::milliseconds upTo) { SaveWriter::DelayWrites(upTo)
 bool IsSaved(Mark mark) {
   const State& state = PerRun<State>();
   return !state.writer || state.writer->WrittenThrough() >= mark;
+}
+
+bool TrySaving(Mark mark) {
+  State& state = PerRun<State>();
+  if (!state.writer || state.writer->WrittenThrough() >= mark) return true;
+  if (mark > state.submitted) state.Commit();
+  return state.writer->TryThrough(mark);
+}
+
+void Spare(Mark mark) {
+  State& state = PerRun<State>();
+  if (state.writer) state.writer->Spare(mark);
+}
+
+bool IsSpared(Mark mark) {
+  const State& state = PerRun<State>();
+  return !state.writer || state.writer->SparedThrough() >= mark;
 }
 
 bool Flush() {

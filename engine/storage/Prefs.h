@@ -54,6 +54,11 @@ bool IsBegunAnew();
 /// last good copy, or the journal as far as it reads. What the player made after it may have
 /// reached another copy of her progress, which is then newer than this one.
 bool IsRestored();
+/// The keys whose values `Open` took from the last good copy, since they did not read.
+std::vector<std::string> RestoredKeys();
+/// What the last good copy held under `key`, as `Open` read it to restore a value; nothing if it
+/// read no good copy or the copy lacks the key.
+std::optional<Value> InGoodCopy(std::string_view key);
 /// Hands the changes made since the last call to the writing thread as one transaction.
 void CommitFrame();
 /// Names the changes made so far, so that one can learn when they have reached the disk: what must
@@ -62,6 +67,16 @@ using Mark = uint64_t;
 Mark MarkChanges();
 /// True once the changes before `mark` are on disk, and at once for a save that was never opened.
 bool IsSaved(Mark mark);
+/// Unless the changes before `mark` are on disk, has them tried at once, even on a disk that has
+/// been failing, and waits for that try: true once they are saved. For a run on a simulated clock,
+/// which keeps the disk in step with its own time; on a device the writer keeps its own.
+bool TrySaving(Mark mark);
+/// Asks that the changes before `mark` reach the last good copy as well as soon as they are on
+/// disk: what no restore may lose, such as a payment that the store is to be told of.
+void Spare(Mark mark);
+/// True once the changes before `mark` are on disk and in the last good copy, so that whatever copy
+/// a restore falls back to holds them; at once for a save that was never opened.
+bool IsSpared(Mark mark);
 /// For tests that play a slow disk: each write waits up to that long, a random time, first.
 void DelayWrites(std::chrono::milliseconds upTo);
 /// Commits and waits for the disk. False if the write failed. Not for use in mid-frame.

@@ -132,6 +132,11 @@ void SaveFolder::Recover() {
   database.emplace(file, SaveDatabase::IfBlank::Create);
 }
 
+bool SaveFolder::BringGoodCopyUp() {
+  if (goodCopyIsBehind) RefreshGoodCopy();
+  return !goodCopyIsBehind;
+}
+
 PrefValues SaveFolder::ReadGoodCopy() const {
   const auto bytes = Files::Read(goodCopy);
   if (!bytes) return {};

@@ -18,6 +18,10 @@ class SaveFolder {
   void Write(const PrefChanges& changes);
   /// What the last good copy holds; nothing if there is none or it does not read.
   PrefValues ReadGoodCopy() const;
+  /// Makes the last good copy hold all that was written, if it does not yet. False if it still
+  /// does not.
+  bool BringGoodCopyUp();
+  bool GoodCopyIsCurrent() const { return !goodCopyIsBehind; }
   /// Set if the save was found damaged.
   std::optional<Prefs::Notice> Recovery() const { return recovery; }
   /// Whether the save was begun anew: none was there, or none could be restored.

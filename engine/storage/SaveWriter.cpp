@@ -33,6 +33,14 @@ SaveWriter::~SaveWriter() {
   thread.join();
 }
 
+void SaveWriter::Spare(uint64_t frame) {
+  const std::scoped_lock lock{mutex};
+  if (frame <= spareWanted) return;
+  spareWanted = frame;
+  attemptWanted = true;
+  changed.notify_all();
+}
+
 uint64_t SaveWriter::Submit(PrefChanges frame) {
   const std::scoped_lock lock{mutex};
   frame.merge(queued);  // Where both have a key, the newer value stays.
@@ -50,6 +58,18 @@ bool SaveWriter::Drain() {
   return queued.empty();
 }
 
+bool SaveWriter::TryThrough(uint64_t frame) {
+  std::unique_lock lock{mutex};
+  // A try under way may have taken its changes before the frame came.
+  const uint64_t tried = attempts + (writing ? 2 : 1);
+  if (writtenThrough < frame) {
+    attemptWanted = true;
+    changed.notify_all();
+  }
+  changed.wait(lock, [&] { return writtenThrough >= frame || attempts >= tried; });
+  return writtenThrough >= frame;
+}
+
 void SaveWriter::WriteUntilStopped() {
   std::unique_lock lock{mutex};
   while (!stopping) {
@@ -60,10 +80,18 @@ void SaveWriter::WriteUntilStopped() {
     writing = true;
     lock.unlock();
     const bool written = changes.empty() || TryWrite(changes);
+    if (written) {
+      // The copy also comes up on its own turn, after a write.
+      const bool isAsked = spareWanted > sparedThrough && through >= spareWanted;
+      if (isAsked ? folder->BringGoodCopyUp() : folder->GoodCopyIsCurrent()) {
+        sparedThrough = through;
+      }
+    }
     lock.lock();
     if (written) writtenThrough = through;
     if (!written) queued.merge(changes);
     writing = false;
+    ++attempts;
     changed.notify_all();
   }
 }

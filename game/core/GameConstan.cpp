@@ -20,7 +20,6 @@ namespace game::GameConstan {
 namespace {
 
 constexpr char kHeartsKey[] = "PlayerHeart";
-constexpr PrefValue<int> kInfiniteMinutes{PlayerPrefKey::TIME_INFINITY_HEART};
 
 constexpr std::array kSceneNames{"DownloadData", "Map1",      "Map2",    "Map3",
                                  "Map4",         "MainScene", "SyncData"};
@@ -115,12 +114,7 @@ std::optional<DateTime> HeartRefillStart() {
 }
 
 void AddInfinityHeart(int minutes) {
-  // The check also clears a period that has run out, which would swallow the new minutes.
-  if (!GameSetting::CheckImmortalHeart()) {
-    Save().GetDataCurrency().TimeHeartInfinity =
-        GameSetting::ConvertTimeToString(WallClock::UtcNow());
-  }
-  kInfiniteMinutes += minutes;
+  GameSetting::AddImmortalHeart(TimeSpan::FromMinutes(minutes));
 }
 
 bool HasInternet() { return Signals().connectivity && Signals().connectivity->HasInternet(); }

@@ -152,7 +152,7 @@ float ManageLevel::RestFor(const Node& node, const Button* roadEnd, float centre
     group.push_back(placed(level->GetNode()));
   }
   for (const Ref<MapSite>& site : objectMap->GetNode().AllInChildren<MapSite>()) {
-    around.names.push_back(placed(site->NamePlate()));
+    around.names.push_back(toScroll.Bounds(site->NamePlateAtHome()));
   }
   // A ship or a building site half off the edge looks like the map's end has been cut away: the
   // scroll slid it in whole, and there it stays.

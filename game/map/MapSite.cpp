@@ -1,7 +1,11 @@
 #include "game/map/MapSite.h"
 
+#include <cmath>
+
 #include "engine/text/Label.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
 #include "game/core/GameConstan.h"
 #include "game/map/Gates.h"
 #include "game/map/LevelEntry.h"
@@ -29,7 +33,52 @@ void SitePicture::SetTint(Color tint) { building->color = turning->color = tint;
 
 void SitePicture::Update() { turning->GetNode().rotation = -kDegreesASecond * Time::Now(); }
 
-const Node& MapSite::NamePlate() const { return *txtName->GetNode().Parent(); }
+namespace {
+
+/// Inside the view's edge, so that a plate that glides in stands clear of it.
+constexpr float kNameInset = 8;
+/// How quickly the plate glides: nearly there in a quarter of a second.
+constexpr float kGlideRate = 12;
+/// Nearer than this, in the plate's units, it is there.
+constexpr float kThere = 0.25f;
+
+}  // namespace
+
+Rect MapSite::NamePlateAtHome() const {
+  const Rect shown = plate->WorldRect();
+  const Vec2 by = plate->Parent()->ToWorld().Direction({nameShift, 0});
+  return {shown.min - by, shown.max - by};
+}
+
+float MapSite::ShiftIntoView(const Node& view) const {
+  const Affine toView = view.ToWorld().Inverse();
+  const Rect home = toView.Bounds(NamePlateAtHome());
+  const Rect inside = view.LocalRect();
+  if (!home.Overlaps(inside) || home.Size().x > inside.Size().x - 2 * kNameInset) return 0;
+  float by = 0;  // In the view's units.
+  if (home.min.x < inside.min.x) by = inside.min.x + kNameInset - home.min.x;
+  if (home.max.x > inside.max.x) by = inside.max.x - kNameInset - home.max.x;
+  const Affine toParent = plate->Parent()->ToWorld().Inverse() * view.ToWorld();
+  return toParent.Direction({by, 0}).x;
+}
+
+void MapSite::LateUpdate() {
+  const ScrollView* scroll = GetNode().GetInParents<ScrollView>();
+  if (!scroll) return;
+  const bool rests = !scroll->IsDragged() && lastOffset == scroll->Offset();
+  lastOffset = scroll->Offset();
+  const float wanted = rests ? ShiftIntoView(scroll->GetNode()) : 0;
+  nameShift += (wanted - nameShift) * (1 - std::exp(-kGlideRate * Time::RealDelta()));
+  if (std::abs(wanted - nameShift) < kThere) nameShift = wanted;
+  plate->position.x = plateHome + nameShift;
+}
+
+void MapSite::OnDisabled() {
+  // A district out of view is culled: it comes back with its names over their buildings.
+  nameShift = 0;
+  lastOffset.reset();
+  plate->position.x = plateHome;
+}
 
 void MapSite::Build(const SitePlan& site, int firstLevel) {
   plan = site;
@@ -39,6 +88,7 @@ void MapSite::Build(const SitePlan& site, int firstLevel) {
   GetNode().position = plan.at;
   picture->Show(plan);
   txtName->SetTerm(plan.name);
+  plateHome = plate->position.x;
 }
 
 bool MapSite::IsOpen() const {

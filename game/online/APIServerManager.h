@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -102,9 +104,14 @@ class APIServerManager final : public Singleton<APIServerManager> {
   void SettleBegunAnew(const APILoginResult& login);
   void SettleRestored(const APILoginResult& login);
   void OnFacebookLogin(APIResultBase& reply);
-  void ApplyLoginFlags(const APILoginResult& login);
+  /// `sameAccount`: the login named the account that the device had before it.
+  void ApplyLoginFlags(const APILoginResult& login, bool sameAccount);
   void OnPush(APIResultBase& reply, const Push& sent);
   void OnPushFailed(int64_t code);
+  void OnPushRefused(const APIPushDataResult& reply, const Push& sent);
+  void MarkPushedIfAcknowledged();
+  /// Leaves out of the full push `stores` those that the server refused as they still are.
+  void LeaveOutRefused(engine::Json& stores, Push& push) const;
   /// Reads the account's save through the login that only reads the profile, then hands it on;
   /// no push goes out meanwhile.
   void ReadServersSave(void (APIServerManager::*then)(APIResultBase&));
@@ -119,7 +126,7 @@ class APIServerManager final : public Singleton<APIServerManager> {
                     const engine::Json& versions);
   /// Replaces this save with the server's save of `userId`, granting on it what it lacks of the
   /// payments on this one. False, with nothing changed, if it cannot be read.
-  bool TakeServersSave(const std::string& allDatas, int userId);
+  bool TakeServersSave(const std::string& allDatas, int userId, const engine::Json& versions);
   /// Tells of a save taken from the server, and shows it where the map would show the old one.
   static void ShowPulledSave();
   static void ReloadShownMap();
@@ -137,7 +144,9 @@ class APIServerManager final : public Singleton<APIServerManager> {
     int forceLastDeviceId = 0;
     int fullMark = 0, forcedMark = 0;
     uint64_t saved = 0;
-    std::vector<std::string> carried;  ///< Its stores.
+    std::vector<std::string> carried;                  ///< Its stores.
+    std::map<std::string, size_t, std::less<>> texts;  ///< Of a full push: each store's, hashed.
+    bool leftOut = false;                              ///< Without a store that the server refused.
   };
   Routine PushOnceSaved(Push push);
   /// `DoChooseData` once the level on screen is over.
@@ -148,6 +157,10 @@ class APIServerManager final : public Singleton<APIServerManager> {
   int fullPushMark = 0;
   int forcedPushMark = 0;
   int pushesInFlight = 0;  ///< Also those that wait for the disk.
+  /// The stores that the server refused, by the hash of the text that it refused: they stay out of
+  /// the pushes until they change, so that the others still reach it.
+  std::map<std::string, size_t, std::less<>> refusedStores;
+  std::set<std::string, std::less<>> refusalsTold;  ///< Each reason is told once a run.
   bool earlierRunChecked = false;
   bool readingServersCopy = false;
   bool fetchingFriends = false;

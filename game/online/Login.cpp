@@ -103,6 +103,7 @@ void APIServerManager::OnDeviceLogin(APIResultBase& reply) {
   Log::Info("The device login: {} {}", reply.status, reply.msg);
   auto* login = dynamic_cast<APILoginResult*>(&reply);
   if (!login) return DoRetryLogin();
+  const bool sameAccount = login->userId == Login::SyncUserId();
   loginRetryTimes = 0;
   Login::SyncChoiceOpen.Delete();  // The server has answered: a choice still due opens again.
   if (!login->IsSucessRequest()) {
@@ -124,7 +125,7 @@ void APIServerManager::OnDeviceLogin(APIResultBase& reply) {
     return SettleRestored(*login);
   }
   CompleteDeviceLogin(*login);
-  ApplyLoginFlags(*login);
+  ApplyLoginFlags(*login, sameAccount);
   DoSyncAfterSeconds();
 }
 
@@ -144,7 +145,7 @@ void APIServerManager::SettleBegunAnew(const APILoginResult& login) {
   APILoginResult pull = login;
   pull.needForcePush = 0;
   pull.needPull = 1;
-  ApplyLoginFlags(pull);
+  ApplyLoginFlags(pull, false);
   DoSyncAfterSeconds();
 }
 
@@ -174,7 +175,18 @@ void APIServerManager::CompleteDeviceLogin(const APILoginResult& login) {
   SetUserPropertyStartVersion(login.start_version);
 }
 
-void APIServerManager::ApplyLoginFlags(const APILoginResult& login) {
+void APIServerManager::ApplyLoginFlags(const APILoginResult& login, bool sameAccount) {
+  // Told to take the server's save, a device weighs it first where the server went back behind
+  // what it had acknowledged (a backup restored), or where it keeps no copy to tell its own
+  // progress by: taken unweighed, the server's would drop what she made here.
+  const Json versions = login.storeVersions.value_or(Json{});
+  if (sameAccount && login.needPull == 1 && login.needForcePush != 1 && !login.allDatas.empty() &&
+      (!DataSyncUtils::HasAcknowledgedCopy(login.userId) ||
+       DataSyncUtils::ServerLostWrites(login.allDatas, login.userId, versions))) {
+    // Her push proves by it that she heard the server's save, whichever she keeps.
+    if (!login.syncLastTime.empty()) Login::SetSyncLastTime(login.syncLastTime);
+    return DoChooseData(login.allDatas, login.dataResponse.value_or(Json{}), {}, login.userId);
+  }
   const bool asLastAnswered =
       !login.storeVersions || DataSyncUtils::TakeServerVersions(*login.storeVersions, {});
   // A device from before the acknowledged copy was kept learns it here: the server's save is the
@@ -188,9 +200,7 @@ void APIServerManager::ApplyLoginFlags(const APILoginResult& login) {
     if (!asLastAnswered) NeedFullPush();
     return;
   }
-  const bool pulled = TakeServersSave(login.allDatas, login.userId);
-  DataSyncUtils::ClearSyncDatas();
-  if (!pulled) return;
+  if (!TakeServersSave(login.allDatas, login.userId, versions)) return;
   // The server takes this device's pushes again once they carry the time of the save it pulled.
   if (!login.syncLastTime.empty()) Login::SetSyncLastTime(login.syncLastTime);
   ShowPulledSave();
@@ -240,6 +250,7 @@ void APIServerManager::OnFacebookLogin(APIResultBase& reply) {
   if (!login) return DoRetryLogin();
   Login::SyncChoiceOpen.Delete();  // The server has answered: a choice still due opens again.
   if (login->IsSucessRequest()) {
+    const bool sameAccount = login->userId == Login::SyncUserId();
     Social().avatarUrl = login->avatar_url;
     // A picture that she chose where this save did not keep it, by an earlier version or on
     // another device, comes back from the server: the profile sent next must not swap it for the
@@ -260,7 +271,7 @@ void APIServerManager::OnFacebookLogin(APIResultBase& reply) {
     }
     TakeUserId(login->userId);
     EventManager::RaiseNetworkProfileEvent();
-    ApplyLoginFlags(*login);
+    ApplyLoginFlags(*login, sameAccount);
     DoSyncAfterSeconds();
   } else if (login->reloginAsNew == 1) {
     Login::SetSyncUserId(0);

@@ -115,6 +115,7 @@ APIPushDataResult& APIPushDataResult::Parse(std::string_view json) {
     avatarId = Flag(data, "avatar_id");
     lastTimeSync = Text(data, "last_time_sync");
     if (data["store_versions"].IsObject()) storeVersions = data["store_versions"];
+    refusedStore = Text(data, "store");
   });
   return *this;
 }

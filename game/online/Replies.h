@@ -50,6 +50,7 @@ class APIPushDataResult final : public APIResultBase {
   int avatarId = 0;
   std::string lastTimeSync;                   ///< When the server took this push.
   std::optional<engine::Json> storeVersions;  ///< As the login's.
+  std::string refusedStore;  ///< Of a refusal: the store that the server would not take.
 };
 
 class APIHasMailResult final : public APIResultBase {

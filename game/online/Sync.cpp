@@ -4,6 +4,7 @@
 #include "engine/storage/Prefs.h"
 #include "game/core/GameConstan.h"
 #include "game/core/setting/Navigation.h"
+#include "game/data/MailGiftGrant.h"
 #include "game/data/save/DataManager.h"
 #include "game/data/sync/DataLoginUtils.h"
 #include "game/data/sync/DataSyncUtils.h"
@@ -29,13 +30,37 @@ constexpr std::string_view kSyncTimer = "DoSyncData";
 /// ledger with what they changed on it: in the frame of the choice or the pull, so in one commit
 /// with it, once whenever a kill comes. The pack is shown as one delivered, so that she sees it
 /// come and the bars count it. True if anything was granted.
-bool GrantLacked(const std::vector<std::pair<std::string, std::string>>& lacked) {
-  for (const auto& [transactionId, storeId] : lacked) {
-    Log::Info("The payment {} for {} is granted on the save kept", transactionId, storeId);
-    DataSyncUtils::NotePayment(transactionId, storeId,
-                               [&storeId] { StorePacks::GrantUnasked(storeId); });
+bool GrantLacked(const std::vector<DataSyncUtils::LackedPayment>& lacked) {
+  bool isGranted = false;
+  for (const DataSyncUtils::LackedPayment& payment : lacked) {
+    if (!payment.product.empty()) {
+      Log::Info("The payment {} for {} is granted on the save kept",
+                payment.id.empty() ? "of line " + payment.line : payment.id, payment.product);
+      isGranted = true;
+    }
+    DataSyncUtils::NoteLackedPayment(payment, [&payment] {
+      if (payment.product.starts_with(MailGiftGrant::kClaimProduct)) {
+        MailGiftGrant::GrantClaimed(payment.product);
+      } else {
+        StorePacks::GrantUnasked(payment.product);
+      }
+    });
   }
-  return !lacked.empty();
+  return isGranted;
+}
+
+/// What both sides held of the ledger when they parted, which either holds already whatever its
+/// ledger says: the acknowledged copy's, less what a server that lost writes no longer holds.
+Json PartedLedger(const std::string& allDatas, int userId, const Json& versions) {
+  Json parted = DataSyncUtils::AcknowledgedLedger(userId);
+  if (!DataSyncUtils::ServerLostWrites(allDatas, userId, versions)) return parted;
+  const Json theirs = DataSyncUtils::LedgerOf(
+      Json::TryParse(allDatas).value_or(Json{})[DataSyncUtils::kLedgerKey].Text());
+  Json kept = Json::Object{};
+  for (const auto& [id, entry] : parted.AsObject()) {
+    if (theirs.Has(id)) kept.Set(id, entry);
+  }
+  return kept;
 }
 
 /// The two saves in brief look alike: the player could not tell what she chooses between.
@@ -68,8 +93,10 @@ void APIServerManager::DoSyncAfterSeconds() {
   // A game that ended with changes the server never confirmed sends the whole save first: the
   // log of them went with it. So does one that has never heard what its server holds: the
   // server may never have had it, or may know this device under another id.
+  // So does one that keeps no copy of what the server holds: a lite push cannot tell it one.
   if (!std::exchange(earlierRunChecked, true) &&
-      (DataSyncUtils::UnpushedBeforeThisRun() || !DataSyncUtils::KnowsServerVersions())) {
+      (DataSyncUtils::UnpushedBeforeThisRun() || !DataSyncUtils::KnowsServerVersions() ||
+       !DataSyncUtils::HasAcknowledgedCopy(Login::SyncUserId()))) {
     NeedFullPush();
   }
   StartTimer(kSyncTimer, 0, APIConstants::DEFAULT_TIME_SCHEDULE, [this] { DoSyncData(); });
@@ -112,22 +139,47 @@ void APIServerManager::DoSyncData() {
 }
 
 void APIServerManager::SendAPIPushData(bool allData, int forceLastDeviceId) {
-  std::string data = allData ? DataSyncUtils::ToJson() : DataSyncUtils::ToJsonLite();
+  // Her progress is counted on the save's clock as it leaves, so that a server that goes back to
+  // a backup shows as one that lacks it, and another device's progress as the server's own.
+  if (DataSyncUtils::HasProgressOfItsOwn()) DataSyncUtils::StampProgress();
+  Json stores = Json::TryParse(allData ? DataSyncUtils::ToJson() : DataSyncUtils::ToJsonLite())
+                    .value_or(Json::Object{});
+  // A refused store that changed since goes again, whole, since the server holds no part of what
+  // it refused.
+  if (!allData && std::ranges::any_of(stores.AsObject(), [&](const auto& store) {
+        return refusedStores.contains(store.first);
+      })) {
+    allData = true;
+    stores = Json::TryParse(DataSyncUtils::ToJson()).value_or(Json::Object{});
+  }
   // A full push reads every store, and one may have turned out not to read just now.
   if (DataSyncUtils::HasUnread()) return NeedFullPush();
-  ++pushesInFlight;
-  std::string acknowledged = DataSyncUtils::AcknowledgedAfter(data, allData);
-  Push push{.data = std::move(data),
-            .acknowledged = std::move(acknowledged),
-            .full = allData,
+  Push push{.full = allData,
             .forceLastDeviceId = forceLastDeviceId,
             .fullMark = fullPushMark,
             .forcedMark = forcedPushMark,
             .saved = Prefs::MarkChanges()};
-  if (const auto stores = Json::TryParse(push.data); stores && stores->IsObject()) {
-    for (const auto& [store, change] : stores->AsObject()) push.carried.push_back(store);
-  }
+  if (allData) LeaveOutRefused(stores, push);
+  for (const auto& [store, change] : stores.AsObject()) push.carried.push_back(store);
+  push.data = stores.Dump();
+  push.acknowledged = DataSyncUtils::AcknowledgedAfter(push.data, allData);
+  ++pushesInFlight;
   StartRoutine(PushOnceSaved(std::move(push)));
+}
+
+void APIServerManager::LeaveOutRefused(Json& stores, Push& push) const {
+  Json::Object kept;
+  for (const auto& [store, change] : stores.AsObject()) {
+    const size_t text = std::hash<std::string>{}(change["ch"].Text());
+    const auto refused = refusedStores.find(store);
+    if (refused != refusedStores.end() && refused->second == text) {
+      push.leftOut = true;
+      continue;
+    }
+    push.texts.emplace(store, text);
+    kept.emplace_back(store, change);
+  }
+  stores = std::move(kept);
 }
 
 // The server must never hold what this device could still lose. Were a push to leave before the
@@ -151,8 +203,12 @@ Routine APIServerManager::PushOnceSaved(Push push) {
 void APIServerManager::OnPush(APIResultBase& reply, const Push& sent) {
   auto* push = dynamic_cast<APIPushDataResult*>(&reply);
   if (!push) return DoSyncAfterSeconds();
+  if (!push->IsSucessRequest() && push->showChoicePopup != 1 && push->needReLogin != 1) {
+    return OnPushRefused(*push, sent);
+  }
   ResetRetryPushData();
   if (push->IsSucessRequest()) {
+    for (const std::string& store : sent.carried) refusedStores.erase(store);
     // A mark set after this push left is for a later one: a lite push that overtakes a failed
     // full one must not take it away.
     if (sent.forceLastDeviceId == 1 && sent.forcedMark == forcedPushMark) {
@@ -167,19 +223,43 @@ void APIServerManager::OnPush(APIResultBase& reply, const Push& sent) {
         !DataSyncUtils::TakeServerVersions(*push->storeVersions, sent.carried)) {
       NeedFullPush();
     }
+    // What the server refused is still this device's alone.
     if (pushesInFlight == 0 && !DataSyncUtils::IsNeedSync() && Login::SyncAllDatas == 0 &&
-        Login::SyncForceLastDeviceId == 0) {
-      DataSyncUtils::MarkPushed();
+        Login::SyncForceLastDeviceId == 0 && !sent.leftOut && refusedStores.empty()) {
+      MarkPushedIfAcknowledged();
     }
     return DoSyncAfterSeconds();
   }
   if (push->showChoicePopup == 1) return StopSyncAfterSeconds();
-  if (push->needReLogin == 1) {
-    DoLogin();
-    return StopSyncAfterSeconds();
-  }
+  DoLogin();
+  StopSyncAfterSeconds();
+}
+
+// Nothing is unpushed only when the server holds what the save does, member by member: a change
+// that reached the save by a way that the log did not see would otherwise never be pushed.
+void APIServerManager::MarkPushedIfAcknowledged() {
+  const std::string unpushed = DataSyncUtils::UnacknowledgedMember();
+  if (unpushed.empty()) return DataSyncUtils::MarkPushed();
+  Log::Warning("The server lacks {}, which no push carried: the whole save goes", unpushed);
   NeedFullPush();
-  DoSyncAfterSeconds();
+}
+
+// A refusal changes nothing on the server, and the same push would be refused again: so it is
+// said, and the stores that the server named stay out of the pushes until they change.
+void APIServerManager::OnPushRefused(const APIPushDataResult& reply, const Push& sent) {
+  const std::string& store = reply.refusedStore;
+  Log::Warning("The server refused the push{}: {}", store.empty() ? "" : " of " + store, reply.msg);
+  if (refusalsTold.insert(reply.msg + "/" + store).second) SaveToast::Tell("Save/Refused");
+  NeedFullPush();
+  // Of a lite push, the store goes whole next; of a full one, the others go without it.
+  const auto text = sent.texts.find(store);
+  if (!store.empty() && (!sent.full || (text != sent.texts.end() && sent.carried.size() > 1))) {
+    if (sent.full) refusedStores.insert_or_assign(store, text->second);
+    ResetRetryPushData();
+    return DoSyncAfterSeconds();
+  }
+  // Nothing to leave out: it is tried again in back-off, lest it be refused every few seconds.
+  DoRetryPushData();
 }
 
 void APIServerManager::OnPushFailed(int64_t code) {
@@ -257,14 +337,12 @@ void APIServerManager::ReloadShownMap() {
   }
 }
 
-bool APIServerManager::TakeServersSave(const std::string& allDatas, int userId) {
+bool APIServerManager::TakeServersSave(const std::string& allDatas, int userId,
+                                       const Json& versions) {
   const Json ours = DataSyncUtils::LocalLedger();
-  const Json parted = DataSyncUtils::AcknowledgedLedger(userId);
+  const Json parted = PartedLedger(allDatas, userId, versions);
   if (!DataSyncUtils::SaveData(allDatas)) return false;
   DataSyncUtils::AcknowledgePulled(allDatas, userId);
-  // What it holds now is the server's: only what comes next is this device's own.
-  DataSyncUtils::MarkPushed();
-  // The pull's log is cleared after it, so the grants reach the server only with the whole save.
   if (GrantLacked(DataSyncUtils::LackedPayments(DataSyncUtils::LocalLedger(), ours, parted))) {
     NeedFullPush();
   }
@@ -291,17 +369,16 @@ void APIServerManager::DoChooseData(const std::string& allDatas, const engine::J
   const auto keepServer = Weak([this, allDatas, callBack, versions, userId] {
     ChooseServer(allDatas, userId, callBack, versions);
   });
-  // Of the same account, the choice is only for progress made on both sides since they parted,
-  // and only where she can tell the two apart; otherwise the side with progress is kept, this one
-  // where it is both. A save of another account, as a login with the network brings, is always
-  // hers to choose.
-  if (DataSyncUtils::HasAcknowledgedCopy(userId)) {
-    const bool theirs = DataSyncUtils::ServerMadeProgress(allDatas, userId);
-    const bool ours = DataSyncUtils::HasProgressOfItsOwn();
-    if (!theirs || (ours && LookAlike(local, server))) {
+  // Of the same account, the choice is only for progress that conflicts, and only where she can
+  // tell the two apart; otherwise the side with progress is kept, this one where it is both. A
+  // save of another account, as a login with the network brings, is always hers to choose.
+  if (userId == Login::SyncUserId()) {
+    const DataSyncUtils::Keep keep = DataSyncUtils::Weigh(allDatas, userId, versions);
+    if (keep == DataSyncUtils::Keep::kLocal ||
+        (keep == DataSyncUtils::Keep::kAsk && LookAlike(local, server))) {
       return ChooseLocal(allDatas, userId, callBack, versions);
     }
-    if (!ours) {
+    if (keep == DataSyncUtils::Keep::kServer) {
       ChooseServer(allDatas, userId, callBack, versions);
       return ReloadShownMap();
     }
@@ -327,10 +404,12 @@ void APIServerManager::ChooseLocal(const std::string& allDatas, int userId,
   Login::SyncChoiceOpen.Delete();
   // The forced push that follows takes the device's save whole, with what it lacked of the
   // payments on the other.
-  const Json theirs = DataSyncUtils::LedgerOf(
-      Json::TryParse(allDatas).value_or(Json{})[DataSyncUtils::kLedgerKey].Text());
+  const Json save = Json::TryParse(allDatas).value_or(Json{});
+  const Json theirs = DataSyncUtils::LedgerOf(save[DataSyncUtils::kLedgerKey].Text());
   GrantLacked(DataSyncUtils::LackedPayments(DataSyncUtils::LocalLedger(), theirs,
-                                            DataSyncUtils::AcknowledgedLedger(userId)));
+                                            PartedLedger(allDatas, userId, versions)));
+  // The save kept counts what the other counted, so that no device takes it for one behind.
+  if (save.IsObject()) DataSyncUtils::TakeLaterClock(DataSyncUtils::ClockOf(save));
   if (versions.IsObject()) DataSyncUtils::TakeServerVersions(versions, {});
   NeedForcedPush();
   DataSyncUtils::ClearSyncDatas();
@@ -342,12 +421,11 @@ void APIServerManager::ChooseServer(const std::string& allDatas, int userId,
                                     const std::function<void()>& callBack, const Json& versions) {
   IsChooseData = false;
   Login::SyncChoiceOpen.Delete();
-  if (versions.IsObject()) DataSyncUtils::TakeServerVersions(versions, {});
   NeedForcedPush();
-  if (TakeServersSave(allDatas, userId)) SaveToast::Tell("Save/FromServer");
+  if (TakeServersSave(allDatas, userId, versions)) SaveToast::Tell("Save/FromServer");
+  if (versions.IsObject()) DataSyncUtils::TakeServerVersions(versions, {});
   // The new user id before anything that pushes or reloads on the event.
   if (callBack) callBack();
-  DataSyncUtils::ClearSyncDatas();
   DoSyncAfterSeconds();
   EventManager::RaiseAfterChooseDataEvent();
 }

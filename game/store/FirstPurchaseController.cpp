@@ -4,8 +4,8 @@
 
 #include "engine/base/Random.h"
 #include "engine/scene/Template.h"
-#include "engine/storage/Settings.h"
 #include "engine/text/Label.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/core/BoostType.h"
 #include "game/core/EventDispatcher.h"
@@ -16,6 +16,7 @@
 #include "game/maphub/ButtonMap.h"
 #include "game/maphub/UIMapHandle.h"
 #include "game/services/analytics/MyFirebaseTracking.h"
+#include "game/services/promo/FeedbackMail.h"
 #include "game/store/ShopController.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/effects/EffectController.h"
@@ -38,6 +39,7 @@ constexpr char kReason[] = "Reward_FPE";
 constexpr char kCodeCharacters[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 constexpr int kCodeLength = 4;
 constexpr char kPlatform[] = "Android";  // What support sorts the mails by.
+constexpr float kShowClaimAfter = 1;     ///< Real seconds after the mail opened.
 constexpr float kFlightSeconds = 0.35f;
 constexpr float kLingerAfterLanding = 0.7f;
 
@@ -117,9 +119,16 @@ void FirstPurchaseController::OnEnabled() {
 
 void FirstPurchaseController::OnDestroyed() { click = false; }
 
-FirstPurchaseController::Stage FirstPurchaseController::Current() {
+FirstPurchaseController::Stage FirstPurchaseController::Current() const {
   if (Wallet().NoAds.empty()) return Stage::Invitation;
-  return Wallet().FPE_CONFIRM.empty() ? Stage::Confirmation : Stage::Claim;
+  const bool isMailDue = Wallet().FPE_CONFIRM.empty() && HasSupportAddress() && !mailFailed;
+  return isMailDue ? Stage::Confirmation : Stage::Claim;
+}
+
+const char* FirstPurchaseController::ClaimText() const {
+  if (!Wallet().FPE_CONFIRM.empty()) return kStages[static_cast<int>(Stage::Claim)].content;
+  return mailFailed ? "First Purchase Event/FPE3_Content_NotSent"
+                    : "First Purchase Event/FPE3_Content_NoMail";
 }
 
 void FirstPurchaseController::UpdateAction_UI() {
@@ -130,7 +139,7 @@ void FirstPurchaseController::UpdateAction_UI() {
   if (stage == Stage::Invitation) txtContent1->SetTerm(texts.content, {{"0", headline}});
   if (stage == Stage::Confirmation)
     txtContent1->SetTerm(texts.content, {{"0", Wallet().FPE_CODE.Get()}});
-  if (stage == Stage::Claim) txtContent1->SetTerm(texts.content);
+  if (stage == Stage::Claim) txtContent1->SetTerm(ClaimText());
   txtGo->SetTerm(texts.button);
   if (stage == Stage::Claim && !CanClaim) {
     CanClaim = true;
@@ -178,9 +187,22 @@ void FirstPurchaseController::ClickbtnConfirm() {
     return;
   }
   const auto [subject, body] = ConfirmationMail();
-  platform::Links::OpenMail(engine::Settings::Get("SupportAddress", ""), subject, body);
-  Wallet().FPE_CONFIRM = "1";  // Nothing waits for the mail to be sent.
-  Tween().Call(1, [this] { UpdateAction_UI(); }).IgnoreTimeScale();
+  StartRoutine(AwaitMail(platform::Links::OpenMail(SupportAddress(), subject, body)));
+}
+
+Routine FirstPurchaseController::AwaitMail(platform::Links::Outcome mail) {
+  btnStage->interactable = false;  // A second tap would open a second mail.
+  co_await Until([&] { return mail.IsKnown(); });
+  btnStage->interactable = true;
+  if (mail.Failed()) {
+    Log::Warning("The mail that confirms the first-purchase gift did not open");
+    AudioManage::PlayShowError();
+    mailFailed = true;
+    UpdateAction_UI();
+    co_return;
+  }
+  Wallet().FPE_CONFIRM = "1";  // Opened: nothing waits for the mail to be sent.
+  Tween().Call(kShowClaimAfter, [this] { UpdateAction_UI(); }).IgnoreTimeScale();
 }
 
 void FirstPurchaseController::Rewarded(const Reward& reward) {

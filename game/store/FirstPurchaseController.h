@@ -4,8 +4,13 @@
 #include "game/ui/popup/PopupBase.h"
 
 namespace engine {
+class Button;
 class Label;
 }  // namespace engine
+
+namespace platform::Links {
+class Outcome;
+}  // namespace platform::Links
 
 namespace game {
 
@@ -13,7 +18,9 @@ class ItemRewardIAP2020;
 class TextStyle;
 
 /// Rewards a player's first purchase, in three stages: an invitation to the shop, a mail that
-/// confirms the player's code, and the claim, whose rewards fly to the counters.
+/// confirms the player's code, and the claim, whose rewards fly to the counters. A game with no
+/// address to write to has no mail stage, and a mail that did not open confirms nothing, but
+/// neither keeps her from her gift.
 class FirstPurchaseController final : public PopupBase {
  public:
   /// The first one made; a destroyed one tests absent.
@@ -33,11 +40,14 @@ class FirstPurchaseController final : public PopupBase {
   void OnCreated() override;
   void OnEnabled() override;
   void OnDestroyed() override;
-  static Stage Current();
+  Stage Current() const;
   void UpdateAction_UI();
+  /// What the claim says of the mail: sent, not sent, or none to send.
+  const char* ClaimText() const;
   void Go();
   void ClickBtnGo();
   void ClickbtnConfirm();
+  Routine AwaitMail(platform::Links::Outcome mail);
   void ClickbtnClaim();
   static void Rewarded(const Reward& reward);
   Routine FlyAndClose();
@@ -45,6 +55,7 @@ class FirstPurchaseController final : public PopupBase {
 
   Bound<TextStyle> txtTitle{this, "txtTitle"}, txtContent1{this, "txtContent1"};
   Bound<TextStyle> txtGo{this, "txtGo"};
+  Bound<Button> btnStage{this, "btnStage"};
   BoundList<Node> ParentReward{this, "ParentReward"};
   Bound<Node> ParentGem{this, "ParentGem"};
   Bound<Label> txtGemAmount{this, "txtGemAmount"};  ///< On the headline picture.
@@ -56,6 +67,7 @@ class FirstPurchaseController final : public PopupBase {
   bool CanClaim = false;
   bool holdsBar = false;
   bool closing = false;
+  bool mailFailed = false;  ///< In this popup; the next may try again.
 };
 
 }  // namespace game

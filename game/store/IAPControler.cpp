@@ -106,12 +106,20 @@ void IAPControler::OnApplicationQuit() {
   if (!confirmations.empty() && Prefs::Flush()) ConfirmSaved();
 }
 
+// A payment is the last thing that a disk may lose: the store, once told, never delivers it again,
+// so it hears of it only when every copy that a restore could fall back to holds the grant.
 void IAPControler::ConfirmSaved() {
   std::erase_if(confirmations, [this](const Confirmation& confirmation) {
-    if (!Prefs::IsSaved(confirmation.mark)) return false;
+    if (!Prefs::IsSpared(confirmation.mark)) return false;
     store->Confirm(confirmation.transactionId);
     return true;
   });
+}
+
+void IAPControler::Confirm(const std::string& transactionId) {
+  const Prefs::Mark mark = Prefs::MarkChanges();
+  Prefs::Spare(mark);
+  confirmations.push_back({transactionId, mark});
 }
 
 bool IAPControler::IsInitialized() const { return store->Initialised(); }
@@ -188,14 +196,14 @@ void IAPControler::BuyProductID(const std::string& productId, Action onSuccess) 
 void IAPControler::ProcessPurchase(const platform::StorePayment& payment) {
   if (DataSyncUtils::IsInLedger(payment.transactionId)) {
     // Granted before a kill: the save has it, so only the store is still to be told.
-    confirmations.push_back({payment.transactionId, Prefs::MarkChanges()});
+    Confirm(payment.transactionId);
     return;
   }
   // In the frame of the grant, so in its transaction. The ledger travels with the save, so a
   // save that the player takes from another device is granted what it lacks of it, and the other
   // device reads in it what the payment changed.
   DataSyncUtils::NotePayment(payment.transactionId, payment.storeId, [&] { Grant(payment); });
-  confirmations.push_back({payment.transactionId, Prefs::MarkChanges()});
+  Confirm(payment.transactionId);
   GameSetting::RemoveLoadAds();
 }
 

@@ -60,6 +60,8 @@ class IAPControler final : public SingletonPersistent<IAPControler> {
   RewardList LstItemReward;
 
  private:
+  /// Tells the store of the payment once the save and its last good copy hold its grant.
+  void Confirm(const std::string& transactionId);
   struct Confirmation {
     std::string transactionId;
     Prefs::Mark mark;

@@ -13,7 +13,10 @@ namespace {
 
 /// The stand-in keeps its names short, as the team screens show them.
 constexpr int kNameLimit = 24;
-constexpr int kCodeLimit = 8;
+/// A code as it is shown, "7K3M-Q9XD-2HRT", or typed with blanks for its dashes or around them,
+/// "7k3m - q9xd - 2hrt": the server reads past both. A shorter field would cut the last group
+/// off, and the code would be refused as though it were wrong.
+constexpr int kCodeLimit = 24;
 
 std::string Trimmed(std::string text) {
   const auto first = text.find_first_not_of(' ');
@@ -92,6 +95,8 @@ void AccountChooser::Close() {
 
 void AccountChooser::Sample() {
   Fill({{"1", "Maya Brook"}, {"2", "Tom Baker"}, {"3", "Ines Gourmet"}});
+  // The code as long as the server gives them, so that its line is seen to fit in every language.
+  ShowCode("7K3M-Q9XD-2HRT");
 }
 
 }  // namespace platform

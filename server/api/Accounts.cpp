@@ -1,4 +1,8 @@
+#include <array>
+#include <mutex>
+
 #include "server/api/Context.h"
+#include "server/api/Saves.h"
 
 namespace server {
 namespace {
@@ -86,22 +90,30 @@ std::string AllData(Session& session, int64_t user) {
 }
 
 /// What the client's device info says of the device and its country, when it is plain text.
-void NoteDevice(Session& session, int64_t user, std::string_view device,
-                std::string_view clientInfo) {
+/// Read before the login's transaction, which only stores it.
+struct DeviceNote {
+  std::string name, country;
+};
+
+DeviceNote NoteOf(std::string_view clientInfo) {
   const Json info = ParseJson(clientInfo);
-  if (!info.is_object()) return;
+  if (!info.is_object()) return {};
   const auto plain = [&](const char* key) {
     const auto found = info.find(key);
     if (found == info.end() || !found->is_string()) return std::string{};
     const auto text = found->get<std::string>();
     return Text::IsPlain(text, 1, 64) ? text : std::string{};
   };
+  return {plain("device_name"), plain("country")};
+}
+
+void NoteDevice(Session& session, int64_t user, std::string_view device, const DeviceNote& note) {
   session.Run(
       "UPDATE accounts SET device_name = COALESCE(NULLIF($1, ''), device_name), "
       "country = COALESCE(NULLIF($2, ''), country) WHERE id = $3",
-      {plain("device_name"), plain("country"), user});
+      {note.name, note.country, user});
   session.Run("UPDATE devices SET name = COALESCE(NULLIF($1, ''), name) WHERE device_id = $2",
-              {plain("device_name"), std::string{device}});
+              {note.name, std::string{device}});
 }
 
 /// How often each of the player's stores was written. The game keeps what it last heard, so a
@@ -175,6 +187,7 @@ void Steer(Session& session, Json& data, const Account& account, std::string_vie
 Answer LoginByDevice(Api::Context& context, const Form& form) {
   const std::string device{form.Get("device_id")};
   if (!Text::IsPlain(device, 1, 128)) return Refuse("bad_device");
+  const DeviceNote note = NoteOf(form.Get("client_info"));
   Answer answer;
   Draw draw{context.newAccounts, form.sender};
   context.database.Transact([&](Session& session) {
@@ -196,7 +209,7 @@ Answer LoginByDevice(Api::Context& context, const Form& form) {
       answer = Refuse("banned");
       return;
     }
-    NoteDevice(session, account->id, device, form.Get("client_info"));
+    NoteDevice(session, account->id, device, note);
     answer = {.data = LoginData(session, *account, now)};
     OfferChoice(session, answer.data, *account, device);
     Steer(session, answer.data, *account, device);
@@ -233,6 +246,7 @@ void NameAfterNetwork(Session& session, int64_t user, std::string_view fbId) {
 Answer LoginByFacebook(Api::Context& context, const Form& form) {
   const std::string device{form.Get("device_id")}, fbId{form.Get("username")};
   if (!Text::IsPlain(device, 1, 128) || !Text::IsPlain(fbId, 1, 64)) return Refuse("bad_login");
+  const DeviceNote note = NoteOf(form.Get("client_info"));
   Answer answer;
   Draw draw{context.newAccounts, form.sender};
   context.database.Transact([&](Session& session) {
@@ -264,7 +278,7 @@ Answer LoginByFacebook(Api::Context& context, const Form& form) {
     }
     const std::string deviceSave = current && current != user ? AllData(session, *current) : "";
     Bind(session, device, account->id, now);
-    NoteDevice(session, account->id, device, form.Get("client_info"));
+    NoteDevice(session, account->id, device, note);
     answer = {.data = LoginData(session, *account, now)};
     Json& data = answer.data;
     // A device that is bound here already but still names its former account never answered the
@@ -283,45 +297,6 @@ Answer LoginByFacebook(Api::Context& context, const Form& form) {
   });
   draw.Settle();
   return answer;
-}
-
-bool IsStoreKey(std::string_view key) {
-  if (key.empty() || key.size() > 48 || key == "app_request_data") return false;
-  return std::all_of(key.begin(), key.end(), [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-  });
-}
-
-/// Whether a store's change holds JSON nested deeper than a save of the game's ever does.
-bool TooDeep(const Json& change) {
-  if (change.is_string()) return Text::NestsDeeperThan(change.get<std::string>());
-  const auto whole = change.is_object() ? change.find("ch") : change.end();
-  return change.is_object() && whole != change.end() && whole->is_string() &&
-         Text::NestsDeeperThan(whole->get<std::string>());
-}
-
-/// Applies one store's change to its map; false if the change is not of either form.
-bool Apply(Json& map, const Json& change) {
-  if (change.is_string()) {  // Lite: a text of {"ch":{...},"del":[...]}.
-    const Json lite = ParseJson(change.get<std::string>());
-    if (!lite.is_object()) return false;
-    const Json changed = lite.value("ch", Json::object());
-    if (!changed.is_object()) return false;
-    for (const auto& [key, value] : changed.items()) map[key] = value;
-    const Json gone = lite.value("del", Json::array());
-    if (!gone.is_array()) return false;
-    for (const auto& key : gone) {
-      if (key.is_string()) map.erase(key.get<std::string>());
-    }
-    return true;
-  }
-  if (change.is_object() && change.contains("ch") && change["ch"].is_string()) {  // Full.
-    Json whole = ParseJson(change["ch"].get<std::string>());
-    if (!whole.is_object()) return false;
-    map = std::move(whole);
-    return true;
-  }
-  return false;
 }
 
 std::optional<int64_t> StarsIn(const Json& map) {
@@ -352,23 +327,115 @@ int64_t Characters(std::string_view utf8) {
   return std::count_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0xC0) != 0x80; });
 }
 
-int64_t SaveChars(Session& session, int64_t user) {
-  return session.One("SELECT COALESCE(SUM(LENGTH(body)), 0) FROM saves WHERE user_id = $1", {user})
-      ->Int(0);
+/// What a push leaves in one store, made before its transaction from the store as it was read.
+struct Written {
+  std::string store, body;
+  int64_t chars = 0;
+  /// The store's version that it was made from, 0 for none; nothing for a whole map, which
+  /// replaces whatever is there.
+  std::optional<int64_t> from;
+};
+
+/// Another push of the account changed a store between the read and the write.
+struct Raced {};
+
+/// The stores that the changes leave, each from the stored map as read now, without the write
+/// lock, and whose they are; nothing for a caller that is not who they say, whom the write
+/// refuses.
+struct Applied {
+  int64_t user = 0;
+  std::vector<Written> stores;
+  std::optional<int64_t> stars;  ///< What the save says the player has, when a store says it.
+};
+
+std::optional<Applied> Apply(Api::Context& context, const Form& form,
+                             const std::vector<Saves::Change>& changes) {
+  struct Stored {
+    std::string body;
+    int64_t version = 0;
+  };
+  std::vector<Stored> stored(changes.size());
+  Applied applied;
+  const bool known = context.database.Read<bool>([&](Session& session) {
+    const auto caller = Identify(session, form);
+    if (!caller) return false;
+    applied.user = caller->user;
+    for (size_t i = 0; i < changes.size(); ++i) {
+      if (changes[i].whole) continue;
+      const auto row =
+          session.One("SELECT body, version FROM saves WHERE user_id = $1 AND store = $2",
+                      {caller->user, changes[i].store});
+      stored[i] = row ? Stored{row->Text(0), row->Int(1)} : Stored{};
+    }
+    return true;
+  });
+  if (!known) return {};
+  for (size_t i = 0; i < changes.size(); ++i) {
+    Json map = Json::object();
+    if (!changes[i].whole && !stored[i].body.empty()) map = ParseJson(stored[i].body);
+    if (!map.is_object()) map = Json::object();
+    map = Saves::Merged(std::move(map), changes[i]);
+    if (const auto found = StarsIn(map)) applied.stars = found;
+    std::string body = map.dump();
+    const int64_t chars = Characters(body);
+    applied.stores.push_back(
+        {.store = changes[i].store,
+         .body = std::move(body),
+         .chars = chars,
+         .from = changes[i].whole ? std::nullopt : std::optional<int64_t>{stored[i].version}});
+  }
+  return applied;
 }
 
-Answer PushData(Api::Context& context, const Form& form) {
-  const Json sync = ParseJson(form.Get("data_sync"));
-  if (!sync.is_object() || sync.size() > kMostStores) return Refuse("bad_data");
+/// Stores what `Apply` made, unless another push changed a store since it was read.
+void Store(Session& session, int64_t user, const Written& store) {
+  if (!store.from) {
+    session.Run(
+        "INSERT INTO saves (user_id, store, body, version) VALUES ($1, $2, $3, 1) "
+        "ON CONFLICT (user_id, store) DO UPDATE SET body = excluded.body, "
+        "version = saves.version + 1",
+        {user, store.store, store.body});
+  } else if (*store.from == 0) {
+    const int64_t made = session.Run(
+        "INSERT INTO saves (user_id, store, body, version) VALUES ($1, $2, $3, 1) "
+        "ON CONFLICT (user_id, store) DO NOTHING",
+        {user, store.store, store.body});
+    if (made != 1) throw Raced{};
+  } else {
+    const int64_t changed = session.Run(
+        "UPDATE saves SET body = $3, version = version + 1 "
+        "WHERE user_id = $1 AND store = $2 AND version = $4",
+        {user, store.store, store.body, *store.from});
+    if (changed != 1) throw Raced{};
+  }
+}
+
+/// One try at a push: its stores made from the save as it is now, then written, if no other push
+/// of the account came between.
+/// A push refused for one of its stores names it, so that the game can push the others without it.
+Answer RefuseStore(std::string reason, const std::string& store) {
+  Answer answer = Refuse(std::move(reason));
+  answer.data = {{"store", store}};
+  return answer;
+}
+
+Answer Push(Api::Context& context, const Form& form, const std::vector<Saves::Change>& changes) {
+  const std::optional<Applied> applied = Apply(context, form, changes);
   std::optional<Caller> mustChoose;
   std::string newer;
   Answer answer = AsCaller(context, form, [&](Session& session, const Caller& caller) -> Answer {
+    // Bound to the account, or to another, since the read.
+    if (!applied || applied->user != caller.user) throw Raced{};
     const auto account = Load(session, caller.user);
-    const bool hasSave =
-        session.One("SELECT 1 FROM saves WHERE user_id = $1", {caller.user}).has_value();
+    std::map<std::string, int64_t, std::less<>> stored;  // Each store's length.
+    int64_t saveChars = 0;
+    for (const auto& row :
+         session.Query("SELECT store, LENGTH(body) FROM saves WHERE user_id = $1", {caller.user})) {
+      saveChars += stored[row.Text(0)] = row.Int(1);
+    }
     const bool current =
         account->lastDevice == caller.device || form.Get("last_time_sync") == account->lastTimeSync;
-    if (hasSave && !current) {
+    if (!stored.empty() && !current) {
       // Another device pushed since this one last heard from the server: it logs in again. With
       // nothing of its own unpushed it takes the newer save and carries on from there; with
       // progress of its own, the player chooses which of the two saves to keep.
@@ -380,28 +447,17 @@ Answer PushData(Api::Context& context, const Form& form) {
               .data = {{"show_choice_popup", 0}, {"need_relogin", 1}, {"last_time_sync", ""}},
               .msg = "need_relogin"};
     }
-    std::optional<int64_t> stars;
-    int64_t saveChars = SaveChars(session, caller.user);
-    for (const auto& [store, change] : sync.items()) {
-      if (!IsStoreKey(store)) return Refuse("bad_store");
-      if (TooDeep(change)) return Refuse("too_deep");
-      const auto row = session.One("SELECT body FROM saves WHERE user_id = $1 AND store = $2",
-                                   {caller.user, store});
-      Json map = row ? ParseJson(row->Text(0)) : Json::object();
-      if (!map.is_object()) map = Json::object();
-      if (!Apply(map, change)) return Refuse("bad_data");
-      if (const auto found = StarsIn(map)) stars = found;
-      std::string body = map.dump();
+    for (const Written& store : applied->stores) {
       // Refused whole, so the save stays as it was; the game's own never comes near.
-      const int64_t chars = Characters(body);
-      if (chars > int64_t(context.settings.mostStoreChars)) return Refuse("store_too_large");
-      saveChars += chars - (row ? Characters(row->Text(0)) : 0);
-      if (saveChars > int64_t(context.settings.mostSaveChars)) return Refuse("save_too_large");
-      session.Run(
-          "INSERT INTO saves (user_id, store, body, version) VALUES ($1, $2, $3, 1) "
-          "ON CONFLICT (user_id, store) DO UPDATE SET body = excluded.body, "
-          "version = saves.version + 1",
-          {caller.user, store, std::move(body)});
+      if (store.chars > int64_t(context.settings.mostStoreChars)) {
+        return RefuseStore("store_too_large", store.store);
+      }
+      const auto before = stored.find(store.store);
+      saveChars += store.chars - (before == stored.end() ? 0 : before->second);
+      if (saveChars > int64_t(context.settings.mostSaveChars)) {
+        return RefuseStore("save_too_large", store.store);
+      }
+      Store(session, caller.user, store);
     }
     const std::string time = NextSyncTime(account->lastTimeSync, context.Now());
     session.Run("UPDATE accounts SET last_device = $1, last_time_sync = $2 WHERE id = $3",
@@ -410,8 +466,8 @@ Answer PushData(Api::Context& context, const Form& form) {
     session.Run(
         "UPDATE devices SET choose_against = '' WHERE device_id = $1 AND choose_against <> ''",
         {caller.device});
-    if (stars) {
-      session.Run("UPDATE accounts SET stars = $1 WHERE id = $2", {*stars, caller.user});
+    if (applied->stars) {
+      session.Run("UPDATE accounts SET stars = $1 WHERE id = $2", {*applied->stars, caller.user});
       Rescore(session, caller.user);
     }
     return {.data = {{"show_choice_popup", 0},
@@ -431,6 +487,41 @@ Answer PushData(Api::Context& context, const Form& form) {
     });
   }
   return answer;
+}
+
+/// Tries to answer the push again after so many others of the account came between its read and
+/// its write; past them the game is told to push again later. Two devices of one player rarely
+/// push in the same instant twice.
+constexpr int kMostRaces = 8;
+
+/// Pushes of one account through this process take turns from read to write, so that they never
+/// race each other however busy the machine; only pushes through other processes that share the
+/// database can still come between, and are tried again. A turn lasts one push, a few
+/// milliseconds, and accounts share a turn only when they share a slot.
+std::mutex& TurnOf(std::string_view user) {
+  static std::array<std::mutex, 256> turns;
+  return turns[std::hash<std::string_view>{}(user) % turns.size()];
+}
+
+Answer PushData(Api::Context& context, const Form& form) {
+  const Json sync = ParseJson(form.Get("data_sync"));
+  if (!sync.is_object() || sync.size() > kMostStores) return Refuse("bad_data");
+  // Everything the player sent is read before any transaction: the write lock is held for the
+  // write alone, never for a parse.
+  std::vector<Saves::Change> changes;
+  for (const auto& [store, change] : sync.items()) {
+    auto read = Saves::ReadChange(store, change, context.settings.mostStoreChars);
+    if (!read.change) return RefuseStore(read.refusal, store);
+    changes.push_back(std::move(*read.change));
+  }
+  const std::lock_guard turn{TurnOf(form.Get("user_id"))};
+  for (int race = 0;; ++race) {
+    try {
+      return Push(context, form, changes);
+    } catch (const Raced&) {
+      if (race == kMostRaces) return {.status = 1, .msg = "try_again_later", .httpStatus = 503};
+    }
+  }
 }
 
 Answer UpdateVersion(Api::Context& context, const Form& form) {

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "server/api/Api.h"
+#include "server/api/Limiter.h"
 #include "server/api/Text.h"
 #include "server/channel/TeamNews.h"
 #include "server/store/Database.h"
@@ -39,25 +40,6 @@ inline Answer TooManyNew(std::string reason) {
 struct Caller {
   int64_t user = 0;
   std::string device;
-};
-
-/// A bucket of requests per device, or per address, filled at a steady rate.
-class Limiter {
- public:
-  Limiter(double burst, double perSecond) : burst{burst}, rate{perSecond} {}
-  /// `count` at once, and as many again over each hour; a count of 0 allows everything.
-  static Limiter PerHour(unsigned count) { return {double(count), count / 3600.0}; }
-  bool Allow(std::string_view key);
-  /// Undoes one `Allow` that let `key` pass.
-  void GiveBack(std::string_view key);
-
- private:
-  struct Bucket {
-    double tokens, at;
-  };
-  const double burst, rate;
-  std::mutex mutex;
-  std::unordered_map<std::string, Bucket> buckets;
 };
 
 /// One request's draw on its address's share of new accounts or teams. Its transaction may run

@@ -137,11 +137,6 @@ Json EntryData(Session& session, int64_t id) {
   return row ? MessageData(*row) : Json::object();
 }
 
-Json ParseJson(std::string_view text) {
-  if (Text::NestsDeeperThan(text)) return Json(Json::value_t::discarded);
-  return Json::parse(text, nullptr, false);
-}
-
 std::optional<std::vector<int64_t>> IdList(std::string_view text, size_t most) {
   const Json list = ParseJson(text);
   if (!list.is_array() || list.size() > most) return {};

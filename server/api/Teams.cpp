@@ -149,10 +149,14 @@ struct TeamFields {
 /// The six fields that create and edit share; nothing if one is out of bounds, with the status
 /// to refuse with.
 std::optional<TeamFields> ReadFields(const Form& form, int64_t& refusal) {
-  TeamFields fields{.name = Text::WithoutInvisibles(form.Get("team_name")),
+  // Kept as it is keyed, trimmed and with each run of blanks one space, so that "Sea  Salt" shows
+  // as the "Sea Salt" it is taken as; its case and letters stay as written. A tab or a line break
+  // is refused before, not taken for a blank.
+  const std::string written = Text::WithoutInvisibles(form.Get("team_name"));
+  TeamFields fields{.name = Text::FoldBlanks(written),
                     .description = std::string{form.Get("team_description")}};
   refusal = kInvalidName;
-  if (!Text::IsPlain(fields.name, 3, 12)) return {};
+  if (!Text::IsWritten(written, 0, written.size()) || !Text::IsPlain(fields.name, 3, 12)) return {};
   refusal = 1;
   const auto avatar = form.Int("team_avatar_id"), type = form.Int("team_type"),
              star = form.Int("require_star");
@@ -441,8 +445,16 @@ Answer Offer(Api::Context& context, const Form& form) {
 Answer Search(Api::Context& context, const Form& form) {
   const std::string name = Text::WithoutInvisibles(form.Get("name"));
   if (!Text::IsPlain(name, 1, 32)) return {.data = Json::array()};
-  return TeamList(context, form, "WHERE t.name_key LIKE $2 ESCAPE '\\' ORDER BY t.score DESC, t.id",
-                  {"%" + Text::EscapeLike(Text::NameKey(name)) + "%"}, kListPage);
+  // A name that holds a Latin letter is keyed with its Cyrillic and Greek look-alikes as Latin,
+  // so "Молоко Cafe" is kept as "moлoko cafe": a search for "Молоко" alone, keyed as it is
+  // written, finds it only read the same way.
+  const std::string key = Text::NameKey(name);
+  return TeamList(
+      context, form,
+      "WHERE (t.name_key LIKE $2 ESCAPE '\\' OR t.name_key LIKE $3 ESCAPE '\\') "
+      "ORDER BY t.score DESC, t.id",
+      {"%" + Text::EscapeLike(key) + "%", "%" + Text::EscapeLike(Text::AsLatin(key)) + "%"},
+      kListPage);
 }
 
 Answer TopGlobal(Api::Context& context, const Form& form) {

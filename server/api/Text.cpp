@@ -108,6 +108,34 @@ bool IsPlainText(std::string_view text, size_t least) {
   return ink || least == 0;
 }
 
+/// Cyrillic and Greek letters, case folded, that one of their cases draws as a Latin letter: in
+/// capitals "ВАКЕR" is "BAKER", and "Ѕосіаl" is "Social" in any case.
+struct LookAlike {
+  char32_t letter;
+  char latin;
+};
+constexpr LookAlike kLatinLookAlikes[] = {
+    {0x0430, 'a'}, {0x0432, 'b'}, {0x0435, 'e'}, {0x0456, 'i'}, {0x0458, 'j'}, {0x043A, 'k'},
+    {0x043C, 'm'}, {0x043D, 'h'}, {0x043E, 'o'}, {0x0440, 'p'}, {0x0441, 'c'}, {0x0442, 't'},
+    {0x0443, 'y'}, {0x0445, 'x'}, {0x0455, 's'}, {0x04BB, 'h'}, {0x04CF, 'l'}, {0x0501, 'd'},
+    {0x051B, 'q'}, {0x051D, 'w'}, {0x03B1, 'a'}, {0x03B2, 'b'}, {0x03B5, 'e'}, {0x03B6, 'z'},
+    {0x03B7, 'h'}, {0x03B9, 'i'}, {0x03BA, 'k'}, {0x03BC, 'm'}, {0x03BD, 'n'}, {0x03BF, 'o'},
+    {0x03C1, 'p'}, {0x03C4, 't'}, {0x03C5, 'y'}, {0x03C7, 'x'}, {0x03F2, 'c'}, {0x03F3, 'j'},
+};
+
+/// Whether a case-folded key holds a letter of the Latin alphabet.
+bool HasLatinLetter(std::string_view key) {
+  for (size_t at = 0; at < key.size();) {
+    const auto point = Decode(key, at);
+    if (!point) return false;
+    if ((*point >= 'a' && *point <= 'z') || (*point >= 0xDF && *point <= 0x24F && *point != 0xF7) ||
+        (*point >= 0x1E00 && *point <= 0x1EFF)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 std::string Hex(const unsigned char* bytes, size_t count) {
   static constexpr char kHex[] = "0123456789abcdef";
   std::string hex;
@@ -127,6 +155,10 @@ std::optional<Form> Form::Parse(std::string_view body) {
     const std::string_view pair = body.substr(0, end);
     body.remove_prefix(std::min(end + 1, body.size()));
     if (pair.empty()) continue;
+    if (form.fields.size() == kMostFields) {
+      form.cut = true;
+      break;
+    }
     const size_t equals = pair.find('=');
     auto name = Unescape(pair.substr(0, equals));
     auto value = Unescape(equals == pair.npos ? "" : pair.substr(equals + 1));
@@ -213,24 +245,49 @@ std::string FoldBlanks(std::string_view text) {
 }
 
 std::string NameKey(std::string_view text) {
-  // Blanks first, so that "Bakers ", " Bakers" and "Bakers" with a no-break space, an ideographic
-  // space or a blank braille cell between are the one name they look like.
-  const std::string name = FoldBlanks(text);
-  // Folded in every alphabet, so that "ÉCOLE" is "école" as "BAKERS" is "bakers", and composed
-  // again, since folding takes some letters apart.
+  // Folded in every alphabet, so that "ÉCOLE" is "école" as "BAKERS" is "bakers"; with the
+  // compatibility forms of letters as the letters they show, so that "Ｂａｋｅｒｓ" (full width),
+  // "𝐁𝐚𝐤𝐞𝐫𝐬" (mathematical bold) and "Ⓑakers" are "bakers"; and composed again, since folding
+  // takes some letters apart.
   utf8proc_uint8_t* folded = nullptr;
   const auto length = utf8proc_map(
-      reinterpret_cast<const utf8proc_uint8_t*>(name.data()), utf8proc_ssize_t(name.size()),
-      &folded, utf8proc_option_t(UTF8PROC_STABLE | UTF8PROC_COMPOSE | UTF8PROC_CASEFOLD));
+      reinterpret_cast<const utf8proc_uint8_t*>(text.data()), utf8proc_ssize_t(text.size()),
+      &folded,
+      utf8proc_option_t(UTF8PROC_STABLE | UTF8PROC_COMPAT | UTF8PROC_COMPOSE | UTF8PROC_CASEFOLD));
   std::string key;
   if (length >= 0) {
     key.assign(reinterpret_cast<const char*>(folded), size_t(length));
   } else {  // Not UTF-8, which no name that was let in is: its letters A to Z at least.
-    key = name;
+    key = std::string{text};
     for (char& c : key) c = char(std::tolower(static_cast<unsigned char>(c)));
   }
   std::free(folded);
-  return key;
+  // Blanks after the forms, some of which hold a space, so that "Bakers ", " Bakers" and
+  // "Bakers" with a no-break space, an ideographic space or a blank braille cell between are the
+  // one name they look like.
+  key = FoldBlanks(key);
+  // A Latin name with a Cyrillic or Greek letter that is drawn as a Latin one ("Bаkers" with a
+  // Cyrillic "а") passes for the Latin name. A name in one of those alphabets alone keeps its
+  // letters: it is nobody's Latin name, and folding it would take names from their players.
+  return HasLatinLetter(key) ? AsLatin(key) : key;
+}
+
+std::string AsLatin(std::string_view key) {
+  std::string latin;
+  latin.reserve(key.size());
+  for (size_t at = 0; at < key.size();) {
+    const size_t from = at;
+    const auto point = Decode(key, at);
+    if (!point) return std::string{key};
+    const auto twin = std::find_if(std::begin(kLatinLookAlikes), std::end(kLatinLookAlikes),
+                                   [&](const LookAlike& pair) { return pair.letter == *point; });
+    if (twin != std::end(kLatinLookAlikes)) {
+      latin += twin->latin;
+    } else {
+      latin.append(key.substr(from, at - from));
+    }
+  }
+  return latin;
 }
 
 std::optional<std::string> FitName(std::string_view text, size_t least, size_t most) {
@@ -274,6 +331,41 @@ bool NestsDeeperThan(std::string_view text, size_t most) {
     }
   }
   return false;
+}
+
+JsonShape ShapeOf(std::string_view text) {
+  JsonShape shape;
+  size_t depth = 0;
+  bool quoted = false, escaped = false, empty = true;  ///< Whether the innermost open one is.
+  for (const char c : text) {
+    if (quoted) {
+      if (escaped) {
+        escaped = false;
+      } else if (c == '\\') {
+        escaped = true;
+      } else if (c == '"') {
+        quoted = false;
+      }
+      continue;
+    }
+    if (depth > 0 && empty && c != ' ' && c != ']' && c != '}' && c != '\n' && c != '\t' &&
+        c != '\r') {
+      empty = false;
+      ++shape.items;  // The first value of an array or an object.
+    }
+    if (c == '"') {
+      quoted = true;
+    } else if (c == '[' || c == '{') {
+      shape.depth = std::max(shape.depth, ++depth);
+      empty = true;
+    } else if ((c == ']' || c == '}') && depth > 0) {
+      --depth;
+      empty = false;
+    } else if (c == ',' && depth > 0) {
+      ++shape.items;
+    }
+  }
+  return shape;
 }
 
 std::string FormatTime(int64_t unixSeconds) {

@@ -13,7 +13,12 @@ namespace server::Text {
 /// A form as sent, in its order. Names may repeat; the first one counts.
 class Form {
  public:
-  /// Nothing if the body is not a well-formed URL-encoded form.
+  /// The game's longest form has ten fields. A body of a megabyte can hold half a million, each
+  /// decoded into texts of its own in some 50 ms, for a form that no path reads.
+  static constexpr size_t kMostFields = 64;
+
+  /// Nothing if the body is not a well-formed URL-encoded form. Of a form of more than
+  /// `kMostFields` fields, only those are read, and `cut` says so.
   static std::optional<Form> Parse(std::string_view body);
 
   std::optional<std::string_view> Find(std::string_view name) const;
@@ -23,6 +28,8 @@ class Form {
   std::optional<int64_t> Int(std::string_view name) const;
 
   std::vector<std::pair<std::string, std::string>> fields;
+  /// Whether fields past `kMostFields` went unread.
+  bool cut = false;
   /// The address that sent it, when it came over the network.
   std::string sender;
 };
@@ -55,9 +62,15 @@ std::string WithoutInvisibles(std::string_view text);
 /// UTF-8 comes back as it was.
 std::string FoldBlanks(std::string_view text);
 
-/// What team names are unique by, and searched by: the same whatever their case, in any alphabet,
-/// and however many blanks of whatever kind stand where it shows one, or around it.
+/// What team names are unique by, and searched by, and what a sender's name is checked by: the
+/// same whatever their case, in any alphabet, whatever compatibility form their letters take
+/// (full width, bold, circled), however many blanks of whatever kind stand where it shows one, or
+/// around it, and, in a Latin name, whether its look-alike letters are Cyrillic or Greek.
 std::string NameKey(std::string_view name);
+
+/// A key with every Cyrillic and Greek letter that is drawn as a Latin one made that letter, for
+/// a name that none may pass for in any alphabet.
+std::string AsLatin(std::string_view key);
 
 /// A name from elsewhere, such as the social network, made into one that `IsPlain` takes: what a
 /// name may not hold is dropped, the blanks around it are trimmed, and it is cut to `most`
@@ -73,6 +86,14 @@ inline constexpr size_t kMostNesting = 64;
 /// brackets outside its strings. Cheap enough to run before every parse; says nothing of whether
 /// the text is JSON at all.
 bool NestsDeeperThan(std::string_view text, size_t most = kMostNesting);
+
+/// How deeply the JSON `text` nests its arrays and objects, and how many values its arrays and
+/// objects hold, at every depth together; brackets and commas inside its strings do not count.
+/// One look at each byte, to refuse a field before it is parsed.
+struct JsonShape {
+  size_t depth = 0, items = 0;
+};
+JsonShape ShapeOf(std::string_view text);
 
 /// "yyyy/MM/dd HH:mm:ss" in UTC, the form of every time on the wire.
 std::string FormatTime(int64_t unixSeconds);

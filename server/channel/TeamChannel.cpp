@@ -187,12 +187,11 @@ struct TeamChannel::State {
       return Reply(socket, event + "_result", 1, {}, "too_long");
     if (Text::NestsDeeperThan(argument)) return Reply(socket, event + "_result", 1, {}, "too_deep");
     // The game sends each payload as a JSON text inside the event's one argument.
-    const Json text = Json::parse(argument, nullptr, false);
+    const Json text = ParseJson(argument);
     if (text.is_string() && Text::NestsDeeperThan(text.get_ref<const std::string&>())) {
       return Reply(socket, event + "_result", 1, {}, "too_deep");
     }
-    const Json payload =
-        text.is_string() ? Json::parse(text.get_ref<const std::string&>(), nullptr, false) : text;
+    const Json payload = text.is_string() ? ParseJson(text.get_ref<const std::string&>()) : text;
     if (!payload.is_object()) return Reply(socket, event + "_result", 1, {}, "bad_request");
     try {
       if (event == "user_connect_socket") return Connect(socket, payload);

@@ -1,9 +1,14 @@
 #include "server/social/SocialStandIn.h"
 
+#include <arpa/inet.h>
+#include <utf8proc.h>
 #include <zlib.h>
 
+#include <cstdlib>
 #include <nlohmann/json.hpp>
+#include <set>
 
+#include "server/api/Limiter.h"
 #include "server/api/Text.h"
 #include "server/store/Database.h"
 
@@ -30,6 +35,15 @@ constexpr std::string_view kRequestKinds[] = {"ask_lives", "send_lives"};
 constexpr size_t kMostRecipients = 50;
 constexpr int kPictureSide = 96;
 constexpr int64_t kCodeSeconds = 10 * 60;
+/// A code's letters: the digits and the capitals but I, L, O and U, which a player would take for
+/// 1, 1, 0 and V, or misread. Twelve of them, five bits each, in three groups of four that are
+/// read aloud and typed as easily as a phone number.
+constexpr std::string_view kCodeLetters = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
+constexpr size_t kCodeLength = 12, kCodeGroup = 4;
+/// The codes of eight hex digits given before codes grew, which keep working for the ten
+/// minutes they live; hex digits are all code letters.
+constexpr size_t kOldCodeLength = 8;
+constexpr size_t kMostTypedCode = 64;
 
 /// The accounts that a device may log in to: those made on it, and those brought to it by code.
 constexpr const char* kDeviceAccounts =
@@ -59,6 +73,66 @@ std::string NewFacebookId() {
   std::string id = "10";
   for (const char digit : Text::RandomHex(7)) id += char('0' + (digit % 10));
   return id;
+}
+
+/// A new code, grouped as players read it: "7K3M-Q9XD-2HRT".
+std::string NewCode() {
+  const std::string hex = Text::RandomHex(8);
+  uint64_t bits = std::stoull(hex, nullptr, 16);
+  std::string code;
+  for (size_t letter = 0; letter < kCodeLength; ++letter, bits >>= 5) {
+    if (letter > 0 && letter % kCodeGroup == 0) code += '-';
+    code += kCodeLetters[bits & 31];
+  }
+  return code;
+}
+
+/// A code as typed made the code it stands for: in either case, with or without its dashes or
+/// blanks between, and with O for 0 and I or L for 1. A phone's keyboard may give its letters in
+/// full width, as Chinese and Japanese ones do, a dash of another length, and a copied code a
+/// no-break space or a line break: each is what it shows. Nothing if it cannot be one, which is
+/// no guess at any.
+std::optional<std::string> CodeOf(std::string_view typed) {
+  // Twelve letters in full width with their dashes and a blank or two: far more than any code
+  // typed, and read before it is folded.
+  if (typed.size() > kMostTypedCode) return {};
+  utf8proc_uint8_t* folded = nullptr;
+  const auto length = utf8proc_map(
+      reinterpret_cast<const utf8proc_uint8_t*>(typed.data()), utf8proc_ssize_t(typed.size()),
+      &folded, utf8proc_option_t(UTF8PROC_STABLE | UTF8PROC_COMPAT | UTF8PROC_COMPOSE));
+  if (length < 0) return {};
+  const std::string plain{reinterpret_cast<const char*>(folded), size_t(length)};
+  std::free(folded);
+  std::string code;
+  const auto* at = reinterpret_cast<const utf8proc_uint8_t*>(plain.data());
+  for (utf8proc_ssize_t left = length; left > 0;) {
+    utf8proc_int32_t point = 0;
+    const utf8proc_ssize_t size = utf8proc_iterate(at, left, &point);
+    if (size <= 0) return {};
+    at += size;
+    left -= size;
+    const auto category = utf8proc_category(point);
+    if (category == UTF8PROC_CATEGORY_PD || category == UTF8PROC_CATEGORY_ZS ||
+        (point >= '\t' && point <= '\r')) {
+      continue;
+    }
+    if (point >= 0x80) return {};
+    char letter = char(std::toupper(point));
+    if (letter == 'O') letter = '0';
+    if (letter == 'I' || letter == 'L') letter = '1';
+    if (kCodeLetters.find(letter) == kCodeLetters.npos || code.size() == kCodeLength) return {};
+    code += letter;
+  }
+  if (code.size() != kCodeLength && code.size() != kOldCodeLength) return {};
+  return code;
+}
+
+/// What an address's wrong codes are counted by: an IPv6 address by its network's 64 bits,
+/// which a household is given whole, and any other as it is.
+std::string GuesserOf(std::string_view peer) {
+  in6_addr address{};
+  if (inet_pton(AF_INET6, std::string{peer}.c_str(), &address) != 1) return std::string{peer};
+  return std::string{reinterpret_cast<const char*>(address.s6_addr), 8};
 }
 
 /// A plain square in a colour of the id's own, enough to tell players apart.
@@ -173,24 +247,40 @@ std::optional<Row> OwnerOfToken(Session& session, std::string_view token) {
       {Text::Digest(token)});
 }
 
-/// An app request from `myId` to each of the players that the form's "to" names, once each. The
-/// game reads a request only by the kind in its data, so one it could not read is refused.
-Reply SendRequests(Session& session, const std::string& myId, const Text::Form& form, int64_t now) {
-  const std::string data{form.Get("data")}, message{form.Get("message")}, title{form.Get("title")};
-  if (!IsReadableRequest(data) || !Text::IsPlain(data, 0, 1000) ||
-      !Text::IsPlain(message, 0, 200) || !Text::IsPlain(title, 0, 100)) {
-    return Error("bad request");
-  }
+/// An app request as its form says it, read before the transaction that stores it: the players
+/// that "to" names, once each, or nothing when the game could not read the request. A "to" may
+/// repeat a few ids half a million times over; each is looked for among those already read in a
+/// sorted set, not in a list, and never while the write lock is held.
+struct AppRequest {
+  std::string data, message, title;
   std::vector<std::string> recipients;
-  std::string_view list = form.Get("to");
-  while (!list.empty() && recipients.size() < kMostRecipients) {
-    const size_t comma = std::min(list.find(','), list.size());
-    std::string recipient{list.substr(0, comma)};
-    list.remove_prefix(std::min(comma + 1, list.size()));
-    if (std::find(recipients.begin(), recipients.end(), recipient) == recipients.end()) {
-      recipients.push_back(std::move(recipient));
-    }
+};
+
+std::optional<AppRequest> ReadAppRequest(const Text::Form& form) {
+  AppRequest read{.data = std::string{form.Get("data")},
+                  .message = std::string{form.Get("message")},
+                  .title = std::string{form.Get("title")}};
+  if (!IsReadableRequest(read.data) || !Text::IsPlain(read.data, 0, 1000) ||
+      !Text::IsPlain(read.message, 0, 200) || !Text::IsPlain(read.title, 0, 100)) {
+    return {};
   }
+  std::set<std::string_view> seen;
+  std::string_view list = form.Get("to");
+  while (!list.empty() && read.recipients.size() < kMostRecipients) {
+    const size_t comma = std::min(list.find(','), list.size());
+    const std::string_view recipient = list.substr(0, comma);
+    list.remove_prefix(std::min(comma + 1, list.size()));
+    if (seen.insert(recipient).second) read.recipients.emplace_back(recipient);
+  }
+  return read;
+}
+
+/// The app request from `myId` to each of its recipients. The game reads a request only by the
+/// kind in its data, so one it could not read is refused.
+Reply SendRequests(Session& session, const std::string& myId,
+                   const std::optional<AppRequest>& request, int64_t now) {
+  if (!request) return Error("bad request");
+  const auto& [data, message, title, recipients] = *request;
   std::string to;
   for (const std::string& recipient : recipients) {
     if (recipient == myId ||
@@ -229,11 +319,27 @@ std::string RateKeyOf(const Request& request, std::string_view path, const Text:
 }  // namespace
 
 SocialStandIn::SocialStandIn(Database& database, std::function<int64_t()> clock,
-                             NewAccounts newAccounts, Rate rate)
+                             NewAccounts newAccounts, Rate rate, CodeGuesses guesses)
     : database{database},
       clock{std::move(clock)},
       newAccounts{std::move(newAccounts)},
-      rate{std::move(rate)} {}
+      rate{std::move(rate)},
+      wrongByAddress{std::make_unique<Limiter>(guesses.perAddress, guesses.perAddress / 3600.0)},
+      wrongInAll{std::make_unique<Limiter>(guesses.perMinute, guesses.perMinute / 60.0)} {}
+
+SocialStandIn::~SocialStandIn() = default;
+
+// A code refused because the share of all is spent still costs its address one of its own:
+// addresses that keep the share of all spent, to shut the door on everyone's codes, run through
+// their own as fast, and the door opens again once they have.
+bool SocialStandIn::TakeGuess(std::string_view peer) {
+  return wrongByAddress->Allow(GuesserOf(peer)) && wrongInAll->Allow("");
+}
+
+void SocialStandIn::Forgive(std::string_view peer) {
+  wrongByAddress->GiveBack(GuesserOf(peer));
+  wrongInAll->GiveBack("");
+}
 
 std::optional<Reply> SocialStandIn::Handle(const Request& request) {
   const std::string path = PathOf(request.target);
@@ -272,8 +378,7 @@ Reply SocialStandIn::Code(const Request& request) {
   if (!form) return Error("bad form");
   const std::string device{form->Get("device_id")}, id{form->Get("id")};
   if (!Text::IsPlain(device, 1, 128) || !Text::IsPlain(id, 1, 64)) return Error("no account");
-  std::string code = Text::RandomHex(4);
-  for (char& letter : code) letter = char(std::toupper(static_cast<unsigned char>(letter)));
+  const std::string code = NewCode();
   bool mine = false;
   database.Transact([&](Session& session) {
     mine = false;
@@ -281,7 +386,7 @@ Reply SocialStandIn::Code(const Request& request) {
     if (!mine) return;
     session.Run("DELETE FROM social_codes WHERE fb_id = $1 OR expires < $2", {id, clock()});
     session.Run("INSERT INTO social_codes (code_hash, fb_id, expires) VALUES ($1, $2, $3)",
-                {Text::Digest(code), id, clock() + kCodeSeconds});
+                {Text::Digest(*CodeOf(code)), id, clock() + kCodeSeconds});
   });
   if (!mine) return Error("no such account", 403);
   return JsonReply({{"code", code}});
@@ -293,9 +398,16 @@ Reply SocialStandIn::Login(const Request& request) {
   const auto form = Text::Form::Parse(request.body);
   if (!form) return Error("bad form");
   const std::string device{form->Get("device_id")}, id{form->Get("id")}, name{form->Get("name")};
-  std::string code{form->Get("code")};
-  for (char& letter : code) letter = char(std::toupper(static_cast<unsigned char>(letter)));
   if (!Text::IsPlain(device, 1, 128)) return Error("no device");
+  // A code is checked only while the guesses last, and counts as one until it is found right:
+  // counted before the transaction, which may run more than once.
+  std::string code;
+  if (const std::string_view typed = form->Get("code"); !typed.empty()) {
+    const auto meant = CodeOf(typed);
+    if (!meant) return Error("no such code", 403);
+    if (!TakeGuess(request.peer)) return Error("too many wrong codes", 429);
+    code = *meant;
+  }
   // A device id is the client's own choice, so only the address bounds a script that makes a
   // new one for each account. Counted before the transaction, which may run more than once.
   const bool makesOne = code.empty() && id.empty();
@@ -364,6 +476,7 @@ Reply SocialStandIn::Login(const Request& request) {
         {Text::Digest(token), fbId, now, device});
   });
   if (refusal) return *refusal;
+  if (!code.empty()) Forgive(request.peer);
   account["token"] = token;
   return JsonReply(account);
 }
@@ -378,6 +491,8 @@ Reply SocialStandIn::Graph(const Request& request) {
   }
   const auto form = Text::Form::Parse(request.body).value_or(Text::Form{});
   const std::string token{query.Find("access_token").value_or(form.Get("access_token"))};
+  const bool sends = request.method == "POST" && path == "/me/apprequests";
+  const std::optional<AppRequest> sent = sends ? ReadAppRequest(form) : std::nullopt;
   Reply reply = Error("unknown path", 404);
   database.Transact([&](Session& session) {
     const auto me = OwnerOfToken(session, token);
@@ -416,8 +531,8 @@ Reply SocialStandIn::Graph(const Request& request) {
                             {"data", row.Text(3)}});
       }
       reply = JsonReply({{"data", requests}});
-    } else if (request.method == "POST" && path == "/me/apprequests") {
-      reply = SendRequests(session, myId, form, clock());
+    } else if (sends) {
+      reply = SendRequests(session, myId, sent, clock());
     } else if (request.method == "DELETE") {
       const auto id = Text::ToInt(path.substr(1));
       // Only the recipient's own requests go.

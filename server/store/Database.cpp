@@ -69,13 +69,22 @@ void Database::Deliver(const std::string& channel, const std::string& payload) {
 }
 
 void Database::Run(const std::function<void(Session&)>& work, Access access) {
-  // Writers that collide are rare and each try is short, while a database that restarts takes
-  // seconds: growing pauses up to a second cover both.
-  constexpr int kTries = 20;
+  // A database that restarts takes seconds: growing pauses up to a second cover it. Writers that
+  // collide run again after a pause of a millisecond or two at most, of a length of their own so
+  // that the two do not meet again: each pause holds every connection of the caller's loop, and
+  // under steady pushes from many players collisions come every few hundred transactions.
+  constexpr int kTries = 20, kCollisions = 64;
   std::chrono::milliseconds pause{2};
-  for (int attempt = 1;; ++attempt) {
-    if (Attempt(work, access) == Outcome::Done) return;
-    if (attempt == kTries) throw StoreUnavailable{"The database stayed busy"};
+  int collisions = 0;
+  for (int attempt = 1;;) {
+    const Outcome outcome = Attempt(work, access);
+    if (outcome == Outcome::Done) return;
+    if (outcome == Outcome::Collided && ++collisions <= kCollisions) {
+      std::this_thread::sleep_for(std::chrono::microseconds{
+          std::hash<std::thread::id>{}(std::this_thread::get_id()) % 1000 + 100 * collisions});
+      continue;
+    }
+    if (attempt++ == kTries) throw StoreUnavailable{"The database stayed busy"};
     std::this_thread::sleep_for(pause);
     pause = std::min(pause * 2, std::chrono::milliseconds{1000});
   }

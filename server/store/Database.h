@@ -97,7 +97,9 @@ class Database {
   /// The first `Listen` to a channel calls it.
   virtual void StartListening(const std::string& channel) = 0;
 
-  enum class Outcome { Done, TryAgain };
+  /// `Collided`: another transaction's writes met this one's, which may run again at once;
+  /// `TryAgain`: the database is away or held, for a while.
+  enum class Outcome { Done, Collided, TryAgain };
   enum class Access { Read, Write };
   /// One attempt at the transaction.
   virtual Outcome Attempt(const std::function<void(Session&)>& work, Access access) = 0;

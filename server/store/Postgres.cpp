@@ -194,10 +194,10 @@ class PostgresDatabase final : public Database {
         connection->Discard();
         // A commit whose answer was lost may have been kept or not; the caller must say so.
         if (committing) throw StoreUnavailable{error.what()};
-      } else {
-        (*connection)->Run("ROLLBACK");
+        return Outcome::TryAgain;
       }
-      return Outcome::TryAgain;
+      (*connection)->Run("ROLLBACK");
+      return Outcome::Collided;
     } catch (...) {
       if ((*connection)->Healthy()) {
         (*connection)->Run("ROLLBACK");

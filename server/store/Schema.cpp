@@ -201,6 +201,10 @@ constexpr std::string_view kVersions[][24] = {
         "CREATE INDEX social_tokens_by_account ON social_tokens (fb_id)",
         "CREATE INDEX app_requests_by_sender ON app_requests (from_fb)",
     },
+    {
+        // Team names are keyed with the compatibility forms of their letters as the letters they
+        // show, and a Latin name's Cyrillic and Greek look-alikes as Latin: see KeyNamesFolded.
+    },
 };
 
 /// The first `count` characters of UTF-8 `text`.
@@ -273,8 +277,9 @@ void KeyNamesAsShown(Session& session) {
   }
 }
 
-/// Team names keyed before their case was folded beyond A to Z, or before their blanks were:
-/// "ÉCOLE" and "école", or "Bakers" and "Bakers ", were two names then. Where two are one name
+/// Team names keyed before their case was folded beyond A to Z, before their blanks were, or
+/// before the compatibility forms and look-alike letters were: "ÉCOLE" and "école", "Bakers" and
+/// "Bakers ", or "Bakers" and "Ｂａｋｅｒｓ", were two names then. Where two are one name
 /// now, a team that was keyed so already keeps it, and of two that were not, the older.
 void KeyNamesFolded(Session& session) {
   Names names{session};
@@ -285,7 +290,7 @@ void KeyNamesFolded(Session& session) {
 
 /// What a version does beyond its statements, where SQL alone cannot say it.
 constexpr std::pair<int64_t, void (*)(Session&)> kSteps[] = {
-    {8, KeyNamesAsShown}, {9, KeyNamesFolded}, {10, KeyNamesFolded}};
+    {8, KeyNamesAsShown}, {9, KeyNamesFolded}, {10, KeyNamesFolded}, {12, KeyNamesFolded}};
 
 std::string Dialect(std::string_view statement, std::string_view dialect) {
   std::string text{statement};

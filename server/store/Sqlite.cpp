@@ -23,6 +23,13 @@ constexpr const char* kFileName = "mellowbrook.sqlite";
 constexpr std::chrono::milliseconds kNoticePoll{500};
 /// How often the log of commits is copied into the file, on a thread of its own.
 constexpr std::chrono::milliseconds kCheckpointEvery{1000};
+/// The log of commits starts over once it holds this much: a copy that never waits for anyone
+/// cannot start it over while readers come and go without a pause, and steady traffic would
+/// grow it without end. Its file is cut back to this when it does.
+constexpr int64_t kJournalRestartBytes = 4 << 20;
+/// How long starting the log over may hold this process's writers, waiting for the readers of
+/// the frames before; past it they go on, and it is tried again at the next turn.
+constexpr int kRestartPatienceMs = 50;
 constexpr int64_t kNoticeSeconds = 3600;
 
 int64_t UnixNow() {
@@ -33,7 +40,9 @@ int64_t UnixNow() {
 
 class Connection final : public Session {
  public:
-  explicit Connection(const std::string& file) {
+  /// `filling` hears, after each commit, how many bytes the log holds.
+  explicit Connection(const std::string& file, std::function<void(int64_t)> filling = {})
+      : filling{std::move(filling)} {
     if (sqlite3_open_v2(file.c_str(), &handle,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                         nullptr) != SQLITE_OK) {
@@ -51,6 +60,9 @@ class Connection final : public Session {
     // twice, while it holds the write lock and every writer behind it waits too: the server's
     // own thread does it, beside the writers.
     Run("PRAGMA wal_autocheckpoint = 0");
+    Run("PRAGMA journal_size_limit = " + std::to_string(kJournalRestartBytes));
+    pageBytes = Query("PRAGMA page_size", {}).at(0).Int(0);
+    if (this->filling) sqlite3_wal_hook(handle, &Connection::Committed, this);
   }
   ~Connection() override {
     for (auto& [sql, statement] : statements) sqlite3_finalize(statement);
@@ -59,6 +71,12 @@ class Connection final : public Session {
 
   std::vector<Row> Query(std::string_view sql, const Values& parameters) override {
     sqlite3_stmt* statement = Prepare(sql, parameters);
+    // Reset however it ends: a statement left part read would hold its snapshot of the file
+    // open, and the log could never start over.
+    struct Reset {
+      sqlite3_stmt* statement;
+      ~Reset() { sqlite3_reset(statement); }
+    } reset{statement};
     std::vector<Row> rows;
     for (;;) {
       const int step = sqlite3_step(statement);
@@ -75,7 +93,6 @@ class Connection final : public Session {
         }
       }
     }
-    sqlite3_reset(statement);
     return rows;
   }
 
@@ -89,6 +106,8 @@ class Connection final : public Session {
   }
 
   bool InTransaction() const { return !sqlite3_get_autocommit(handle); }
+  /// What one frame of the log takes: a page and its header.
+  int64_t FrameBytes() const { return pageBytes + 24; }
 
   /// What the transaction will tell once it commits.
   std::vector<std::pair<std::string, std::string>> notes;
@@ -97,6 +116,12 @@ class Connection final : public Session {
   bool busy = false;
 
  private:
+  static int Committed(void* self, sqlite3*, const char*, int frames) {
+    auto* connection = static_cast<Connection*>(self);
+    connection->filling(frames * connection->FrameBytes());
+    return SQLITE_OK;
+  }
+
   sqlite3_stmt* Prepare(std::string_view sql, const Values& parameters) {
     // Found without a copy of the text: a chat line's statements come a thousand times a second.
     auto found = statements.find(sql);
@@ -143,13 +168,16 @@ class Connection final : public Session {
 
   sqlite3* handle = nullptr;
   std::map<std::string, sqlite3_stmt*, std::less<>> statements;
+  std::function<void(int64_t)> filling;
+  int64_t pageBytes = 4096;
 };
 
 class SqliteDatabase final : public Database {
  public:
   explicit SqliteDatabase(std::string file)
       : file{std::move(file)}, pool{kConnections, [this] {
-                                      return std::make_unique<Connection>(this->file);
+                                      return std::make_unique<Connection>(
+                                          this->file, [this](int64_t bytes) { Filled(bytes); });
                                     }} {
     checkpointer = std::thread{[this] { Checkpoint(); }};
   }
@@ -248,16 +276,46 @@ class SqliteDatabase final : public Database {
     }
   }
 
+  /// After each commit: a log that has grown past its bound wakes the copier at once.
+  void Filled(int64_t bytes) {
+    if (bytes < kJournalRestartBytes) return;
+    {
+      std::lock_guard lock{pollMutex};
+      if (restartAsked) return;
+      restartAsked = true;
+    }
+    pollWake.notify_all();
+  }
+
   /// Copies what the log holds into the file, without taking the write lock: writers go on
-  /// meanwhile, and the last connection to close copies the rest.
+  /// meanwhile, and the last connection to close copies the rest. Once the log has grown past
+  /// its bound, it is also started over: this process's writers wait the moment that it takes
+  /// for the last frames to be copied and for the readers of the frames before to finish, so
+  /// that the next commit writes the log from its start and cuts its file back.
   void Checkpoint() {
     std::optional<Connection> connection;
+    bool waitATurn = false;
     std::unique_lock lock{pollMutex};
-    while (!pollWake.wait_for(lock, kCheckpointEvery, [this] { return stopping; })) {
+    while (!stopping) {
+      pollWake.wait_for(lock, kCheckpointEvery,
+                        [&] { return stopping || (restartAsked && !waitATurn); });
+      waitATurn = false;
+      if (stopping) break;
+      restartAsked = false;
       lock.unlock();
       try {
-        if (!connection) connection.emplace(file);
-        connection->Run("PRAGMA wal_checkpoint(PASSIVE)");
+        if (!connection) {
+          connection.emplace(file);
+          connection->Run("PRAGMA busy_timeout = " + std::to_string(kRestartPatienceMs));
+        }
+        const Row copied = connection->Query("PRAGMA wal_checkpoint(PASSIVE)", {}).at(0);
+        // Its columns: whether it was busy, the frames in the log, and those copied.
+        if (copied.Int(1) * connection->FrameBytes() >= kJournalRestartBytes) {
+          std::lock_guard turn{writing};
+          // Readers that outlasted its patience: tried again at the next turn, not at the next
+          // commit, so that the writers are not held again and again.
+          waitATurn = connection->Query("PRAGMA wal_checkpoint(RESTART)", {}).at(0).Int(0) != 0;
+        }
       } catch (const std::exception&) {
         connection.reset();  // Busy with another's checkpoint, most likely: again at the next turn.
       }
@@ -270,7 +328,7 @@ class SqliteDatabase final : public Database {
   Pool<Connection> pool;
   std::mutex pollMutex;
   std::condition_variable pollWake;
-  bool stopping = false;
+  bool stopping = false, restartAsked = false;
   std::thread poller, checkpointer;
 };
 

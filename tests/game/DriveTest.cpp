@@ -1,7 +1,10 @@
+#include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Files.h"
 #include "engine/ui/InputField.h"
 #include "game/core/GameConstan.h"
+#include "game/core/PlayerPrefKey.h"
+#include "game/core/setting/Tutorials.h"
 #include "game/data/sync/DataLoginUtils.h"
 #include "game/online/APIServerManager.h"
 #include "game/ui/popup/UIController.h"
@@ -82,6 +85,55 @@ TEST(Drive, AShotShowsWhatMovedUnderAPopupWhereItCameToRest) {
   EXPECT_TRUE(first == shot("second.png"));
 }
 
+// A tap on a node is a finger on its middle: with the shop over the map, a map's button was
+// reported tapped while the shop's dim took the tap, and a check after it passed on a tap that
+// never came. The words on a button are the button's own, and tapping them is tapping it.
+TEST(Drive, RefusesATapOnWhatIsCoveredNamingTheCover) {
+  OnMap game{Regular(12)};
+  if (game.IsShown("LevelScreen")) game.Tap("btnClose").Wait(1);
+  ASSERT_TRUE(Answer(game, "tap btnShop")["ok"].AsBool());
+  game.Until("ShopController").Wait(1);
+  const Json refused = Answer(game, "tap btnWorlds");
+  EXPECT_FALSE(refused["ok"].AsBool());
+  EXPECT_THAT(refused["error"].AsString(),
+              testing::MatchesRegex("btnWorlds is covered by .*/Shop\\(Clone\\)/.*"));
+  EXPECT_FALSE(game.IsShown("WorldMap(Clone)")) << "the refused tap reached the globe";
+  // The bar under it has made way for the shop, off the screen's edge.
+  EXPECT_EQ(Answer(game, "tap btnMenu").Dump(),
+            R"({"ok":false,"error":"btnMenu is off the screen"})");
+  EXPECT_TRUE(game.IsShown("ShopController")) << "a refused tap reached the shop";
+
+  game.Tap("Shop(Clone)/btnClose");
+  ASSERT_TRUE(Answer(game, "reach btnMenu 20")["ok"].AsBool());  // Past what the shop leaves.
+  EXPECT_EQ(Answer(game, "tap btnMenu/caption").Dump(), R"({"ok":true,"value":null})");
+  EXPECT_TRUE(game.Until("btnMail", 2).IsShown("btnMail"));
+}
+
+// A finger presses what shows of a button: a level's button whose middle is under the side
+// column's Gift, and a pack's Buy half scrolled out of the shop's list, were refused as covered.
+TEST(Drive, TapsWhatShowsOfAButtonWhoseMiddleIsCovered) {
+  OnMap game{Regular(12)};
+  if (game.IsShown("LevelScreen")) game.Tap("btnClose").Wait(1);
+  const tools::Shown level = game.Get("Level10");
+  ASSERT_TRUE(Input::NodeAt(level.rect.Centre())->IsInside(*game.Get("btnFPE").node))
+      << "the level's middle is under the Gift";
+  EXPECT_EQ(Answer(game, "tap Level10").Dump(), R"({"ok":true,"value":null})");
+  // Level 10 offers its lesson again before its card.
+  game.Until("TutorialReplayPopup", 3).Wait(1);
+  EXPECT_FALSE(game.IsShown("FirstPurchaseController")) << "the tap went to the Gift";
+  game.Tap("TutorialReplayPopup/btnOk").Wait(2);
+  if (game.IsShown("LevelScreen")) game.Tap("btnClose").Wait(1.5f);
+
+  game.Tap("btnShop").Until("ShopController").Wait(1.5f);
+  const Vec2 middle = game.Get("tabBundles").rect.Centre();
+  game.Drag(middle, middle - Vec2{384, 0}, 0.5f).Wait(1);
+  const tools::Shown buy = game.Get("combo5/btnBuy");
+  ASSERT_FALSE(buy.IsPressedAt(buy.rect.Centre())) << "its middle is scrolled out of the list";
+  EXPECT_EQ(Answer(game, "tap combo5/btnBuy").Dump(), R"({"ok":true,"value":null})");
+  game.Until("TestStoreSheet", 3);
+  EXPECT_EQ(game.Text("TestStoreSheet/txtTitle"), game.Text("combo5/txtPackName"));
+}
+
 // A won level leads back to the map through offers that the game opens by itself; what else
 // stands in the way is named, so that a test fails there rather than somewhere later.
 TEST(Drive, ReachesTheMapPastWhatOpensByItselfAndNamesAnythingElse) {
@@ -102,6 +154,44 @@ TEST(Drive, ReachesTheMapPastWhatOpensByItselfAndNamesAnythingElse) {
   EXPECT_EQ(Answer(game, "reach nothing 2").Dump(),
             R"({"ok":false,"error":"nothing has not come in 2 seconds: PopupHeart stands over )"
             R"(the scene"})");
+}
+
+// The pass's first lesson ends by opening its help over the pass, and the gate that a player comes
+// to with keys still to find opens its notice: reach stood at both until it ran out of time, and
+// said only that. A player puts the help away, then the pass, and closes the notice; what still
+// stands in the way is named.
+TEST(Drive, ReachesPastThePassesHelpAndTheGatesNoticeAndNamesWhatCoversTheWay) {
+  {
+    OnMap game{Regular(20)};
+    if (game.IsShown("LevelScreen")) game.Tap("btnClose").Wait(1);
+    game.Tap("btnSSP").Wait(1.5f);
+    const Json reached = Answer(game, "reach LevelMap 30");
+    ASSERT_TRUE(reached["ok"].AsBool()) << reached.Dump();
+    EXPECT_THAT(reached["value"].Dump(),
+                testing::HasSubstr(R"("tutorial TutorialSSP","HowDoesItWork","SeasonPass")"));
+    EXPECT_FALSE(game.IsShown("SeasonPassControl"));
+
+    // The pass's own purchase panel, which only a tap opens, is no such thing: it is named.
+    game.Tap("btnSSP").Until("SeasonPassControl").Wait(2).Tap("btn2").Wait(1);
+    const Json stopped = Answer(game, "reach LevelMap 5");
+    EXPECT_FALSE(stopped["ok"].AsBool());
+    EXPECT_THAT(
+        stopped["error"].AsString(),
+        testing::MatchesRegex("LevelMap has not come in 5 seconds: SeasonPass's btnClose is "
+                              "covered by .*/IAPSeasonPass/.*"));
+  }
+  {
+    Game game = Game::Level({1, 10, 1}, Save{}.With([] {
+      GameSetting::SetTutorial(PlayerPrefKey::TUTORIAL_COLLECT_KEY, 1);  // Replays were taught.
+    }));
+    for (const char* line :
+         {"cook", "until btnTaptpContinue 30", "wait 4", "tap btnTaptpContinue"}) {
+      ASSERT_TRUE(Answer(game, line)["ok"].AsBool()) << line;
+    }
+    const Json reached = Answer(game, "reach LevelMap 60");
+    ASSERT_TRUE(reached["ok"].AsBool()) << reached.Dump();
+    EXPECT_THAT(reached["value"].Dump(), testing::HasSubstr("FindKey"));
+  }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "engine/scene/Camera.h"
 #include "engine/text/Label.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "game/core/GameData.h"
 #include "game/core/PlayerPrefKey.h"
 #include "game/core/setting/Stage.h"
@@ -98,6 +100,54 @@ std::vector<std::pair<Shown, Shown>> MarkersOverExplanations(const std::vector<S
   return pairs;
 }
 
+/// Her bubble springs as it appears, and a step's words can come a moment after its tap.
+void SpringIntoPlace(Game& game) {
+  game.Wait(0.6f);
+  game.WaitFor(
+      [&] {
+        const auto bubble = game.Find("conversationTutorial/panel/bubble");
+        return !bubble || bubble->node->scale == Vec2{1};
+      },
+      1);
+}
+
+/// The buttons and fields on the screen, dimmed or not, besides her overlay's own and a surface
+/// that takes a tap anywhere, as much of each as a clipping list leaves in view.
+std::vector<Shown> ControlsInSight(const std::vector<Shown>& tree) {
+  std::map<const Node*, Rect> drawn;
+  for (const Shown& shown : tree) drawn[shown.node.Get()] = shown.rect;
+  const Rect screen = Screen::Viewport();
+  const auto area = [](const Rect& rect) { return rect.Size().x * rect.Size().y; };
+  const auto her =
+      std::ranges::find(tree, "conversationTutorial", [](const Shown& s) { return s.node->name; });
+  const Node* overlay = her == tree.end() ? nullptr : her->node->Parent();
+  std::vector<Shown> controls;
+  for (Shown shown : tree) {
+    const Node& node = *shown.node;
+    const bool isControl = node.Get<engine::Button>() || node.Get<engine::InputField>();
+    if (!isControl || (overlay && node.IsInside(*overlay))) continue;
+    for (const Node* above = &node; above && !above->escapesClip; above = above->Parent()) {
+      const Node* holder = above->Parent();
+      if (holder && holder->clip && drawn.contains(holder))
+        shown.rect = shown.rect.Intersection(drawn[holder]);
+    }
+    shown.rect = shown.rect.Intersection(screen);
+    if (!shown.rect.IsEmpty() && area(shown.rect) <= area(screen) / 4) controls.push_back(shown);
+  }
+  return controls;
+}
+
+/// Fails for each control that a part of her stands over.
+void ExpectClearOfControls(const std::vector<Shown>& tree, const std::vector<Shown>& guide,
+                           std::string_view where) {
+  for (const Shown& control : ControlsInSight(tree)) {
+    for (const Shown& part : guide) {
+      EXPECT_FALSE(control.rect.Overlaps(part.rect))
+          << where << " her " << part.node->name << " stands over " << control.node->Path();
+    }
+  }
+}
+
 /// Her figure, unless she speaks from out of sight, her bubble and the hint to tap that hangs from
 /// it, as drawn, in window pixels, with the size of her words in canvas units.
 struct Guide {
@@ -139,7 +189,7 @@ TEST(GuideInView, FromANewSaveShesOffTheStarsThePricesThePicturesAndTheFigures) 
         traveller.Step();
         continue;
       }
-      game.Wait(0.6f);  // Her bubble springs into place.
+      SpringIntoPlace(game);
       const std::vector<Shown> tree = game.Tree();
       const std::optional<Guide> guide = TalkingGuide(tree);
       if (guide && GameData::OnGetLevel() >= 2) {
@@ -153,6 +203,8 @@ TEST(GuideInView, FromANewSaveShesOffTheStarsThePricesThePicturesAndTheFigures) 
           }
         }
         EXPECT_GE(guide->textSize, kLeastTextSize - 0.01f);
+        ExpectClearOfControls(tree, guide->parts,
+                              fmt::format("at level {}", GameData::OnGetLevel()));
       }
       for (const auto& [marker, line] : MarkersOverExplanations(tree)) {
         EXPECT_FALSE(marker.rect.Overlaps(line.rect))
@@ -187,7 +239,8 @@ void OnTheShopsBoosts(Vec2 size, const std::function<void(Game&)>& follow) {
   using namespace PlayerPrefKey;
   OnMap game{Regular(30).With([] { GameSetting::SetTutorial(TUTORIAL_DAILY_GIFT, 0); }),
              {.size = size}};
-  game.Tap("btnBarBoost").Until("ShopController").Wait(1).Tap("btnBoost");
+  // The bar's boost opens the shop on its boosts, where the lesson starts at once.
+  game.Tap("btnBarBoost").Until("ShopController");
   follow(game);
 }
 
@@ -212,11 +265,12 @@ void KeepsInView(const Screenful& lesson, Vec2 size, int mostSteps = 6) {
     ASSERT_TRUE(game.WaitFor(tools::IsBeingTaught, 5));
     for (int steps = 0; tools::IsBeingTaught() && steps < mostSteps; ++steps) {
       game.WaitFor([] { return tools::AskedSpot().has_value(); }, 5);
-      game.Wait(0.6f);  // Her bubble springs into place.
+      SpringIntoPlace(game);
       const std::vector<Shown> tree = game.Tree();
       if (const std::optional<Guide> guide = TalkingGuide(tree)) {
         ++talks;
         EXPECT_GE(guide->textSize, kLeastTextSize - 0.01f);
+        ExpectClearOfControls(tree, guide->parts, fmt::format("step {}:", steps));
         for (const Shown& shown : tree) {
           const std::string& name = shown.node->name;
           const bool isMarker =
@@ -306,11 +360,12 @@ void InTheResort(Vec2 size, const std::function<void(Game&)>& follow) {
   follow(game);
 }
 
-// In the resort she stood on the object that she praised, on the pass on its premium rewards, and
-// in the chat on the team's lines, and then on its tabs' words at 16:9.
+// In the resort she stood on the object that she praised, and at 4:3 on the missions' rows and a
+// row's Build under the list's dim; on the pass on its premium rewards; and in the chat on the
+// team's lines, and then on its tabs' words at 16:9.
 TEST(GuideInView, InTheResortThePassAndTheChatShesOffWhatSheSpeaksOf) {
   const Screenful lessons[] = {
-      {"the resort", InTheResort, "", {}, PosTarget::FirstMission, "Beautiful!"},
+      {"the resort", InTheResort, "ItemMission", {"body"}, PosTarget::FirstMission, "Beautiful!"},
       {"the season pass", OnThePass, "SeasonPass(Clone)", {"lanePremium", "laneFree", "btnClose"}},
       {"the team's chat",
        InTheChat,
@@ -335,7 +390,7 @@ TEST(GuideInView, AnotherLookThatAVideoPaysForSaysSoOnTheButtonThatSheShows) {
       ASSERT_TRUE(game.WaitFor(tools::IsBeingTaught, 5));
       for (int steps = 0; tools::IsBeingTaught() && steps < 14 && !isAsked; ++steps) {
         game.WaitFor([] { return tools::AskedSpot().has_value(); }, 5);
-        game.Wait(0.6f);  // Her bubble springs into place.
+        SpringIntoPlace(game);
         const std::string said = game.Text("txtTutorial");
         if (said.starts_with("Try another")) {
           game.Tap("btnOption2").Wait(1);

@@ -11,6 +11,7 @@
 #include "game/core/ProductIds.h"
 #include "game/core/setting/Ads.h"
 #include "game/core/setting/Packs.h"
+#include "game/core/setting/Progress.h"
 #include "game/core/setting/Services.h"
 #include "game/core/setting/Tutorials.h"
 #include "game/data/save/DataManager.h"
@@ -223,7 +224,7 @@ class Purchases {
     }
     EXPECT_EQ(boostsBought > 0, (grants & kBoosts) != 0);
     if (pack.heartMinutes > 0) {
-      EXPECT_FALSE(std::string{Wallet().TimeHeartInfinity}.empty());
+      EXPECT_TRUE(GameSetting::CheckImmortalHeart());
     }
     EXPECT_NEAR(after.spent, before.spent + pack.listPrice, 0.001f);
     EXPECT_EQ(after.purchases, before.purchases + 1);

@@ -1,6 +1,7 @@
 #include "server/api/Api.h"
 
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "server/Operator.h"
 #include "server/channel/TeamNews.h"
@@ -119,6 +120,54 @@ TEST_P(ApiTest, PushesMergeLiteChangesReplaceWholeStoresAndAnswerTheSyncTime) {
   EXPECT_EQ(login["data"]["store_versions"], Json::parse(R"({"cr_i":2,"world0_i":2})"));
 }
 
+TEST_P(ApiTest, ALitePushSetsMembersInTheirPlacesAddsNewOnesLastAndDeletesEvenWhatItSets) {
+  const int64_t id = NewPlayer("phone");
+  std::string whole = "{", expected = "{";
+  for (int i = 0; i < 30; ++i) {
+    whole += (i ? ",\"m" : "\"m") + std::to_string(i) + "\":0";
+    if (i % 10 == 3) continue;  // Deleted below.
+    expected +=
+        (expected.size() > 1 ? ",\"m" : "\"m") + std::to_string(i) + (i == 7 ? "\":7" : "\":0");
+  }
+  whole += "}";
+  expected += ",\"new\":[1],\"added\":2}";
+  const auto push = [&](const Json& sync) {
+    return Call("user_sync_data", As("phone", id) + "&data_sync=" + Escape(sync.dump()) +
+                                      "&last_time_sync=&is_force_update=0")["status"];
+  };
+  ASSERT_EQ(push({{"big_i", Json{{"ch", whole}}}}), 0);
+  ASSERT_EQ(push({{"big_i", R"({"ch":{"new":[1],"m7":7,"m13":1,"added":2,"gone":1},)"
+                            R"("del":["m3","m13","m23","gone","never"]})"}}),
+            0);
+  const Json login = Call("user_login_by_device_id", "device_id=phone&username=phone&user_id=0");
+  EXPECT_EQ(Json::parse(login["data"]["all_data"].get<std::string>())["big_i"], expected);
+}
+
+// A push reads its stores before it takes the write lock, and writes them only if no other push
+// came between: two devices of one account pushing at once lose neither's members.
+TEST_P(ApiTest, PushesOfOneAccountAtOnceKeepEveryMemberOfBoth) {
+  const int64_t id = NewPlayer("phone");
+  constexpr int kEach = 40;
+  const auto pushes = [&](int from) {
+    for (int i = from; i < from + kEach; ++i) {
+      const Json sync = {{"cr_i", Json{{"ch", {{"m" + std::to_string(i), i}}}}.dump()}};
+      const Json reply =
+          Json::parse(api->Handle("user_sync_data", As("phone", id) +
+                                                        "&data_sync=" + test::Escape(sync.dump()) +
+                                                        "&last_time_sync=&is_force_update=0")
+                          .body);
+      EXPECT_EQ(reply["status"], 0) << reply;
+    }
+  };
+  std::thread other{pushes, 0};
+  pushes(kEach);
+  other.join();
+  const Json login = Call("user_login_by_device_id", "device_id=phone&username=phone&user_id=0");
+  const Json store = Json::parse(
+      Json::parse(login["data"]["all_data"].get<std::string>())["cr_i"].get<std::string>());
+  EXPECT_EQ(store.size(), size_t(2 * kEach));
+}
+
 // The game compares the versions with those it last heard, so a server that lost what it had
 // taken must show as behind, however the loss came.
 TEST_P(ApiTest, AStoreThatLostWritesAnswersWithAnOlderVersion) {
@@ -178,8 +227,12 @@ TEST_P(ApiTest, JsonNestedFarDeeperThanTheGamesIsRefusedAndTheSaveStays) {
                                          "&last_time_sync=&is_force_update=0")["msg"],
               "too_deep");
   }
+  // A profile is refused at a length or a depth far short of these, before it is read.
   EXPECT_EQ(Call("user_change_profile",
                  As("phone", id) + "&new_profile=" + Escape("{\"fullname\":" + deep + "}"))["msg"],
+            "too_long");
+  EXPECT_EQ(Call("user_change_profile", As("phone", id) + "&new_profile=" +
+                                            Escape("{\"fullname\":" + nested(2) + "}"))["msg"],
             "too_deep");
   // A deep string is only text, and nesting as deep as a save's own goes through.
   Push("phone", id, "tx_i", {{"note", nested(10'000)}});

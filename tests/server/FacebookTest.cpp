@@ -1,5 +1,7 @@
+#include <functional>
 #include <set>
 
+#include "server/api/Text.h"
 #include "server/social/SocialStandIn.h"
 #include "tests/support/server/ApiClient.h"
 
@@ -485,6 +487,103 @@ TEST_P(FacebookTest, TheNetworksPathsKeepTheRequestRate) {
   EXPECT_TRUE(refusedWithin("POST", "/social/accounts", "device_id=ann"));
   // Another device is not held back by them.
   EXPECT_EQ(rated.Handle({"POST", "/social/accounts", "device_id=bob"})->status, 200u);
+}
+
+// A code is read aloud or copied by hand from one screen to another: it is taken however she
+// types it, and it is none of the letters that she would take for others.
+TEST_P(FacebookTest, ACodeIsTwelveUnmistakableLettersAndIsTakenAsAPlayerTypesIt) {
+  const auto [annFb, annToken] = NewFacebook("phone", "Ann");
+  const auto newCode = [&] {
+    return Json::parse(Social("POST", "/social/code", "device_id=phone&id=" + annFb).body)["code"]
+        .get<std::string>();
+  };
+  const auto typed = [](std::string code, auto change) {
+    for (char& letter : code) letter = change(letter);
+    return code;
+  };
+  const std::function<std::string(const std::string&)> ways[] = {
+      [](const std::string& code) { return code; },
+      [&](const std::string& code) {
+        return typed(code,
+                     [](char c) { return char(std::tolower(static_cast<unsigned char>(c))); });
+      },
+      [&](const std::string& code) {
+        return typed(code, [](char c) { return c == '-' ? ' ' : c; });
+      },
+      [](const std::string& code) {
+        std::string bare;
+        for (const char c : code) {
+          if (c != '-') bare += c;
+        }
+        return bare;
+      },
+      [&](const std::string& code) {
+        return typed(code, [](char c) { return c == '0' ? 'o' : c == '1' ? 'l' : c; });
+      },
+      [&](const std::string& code) {
+        return typed(code, [](char c) { return c == '1' ? 'I' : c; });
+      },
+      // In full width, as a Chinese or Japanese keyboard gives it.
+      [](const std::string& code) {
+        std::string wide;
+        for (const char c : code) {
+          const char32_t point = c == '-' ? 0xFF0D : char32_t(c) + 0xFEE0;
+          wide += char(0xE0 | point >> 12);
+          wide += char(0x80 | (point >> 6 & 0x3F));
+          wide += char(0x80 | (point & 0x3F));
+        }
+        return wide;
+      },
+      // Copied with no-break spaces between, en dashes, or a line break after.
+      [](const std::string& code) {
+        return code.substr(0, 4) + "\u00a0" + code.substr(5, 4) + "\u2013" + code.substr(10) + "\n";
+      },
+  };
+  std::set<std::string> seen;
+  for (size_t way = 0; way < std::size(ways); ++way) {
+    const std::string code = newCode();
+    EXPECT_TRUE(seen.insert(code).second);
+    EXPECT_THAT(code, testing::MatchesRegex("[0-9A-HJKMNP-TV-Z]{4}-[0-9A-HJKMNP-TV-Z]{4}-"
+                                            "[0-9A-HJKMNP-TV-Z]{4}"));
+    const Reply login =
+        Social("POST", "/social/login",
+               "device_id=tablet" + std::to_string(way) + "&code=" + Escape(ways[way](code)));
+    EXPECT_EQ(login.status, 200u) << way << " " << ways[way](code);
+    // Once only.
+    EXPECT_EQ(Social("POST", "/social/login", "device_id=other&code=" + code).status, 403u);
+  }
+  // A code of eight hex digits, given before codes grew, works for the minutes it lives.
+  database->Transact([&](Session& session) {
+    session.Run("INSERT INTO social_codes (code_hash, fb_id, expires) VALUES ($1, $2, $3)",
+                {Text::Digest("1A2B3C4D"), annFb, now + 60});
+  });
+  EXPECT_EQ(Social("POST", "/social/login", "device_id=old&code=1a2b3c4d").status, 200u);
+  // What no code can be is no code.
+  for (const std::string& never :
+       std::vector<std::string>{"1A2B3C4", "ABCD-EFGH-JKMN-P", "ABCD-EFGH-JKMU", "\xff",
+                                "ABCD.EFGH.JKMN", "\u00c4BCD-EFGH-JKMN", std::string(65, '-')}) {
+    EXPECT_EQ(Social("POST", "/social/login", "device_id=x&code=" + Escape(never)).status, 403u)
+        << never;
+  }
+}
+
+// One network's addresses are one household's: an IPv6 address counts by its first 64 bits.
+TEST_P(FacebookTest, WrongCodesAreCountedByAddressAndAnIpv6NetworkIsOneAddress) {
+  const auto guess = [&](const std::string& peer, int i) {
+    return social
+        ->Handle(
+            {"POST", "/social/login",
+             "device_id=g" + std::to_string(i) + "&code=ZZZZ-ZZZZ-ZZZ" + std::to_string(i % 10),
+             peer})
+        ->status;
+  };
+  const CodeGuesses defaults;
+  for (unsigned i = 0; i < defaults.perAddress; ++i) {
+    EXPECT_EQ(guess("2001:db8:0:7::" + std::to_string(i + 1), int(i)), 403u) << i;
+  }
+  EXPECT_EQ(guess("2001:db8:0:7:ffff::1", 1), 429u);
+  EXPECT_EQ(guess("2001:db8:0:8::1", 2), 403u);
+  EXPECT_EQ(guess("192.0.2.1", 3), 403u);
 }
 
 TEST_P(FacebookTest, TheChooserOffersADeviceOnlyItsOwnAccounts) {

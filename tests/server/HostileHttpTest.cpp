@@ -4,8 +4,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <functional>
 #include <future>
+#include <iostream>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -13,7 +16,9 @@
 #include "server/GameServer.h"
 #include "server/store/Database.h"
 #include "tests/support/OwnRun.h"
+#include "tests/support/server/ChannelPlayer.h"
 #include "tests/support/server/Databases.h"
+#include "tests/support/server/ServerProcess.h"
 
 namespace server {
 namespace {
@@ -345,6 +350,206 @@ TEST_P(HostileHttpOnEachDatabase, APushWhoseBodyIsArrivingIsNeverCutForANewcomer
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, HostileHttpOnEachDatabase, test::kBothDatabases);
+
+/// A script that guesses at account codes, from one address or from many, each guess from a
+/// device id of its own as the request rate never sees it; Ann's own code lives all the while.
+class CodeGuessing : public HostileHttpOnEachDatabase {
+ protected:
+  void SetUp() override {
+    HostileHttpOnEachDatabase::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    const auto [made, ann] = Post("127.0.0.1", "/social/login", "device_id=phone&name=Ann");
+    ASSERT_EQ(made, 200);
+    code = Post("127.0.0.1", "/social/code", "device_id=phone&id=" + ann["id"].get<std::string>())
+               .second["code"];
+  }
+
+  struct Tally {
+    int wrong = 0, refused = 0, hits = 0;
+  };
+  /// Guesses from `from`, each a code that is not Ann's; `hits` counts those that got in.
+  void Guess(const std::string& from, int count, Tally& tally) {
+    for (int i = 0; i < count; ++i) {
+      // Never Ann's: its first letter is always another.
+      constexpr std::string_view kLetters = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
+      std::string guess = code;
+      guess[0] = kLetters[(kLetters.find(code[0]) + 1 + size_t(guesses % 31)) % 32];
+      guess.back() = kLetters[size_t(guesses / 31 % 32)];
+      ++guesses;
+      const int status = Post(from.c_str(), "/social/login",
+                              "device_id=guess" + std::to_string(guesses) + "&code=" + guess)
+                             .first;
+      tally.wrong += status == 403;
+      tally.refused += status == 429;
+      tally.hits += status == 200;
+    }
+  }
+  std::pair<int, Json> UseCode(const char* from, const std::string& device) {
+    return Post(from, "/social/login", "device_id=" + device + "&code=" + code);
+  }
+
+  std::string code;
+  int guesses = 0;
+};
+
+TEST_P(CodeGuessing, OneAddressIsRefusedPastItsWrongCodesAndThenNotEvenTheRightOneIsChecked) {
+  const CodeGuesses limits;
+  Tally tally;
+  Guess("127.0.0.2", 100, tally);
+  EXPECT_EQ(tally.wrong, int(limits.perAddress));
+  EXPECT_EQ(tally.refused, 100 - int(limits.perAddress));
+  EXPECT_EQ(tally.hits, 0);
+  EXPECT_EQ(UseCode("127.0.0.2", "thief").first, 429);
+  // Ann's tablet, at home, is let in with it, and a right code is no wrong one.
+  const auto [status, account] = UseCode("127.0.0.3", "tablet");
+  EXPECT_EQ(status, 200);
+  EXPECT_EQ(account["name"], "Ann");
+}
+
+TEST_P(CodeGuessing, AThousandAddressesAreRefusedPastTheWrongCodesOfAll) {
+  const CodeGuesses limits;
+  const auto began = std::chrono::steady_clock::now();
+  Tally tally;
+  for (int address = 0; address < 1000; ++address) {
+    Guess("127.1." + std::to_string(address / 250) + "." + std::to_string(address % 250 + 1), 3,
+          tally);
+  }
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+  // All that the share holds at once, and what it gained back each second of the run.
+  EXPECT_GE(tally.wrong, int(limits.perMinute));
+  EXPECT_LE(tally.wrong, int(limits.perMinute + seconds * limits.perMinute / 60 + 1));
+  EXPECT_EQ(tally.wrong + tally.refused, 3000);
+  EXPECT_EQ(tally.hits, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, CodeGuessing, test::kBothDatabases);
+
+/// The server in a process of its own on each database, besieged from one address.
+class HttpUnderSiege : public test::EachDatabase {
+ protected:
+  void SetUp() override {
+    EachDatabase::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    engine::EndRun();
+    server = std::make_unique<test::ServerProcess>(Where());
+  }
+  void TearDown() override {
+    server.reset();
+    engine::EndRun();
+    EachDatabase::TearDown();
+  }
+
+  uint16_t Port() const {
+    return uint16_t(std::stoi(server->Url().substr(server->Url().rfind(':') + 1)));
+  }
+
+  /// The milliseconds that each of `count` pushes of `ann`'s took, one every 55 ms.
+  std::vector<double> Pushes(test::Player& ann, int count) {
+    std::vector<double> took;
+    for (int i = 0; i < count; ++i) {
+      const auto start = std::chrono::steady_clock::now();
+      const Json reply = ann.Call(
+          "user_sync_data", {{"data_sync", Json{{"cr_i", Json{{"ch", {{"pg", i}}}}.dump()}}.dump()},
+                             {"last_time_sync", ""},
+                             {"is_force_update", "0"}});
+      took.push_back(
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+              .count());
+      EXPECT_EQ(reply["status"], 0) << reply;
+      std::this_thread::sleep_for(55ms);  // Within the request rate of one device.
+    }
+    std::sort(took.begin(), took.end());
+    return took;
+  }
+
+  std::unique_ptr<test::ServerProcess> server;
+};
+
+/// A load test: sixteen connections of one address send, back to back, the costliest requests
+/// of a megabyte, as fast as the server answers them, while a player of another address pushes
+/// a save every 55 ms. Before their cost was bounded, one login whose device info was an object
+/// of 60,000 members took half a minute of the server's time, and every push waited for it; a
+/// form of half a million fields took 50 ms to decode, twice over on the social network's paths;
+/// and an app request that named 49 friends and then one of them half a million times was read
+/// while it held the write lock. The bound is on top of what the same pushes take on the machine
+/// as it is without the siege, so that a machine busy with other work does not fail it.
+TEST_P(HttpUnderSiege, APlayersPushesStayQuickWhileOneAddressSendsTheCostliestRequests) {
+  test::Player ann{server->Url(), "ann"};
+  const std::vector<double> quiet = Pushes(ann, 60);
+  constexpr size_t kBody = (1 << 20) - 1024;
+  std::string members = "{";
+  for (int i = 0; members.size() < kBody; ++i) {
+    members += (i ? ",\"" : "\"") + std::to_string(i) + "\":1";
+  }
+  members += "}";
+  std::string fields;
+  while (fields.size() < kBody) fields += "a&";
+  std::string recipients;
+  for (int i = 0; i < 49; ++i) recipients += std::to_string(i) + ",";
+  while (recipients.size() < kBody - 256) recipients += "48,";
+  /// The path and the form of a siege's `i`th request on its `connection`.
+  struct Siege {
+    const char* what;
+    std::function<std::pair<std::string, std::string>(int connection, int i)> request;
+  };
+  std::vector<std::string> tokens;  // A player of the social network for each connection.
+  for (int connection = 0; connection < 16; ++connection) {
+    const std::string answer = Wire{Port(), "127.0.0.2"}.Whole(
+        "/social/login", "device_id=siege" + std::to_string(connection) + "&name=Siege");
+    tokens.push_back(Json::parse(answer.substr(answer.find("\r\n\r\n") + 4))["token"]);
+  }
+  const Siege sieges[] = {
+      {"logins of a megabyte of members",
+       [&](int connection, int i) {
+         return std::pair{std::string{"/apix/user_login_by_device_id"},
+                          "device_id=siege" + std::to_string(connection) + "-" + std::to_string(i) +
+                              "&username=x&user_id=0&client_info=" + members};
+       }},
+      {"forms of half a million fields",
+       [&](int, int) {
+         return std::pair{std::string{"/apix/user_sync_data"}, fields};
+       }},
+      {"forms of half a million fields to the social network",
+       [&](int, int) {
+         return std::pair{std::string{"/social/login"}, fields};
+       }},
+      {"app requests naming one friend half a million times",
+       [&](int connection, int) {
+         return std::pair{std::string{"/graph/me/apprequests"},
+                          "access_token=" + tokens[connection] +
+                              "&data=%7B%22type%22%3A%22ask_lives%22%7D&to=" + recipients};
+       }},
+  };
+  const auto p99 = [](const std::vector<double>& took) { return took[took.size() * 99 / 100]; };
+  for (const Siege& siege : sieges) {
+    std::atomic<bool> besieging = true;
+    std::atomic<int> answered = 0;
+    std::vector<std::thread> connections;
+    for (int connection = 0; connection < 16; ++connection) {
+      connections.emplace_back([&, connection] {
+        for (int i = 0; besieging; ++i) {
+          const auto [path, form] = siege.request(connection, i);
+          answered += Wire{Port(), "127.0.0.2"}.Whole(path, form).starts_with("HTTP/1.1 ");
+        }
+      });
+    }
+    std::this_thread::sleep_for(500ms);
+    const std::vector<double> besieged = Pushes(ann, 150);
+    besieging = false;
+    for (auto& thread : connections) thread.join();
+    std::cout << siege.what << ": a push quiet, p50 / p99: " << quiet[quiet.size() / 2] << " / "
+              << p99(quiet) << " ms; besieged, p50 / p90 / p99: " << besieged[besieged.size() / 2]
+              << " / " << besieged[besieged.size() * 9 / 10] << " / " << p99(besieged) << " ms; "
+              << answered << " siege requests answered\n";
+    EXPECT_GE(answered, 16) << siege.what;
+    EXPECT_LT(p99(besieged), 100 + p99(quiet))
+        << siege.what << ": quiet p50 " << quiet[quiet.size() / 2] << " ms, besieged p50 "
+        << besieged[besieged.size() / 2] << " ms, " << answered << " siege requests answered";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, HttpUnderSiege, test::kBothDatabases);
 
 }  // namespace
 }  // namespace server

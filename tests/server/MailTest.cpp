@@ -185,6 +185,8 @@ TEST_P(MailTest, AnOperatorCannotSendWhatTheGameCannotShow) {
   };
   EXPECT_GT(words(std::string(40, 'T'), std::string(300, 'x'), std::string(24, 'F')), 0);
   EXPECT_GT(words("Two lines", "First line\nSecond line", "Mellowbrook"), 0);
+  // A sender in another alphabet, or of two, is any operator's own.
+  EXPECT_GT(words("Hi", "Hello", "\u041a\u043e\u043c\u0430\u043d\u0434\u0430 Mellowbrook"), 0);
   for (const auto& [title, content, from] : std::vector<std::array<std::string, 3>>{
            {"", "Hello", "Mellowbrook"},
            {std::string(41, 'T'), "Hello", "Mellowbrook"},
@@ -212,7 +214,16 @@ TEST_P(MailTest, AnOperatorCannotSendWhatTheGameCannotShow) {
   EXPECT_GT(fromTheTeam(R"([{"type":13,"quantity":1}])"), 0);
   EXPECT_THROW(fromTheTeam(R"([{"type":13,"quantity":3}])"), std::invalid_argument);
   EXPECT_THROW(fromTheTeam(R"([{"type":15,"quantity":1}])"), std::invalid_argument);
-  for (const char* lookAlike : {"Social ", "social", "SOCIAL", "Soc\u00adial", "\uff33ocial"}) {
+  // Spaced, in capitals, with an invisible character, in full width, bold or circled, with a
+  // Cyrillic "о", and all in Cyrillic: each reads as the team's sender.
+  for (const char* lookAlike :
+       {"Social ", "social", "SOCIAL", "Soc\u00adial", "\uff33ocial", "\U0001d412ocial",
+        "\u24c8ocial", "S\u043ecial", "\u0405\u043e\u0441\u0456\u0430\u04cf",
+        // And as the game's font draws it: a capital I for the l, a Lisu, Cherokee or Armenian
+        // letter, small capitals, a Latin alpha, a character that draws nothing or a box.
+        "SociaI", "\ua4e2ocial", "\u13daocial", "S\u0585cial", "\u054focial",
+        "\ua731\u1d0f\u1d04\u026a\u1d00\u029f", "Soci\u0251l", "Social\U0001d159", "Social\ue000",
+        "Social\ufff9"}) {
     EXPECT_THROW(Operator::SendMail(*database,
                                     {.to = ann,
                                      .title = "A life",
@@ -225,7 +236,7 @@ TEST_P(MailTest, AnOperatorCannotSendWhatTheGameCannotShow) {
   }
   EXPECT_THROW(Send(ann, R"([{"type":14,"quantity":5}])", 1, now), std::invalid_argument);
   EXPECT_THROW(Send(ann, "", 0, now - 3600), std::invalid_argument);
-  EXPECT_EQ(Mailbox("ann", ann).size(), 6u);
+  EXPECT_EQ(Mailbox("ann", ann).size(), 7u);
 }
 
 // The command as an operator types it: a forgotten --to must not mail every player.

@@ -1,3 +1,5 @@
+#include <utf8proc.h>
+
 #include "server/api/Text.h"
 #include "tests/support/server/ApiClient.h"
 
@@ -377,6 +379,71 @@ TEST_P(TeamsTest, ANameInCapitalsIsTheSameNameInEveryAlphabet) {
   EXPECT_EQ(Me(cat)["team"]["name"], "Stra\u00dfe");
 }
 
+TEST_P(TeamsTest, ANameInOtherFormsOfItsLettersOrWithLookAlikeLettersIsTheSameName) {
+  const Player ann = Make("ann"), bob = Make("bob"), cat = Make("cat"), dan = Make("dan");
+  Create(ann, "Bakersfee");
+  Create(bob, "Hot Cakes");
+  for (const std::string name : {
+           "\uff22\uff41\uff4b\uff45\uff52\uff53\uff46\uff45\uff45",  // Full width
+           "\U0001d401\U0001d41a\U0001d424\U0001d41e\U0001d42b\U0001d42c"
+           "fee",                            // Bold
+           "\u24b7akersfee",                 // Circled
+           "B\u0430kersfee",                 // A Cyrillic "а"
+           "\u0392akersfee",                 // A Greek capital beta
+           "\u041dot \u0421\u0430kes",       // Cyrillic "Н", "С" and "а"
+           "\uff28\uff2f\uff34\u3000cakes",  // Full width, with an ideographic space
+       }) {
+    const Json reply = Call("team_create", As(cat) + TeamForm(name));
+    EXPECT_EQ(reply["msg"], "name_taken") << name;
+    EXPECT_EQ(reply["status"], 2) << name;
+  }
+  EXPECT_EQ(Do("team_search", cat, "&name=" + Escape("\uff42\uff41\uff4b"))["data"].size(), 1u);
+  // A name in Cyrillic alone is nobody's Latin name, however its capitals look: "РАК" is not
+  // "PAK".
+  Create(cat, "Pak");
+  Create(dan, "\u0420\u0430\u043a");
+  EXPECT_EQ(Me(dan)["team"]["name"], "\u0420\u0430\u043a");
+}
+
+// A name of two alphabets is keyed with its Cyrillic or Greek look-alikes as Latin; its words in
+// those alphabets are still found as they are written.
+TEST_P(TeamsTest, AWordOfANameInTwoAlphabetsFindsIt) {
+  using testing::ElementsAre;
+  const Player ann = Make("ann"), bob = Make("bob"), cat = Make("cat"), dan = Make("dan");
+  Create(ann, "\u041c\u043e\u043b\u043e\u043a\u043e Cafe");  // Молоко Cafe
+  Create(bob, "\u041c\u043e\u043b\u043e\u043a\u043e");       // Молоко
+  Create(cat, "\u039a\u03b1\u03c6\u03ad Bakers");            // Καφέ Bakers
+  const auto names = [&](const std::string& query) {
+    std::vector<std::string> found;
+    const Json reply = Do("team_search", dan, "&name=" + Escape(query) + "&page=0");
+    for (const Json& team : reply["data"]) {
+      found.push_back(team["name"]);
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+  };
+  EXPECT_THAT(names("\u043c\u043e\u043b\u043e\u043a\u043e"),
+              ElementsAre("\u041c\u043e\u043b\u043e\u043a\u043e",
+                          "\u041c\u043e\u043b\u043e\u043a\u043e Cafe"));
+  EXPECT_THAT(names("\u039a\u03b1\u03c6\u03ad"), ElementsAre("\u039a\u03b1\u03c6\u03ad Bakers"));
+  EXPECT_THAT(names("cafe"), ElementsAre("\u041c\u043e\u043b\u043e\u043a\u043e Cafe"));
+}
+
+// Kept as it is taken, so that the team list shows what is unique.
+TEST_P(TeamsTest, ANameIsKeptTrimmedWithEachRunOfBlanksOneSpace) {
+  const Player ann = Make("ann"), bob = Make("bob");
+  const int64_t team = Create(ann, "Sea  Salt");
+  EXPECT_EQ(Me(ann)["team"]["name"], "Sea Salt");
+  EXPECT_EQ(Do("team_search", bob, "&name=" + Escape("sea salt"))["data"][0]["name"], "Sea Salt");
+  ASSERT_EQ(
+      Call("team_edit", As(ann) + TeamForm(" \u00a0Sea \u3000\u2800Spray ") + Team(team))["status"],
+      0);
+  EXPECT_EQ(Me(ann)["team"]["name"], "Sea Spray");
+  // Its letters and their case stay as written.
+  Create(bob, "\uff33ea  SALT");
+  EXPECT_EQ(Me(bob)["team"]["name"], "\uff33ea SALT");
+}
+
 TEST_P(TeamsTest, NamesKeptBeforeAreKeptAndKeyedAsTheyShowFromTheNextStart) {
   const Player ann = Make("ann"), bob = Make("bob"), cat = Make("cat"), dan = Make("dan"),
                eve = Make("eve"), fay = Make("fay"), gus = Make("gus"), hal = Make("hal"),
@@ -458,6 +525,63 @@ TEST_P(TeamsTest, LookAlikesKeptBeforeBlanksWereFoldedAreNumberedInOnePass) {
               testing::ElementsAre("Bakers/bakers", "Bakers 2/bakers 2", "Bakers 3/bakers 3",
                                    "Bakers 4/bakers 4", "Bakers 5/bakers 5", "Bakers 6/bakers 6",
                                    "Bakers 7/bakers 7", "Sweet\u3000 Cakes/sweet cakes"));
+}
+
+// Kept before the compatibility forms of letters were folded, each of these was a name of its
+// own; at the next start each that now reads as a taken one is told apart.
+TEST_P(TeamsTest, LookAlikesKeptBeforeCompatibilityFormsWereFoldedAreToldApart) {
+  const Player ann = Make("ann");
+  Create(ann, "Bakersfee");
+  const auto keyedAsThen = [](const std::string& name) {
+    // What the key was: blanks folded, case folded and composed, and nothing else.
+    const std::string blanks = Text::FoldBlanks(name);
+    utf8proc_uint8_t* folded = nullptr;
+    const auto length = utf8proc_map(
+        reinterpret_cast<const utf8proc_uint8_t*>(blanks.data()), utf8proc_ssize_t(blanks.size()),
+        &folded, utf8proc_option_t(UTF8PROC_STABLE | UTF8PROC_COMPOSE | UTF8PROC_CASEFOLD));
+    std::string key{reinterpret_cast<const char*>(folded), size_t(length)};
+    std::free(folded);
+    return key;
+  };
+  int owners = 0;
+  const auto keptAsThen = [&](const std::string& name) {
+    const Player owner = Make("owner" + std::to_string(owners++));
+    database->Transact([&](Session& session) {
+      const int64_t team = session.Insert(
+          "INSERT INTO teams (name, name_key, avatar_id, type, description, owner_id, "
+          "require_star, country, created) VALUES ($1, $2, 1, 0, '', $3, 0, '', 0) RETURNING id",
+          {name, keyedAsThen(name), owner.id});
+      session.Run("INSERT INTO members (user_id, team_id, joined) VALUES ($1, $2, 0)",
+                  {owner.id, team});
+    });
+  };
+  keptAsThen("\uff22\uff41\uff4b\uff45\uff52\uff53\uff46\uff45\uff45");
+  keptAsThen(
+      "\U0001d401\U0001d41a\U0001d424\U0001d41e\U0001d42b\U0001d42c"
+      "fee");
+  keptAsThen("\u24b7akersfee");
+  keptAsThen("B\u0430kersfee");
+  keptAsThen("\uff23\uff41\uff46\u00e9");  // Ｃａｆé, nobody else's: keyed anew, kept as written
+  database->Transact(
+      [](Session& session) { session.Run("DELETE FROM schema_version WHERE version >= 12"); });
+  const auto started = Open();
+  const auto names = started->Read<std::vector<std::string>>([](Session& session) {
+    std::vector<std::string> found;
+    for (const auto& row : session.Query("SELECT name, name_key FROM teams ORDER BY id")) {
+      found.push_back(row.Text(0) + "/" + row.Text(1));
+    }
+    return found;
+  });
+  EXPECT_THAT(names, testing::ElementsAre(
+                         "Bakersfee/bakersfee",
+                         "\uff22\uff41\uff4b\uff45\uff52\uff53\uff46\uff45\uff45 2/bakersfee 2",
+                         "\U0001d401\U0001d41a\U0001d424\U0001d41e\U0001d42b\U0001d42c"
+                         "fee 3/bakersfee 3",
+                         "\u24b7akersfee 4/bakersfee 4", "B\u0430kersfee 5/bakersfee 5",
+                         "\uff23\uff41\uff46\u00e9/caf\u00e9"));
+  // And the names that were told apart are taken as they now show.
+  const Player late = Make("late");
+  EXPECT_EQ(Call("team_create", As(late) + TeamForm("BAKERSFEE 3"))["msg"], "name_taken");
 }
 
 TEST_P(TeamsTest, ACancelledRequestLeavesTheOwnersChat) {

@@ -83,6 +83,12 @@ void MeasureOwnProgress(Json& figures) {
               }));
   if (Sync::HasProgressOfItsOwn()) throw std::runtime_error{"A payment was taken for progress"};
   figures.Set("own_progress_with_payments_ms", Median([] { Sync::HasProgressOfItsOwn(); }));
+  // The weighing at a login that would pull: against the copy, and, with none, member by member
+  // against the server's save, here the same as the device's.
+  const std::string server = Sync::WholeSaveStores().Dump();
+  figures.Set("weigh_ms", Median([&] { Sync::Weigh(server, 7, Json{}); }));
+  Sync::ForgetAcknowledged();
+  figures.Set("weigh_by_content_ms", Median([&] { Sync::Weigh(server, 7, Json{}); }));
 }
 
 const Benchmark kOwnProgress{"own_progress", MeasureOwnProgress};

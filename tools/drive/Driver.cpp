@@ -1,8 +1,6 @@
 #include "tools/drive/Driver.h"
 
-#include <chrono>
 #include <ranges>
-#include <thread>
 
 #include "engine/assets/Resources.h"
 #include "engine/base/Background.h"
@@ -10,9 +8,11 @@
 #include "engine/input/PointerTarget.h"
 #include "engine/net/Http.h"
 #include "engine/render/Rasteriser.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/SceneWalk.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
+#include "engine/skeleton/Skeleton.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/Settings.h"
 #include "engine/text/Localisation.h"
@@ -46,9 +46,29 @@ bool Matches(const Node& node, std::string_view what) {
          });
 }
 
-bool IsReached(const Shown& shown) {
-  const Node* hit = Input::NodeAt(shown.rect.Centre());
-  return hit && hit->IsInside(*shown.node);
+/// Whether `front` is drawn after `back`, over it where they meet.
+bool IsDrawnOver(const Node& front, const Node& back) {
+  SceneWalk walk;
+  for (const SceneWalk::Entry& entry : walk.Run(SceneWalk::Filter::All)) {
+    if (entry.node == &back) return true;
+    if (entry.node == &front) return false;
+  }
+  return false;
+}
+
+bool CatchesTaps(const Node& node) {
+  return std::ranges::any_of(node.Components(), [](const auto& component) {
+    const auto* target = dynamic_cast<const PointerTarget*>(component.get());
+    return target && target->IsLive();
+  });
+}
+
+/// Where a node shows, in window pixels: its box, or for a skeleton, which has none, what it
+/// draws now. A guest is a skeleton on a bare node, and a check of what covers her needs her body.
+Rect ScreenBox(const SceneWalk::Entry& entry) {
+  const Rect box = entry.node->LocalRect();
+  Skeleton* skeleton = box.IsEmpty() ? entry.node->Get<Skeleton>() : nullptr;
+  return entry.toScreen.Bounds(skeleton ? skeleton->Bounds() : box);
 }
 
 }  // namespace
@@ -67,6 +87,43 @@ bool Shown::IsTappable() const {
     return target && target->IsLive() && target->IsTappable();
   };
   return std::ranges::any_of(node->Components(), responds) && node == Input::NodeAt(rect.Centre());
+}
+
+bool Shown::IsPressedAt(Vec2 spot) const {
+  if (!Screen::Viewport().Contains(spot)) return false;
+  const Node* hit = Input::NodeAt(spot);
+  if (hit && hit->IsInside(*node)) return true;
+  if (hit && IsDrawnOver(*hit, *node)) return false;
+  // What catches no taps itself, such as a button's label, is met by the finger all the same,
+  // which goes through to what lies behind it. A control is not: it is cut off there, or takes
+  // no tap now.
+  return !CatchesTaps(*node);
+}
+
+std::optional<Vec2> Shown::Spot() const {
+  const Vec2 middle = rect.Centre();
+  if (IsPressedAt(middle)) return middle;
+  // A button half under a column, or half scrolled out of its list, is pressed where it shows.
+  constexpr int kSteps = 8;
+  std::vector<Vec2> spots;
+  for (int i = 1; i < kSteps; ++i) {
+    for (int j = 1; j < kSteps; ++j)
+      spots.push_back(rect.At({i / float(kSteps), j / float(kSteps)}));
+  }
+  std::ranges::sort(spots, {}, [&](Vec2 spot) { return glm::distance(spot, middle); });
+  const auto pressed = std::ranges::find_if(spots, [&](Vec2 spot) { return IsPressedAt(spot); });
+  if (pressed == spots.end()) return std::nullopt;
+  return *pressed;
+}
+
+std::optional<std::string> Shown::Unreached() const {
+  if (Spot()) return std::nullopt;
+  const Vec2 middle = rect.Centre();
+  if (!Screen::Viewport().Contains(middle)) return "off the screen";
+  const Node* hit = Input::NodeAt(middle);
+  if (hit && IsDrawnOver(*hit, *node)) return fmt::format("covered by {}", hit->Path());
+  return hit ? fmt::format("cut off at its middle, where {} takes the tap", hit->Path())
+             : std::string{"taking no taps"};
 }
 
 Driver::Driver(const Options& options)
@@ -112,17 +169,20 @@ void Driver::Frame() {
 // The simulated clock runs far ahead of the disk, which on a device keeps up with the clock. Left
 // to run, a kill would lose minutes of play, and what it loses would depend on how busy the
 // machine is; a device's disk is allowed the last half second of play, and so is the drive's. A
-// disk that fails to write is not waited for long: the game goes on without it, as on a device.
+// disk that fails to write is tried again every two seconds, as a device's writer does, but in the
+// drive's own time: the drive never waits on the machine's clock, so a run with a full disk goes
+// as fast, and repeats as exactly, as one without.
 void Driver::KeepTheDiskInStep() {
   constexpr size_t kFramesAhead = 30;
-  constexpr auto kLongestWait = std::chrono::seconds{2};
+  constexpr int kFramesBetweenTries = 120;
   if (unsavedFrames.size() < kFramesAhead) return;
   const uint64_t due = unsavedFrames.front();
   unsavedFrames.pop_front();
-  const auto deadline = std::chrono::steady_clock::now() + kLongestWait;
-  while (!Prefs::IsSaved(due) && std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(std::chrono::milliseconds{1});
+  if (framesUntilNextTry > 0) {
+    --framesUntilNextTry;
+    return;
   }
+  if (!Prefs::TrySaving(due)) framesUntilNextTry = kFramesBetweenTries;
 }
 
 Driver& Driver::Wait(float seconds) {
@@ -143,9 +203,21 @@ Driver& Driver::Until(std::string_view what, float seconds) {
   throw std::runtime_error{fmt::format("{} did not show within {} seconds", what, seconds)};
 }
 
-Driver& Driver::Tap(std::string_view what) { return Tap(Get(what).rect.Centre()); }
+Driver& Driver::Tap(std::string_view what) {
+  const Shown shown = Get(what);
+  // A check that follows would pass on a tap that went to whatever stood in front.
+  const std::optional<Vec2> spot = shown.Spot();
+  if (!spot) throw std::runtime_error{fmt::format("{} is {}", what, *shown.Unreached())};
+  return Tap(*spot);
+}
 
 Driver& Driver::Tap(Vec2 pixels) { return Drag(pixels, pixels, 0); }
+
+Driver& Driver::TapTwice(std::string_view what) {
+  const Shown shown = Get(what);
+  const Vec2 spot = shown.Spot().value_or(shown.rect.Centre());
+  return Tap(what).Tap(spot);
+}
 
 Driver& Driver::Drag(Vec2 from, Vec2 to, float seconds) {
   Input::Press(Input::kMouse, from);
@@ -195,8 +267,7 @@ std::vector<Shown> Driver::Tree() const {
   std::vector<Shown> tree;
   SceneWalk walk;
   for (const SceneWalk::Entry& entry : walk.Run(SceneWalk::Filter::All)) {
-    if (entry.opacity > 0)
-      tree.push_back({entry.node, entry.toScreen.Bounds(entry.node->LocalRect())});
+    if (entry.opacity > 0) tree.push_back({entry.node, ScreenBox(entry)});
   }
   return tree;
 }
@@ -206,7 +277,7 @@ std::optional<Shown> Driver::Find(std::string_view what) const {
   std::erase_if(matches, [&](const Shown& shown) { return !Matches(*shown.node, what); });
   if (matches.empty()) return std::nullopt;
   for (const Shown& shown : matches | std::views::reverse) {
-    if (matches.size() > 1 && IsReached(shown)) return shown;
+    if (matches.size() > 1 && !shown.Unreached()) return shown;
   }
   return matches.back();
 }

@@ -26,6 +26,16 @@ struct Shown {
   Inspection Inspect() const;
   /// Whether a tap in its middle reaches it and does something.
   bool IsTappable() const;
+  /// Why a finger would press no part of it, as the engine's hit testing finds the spot its
+  /// middle: "covered by PATH" where what takes the tap there is drawn over it; nothing when some
+  /// part of it is pressed. What catches no taps itself, such as a button's label or a popup's
+  /// picture, is met by the finger unless something over it takes the tap.
+  std::optional<std::string> Unreached() const;
+  /// Where a finger presses it: its middle, or where something stands over the middle or cuts it
+  /// off, the spot of what still shows that lies nearest to the middle.
+  std::optional<Vec2> Spot() const;
+  /// Whether a finger there, in window pixels, presses it.
+  bool IsPressedAt(Vec2 spot) const;
 
   Ref<Node> node;
   Rect rect;  ///< In window pixels.
@@ -69,9 +79,14 @@ class Driver {
   /// `what` is a node's name, the end of its path, or the name of one of its components.
   Driver& Until(std::string_view what, float seconds = 10);
 
-  /// Whatever covers the spot gets it. A tap takes two frames.
+  /// Taps its middle, as a finger would. Where the finger would press something else, it taps
+  /// nothing and throws, naming what covers it. A tap takes two frames.
   Driver& Tap(std::string_view what);
+  /// Whatever covers the spot gets it.
   Driver& Tap(Vec2 pixels);
+  /// A finger's double tap on its middle: the second tap lands on whatever the first brought
+  /// there, as a popup that opened over it.
+  Driver& TapTwice(std::string_view what);
   Driver& Drag(Vec2 from, Vec2 to, float seconds = 0.25f);
   /// Presses there and lifts the finger after `seconds`, as for a long press.
   Driver& Hold(Vec2 pixels, float seconds);
@@ -111,6 +126,7 @@ class Driver {
   int firstScene;
   bool repeatable;
   std::deque<uint64_t> unsavedFrames;  ///< The save's marks after each of the latest frames.
+  int framesUntilNextTry = 0;          ///< Of a disk that failed to write.
 };
 
 /// "1280x720". Throws `BadValue`.

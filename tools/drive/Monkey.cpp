@@ -87,11 +87,33 @@ constexpr std::string_view kLines[] = {
 constexpr std::string_view kStoreAnswers[] = {"buy",    "buy",     "cancel",          "fail",
                                               "late 3", "late 40", "fail-then-pay 2", "pending"};
 
+/// A mail's gift claimed, which the ledger keeps beside the payments.
+bool IsClaim(std::string_view product) {
+  return product.starts_with(game::MailClaims::kClaimProduct);
+}
+
+/// The payments that the ledger holds folded, mail claims left out.
+size_t FoldedPayments(const engine::Json& ledger) {
+  size_t count = 0;
+  if (const engine::Json* folded = ledger.Find(game::DataSyncUtils::kFoldedPayments)) {
+    for (const auto& [line, fold] : folded->AsObject()) {
+      for (const auto& [product, times] : fold["p"].AsObject()) {
+        if (!IsClaim(product)) count += times.AsInt64();
+      }
+    }
+  }
+  return count;
+}
+
 /// The payments that the save records as granted, by transaction id.
 std::vector<std::string> GrantedPayments() {
   std::vector<std::string> ids;
   const engine::Json ledger = game::DataSyncUtils::LocalLedger();
-  for (const auto& [id, product] : ledger.AsObject()) ids.push_back(id);
+  for (const auto& [id, entry] : ledger.AsObject()) {
+    if (id != game::DataSyncUtils::kFoldedPayments && !IsClaim(entry["product"].Text())) {
+      ids.push_back(id);
+    }
+  }
   return ids;
 }
 
@@ -349,7 +371,9 @@ void Monkey::CheckGrants() {
   const size_t charged = platform::TestStore::Charged().size();
   const std::vector<std::string> waiting = platform::TestStore::Unconfirmed();
   std::set<size_t> grantedNumbers, waitingNumbers;
-  purchasesGranted = static_cast<int>(granted.size());
+  // The older payments are folded into counts: as many charges as they count lack an id.
+  const size_t folded = FoldedPayments(game::DataSyncUtils::LocalLedger());
+  purchasesGranted = static_cast<int>(granted.size() + folded);
   for (const std::string& id : granted) {
     const auto number = ChargeNumber(id);
     if (!number || *number < 1 || *number > charged) Problem("{} was granted, never charged", id);
@@ -358,16 +382,19 @@ void Monkey::CheckGrants() {
   for (const std::string& id : waiting) {
     if (const auto number = ChargeNumber(id)) waitingNumbers.insert(*number);
   }
+  size_t unaccounted = 0;
   for (size_t number = 1; number <= charged; ++number) {
-    if (!grantedNumbers.contains(number) && !waitingNumbers.contains(number)) {
-      Problem("The charge {} was confirmed, but never granted", number);
-    }
+    unaccounted += !grantedNumbers.contains(number) && !waitingNumbers.contains(number);
+  }
+  if (unaccounted != folded) {
+    Problem("{} charges were confirmed, but never granted",
+            unaccounted - std::min(unaccounted, folded));
   }
   const int counted = game::DataManager::GetInstance().GetDataCurrency().CountPurchase;
-  const int uncounted = counted - static_cast<int>(granted.size());
+  const int uncounted = counted - purchasesGranted;
   if (!uncountedPurchases) uncountedPurchases = uncounted;
   if (uncounted != *uncountedPurchases) {
-    Problem("{} purchases counted for {} payments granted", counted, granted.size());
+    Problem("{} purchases counted for {} payments granted", counted, purchasesGranted);
   }
 }
 

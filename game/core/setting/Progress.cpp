@@ -2,13 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/storage/Prefs.h"
-#include "engine/time/WallClock.h"
 #include "game/core/Engine.h"
 #include "game/core/GameData.h"
-#include "game/core/PlayerPrefKey.h"
 #include "game/core/setting/Navigation.h"
-#include "game/core/setting/TimeText.h"
 #include "game/data/save/DataManager.h"
 #include "game/data/tables/ConnectDB.h"
 
@@ -139,17 +135,5 @@ bool CheckFullStarRes(int IDRes) {
 }
 
 bool CheckFullLevel() { return std::ranges::all_of(kBonusLevelNeeds, HasAllStars); }
-
-bool CheckImmortalHeart() {
-  StoredText& startText = Save().GetDataCurrency().TimeHeartInfinity;
-  if (const auto start = TryParseExactFormat(startText.Get())) {
-    // A start in the future means that the clock was set back, which must not buy more time.
-    const double elapsed = (WallClock::UtcNow() - *start).TotalMinutes();
-    if (elapsed > 0 && elapsed < Prefs::GetInt(PlayerPrefKey::TIME_INFINITY_HEART)) return true;
-    startText = "";
-  }
-  Prefs::DeleteKey(PlayerPrefKey::TIME_INFINITY_HEART);
-  return false;
-}
 
 }  // namespace game::GameSetting

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/time/DateTime.h"
+
 /// Questions about keys, cards, stars and infinite hearts. Levels open in groups of ten behind
 /// key gates. Where no world is given, the current one is meant.
 namespace game::GameSetting {
@@ -27,7 +29,11 @@ bool CheckFullStarRes(int IDRes);
 /// Whether the stars that open the bonus level are all won.
 bool CheckFullLevel();
 
-/// Whether infinite hearts are running. Clears a period that is over.
+/// Whether infinite hearts are running.
 bool CheckImmortalHeart();
+/// What is left of them, by this device's clock; nothing when none run.
+engine::TimeSpan ImmortalHeartLeft();
+/// Lengthens the running period of infinite hearts, or starts one.
+void AddImmortalHeart(engine::TimeSpan length);
 
 }  // namespace game::GameSetting

@@ -19,6 +19,9 @@ namespace {
 constexpr float kFlightSeconds = 0.45f;
 constexpr ScaleStep kLikePop[] = {{3, 0.2f}, {3, 0.3f}, {2, 0.2f}, {3, 0.2f}, {1.5f, 0.2f}};
 
+/// The goal's icon in the top bar, which the row moves to make room for the recipe's tab.
+const Node* GoalInTheBar() { return LevelBarMarks::Get().coinLanding.Get(); }
+
 std::string PathOf(int seat) {
   const bool direct = (seat < 2) == GameSetting::isSceneIPAD;
   return (direct ? "Line" : "CoinLine") + std::to_string(seat + 1);
@@ -51,7 +54,7 @@ void ManageLike::ShowDishEffect(int IndexLine, Vec2 pos) {
 Routine LikeEffect::Fly() {
   const Vec2 home = GetNode().position;
   co_await ScaleThrough(GetNode(), kLikePop);
-  co_await FollowScenePath(*this, path, kFlightSeconds);
+  co_await FollowScenePath(*this, path, kFlightSeconds, GoalInTheBar());
   PulseGoalIcon();
   GetNode().position = home;
   SetActive(false);
@@ -61,7 +64,7 @@ Routine DishesEffect::RunEffect() {
   AudioManage::PlayClickDish();
   GetNode().SetScale(0);
   co_await Tween().Scale(1, 0.1f).Delay(1.2f);
-  co_await FollowScenePath(*this, path, kFlightSeconds);
+  co_await FollowScenePath(*this, path, kFlightSeconds, GoalInTheBar());
   PulseGoalIcon();
   if (const LevelBarMarks& bar = LevelBarMarks::Get(); bar.InLevel()) {
     bar.goalSparkle->SetWorldPosition(bar.coinLanding->WorldPosition());

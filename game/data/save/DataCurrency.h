@@ -50,8 +50,11 @@ class DataCurrency final : public DataManagerBase {
       {.initial = kFewestMaxHearts, .lowest = kFewestMaxHearts, .highest = kMostMaxHearts}};
   /// When the next heart began to refill; empty while hearts are full.
   StoredText TimeHeart{this, "time_heart1", {.initial = ""}};
-  /// When infinite hearts began; empty while none run.
-  StoredText TimeHeartInfinity{this, "time_heart_infinity1", {.initial = ""}};
+  /// The last period of infinite hearts, as a `PaidPeriod`'s text; empty before the first.
+  StoredText InfiniteHearts{this, "heart_infinity_period"};
+  /// Older saves kept only when infinite hearts began, and their minutes on the device that granted
+  /// them. That device carries both into `InfiniteHearts` once.
+  StoredText TimeHeartInfinity{this, "time_heart_infinity1"};
 
   StoredFloat TotalPurchases{this, "total_purchase", {.lowest = 0}};
   StoredInt CountPurchase{this, "count_purchase", {.lowest = 0}};

@@ -2,6 +2,7 @@
 
 #include "engine/base/PerRun.h"
 #include "game/core/GameConstan.h"
+#include "game/data/sync/DataSyncUtils.h"
 
 namespace game {
 namespace {
@@ -21,6 +22,10 @@ bool DataManager::ValueReads(std::string_view key, const engine::Prefs::Value& v
     for (const int resId : GameConstan::lstIdRestaurant) every.Restaurant(resId);
     return true;
   }();
+  if (key == DataSyncUtils::kLedgerKey) {
+    const auto* text = std::get_if<std::string>(&value);
+    return !text || DataSyncUtils::LedgerReads(*text);
+  }
   return isEveryStoreKnown && ValueMap::Reads(key, value);
 }
 

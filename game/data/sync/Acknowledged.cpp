@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/base/Log.h"
+#include "engine/base/PerRun.h"
 #include "engine/storage/Prefs.h"
 #include "game/data/sync/DataLoginUtils.h"
 #include "game/data/sync/DataSyncUtils.h"
@@ -20,29 +21,23 @@ using engine::Json;
 constexpr char kAcknowledgedKey[] = "SyncAcknowledged";
 
 /// Members that only count or time: the newer side wins them quietly, and they never make a
-/// device one with progress of its own. A member that names a clock is one wherever it stands.
+/// device one with progress of its own. Each is named here: a member is never taken for one by its
+/// name, since a clock can be a paid period (infinite hearts), which is hers.
 constexpr std::string_view kBookkeeping[] = {
     "newUser",     // Set by the login to what the server holds or lacks.
     "invited_by",  // Who invited her, copied from the login's preferences.
-    "SESSION_COUNT",
-    "OpenOffer",
-    "TIME_INFINITY_HEART",
-    "level_key_lock",  // Which level the key gate stands at: the tables' doing, not hers.
-    "SSP_TIME_START",
-    "NumAdsDecoMissionWatched",
+    "SESSION_COUNT",   "OpenOffer",
+    "time_heart1",      // When the next heart began to refill.
+    "TimeActiveGame1",  // When the game was first started.
+    "level_key_lock",   // Which level the key gate stands at: the tables' doing, not hers.
+    "level_begin",      // That she began one of a restaurant's levels: a start, not a win.
+    "SSP_TIME_START",  "NumAdsDecoMissionWatched",
+    kClockMember,  // Counts progress; it is none itself.
 };
 /// Stores that are neither progress nor bookkeeping: the ledger of payments, merged on its own.
 constexpr std::string_view kNotProgress[] = {kLedgerKey};
 
-bool NamesAClock(std::string_view member) {
-  std::string lower{member};
-  std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
-  return lower.find("time") != std::string::npos;
-}
-
-bool IsBookkeeping(std::string_view member) {
-  return std::ranges::count(kBookkeeping, member) > 0 || NamesAClock(member);
-}
+bool IsBookkeeping(std::string_view member) { return std::ranges::count(kBookkeeping, member) > 0; }
 
 /// What a member absent on one side is taken to be: a start writes such defaults into maps that
 /// had none, and that is no progress.
@@ -118,7 +113,7 @@ Explanations PaymentsBeyond(const Json& side, const Json& acknowledged) {
   const Json ledger = LedgerOf(side[kLedgerKey].Text());
   const Json parted = LedgerOf(acknowledged[kLedgerKey].Text());
   for (const auto& [id, entry] : ledger.AsObject()) {
-    if (parted.Has(id) || !entry["effect"].IsObject()) continue;
+    if (LedgerHolds(parted, id, entry) || !entry["effect"].IsObject()) continue;
     for (const auto& [store, members] : entry["effect"].AsObject()) {
       if (!members.IsObject()) continue;
       for (const auto& [member, change] : members.AsObject()) {
@@ -172,9 +167,165 @@ std::string ProgressDifference(const Json& ours, const Json& theirs,
   return {};
 }
 
+/// Whether what `mine` and `theirs`, the payments of each side that the other lacks, added or set
+/// explains how `ours` came to differ from `other`.
+bool IsExplainedEitherWay(const Explanations& mine, const Explanations& theirs,
+                          const std::string& name, const Json* ours, const Json* other) {
+  const auto own = mine.find(name), their = theirs.find(name);
+  const Explanation none;
+  const Explanation& a = own == mine.end() ? none : own->second;
+  const Explanation& b = their == theirs.end() ? none : their->second;
+  if (a.added || b.added) {
+    const auto numberOr0 = [](const Json* value) {
+      return value ? NumberIn(*value) : std::optional{0.0};
+    };
+    const auto mineNow = numberOr0(ours), otherNow = numberOr0(other);
+    const Json gained = mineNow && otherNow ? Json(*mineNow - *otherNow) : Json{};
+    const Json net{a.added.value_or(0) - b.added.value_or(0)};
+    if (Same(&gained, &net)) return true;
+  }
+  return std::ranges::any_of(a.set, [&](const Json& value) { return Same(ours, &value); }) ||
+         std::ranges::any_of(b.set, [&](const Json& value) { return Same(other, &value); });
+}
+
+/// Which side a member that differs is ahead on: a number by being higher (one that a side lacks
+/// counts as none), a record by any of its fields, and anything else on both, as there is no
+/// telling which is the later.
+void Direction(const Json* ours, const Json* theirs, bool& oursAhead, bool& theirsAhead) {
+  if (Same(ours, theirs)) return;
+  const auto number = [](const Json* value) -> std::optional<double> {
+    if (!value || value->IsNull()) return 0.0;
+    if (value->IsBool()) return value->AsBool() ? 1.0 : 0.0;
+    return NumberIn(*value);
+  };
+  const auto mine = number(ours), other = number(theirs);
+  if (mine && other) {
+    (*mine > *other ? oursAhead : theirsAhead) = true;
+    return;
+  }
+  if ((!ours || ours->IsObject()) && (!theirs || theirs->IsObject())) {
+    const Json empty = Json::Object{};
+    ForEachMember(ours ? *ours : empty, theirs ? *theirs : empty,
+                  [&](const std::string&, const Json* a, const Json* b) {
+                    Direction(a, b, oursAhead, theirsAhead);
+                  });
+    return;
+  }
+  oursAhead = theirsAhead = true;
+}
+
+/// Members that only ever rise with progress: levels reached, stars, stages, upgrades bought and
+/// lessons done. Without a copy to measure by, these tell which save is ahead. Balances, which
+/// play both earns and spends (coins, gems, boosts, hearts), cannot: higher on one side is as
+/// much what the other spent as what this one earned.
+bool IsRising(std::string_view store, std::string_view member) {
+  return member == "unlock" || member == "total_stars" || store.starts_with("lvlstg_") ||
+         store.starts_with("upgr_res") || store == "tutorial_i";
+}
+
+/// The first progress member in which each of two saves is ahead of the other, as "store/member";
+/// empty for a side that is nowhere ahead. By the members that only rise where any of them
+/// differ, and by all the others where none does. What a payment of either side that the other
+/// lacks changed is left out, with bookkeeping.
+struct Ahead {
+  std::string ours, theirs;
+};
+
+Ahead ProgressAhead(const Json& ours, const Json& theirs) {
+  const Explanations mine = PaymentsBeyond(ours, theirs), other = PaymentsBeyond(theirs, ours);
+  Ahead rising, ahead;
+  for (const std::string& store : StoresOf(ours, theirs)) {
+    if (!HoldsProgress(store)) continue;
+    const Json *text = ours.Find(store), *their = theirs.Find(store);
+    if (text && their && *text == *their) continue;
+    ForEachMember(MapOf(text), MapOf(their),
+                  [&](const std::string& member, const Json* a, const Json* b) {
+                    if (IsBookkeeping(member) || Same(a, b)) return;
+                    const std::string name = store + "/" + member;
+                    if (IsExplainedEitherWay(mine, other, name, a, b)) return;
+                    bool oursAhead = false, theirsAhead = false;
+                    Direction(a, b, oursAhead, theirsAhead);
+                    Ahead& kind = IsRising(store, member) ? rising : ahead;
+                    if (oursAhead && kind.ours.empty()) kind.ours = name;
+                    if (theirsAhead && kind.theirs.empty()) kind.theirs = name;
+                  });
+  }
+  return rising.ours.empty() && rising.theirs.empty() ? ahead : rising;
+}
+
+/// The server's save as stores, as the acknowledged copy keeps them; null if it does not read.
+Json ServersStores(std::string_view allData) {
+  const Json save = Json::TryParse(allData).value_or(Json{});
+  if (!save.IsObject()) return Json{};
+  Json stores = Json::Object{};
+  for (const auto& [store, text] : save.AsObject()) {
+    if (!store.empty() && !IsIgnoredKey(store, {})) stores.Set(store, text);
+  }
+  return stores;
+}
+
+/// Without a copy to measure either side's progress by, each is measured against the other: the
+/// one ahead is kept, and she chooses only where each is ahead somewhere. Alike, the server's
+/// save is taken, with what she paid for here.
+Keep ByContent(const Json& ours, const Json& theirs) {
+  const Ahead ahead = ProgressAhead(ours, theirs);
+  engine::Log::Info("Weighed by content: this save ahead in {}, the server's in {}",
+                    ahead.ours.empty() ? "nothing" : ahead.ours,
+                    ahead.theirs.empty() ? "nothing" : ahead.theirs);
+  if (ahead.ours.empty()) return Keep::kServer;
+  return ahead.theirs.empty() ? Keep::kLocal : Keep::kAsk;
+}
+
+bool LostWrites(const Json& save, const Json& acknowledged, const Json& versions) {
+  return VersionsWentBack(versions) || ClockHasBeyond(ClockOf(acknowledged), ClockOf(save));
+}
+
+/// The server went back behind what this device had acknowledged. What this save holds beyond
+/// the server's is hers; the server made progress of its own only where another device counted
+/// more on its clock than this device ever heard of. Saves from before the clocks are weighed by
+/// content.
+Keep AfterLostWrites(const Json& save, const Json& acknowledged) {
+  const Json ours = WholeSaveStores();
+  const Ahead ahead = ProgressAhead(ours, save);
+  const Json clock = ClockOf(save);
+  const bool theirs = clock.Size() == 0 && ClockOf(acknowledged).Size() == 0
+                          ? !ahead.theirs.empty()
+                          : ClockHasBeyond(clock, ClockOf(acknowledged), OwnClockTag());
+  engine::Log::Info("The server lost writes: this save ahead in {}; the server {} since",
+                    ahead.ours.empty() ? "nothing" : ahead.ours,
+                    theirs ? "made progress of its own" : "made nothing of its own");
+  if (!theirs) return Keep::kLocal;
+  return ahead.ours.empty() ? Keep::kServer : Keep::kAsk;
+}
+
+/// A copy of which any store does not read is no copy: measured against it, everything that it
+/// lost would look like progress of her own.
+bool StoresRead(const Json& stores) {
+  return std::ranges::all_of(stores.AsObject(), [](const auto& store) {
+    if (!store.second.IsString()) return false;
+    const auto map = Json::TryParse(store.second.AsString());
+    return map && map->IsObject();
+  });
+}
+
+/// The copy as last read, by the text that it was read from: it is weighed at every push.
+struct ReadCopy {
+  std::string text;
+  Json copy;
+  bool read = false;
+};
+
 Json Acknowledged() {
-  const Json known = Json::TryParse(engine::Prefs::GetString(kAcknowledgedKey)).value_or(Json{});
-  return known.IsObject() && known["stores"].IsObject() ? known : Json{};
+  ReadCopy& last = engine::PerRun<ReadCopy>();
+  std::string text = engine::Prefs::GetString(kAcknowledgedKey);
+  if (last.read && last.text == text) return last.copy;
+  Json known = Json::TryParse(text).value_or(Json{});
+  const bool usable = known.IsObject() && known["stores"].IsObject() && StoresRead(known["stores"]);
+  if (!usable && !text.empty()) {
+    engine::Log::Info("The acknowledged copy does not read: saves are weighed by their content");
+  }
+  last = {.text = std::move(text), .copy = usable ? std::move(known) : Json{}, .read = true};
+  return last.copy;
 }
 
 /// The copy of the account `user`, or nothing if this device keeps none of that account.
@@ -208,7 +359,8 @@ std::string AcknowledgedAfter(std::string_view pushData, bool full) {
   const int user = DataLoginUtils::SyncUserId();
   // A lite push on a copy that this device never had tells only part of the server's copy.
   if (!pushed.IsObject() || (!full && !AcknowledgedStores(known, user))) return {};
-  if (full || !AcknowledgedStores(known, user))
+  // A full push replaces the stores that it carries; a store that it left out stays as it was.
+  if (!AcknowledgedStores(known, user))
     known = Json::Object{{"user", user}, {"stores", Json::Object{}}};
   Json& stores = known.Ensure("stores");
   for (const auto& [store, change] : pushed.AsObject()) {
@@ -258,6 +410,24 @@ bool ServerMadeProgress(std::string_view allData, int userId) {
   return !difference.empty();
 }
 
+std::string UnacknowledgedMember() {
+  const Json known = Acknowledged();
+  const Json* acknowledged = AcknowledgedStores(known, DataLoginUtils::SyncUserId());
+  if (!acknowledged) return {};
+  const Json ours = WholeSaveStores();
+  for (const auto& [store, text] : ours.AsObject()) {
+    const Json* theirs = acknowledged->Find(store);
+    if (theirs && *theirs == text) continue;
+    std::string difference;
+    ForEachMember(MapOf(&text), MapOf(theirs),
+                  [&](const std::string& member, const Json* mine, const Json* other) {
+                    if (difference.empty() && !Same(mine, other)) difference = store + "/" + member;
+                  });
+    if (!difference.empty()) return difference;
+  }
+  return {};
+}
+
 Json EffectBetween(const Json& before, const Json& after) {
   Json effect = Json::Object{};
   for (const std::string& store : StoresOf(after, before)) {
@@ -287,6 +457,25 @@ Json AcknowledgedLedger(int userId) {
   const Json known = Acknowledged();
   const Json* acknowledged = AcknowledgedStores(known, userId);
   return acknowledged ? LedgerOf((*acknowledged)[kLedgerKey].Text()) : Json{Json::Object{}};
+}
+
+bool ServerLostWrites(std::string_view allData, int userId, const Json& versions) {
+  const Json known = Acknowledged();
+  const Json* acknowledged = AcknowledgedStores(known, userId);
+  const Json save = ServersStores(allData);
+  return acknowledged && save.IsObject() && LostWrites(save, *acknowledged, versions);
+}
+
+Keep Weigh(std::string_view allData, int userId, const Json& versions) {
+  const Json save = ServersStores(allData);
+  if (save.IsNull()) return Keep::kAsk;
+  const Json known = Acknowledged();
+  const Json* acknowledged = AcknowledgedStores(known, userId);
+  if (!acknowledged) return ByContent(WholeSaveStores(), save);
+  if (LostWrites(save, *acknowledged, versions)) return AfterLostWrites(save, *acknowledged);
+  const bool theirs = ServerMadeProgress(allData, userId);
+  if (!theirs) return Keep::kLocal;
+  return HasProgressOfItsOwn() ? Keep::kAsk : Keep::kServer;
 }
 
 }  // namespace game::DataSyncUtils

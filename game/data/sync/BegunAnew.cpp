@@ -28,7 +28,10 @@ bool IsBegunAnew() { return engine::Prefs::GetInt(kBegunAnewKey) == 1; }
 
 void ForgetBegunAnew() { engine::Prefs::DeleteKey(kBegunAnewKey); }
 
-void NoteRestored() { engine::Prefs::SetInt(kRestoredKey, 1); }
+void NoteRestored() {
+  engine::Prefs::SetInt(kRestoredKey, 1);
+  StartNewLine();
+}
 
 bool IsRestored() { return engine::Prefs::GetInt(kRestoredKey) == 1; }
 

@@ -55,13 +55,16 @@ std::vector<std::string> GetAllDatasCategory();
 bool TakeServerVersions(const engine::Json& versions, const std::vector<std::string>& carried);
 /// Whether this device has heard the versions of its server's copy since it was last pointed at
 /// a server.
+/// Whether `versions` counts fewer writes of a store than this device last heard: the server went
+/// back. Changes nothing.
+bool VersionsWentBack(const engine::Json& versions);
 bool KnowsServerVersions();
 void ForgetServerVersions();
 
 // Pulling.
 
-/// Replaces the save with one pulled from the server. False, with nothing changed, if the text is
-/// empty or unusable.
+/// Replaces the save with one pulled from the server, which then holds nothing unpushed but what
+/// the game writes on it after. False, with nothing changed, if the text is empty or unusable.
 [[nodiscard]] bool SaveData(std::string_view jsonData);
 /// Wipes the preferences except for those that belong to the device and the login.
 void DeleteAllKeyWithIgnore();
@@ -127,40 +130,118 @@ void ForgetAcknowledged();
 /// that differ from the acknowledged copy. Bookkeeping (sessions, clocks, timers) never counts,
 /// nor does what the payments in this save's ledger and not in that copy's changed.
 bool HasProgressOfItsOwn();
+/// The first member of the save, bookkeeping and all, that differs from the acknowledged copy, as
+/// "store/member"; empty when none does, or when this device keeps no such copy.
+std::string UnacknowledgedMember();
 /// Whether the server's save `allData` of the account `userId` holds progress made elsewhere
 /// since this device last heard from it, its new payments left out as above; true when this
 /// device cannot tell.
 bool ServerMadeProgress(std::string_view allData, int userId);
+
+// The progress clock: which device pushed progress how many times, as the save was made. A save
+// whose clock counts less than another's, for some device, lacks progress that the other holds;
+// one that counts more holds progress that the other never heard of. Purchases, claims and
+// bookkeeping are not counted: they are no progress to choose between.
+
+inline constexpr char kClockStore[] = "common_s";
+inline constexpr char kClockMember[] = "progress_clock";
+/// The clock of a save given as its stores, as `WholeSaveStores` or the acknowledged copy keep
+/// them; empty if it has none.
+engine::Json ClockOf(const engine::Json& stores);
+engine::Json LocalClock();
+/// This device's own name in the clocks.
+std::string OwnClockTag();
+/// Counts one more progress of this device in the save, before a push that carries progress.
+void StampProgress();
+/// Raises each count of this save's clock to that of `other`, when a save is kept that holds
+/// what `other` counted.
+void TakeLaterClock(const engine::Json& other);
+/// Whether `clock` counts more than `other` for any device but `except`.
+bool ClockHasBeyond(const engine::Json& clock, const engine::Json& other,
+                    std::string_view except = {});
+
+// Weighing this device's save against the server's.
+
+enum class Keep { kLocal, kServer, kAsk };
+/// Which save to keep of this one and the server's save `allData` of this device's account
+/// `userId`, answered with the store versions `versions` (null when the server gave none).
+/// Against the acknowledged copy: the side with progress since they parted, and the choice
+/// where both made some. A server that answers with less than that copy lost her writes: what
+/// this save holds beyond it is hers, kept unless the server made progress of its own since,
+/// when she chooses. Without a readable copy, the two saves are weighed against each other.
+Keep Weigh(std::string_view allData, int userId, const engine::Json& versions);
+/// Whether the server's save `allData`, with its store versions `versions`, is behind what this
+/// device last heard the server hold of the account `userId`: a backup restored, or writes lost.
+bool ServerLostWrites(std::string_view allData, int userId, const engine::Json& versions);
 
 // The ledger of payments: every payment granted on this save, by transaction id, with its product
 // and what its grant changed of the synced save. It travels with the save, but it is not progress
 // to choose between: whichever save is kept, what it lacks of the other's ledger is granted on it,
 // once; and what a payment changed is no progress of the side that holds it.
 //
-// An entry is {"product": store id, "effect": what it changed, "at": when, in a clock's ticks},
-// the effect {store: {member: {"add": amount} or {"set": value}}}; only the newest payments keep
-// theirs. Older saves kept {transaction id: store id}, or only the ids, comma by comma: they read
-// as entries without an effect, and those without a product are never granted again.
+// An entry is {"product": store id, "effect": what it changed, "at": when, in a clock's ticks,
+// "o": the line of payments it was numbered in, "n": its number there}, the effect {store:
+// {member: {"add": amount} or {"set": value}}}. Only the newest payments keep their entries; the
+// older ones of each line are folded into a count of its products, which tells a save that holds
+// a payment from one that lacks it as well as the id did, so the ledger stays small whatever she
+// buys. Older saves kept {transaction id: store id}, or only the ids, comma by comma: they read as
+// entries without an effect, and those without a product are never granted again.
 
 inline constexpr char kLedgerKey[] = "IAP_TRANSACTIONS";
+/// The ledger's member that holds the folded payments: no store gives a transaction id of that
+/// form.
+inline constexpr char kFoldedPayments[] = "~";
+/// How many payments `ledger` holds folded.
+size_t FoldedCount(const engine::Json& ledger);
+/// Whether a saved ledger reads: a map, or the ids of an older save. A map damaged into a text that
+/// is neither holds nothing that can be told from a fragment.
+bool LedgerReads(std::string_view text);
+/// The ledger in a saved text; empty if it does not read.
 engine::Json LedgerOf(std::string_view text);
+/// Takes a saved ledger that does not read for a hole: set aside, and filled from the server's
+/// copy before anything is pushed. Called before the save's first commit, so that no copy of the
+/// save carries it on.
+void CheckLedger();
+/// After members that did not read were taken from the last good copy, which may be older than the
+/// ledger: makes again on them what the payments that the copy's ledger lacks changed, so that the
+/// ledger, which says those were granted, holds true.
+void KeepPaymentsOnRestored();
 engine::Json LocalLedger();
 /// The ledger of the acknowledged copy of `userId`; empty if there is none.
 engine::Json AcknowledgedLedger(int userId);
 bool IsInLedger(std::string_view transactionId);
+/// Whether `ledger` holds the payment `id` with `entry`, whole or folded.
+bool LedgerHolds(const engine::Json& ledger, std::string_view id, const engine::Json& entry);
 /// Runs `grant`, the grant of the payment `transactionId` for `storeId`, and records the payment in
 /// the ledger with what the grant changed of the synced save: a number by the amount that it
 /// added, anything else as the value that it was set to. In one frame, so in one commit.
 void NotePayment(std::string_view transactionId, std::string_view storeId,
                  const std::function<void()>& grant);
+/// After the save went back to an older state: its own payments are numbered in a new line, since
+/// the old line may have gone further on another copy than this save knows.
+void StartNewLine();
 /// What changed from the synced stores `before` to `after`, as `WholeSaveStores` gives them, in the
 /// form of a ledger entry's effect. Bookkeeping and the ledger itself are left out.
 engine::Json EffectBetween(const engine::Json& before, const engine::Json& after);
+/// A payment of another save that the kept save lacks: whole, with its id, or one of those that
+/// the other folded in `line`, by its product alone. A folded one with no product lacks nothing
+/// but moves the kept save's fold on to the other's.
+struct LackedPayment {
+  std::string id, product, line;
+  int64_t number = 0;
+  engine::Json fold;
+};
 /// The payments of `other` that the kept save lacks, leaving out those both had when they parted
-/// (`acknowledged`) and those whose product is unknown: {transaction id, store id}.
-std::vector<std::pair<std::string, std::string>> LackedPayments(const engine::Json& kept,
-                                                                const engine::Json& other,
-                                                                const engine::Json& acknowledged);
+/// (`acknowledged`) and those whose product is unknown.
+std::vector<LackedPayment> LackedPayments(const engine::Json& kept, const engine::Json& other,
+                                          const engine::Json& acknowledged);
+/// Runs `grant`, the grant of `payment` on the kept save, and records it there as the other save
+/// held it.
+void NoteLackedPayment(const LackedPayment& payment, const std::function<void()>& grant);
+/// The ledger that a hole is filled with: what this device last heard the server hold (the
+/// acknowledged copy of `userId`, or else the server's copy `server`), with the payments recorded
+/// since the hole.
+std::string FilledLedger(std::string_view server, int userId);
 
 // Choosing.
 

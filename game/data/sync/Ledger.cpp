@@ -1,20 +1,46 @@
 #include <algorithm>
+#include <map>
+#include <set>
 #include <sstream>
 
+#include "engine/base/Log.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/WallClock.h"
 #include "game/data/sync/DataSyncUtils.h"
+#include "platform/Device.h"
 
 namespace game::DataSyncUtils {
 namespace {
 
 using engine::Json;
 
-/// What a payment changed matters only to a device that has not heard of it yet. The ledger goes
-/// whole in one store, which the server takes only up to a size, so only the newest payments keep
-/// theirs: a device that has been away for more than these is asked, as it was before it could
-/// tell a purchase from progress, and is still granted every pack.
-constexpr size_t kEffectsKept = 32;
+/// The newest payments keep their transaction ids and what they changed; the others are folded,
+/// each line of payments into a count of its products. What a payment changed matters only to a
+/// device that has not heard of it yet, and a store that delivers a payment again does so soon
+/// after it: so a device away for more than these is asked, as it was before it could tell a
+/// purchase from progress, and is still granted every pack.
+constexpr size_t kKeptWhole = 32;
+/// And only as many as fit in these characters, so that the store stays far under the server's
+/// cap on one store (64 KiB) whatever packs she buys: a combo's entry is near 450.
+constexpr size_t kKeptWholeChars = 8 << 10;
+
+/// {line: {"n": how many, "p": {store id: count}}}.
+constexpr const char* kFolded = kFoldedPayments;
+
+/// The line of payments that this device numbers its own in: "o" and "n" of an entry. A device
+/// whose save went back to an older state starts a new line, since it no longer knows how far the
+/// old one went. Kept on the device alone, so that another device's save taken here does not make
+/// both number in one line.
+constexpr char kOwnLineKey[] = "SyncLedgerLine";
+constexpr size_t kLineLength = 8;
+
+/// Where an older save kept only ids, comma by comma. A transaction id holds none of JSON's marks,
+/// blanks or control bytes, so a text that does is a damaged map, not such a list.
+bool IsIdList(std::string_view text) {
+  return std::ranges::none_of(text, [](unsigned char c) {
+    return c <= ' ' || c == 0x7f || std::string_view{"{}[]\":\\"}.find(c) != std::string_view::npos;
+  });
+}
 
 /// One entry as this game writes it, whatever form an older save kept it in: a bare product
 /// becomes one without an effect, and anything else one without a product either.
@@ -23,77 +49,378 @@ Json EntryOf(const Json& kept) {
     Json entry = Json::Object{{"product", kept["product"].IsString() ? kept["product"] : Json{""}}};
     if (kept["effect"].IsObject()) entry.Set("effect", kept["effect"]);
     if (kept["at"].IsInt()) entry.Set("at", kept["at"]);
+    if (kept["o"].IsString() && kept["n"].IsInt() && kept["n"].AsInt64() > 0) {
+      entry.Set("o", kept["o"]);
+      entry.Set("n", kept["n"]);
+    }
     return entry;
   }
   return Json::Object{{"product", kept.IsString() ? kept : Json{""}}};
 }
 
-/// Drops the effects of all but the `kEffectsKept` newest payments, and logs the entries changed.
-void KeepNewestEffects(Json& ledger) {
-  std::vector<std::pair<int64_t, std::string>> dated;
-  for (const auto& [id, entry] : ledger.AsObject()) {
-    if (entry.Has("effect"))
-      dated.emplace_back(entry["at"].IsInt() ? entry["at"].AsInt64() : 0, id);
+/// The folded lines that read: each with a count above 0 and whole counts of its products.
+Json FoldedOf(const Json& kept) {
+  Json folded = Json::Object{};
+  if (!kept.IsObject()) return folded;
+  for (const auto& [line, fold] : kept.AsObject()) {
+    if (line.empty() || !fold["n"].IsInt() || fold["n"].AsInt64() <= 0) continue;
+    Json products = Json::Object{};
+    if (fold["p"].IsObject()) {
+      for (const auto& [product, count] : fold["p"].AsObject()) {
+        if (count.IsInt() && count.AsInt64() > 0) products.Set(product, count);
+      }
+    }
+    folded.Set(line, Json::Object{{"n", fold["n"]}, {"p", std::move(products)}});
   }
-  if (dated.size() <= kEffectsKept) return;
-  std::ranges::sort(dated);
-  dated.resize(dated.size() - kEffectsKept);
-  for (const auto& [at, id] : dated) {
+  return folded;
+}
+
+int64_t FoldedThrough(const Json& ledger, std::string_view line) {
+  const Json* folded = ledger.Find(kFolded);
+  const Json* fold = folded ? folded->Find(line) : nullptr;
+  return fold ? (*fold)["n"].AsInt64() : 0;
+}
+
+bool IsPayment(std::string_view id) { return !id.empty() && id != kFolded; }
+
+/// The line that this device numbers its payments in, begun on the first payment after none was.
+/// Kept with the device's id, so that a save copied to another device begins a line of its own
+/// there rather than number on in this one.
+std::string OwnLine() {
+  const std::string kept = engine::Prefs::GetString(kOwnLineKey), device = platform::Device::Id();
+  if (kept.size() > kLineLength && std::string_view{kept}.substr(kLineLength + 1) == device) {
+    return kept.substr(0, kLineLength);
+  }
+  const std::string line = platform::Device::NewGuid().substr(0, kLineLength);
+  engine::Prefs::SetString(kOwnLineKey, line + " " + device);
+  return line;
+}
+
+int64_t NextInLine(const Json& ledger, std::string_view line) {
+  int64_t last = FoldedThrough(ledger, line);
+  for (const auto& [id, entry] : ledger.AsObject()) {
+    if (IsPayment(id) && entry["o"] == Json(line)) last = std::max(last, entry["n"].AsInt64());
+  }
+  return last + 1;
+}
+
+/// Folds all but the `kKeptWhole` newest payments where their line runs on unbroken from what is
+/// folded already, and drops the effects of those that cannot be folded; each entry changed goes
+/// to the change log.
+void Fold(Json& ledger) {
+  // In the order in which this save recorded them, whatever the clock said then.
+  std::vector<std::string> older;
+  std::vector<size_t> sizes;
+  for (const auto& [id, entry] : ledger.AsObject()) {
+    if (!IsPayment(id)) continue;
+    older.push_back(id);
+    sizes.push_back(id.size() + entry.Dump().size());
+  }
+  size_t whole = 0, chars = 0;
+  while (whole < older.size() && whole < kKeptWhole &&
+         chars + sizes[older.size() - 1 - whole] <= kKeptWholeChars) {
+    chars += sizes[older.size() - 1 - whole++];
+  }
+  if (whole == older.size()) return;
+  older.resize(older.size() - whole);
+  // The older payments of each line, by their number in it.
+  std::map<std::string, std::map<int64_t, std::string>> lines;
+  for (const std::string& id : older) {
+    const Json& entry = ledger[id];
+    if (entry["o"].IsString()) lines[entry["o"].AsString()][entry["n"].AsInt64()] = id;
+  }
+  Json folded = ledger[kFolded].IsObject() ? ledger[kFolded] : Json{Json::Object{}};
+  bool isFolded = false;
+  for (const auto& [line, numbered] : lines) {
+    Json fold = folded[line].IsObject() ? folded[line]
+                                        : Json{Json::Object{{"n", 0}, {"p", Json::Object{}}}};
+    int64_t through = fold["n"].AsInt64();
+    for (auto next = numbered.find(through + 1); next != numbered.end();
+         next = numbered.find(through + 1)) {
+      Json& products = fold.Ensure("p");
+      const std::string product = ledger[next->second]["product"].Text();
+      products.Set(product, products[product].IsInt() ? products[product].AsInt64() + 1 : 1);
+      ledger.Remove(next->second);
+      AddDeletedKey(kLedgerKey, next->second);
+      ++through;
+    }
+    if (through == fold["n"].AsInt64()) continue;
+    fold.Set("n", through);
+    folded.Set(line, std::move(fold));
+    isFolded = true;
+  }
+  if (isFolded) {
+    ledger.Set(kFolded, folded);
+    AddChangedKey(kLedgerKey, kFolded, folded);
+  }
+  for (const std::string& id : older) {
+    if (!ledger.Has(id) || !ledger[id].Has("effect")) continue;
     Json& entry = ledger.Ensure(id);
     entry.Remove("effect");
     AddChangedKey(kLedgerKey, id, entry);
   }
 }
 
+void KeepLedger(Json ledger) {
+  Fold(ledger);
+  engine::Prefs::SetString(kLedgerKey, ledger.Dump());
+}
+
+/// Records the payment `id` with `entry` after running its grant, with what the grant changed of
+/// the synced save.
+void Record(std::string_view id, Json entry, const std::function<void()>& grant) {
+  // The other device learns from this what the payment changed, so that a save that differs from
+  // the one it last heard of by a purchase alone is not taken for one with progress to choose.
+  const Json before = WholeSaveStores();
+  grant();
+  entry.Set("effect", EffectBetween(before, WholeSaveStores()));
+  entry.Set("at", engine::WallClock::UtcNow().ticks);
+  Json ledger = LocalLedger();
+  ledger.Set(id, entry);
+  AddChangedKey(kLedgerKey, id, entry);
+  KeepLedger(std::move(ledger));
+}
+
+/// How far `side` holds the line: the count folded, and the products of its payments numbered
+/// beyond `from`, by number.
+void HeldInLine(const Json& side, const std::string& line, int64_t from,
+                std::map<int64_t, std::string>& held) {
+  for (const auto& [id, entry] : side.AsObject()) {
+    if (!IsPayment(id) || entry["o"] != Json(line)) continue;
+    if (const int64_t n = entry["n"].AsInt64(); n > from) held[n] = entry["product"].Text();
+  }
+}
+
+/// The payments folded in `other`'s line that neither `kept` nor `acknowledged` holds, found by
+/// what the counts of its products lack.
+void LackedInFold(const std::string& line, const Json& fold, const Json& kept,
+                  const Json& acknowledged, std::vector<LackedPayment>& lacked) {
+  const Json* base =
+      FoldedThrough(kept, line) >= FoldedThrough(acknowledged, line) ? &kept : &acknowledged;
+  const int64_t from = FoldedThrough(*base, line), through = fold["n"].AsInt64();
+  if (through <= from) return;
+  std::map<int64_t, std::string> held;
+  HeldInLine(kept, line, from, held);
+  HeldInLine(acknowledged, line, from, held);
+  std::map<std::string, int64_t> missing;
+  for (const auto& [product, count] : fold["p"].AsObject()) missing[product] = count.AsInt64();
+  if (from > 0) {
+    for (const auto& [product, count] : (*base)[kFolded][line]["p"].AsObject()) {
+      missing[product] -= count.AsInt64();
+    }
+  }
+  for (const auto& [n, product] : held) {
+    if (n <= through) --missing[product];
+  }
+  for (const auto& [product, count] : missing) {
+    if (count < 0) {
+      engine::Log::Warning("The ledger's line {} holds fewer of {} than a copy of it", line,
+                           product);
+    }
+    for (int64_t i = 0; i < count && !product.empty(); ++i) {
+      lacked.push_back({.id = {}, .product = product, .line = line, .fold = fold});
+    }
+  }
+  if (std::ranges::none_of(missing, [](const auto& each) { return each.second > 0; })) {
+    // Nothing to grant, but the line's fold still moves on, so that what it counts stays known.
+    lacked.push_back({.id = {}, .product = {}, .line = line, .fold = fold});
+  }
+}
+
+/// Moves the fold of `payment`'s line in `ledger` on to the other side's, which counts all that
+/// `ledger` held of the line before it: those entries go.
+void TakeFold(Json& ledger, const LackedPayment& payment) {
+  const int64_t through = payment.fold["n"].AsInt64();
+  if (through <= FoldedThrough(ledger, payment.line)) return;
+  std::vector<std::string> counted;
+  for (const auto& [id, entry] : ledger.AsObject()) {
+    if (IsPayment(id) && entry["o"] == Json(payment.line) && entry["n"].AsInt64() <= through) {
+      counted.push_back(id);
+    }
+  }
+  for (const std::string& id : counted) {
+    ledger.Remove(id);
+    AddDeletedKey(kLedgerKey, id);
+  }
+  ledger.Ensure(kFolded).Set(payment.line, payment.fold);
+  AddChangedKey(kLedgerKey, kFolded, ledger[kFolded]);
+}
+
+/// Whether `change` can go on `value` as the save holds it: a record kept in another form than the
+/// one it travels in is left alone.
+bool Fits(const Json* value, const Json& change) {
+  if (!value || value->IsNull()) return true;
+  if (change.Has("add")) return value->IsNumber() && change["add"].IsNumber();
+  const Json& set = change["set"];
+  return value->IsNumber()
+             ? set.IsNumber()
+             : value->IsString() == set.IsString() && value->IsObject() == set.IsObject() &&
+                   value->IsArray() == set.IsArray() && value->IsBool() == set.IsBool();
+}
+
+Json Added(const Json* value, const Json& amount) {
+  if ((!value || value->IsInt()) && amount.IsInt()) {
+    return (value ? value->AsInt64() : 0) + amount.AsInt64();
+  }
+  return (value && !value->IsNull() ? value->AsDouble() : 0) + amount.AsDouble();
+}
+
 }  // namespace
 
+void KeepPaymentsOnRestored() {
+  const std::vector<std::string> restored = engine::Prefs::RestoredKeys();
+  // A ledger taken from the good copy agrees with it already: the packs that it lacks come again.
+  if (restored.empty() || std::ranges::count(restored, kLedgerKey) > 0) return;
+  const auto good = engine::Prefs::InGoodCopy(kLedgerKey);
+  const auto* goodText = good ? std::get_if<std::string>(&*good) : nullptr;
+  const Json older = LedgerOf(goodText ? *goodText : ""), ledger = LocalLedger();
+  for (const std::string& store : restored) {
+    Json map = Json::TryParse(engine::Prefs::GetString(store)).value_or(Json{});
+    if (!map.IsObject()) continue;
+    int kept = 0;
+    for (const auto& [id, entry] : ledger.AsObject()) {
+      const Json* effect = IsPayment(id) ? entry["effect"].Find(store) : nullptr;
+      if (!effect || !effect->IsObject() || LedgerHolds(older, id, entry)) continue;
+      for (const auto& [member, change] : effect->AsObject()) {
+        const Json* value = map.Find(member);
+        if (!Fits(value, change)) continue;
+        map.Set(member, change.Has("set") ? change["set"] : Added(value, change["add"]));
+        ++kept;
+      }
+    }
+    if (kept == 0) continue;
+    engine::Log::Warning(
+        "The good copy of \"{}\" lacked payments that the ledger holds: {} of their "
+        "changes are made again",
+        store, kept);
+    engine::Prefs::SetString(store, map.Dump());
+  }
+}
+
+bool LedgerReads(std::string_view text) {
+  if (const auto map = Json::TryParse(text)) return map->IsObject();
+  return IsIdList(text);
+}
+
 Json LedgerOf(std::string_view text) {
+  Json::Object entries;
   if (const auto map = Json::TryParse(text); map && map->IsObject()) {
-    Json::Object entries;  // Each id once already, as the text is read.
+    // Each id once already, as the text is read.
     for (const auto& [id, kept] : map->AsObject()) {
-      if (!id.empty()) entries.emplace_back(id, EntryOf(kept));
+      if (IsPayment(id)) entries.emplace_back(id, EntryOf(kept));
+    }
+    if (const Json* folded = map->Find(kFolded)) {
+      Json lines = FoldedOf(*folded);
+      if (lines.Size() > 0) entries.emplace_back(kFolded, std::move(lines));
     }
     return entries;
   }
+  // Damaged: no entry of it can be told from a fragment. The caller takes it for a hole.
+  if (!IsIdList(text)) return entries;
   Json ledger = Json::Object{};
   // A save from before the ledger travelled kept only the ids, comma by comma. Their packs are
   // on that save already, and with no product they are never granted again.
   std::istringstream list{std::string{text}};
   for (std::string id; std::getline(list, id, ',');) {
-    if (!id.empty()) ledger.Set(id, EntryOf(Json{}));
+    if (IsPayment(id)) ledger.Set(id, EntryOf(Json{}));
   }
   return ledger;
 }
 
-Json LocalLedger() { return LedgerOf(engine::Prefs::GetString(kLedgerKey)); }
+void CheckLedger() {
+  const std::string text = engine::Prefs::GetString(kLedgerKey);
+  if (LedgerReads(text)) return;
+  // Set aside as it was, and gone from the save, so that no copy of the save carries it on.
+  engine::Log::Error("The saved ledger of payments does not read, and has been set aside");
+  engine::Prefs::SetString(std::string{kLedgerKey} + ".unreadable", text);
+  engine::Prefs::DeleteKey(kLedgerKey);
+  engine::Prefs::DeleteKey(kOwnLineKey);
+  NoteUnread(kLedgerKey, {});
+}
+
+void StartNewLine() { engine::Prefs::DeleteKey(kOwnLineKey); }
+
+Json LocalLedger() {
+  CheckLedger();
+  return LedgerOf(engine::Prefs::GetString(kLedgerKey));
+}
+
+size_t FoldedCount(const Json& ledger) {
+  size_t count = 0;
+  if (const Json* folded = ledger.Find(kFolded)) {
+    for (const auto& [line, fold] : folded->AsObject()) count += fold["n"].AsInt64();
+  }
+  return count;
+}
 
 bool IsInLedger(std::string_view transactionId) { return LocalLedger().Has(transactionId); }
 
-void NotePayment(std::string_view transactionId, std::string_view storeId,
-                 const std::function<void()>& grant) {
-  // The other device learns from this what the payment changed, so that a save that differs from
-  // the one it last heard of by a purchase alone is not taken for one with progress to choose.
-  const Json before = WholeSaveStores();
-  grant();
-  const Json entry = Json::Object{{"product", storeId},
-                                  {"effect", EffectBetween(before, WholeSaveStores())},
-                                  {"at", engine::WallClock::UtcNow().ticks}};
-  Json ledger = LocalLedger();
-  ledger.Set(transactionId, entry);
-  AddChangedKey(kLedgerKey, transactionId, entry);
-  KeepNewestEffects(ledger);
-  engine::Prefs::SetString(kLedgerKey, ledger.Dump());
+bool LedgerHolds(const Json& ledger, std::string_view id, const Json& entry) {
+  if (ledger.Has(id)) return true;
+  const Json& line = entry["o"];
+  return line.IsString() && entry["n"].IsInt() &&
+         entry["n"].AsInt64() <= FoldedThrough(ledger, line.AsString());
 }
 
-std::vector<std::pair<std::string, std::string>> LackedPayments(const Json& kept, const Json& other,
-                                                                const Json& acknowledged) {
-  std::vector<std::pair<std::string, std::string>> lacked;
+void NotePayment(std::string_view transactionId, std::string_view storeId,
+                 const std::function<void()>& grant) {
+  const std::string line = OwnLine();
+  Record(transactionId,
+         Json::Object{{"product", storeId}, {"o", line}, {"n", NextInLine(LocalLedger(), line)}},
+         grant);
+}
+
+void NoteLackedPayment(const LackedPayment& payment, const std::function<void()>& grant) {
+  if (!payment.id.empty()) {
+    Json entry = Json::Object{{"product", payment.product}};
+    if (!payment.line.empty()) {
+      entry.Set("o", payment.line);
+      entry.Set("n", payment.number);
+    }
+    return Record(payment.id, std::move(entry), grant);
+  }
+  if (!payment.product.empty()) grant();
+  Json ledger = LocalLedger();
+  TakeFold(ledger, payment);
+  KeepLedger(std::move(ledger));
+}
+
+std::string FilledLedger(std::string_view server, int userId) {
+  Json filled = HasAcknowledgedCopy(userId) ? AcknowledgedLedger(userId) : LedgerOf(server);
+  const Json since = LocalLedger();
+  // On this save already: only the record of them is added.
+  for (const LackedPayment& payment : LackedPayments(filled, since, Json::Object{})) {
+    if (payment.id.empty()) {
+      TakeFold(filled, payment);
+    } else {
+      filled.Set(payment.id, since[payment.id]);
+    }
+  }
+  return filled.Dump();
+}
+
+std::vector<LackedPayment> LackedPayments(const Json& kept, const Json& other,
+                                          const Json& acknowledged) {
+  std::vector<LackedPayment> lacked;
   if (!other.IsObject()) return lacked;
-  for (const auto& [id, entry] : other.AsObject()) {
+  for (const auto& [id, stored] : other.AsObject()) {
+    if (!IsPayment(id)) continue;
+    const Json entry = EntryOf(stored);
     // What both had when they parted is on the kept save already, whatever its ledger says.
-    const std::string product = EntryOf(entry)["product"].Text();
-    if (kept.Has(id) || acknowledged.Has(id) || product.empty()) continue;
-    lacked.emplace_back(id, product);
+    const std::string product = entry["product"].Text();
+    if (LedgerHolds(kept, id, entry) || LedgerHolds(acknowledged, id, entry) || product.empty()) {
+      continue;
+    }
+    lacked.push_back({.id = id,
+                      .product = product,
+                      .line = entry["o"].Text(),
+                      .number = entry["n"].IsInt() ? entry["n"].AsInt64() : 0});
+  }
+  if (const Json* folded = other.Find(kFolded)) {
+    const Json lines = FoldedOf(*folded);
+    for (const auto& [line, fold] : lines.AsObject()) {
+      LackedInFold(line, fold, kept, acknowledged, lacked);
+    }
   }
   return lacked;
 }

@@ -50,6 +50,11 @@ bool SaveData(std::string_view jsonData) {
 
   DeleteAllKeyWithIgnore();
   for (const auto& [key, text] : pulled) Prefs::SetString(key, text);
+  // The save is the server's now, so nothing of it is unpushed; but whatever the game writes from
+  // here on, its reload too (a default that the server's copy lacks, a period that the device's own
+  // keys carry on), is this device's, and must reach the server with the next push.
+  ClearSyncDatas();
+  MarkPushed();
   ReloadGameDatas();
 
   if (const std::string inviter = Prefs::GetString("invited_by_refcode"); !inviter.empty()) {

@@ -47,6 +47,15 @@ bool TakeServerVersions(const Json& versions, const std::vector<std::string>& ca
   return false;
 }
 
+bool VersionsWentBack(const Json& versions) {
+  if (!versions.IsObject()) return false;
+  const Json known = Json::TryParse(engine::Prefs::GetString(kVersionsKey)).value_or(Json{});
+  if (!known.IsObject()) return false;
+  return std::ranges::any_of(known.AsObject(), [&](const auto& store) {
+    return VersionIn(versions, store.first) < VersionIn(known, store.first);
+  });
+}
+
 bool KnowsServerVersions() { return engine::Prefs::HasKey(kVersionsKey); }
 
 void ForgetServerVersions() { engine::Prefs::DeleteKey(kVersionsKey); }

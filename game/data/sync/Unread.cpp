@@ -128,7 +128,10 @@ bool TakeUnreadFromServer(std::string_view allData, int userId) {
     for (const Json& member : members.IsArray() ? members.AsArray() : Json::Array{}) {
       names.push_back(member.Text());
     }
-    const auto text = ValueMap::WithServersCopy(category, stored.value_or(""), names);
+    // The ledger is no map of values: it is filled as a ledger, with no payment of it lost.
+    const auto text = category == kLedgerKey
+                          ? std::optional{FilledLedger(stored.value_or(""), note["user"].IntOr(0))}
+                          : ValueMap::WithServersCopy(category, stored.value_or(""), names);
     if (!text) continue;
     const Json* changes = note.Find("changes") ? note["changes"].Find(category) : nullptr;
     // Where the server holds none of the store, what she did goes on what its stand-ins were held

@@ -189,6 +189,7 @@ void LevelScreen::ConnectFB() {
   if (!UIMapHandle::Instance) return;
   EventDispatcher::Dispatch(EventName::HideNavi);
   Conceal();
+  isAwayAtLogin = true;
   UIMapHandle::Instance->ShowPopupFB();
 }
 

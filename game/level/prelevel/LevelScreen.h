@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/CoreSignals.h"
+#include "game/core/RunValue.h"
 #include "game/ui/popup/PopupBase.h"
 
 namespace engine {
@@ -18,6 +19,8 @@ class LevelScreen : public PopupBase, public LevelScreenOpen {
  public:
   /// Absent unless it is open on the map.
   static inline Ref<LevelScreen> instance;
+  /// Whether it stepped aside for the login popup, which brings it back as it closes.
+  static inline bool& isAwayAtLogin = RunValue(false);
 
   NamePopups GetNamePopup() const override { return NamePopups::LevelScreen; }
   int GetPriority() const override { return 10; }

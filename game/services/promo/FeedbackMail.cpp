@@ -12,11 +12,7 @@
 
 namespace game {
 
-namespace {
-
 std::string SupportAddress() { return engine::Settings::Get("SupportAddress", ""); }
-
-}  // namespace
 
 bool HasSupportAddress() { return !SupportAddress().empty(); }
 

@@ -63,7 +63,9 @@ void UIPopupLoginFB::HidePopup() {
   GameSetting::isClickConnectFB = false;
   GameSetting::isClickShowPopupFB = false;
   if (MiniTopbar::Instance) MiniTopbar::Instance->onHide(true);
-  if (!PopupBase::IsOpen(NamePopups::LevelScreen) && TopBarMap::Instance) {
+  if (std::exchange(LevelScreen::isAwayAtLogin, false)) {
+    EventDispatcher::Dispatch(EventName::ShowLevelScreen);  // She came from its card.
+  } else if (!PopupBase::IsOpen(NamePopups::LevelScreen) && TopBarMap::Instance) {
     EventDispatcher::Dispatch(EventName::ShowNavi);
   }
   Hide();

@@ -1,5 +1,7 @@
 #include "game/social/mail/MailClaims.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <random>
 
@@ -9,6 +11,7 @@
 #include "game/core/EventDispatcher.h"
 #include "game/core/GameConstan.h"
 #include "game/data/SocialRecords.h"
+#include "game/data/sync/DataSyncUtils.h"
 #include "game/maphub/UIMapHandle.h"
 #include "game/online/APIExtensions.h"
 #include "game/online/EventManager.h"
@@ -127,9 +130,14 @@ void MailClaims::OnAnswer(const MailClaim& claim, APIResultBase& reply) {
   Mailbox::Forget(claim.email_id);
   if (!reply.IsSucessRequest()) return refused(claim.email_id);
 
-  const EmailData mail{.id = claim.email_id, .gift = claim.gift};
-  const auto gift = mail.ParseRewards();
-  granted(claim.email_id, gift ? MailGift::Grant(*gift) : RewardList{});
+  const std::string id = fmt::format("mail-{}", claim.email_id);
+  // Claimed on the other device already, and granted here with that save's ledger.
+  if (DataSyncUtils::IsInLedger(id)) return refused(claim.email_id);
+  RewardList given;
+  DataSyncUtils::NotePayment(id, std::string{kClaimProduct} + claim.gift, [&] {
+    given = MailGiftGrant::GrantClaimed(std::string{kClaimProduct} + claim.gift);
+  });
+  granted(claim.email_id, given);
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 
 #include "engine/storage/JsonFields.h"
 #include "game/core/Singletons.h"
+#include "game/data/MailGiftGrant.h"
 #include "game/data/RewardType.h"
 
 namespace game {
@@ -37,6 +38,8 @@ class MailClaims final : public SingletonPersistent<MailClaims> {
   static bool IsClaiming(int emailId);
   /// The claims that had no answer yet, as the save holds them.
   static std::vector<MailClaim> Pending();
+  /// A claimed gift's product in the ledger of payments.
+  static constexpr std::string_view kClaimProduct = MailGiftGrant::kClaimProduct;
 
   /// A claim was answered and its mail's gift granted: the mail's id and what it gave.
   Signal<int, const RewardList&> granted;

@@ -22,11 +22,6 @@ bool IsHeartMail(const EmailData& mail);
 /// The part of a team gift's text after its first "from ", else the whole text.
 std::string SenderName(const std::string& content);
 
-/// Gives the player every reward of a gift with a quantity of at least 1, and says what was given,
-/// in order. Coins and keys go to the world that the record names, or to the newest world when it
-/// names none; boosts 2 and 12 and what no store keeps give nothing and are left out.
-RewardList Grant(const std::vector<GameRewardItem>& gift);
-
 /// "250" for coins and gems, "x2" for the rest, as a gift's slot shows it.
 std::string AmountText(const GameRewardItem& item);
 

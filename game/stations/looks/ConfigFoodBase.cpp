@@ -45,14 +45,20 @@ void ConfigFoodBase::ResetFood() {
   layers.clear();
 }
 
-Affine ConfigFoodBase::Placement() const {
-  const Rect box = GetNode().LocalRect();
-  if (box.IsEmpty()) return {};
-
+Rect ConfigFoodBase::Bounds() const {
+  if (layers.empty()) return {};
   Rect bounds = layers.front()->Bounds();
   for (const SpritePtr& layer : layers) {
     bounds = {glm::min(bounds.min, layer->Bounds().min), glm::max(bounds.max, layer->Bounds().max)};
   }
+  return bounds;
+}
+
+Affine ConfigFoodBase::Placement() const {
+  const Rect box = GetNode().LocalRect();
+  if (box.IsEmpty()) return {};
+
+  const Rect bounds = Bounds();
   const Vec2 room = box.Size() / bounds.Size();
   const float scale = std::min(room.x, room.y);
   constexpr Vec2 kMiddle{0.5f};

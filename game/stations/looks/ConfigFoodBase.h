@@ -38,6 +38,8 @@ class ConfigFoodBase final : public Graphic {
 
   /// The dish on show, or 0.
   int Dish() const { return _idFood; }
+  /// Around all of its layers at their own size, about where the dish stands. Empty without one.
+  Rect Bounds() const;
 
   void Draw(Painter& painter) override;
   void Inspect(Inspection& inspection) const override;

@@ -27,8 +27,6 @@ REGISTER_COMPONENT(ManageRestarant);
 namespace {
 
 constexpr float kFlightSeconds = 0.25f;
-constexpr Vec2 kFlightSize{104, 104};
-constexpr float kLandingScale = 0.7f;  ///< About the size of a dish in a bubble.
 
 /// Whoever has won the food's level has met it, even if that was on another device.
 bool IsRevealed(const FoodUnlock& food) {
@@ -112,13 +110,22 @@ void ManageRestarant::SetTutorial() {
 }
 
 void ManageRestarant::OnCreateFoodEffect(int dish, Vec2 startPos, Vec2 endPos) {
+  const auto flights = Flights();
+  const auto flight = std::ranges::find_if(
+      flights, [&](const DishFlight& each) { return each.first <= dish && dish <= each.last; });
+  if (flight == flights.end()) return;
+
   Node& flier = Node::Create("FlyingDish", &GetNode());
   flier.layer = Layer::Bubbles;
   flier.order = INT16_MAX;
-  flier.SetSize(kFlightSize);
+  auto& picture = flier.Add<ConfigFoodBase>();
+  picture.SetFood(dish);
+  flier.SetSize(picture.Bounds().Size());  // Centred on its path, at its own size.
+  flier.SetScale(flight->scale);
   flier.SetWorldPosition(startPos);
-  flier.Add<ConfigFoodBase>().SetFood(dish);
-  Tween(flier).Scale(kLandingScale, kFlightSeconds).Ease(Ease::Linear);
+  if (flight->landing != 1) {
+    Tween(flier).Scale(flight->scale * flight->landing, kFlightSeconds).Ease(Ease::Linear);
+  }
   EffectController::Instance()->MoveFood(flier, startPos, endPos, kFlightSeconds, {}, true);
 }
 

@@ -28,6 +28,15 @@ struct FoodUnlock {
   std::vector<std::string_view> shown;
 };
 
+/// How a served dish flies to its bubble: the dishes from `first` to `last`, at `scale` of their
+/// own size, shrinking on the way to `landing` times that. A dish that no flight names stays put.
+struct DishFlight {
+  int first;
+  int last;
+  float scale;
+  float landing = 1;
+};
+
 /// The root of a restaurant's template. It dresses the place, reveals new foods, starts play and
 /// flies served dishes. Each restaurant derives one class from it, which is the table of its foods.
 class ManageRestarant : public Component {
@@ -59,6 +68,7 @@ class ManageRestarant : public Component {
 
  protected:
   virtual std::span<const FoodUnlock> Foods() const = 0;
+  virtual std::span<const DishFlight> Flights() const = 0;
 
   void OnEnabled() override;
   void OnDisabled() override;

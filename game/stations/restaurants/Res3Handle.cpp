@@ -14,11 +14,18 @@ const FoodUnlock kFoods[] = {
     {.unlock = 10, .key = "UnlockRes3_Food10", .revealed{"cherry"}},
 };
 
+const DishFlight kFlights[] = {
+    {.first = 1, .last = 1, .scale = 0.8f},
+    {.first = 2, .last = 9, .scale = 0.5f},
+    {.first = 10, .last = 12, .scale = 0.6f},
+};
+
 }  // namespace
 
 /// The Seafood Buffet.
 class Res3Handle final : public ManageRestarant {
   std::span<const FoodUnlock> Foods() const override { return kFoods; }
+  std::span<const DishFlight> Flights() const override { return kFlights; }
 };
 REGISTER_COMPONENT(Res3Handle);
 

@@ -14,6 +14,12 @@ const FoodUnlock kFoods[] = {
     {.unlock = 8, .key = "UnlockRes4_Food8", .revealed{"fryer"}, .shown{"fries"}},
 };
 
+// The coffee and the burgers fly larger than the fries.
+const DishFlight kFlights[] = {
+    {.first = 1, .last = 9, .scale = 0.65f},
+    {.first = 10, .last = 10, .scale = 0.52f},
+};
+
 constexpr float kLegSeconds = 6;     ///< The boy's walk, each way.
 constexpr float kShownSeconds = 10;  ///< The boy and his dog stay out for this long...
 constexpr float kDriveSeconds = 10;  ///< ...and then keep off the road while the car passes.
@@ -32,6 +38,7 @@ class Res4Handle final : public ManageRestarant {
 
  private:
   std::span<const FoodUnlock> Foods() const override { return kFoods; }
+  std::span<const DishFlight> Flights() const override { return kFlights; }
   void OnStarted() override { StartRoutine(Street()); }
 
   Routine Street() {

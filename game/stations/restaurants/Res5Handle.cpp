@@ -13,11 +13,18 @@ const FoodUnlock kFoods[] = {
     {.unlock = 7, .key = "UnlockRes5_Food7", .revealed{"caviar"}},
 };
 
+const DishFlight kFlights[] = {
+    {.first = 1, .last = 1, .scale = 0.65f},
+    {.first = 2, .last = 9, .scale = 0.4f},
+    {.first = 10, .last = 10, .scale = 0.8f},
+};
+
 }  // namespace
 
 /// Roman de Paris.
 class Res5Handle final : public ManageRestarant {
   std::span<const FoodUnlock> Foods() const override { return kFoods; }
+  std::span<const DishFlight> Flights() const override { return kFlights; }
 };
 REGISTER_COMPONENT(Res5Handle);
 

@@ -16,6 +16,11 @@ const FoodUnlock kFoods[] = {
     {.unlock = 10, .key = "UnlockRes6_Food10", .revealed{"wafers"}},
 };
 
+const DishFlight kFlights[] = {
+    {.first = 1, .last = 1, .scale = 1},
+    {.first = 2, .last = 12, .scale = 0.8f},
+};
+
 constexpr float kLegSeconds = 6;
 
 }  // namespace
@@ -30,6 +35,7 @@ class Res6Handle final : public ManageRestarant {
 
  private:
   std::span<const FoodUnlock> Foods() const override { return kFoods; }
+  std::span<const DishFlight> Flights() const override { return kFlights; }
   void OnStarted() override {
     StartRoutine(PaceBetween(rectBoy, startBoyPos, endBoyPos, kLegSeconds));
   }

@@ -14,11 +14,19 @@ const FoodUnlock kFoods[] = {
     {.unlock = 3, .key = "UnlockRes7_Food3", .revealed{"slicer"}, .shown{"fruitTray"}},
 };
 
+// Each shrinks as it goes: the juice and the fruit by a quarter, the plates by half.
+const DishFlight kFlights[] = {
+    {.first = 1, .last = 1, .scale = 0.75f, .landing = 0.75f},
+    {.first = 2, .last = 2, .scale = 0.7f, .landing = 0.75f},
+    {.first = 3, .last = 13, .scale = 0.75f, .landing = 0.5f},
+};
+
 }  // namespace
 
 /// Brotzeit German.
 class Res7Handle final : public ManageRestarant {
   std::span<const FoodUnlock> Foods() const override { return kFoods; }
+  std::span<const DishFlight> Flights() const override { return kFlights; }
 };
 REGISTER_COMPONENT(Res7Handle);
 

@@ -5,6 +5,7 @@
 #include "engine/skeleton/Skeleton.h"
 #include "engine/text/Label.h"
 #include "game/core/setting/Screens.h"
+#include "game/tutorials/overlay/ControlsInSight.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/text/TextStyle.h"
 
@@ -73,13 +74,15 @@ void ConversationTutorial::Follow(std::vector<Rect> focus, bool asksForTap) {
   const Affine toOverlay = node.Parent()->ToWorld().Inverse();
   Inputs inputs{.around = {.screen = Rect::Around(Vec2{0}, node.Parent()->Size() - 2 * kEdge),
                            .focus = std::move(focus),
-                           .landmarks = Landmark::Areas()},
+                           .landmarks = Landmark::Areas(),
+                           .controls = ControlsInSight(*node.Parent())},
                 .wanted = wanted,
                 .dir = dir,
                 .words = measured,
                 .asksForTap = asksForTap};
   for (Landmark::Area& landmark : inputs.around.landmarks)
     landmark.rect = toOverlay.Bounds(landmark.rect);
+  for (Rect& control : inputs.around.controls) control = toOverlay.Bounds(control);
   if (placedFor == inputs) return;
   Place(inputs.around);
   placedFor = std::move(inputs);

@@ -23,8 +23,8 @@ class ConversationTutorial final : public Component {
   /// `position` is in canvas units. With a `dir` of 1 she stands on the left, with -1 on the right.
   void OnConversation(Vec2 position, const engine::Phrase& words, float dir);
   void OnClear() { isShown = false; }
-  /// Keeps both on the screen, off `focus` (in the overlay's space) and off what she speaks of and
-  /// any title or counter.
+  /// Keeps both on the screen, off `focus` (in the overlay's space) and off what she speaks of,
+  /// every control on the screen and any title or counter.
   void Follow(std::vector<Rect> focus, bool asksForTap);
 
  private:

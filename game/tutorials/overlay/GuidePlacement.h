@@ -14,6 +14,8 @@ struct GuideSurroundings {
   /// What she points at, or asks to be tapped.
   std::vector<Rect> focus;
   std::vector<Landmark::Area> landmarks;
+  /// The buttons and fields on the screen, dimmed or not.
+  std::vector<Rect> controls;
 
   bool operator==(const GuideSurroundings&) const = default;
 };
@@ -33,7 +35,7 @@ struct GuideSpot {
 /// of preference, and each is tried at her `full` scale first: she takes another shape before she
 /// grows smaller, and grows smaller, down to `smallest`, only while she still hides something.
 /// Where nothing leaves her room, she takes the spot that hides least of what she points at, then
-/// of what she speaks of, then of the titles.
+/// of what she speaks of, then of the controls, then of the titles.
 GuideSpot PlaceGuide(Vec2 wanted, std::span<const GuideShape> shapes, float full, float smallest,
                      const GuideSurroundings& around);
 

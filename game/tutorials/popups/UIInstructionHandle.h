@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "engine/assets/Sprite.h"
@@ -22,14 +23,23 @@ class UIInstructionHandle final : public Component {
   /// Ingredients beyond the bar's slots are left out.
   void OnSetInstruction(SpritePtr spriteItem, std::span<const SpritePtr> spriteIngredients);
 
+  /// Where the tucked bar's arrow ends, in the bar's parent's space: the room it takes from the
+  /// window's edge.
+  float TuckedRight() const;
+  /// In the top row, at the height `rowY`, or where the template put it, under the row.
+  void StandInRow(bool inRow);
+
   void Describe(Attributes& attributes) override;
 
  private:
   void OnEnabled() override;
   void OnStarted() override;
+  void LateUpdate() override;
   void OnDisabled() override { Instance = nullptr; }
   void OnClickInstructionButton();
   TweenHandle SlideTo(Vec2 position);
+  /// Where the card stands, slid out.
+  Vec2 OutPosition() const;
   void ShowSample();
 
   Bound<Node> imgBar{this, "imgBar"};
@@ -44,7 +54,9 @@ class UIInstructionHandle final : public Component {
 
   Vec2 startBarPosX{-285, 0};  ///< Tucked in.
   Vec2 endBarPosX{-24, 0};
-  bool isLock = false;  ///< A move that the button started is running.
+  float rowY = 0;
+  std::optional<Vec2> underRowAt;  ///< Where the template put it, once it has moved.
+  bool isLock = false;             ///< A move that the button started is running.
   TweenHandle slide;
 };
 

@@ -1,11 +1,9 @@
 #include "game/ui/hud/HeartSlot.h"
 
-#include "engine/storage/Prefs.h"
 #include "engine/text/Label.h"
 #include "engine/text/Localisation.h"
 #include "engine/time/WallClock.h"
 #include "game/core/GameConstan.h"
-#include "game/core/PlayerPrefKey.h"
 #include "game/core/setting/Progress.h"
 #include "game/core/setting/TimeText.h"
 #include "game/data/save/DataManager.h"
@@ -84,9 +82,9 @@ void HeartSlot::Tick() {
 }
 
 void HeartSlot::TickInfinite() {
-  const auto start = GameSetting::TryParseExactFormat(Currency().TimeHeartInfinity.Get());
-  const int64_t minutes = Prefs::GetInt(PlayerPrefKey::TIME_INFINITY_HEART);
-  if (start) ShowCountdown(minutes * kMinute - SecondsSince(*start));
+  // A second begun counts whole here, as the countdown takes the running second as gone.
+  const int64_t ticks = GameSetting::ImmortalHeartLeft().ticks;
+  ShowCountdown((ticks + TimeSpan::kSecond - 1) / TimeSpan::kSecond);
 }
 
 void HeartSlot::TickRefill() {

@@ -22,6 +22,22 @@ TEST(Json, MembersKeepTheirPlaceAndFloatsTheirShortForm) {
   EXPECT_EQ(json.Dump(), "{\"b\":\"cut \uFFFD\uFFFD\",\"a\":0.1,\"list\":[null]}");
 }
 
+TEST(Json, ARepeatedNameKeepsItsFirstPlaceAndTakesItsLastValueInObjectsOfAnySize) {
+  EXPECT_EQ(Json::Parse(R"({"a":1,"b":2,"a":3,"c":{"x":1,"x":[2]},"b":4})").Dump(),
+            R"({"a":3,"b":4,"c":{"x":[2]}})");
+  // Past a few members the names are sorted to find repeats, rather than looked through.
+  std::string text = "{", expected = "{";
+  for (int i = 0; i < 40; ++i) {
+    text += "\"" + std::to_string(39 - i) + "\":" + std::to_string(i) + ",";
+    expected +=
+        (i ? ",\"" : "\"") + std::to_string(39 - i) + "\":" + std::to_string(i < 20 ? i + 40 : i);
+  }
+  for (int i = 0; i < 20; ++i)
+    text += "\"" + std::to_string(39 - i) + "\":" + std::to_string(i + 40) + ",";
+  text.back() = '}';
+  EXPECT_EQ(Json::Parse(text).Dump(), expected + "}");
+}
+
 TEST(Json, AValueOfTheWrongKindOrSizeThrows) {
   for (const char* text : {"\"1\"", "1.5", "4294967296", "1e300", "null", "true"}) {
     EXPECT_THROW(Json::Parse(text).AsInt(), JsonError) << text;

@@ -2,6 +2,7 @@
 #include "game/core/ProductIds.h"
 #include "game/core/setting/DailyTasks.h"
 #include "game/core/setting/Progress.h"
+#include "game/data/save/PaidPeriod.h"
 #include "tests/game/core/CoreTest.h"
 
 namespace game {
@@ -58,34 +59,83 @@ TEST_F(Currency, HeartsStartFullAndStayWithinTheMaximum) {
   EXPECT_EQ(Prefs::GetInt("PlayerHeart"), 0);
 }
 
-TEST_F(Currency, InfiniteHeartsAddUpWhileTheyRun) {
+std::optional<PaidPeriod> InfiniteHearts() {
+  return PaidPeriod::Read(DataManager::GetInstance().GetDataCurrency().InfiniteHearts.Get());
+}
+
+double MinutesLeft() { return GameSetting::ImmortalHeartLeft().TotalMinutes(); }
+
+TEST_F(Currency, InfiniteHeartsAddUpWhileTheyRunAndTheirPeriodOutlastsThem) {
   AddInfinityHeart(60);
   WallClock::Advance(59 * 60);
   AddInfinityHeart(30);
-  EXPECT_EQ(Prefs::GetInt("TIME_INFINITY_HEART"), 90);
-  EXPECT_EQ(save.GetDataCurrency().TimeHeartInfinity.Get(), "2030/01/10 12:00:00");
+  const PaidPeriod period{DateTime::Of(2030, 1, 10, 12), TimeSpan::FromMinutes(90)};
+  EXPECT_EQ(save.GetDataCurrency().InfiniteHearts.Get(), period.Text());
 
   WallClock::Advance(30 * 60);
   EXPECT_TRUE(GameSetting::CheckImmortalHeart());
   WallClock::Advance(60);
   EXPECT_FALSE(GameSetting::CheckImmortalHeart());
-  EXPECT_FALSE(Prefs::HasKey("TIME_INFINITY_HEART"));
-  EXPECT_TRUE(save.GetDataCurrency().TimeHeartInfinity.empty());
+  // Nothing that only reads it writes over what she was given.
+  EXPECT_EQ(save.GetDataCurrency().InfiniteHearts.Get(), period.Text());
 }
 
-TEST_F(Currency, InfiniteHeartsStartAfreshAfterAPeriodThatNobodyCleared) {
+TEST_F(Currency, InfiniteHeartsStartAfreshAfterAPeriodThatIsOver) {
   AddInfinityHeart(60);
   WallClock::Advance(5 * 3600);
   AddInfinityHeart(30);
   WallClock::Advance(29 * 60);
   EXPECT_TRUE(GameSetting::CheckImmortalHeart());
-  EXPECT_EQ(Prefs::GetInt("TIME_INFINITY_HEART"), 30);
+  EXPECT_EQ(InfiniteHearts()->start, DateTime::Of(2030, 1, 10, 17));
+  EXPECT_EQ(InfiniteHearts()->length, TimeSpan::FromMinutes(30));
 }
 
-TEST_F(Currency, SettingTheClockBackEndsInfiniteHearts) {
-  AddInfinityHeart(60);
-  WallClock::Advance(-10);
-  EXPECT_FALSE(GameSetting::CheckImmortalHeart());
+// A clock set back neither buys more time nor takes what was paid for: what was left when the
+// clock went back is left, and counts down from there.
+TEST_F(Currency, AClockSetBackKeepsWhatWasLeftOfInfiniteHearts) {
+  const struct {
+    double back;  // Seconds, after ten minutes of the hour.
+    double later;
+  } cases[] = {{10, 0}, {60, 0}, {9 * 60, 0}, {11 * 60, 0}, {3 * 86'400, 0}, {60, 5 * 60}};
+  for (const auto& [back, later] : cases) {
+    SCOPED_TRACE(fmt::format("{} s back, {} s later", back, later));
+    WallClock::Simulate(DateTime::Of(2030, 1, 10, 12));
+    save.GetDataCurrency().InfiniteHearts = "";
+    AddInfinityHeart(60);
+    WallClock::Advance(10 * 60);
+    EXPECT_NEAR(MinutesLeft(), 50, 0.01);
+    WallClock::Advance(-back);
+    EXPECT_NEAR(MinutesLeft(), 50, 0.01);
+    WallClock::Advance(later);
+    EXPECT_NEAR(MinutesLeft(), 50 - later / 60, 0.01);
+    WallClock::Advance(50 * 60 - later);
+    EXPECT_FALSE(GameSetting::CheckImmortalHeart());
+    WallClock::Advance(-back - 3600);
+    EXPECT_FALSE(GameSetting::CheckImmortalHeart()) << "a period seen over stays over";
+  }
+}
+
+// Saves from before the period travelled whole kept its start in the save and its minutes on
+// the device that granted them alone.
+TEST_F(Currency, AnOlderSavesInfiniteHeartsAreCarriedInByTheDeviceThatKeptTheirMinutes) {
+  DataCurrency& currency = save.GetDataCurrency();
+  currency.TimeHeartInfinity = "2030/01/10 11:50:00";
+  EXPECT_FALSE(GameSetting::CheckImmortalHeart()) << "no minutes on this device";
+  EXPECT_EQ(currency.TimeHeartInfinity.Get(), "2030/01/10 11:50:00") << "left for the one";
+
+  Prefs::SetInt("TIME_INFINITY_HEART", 30);
+  EXPECT_NEAR(MinutesLeft(), 20, 0.01);
+  EXPECT_EQ(currency.InfiniteHearts.Get(),
+            (PaidPeriod{DateTime::Of(2030, 1, 10, 11, 50), TimeSpan::FromMinutes(30)}.Text()));
+  EXPECT_FALSE(currency.HasKey("time_heart_infinity1"));
+  EXPECT_FALSE(Prefs::HasKey("TIME_INFINITY_HEART"));
+
+  // Once carried in, the older form that another device pushes again is only dropped.
+  currency.TimeHeartInfinity = "2030/01/10 11:59:00";
+  Prefs::SetInt("TIME_INFINITY_HEART", 600);
+  EXPECT_NEAR(MinutesLeft(), 20, 0.01);
+  EXPECT_FALSE(currency.HasKey("time_heart_infinity1"));
+  EXPECT_FALSE(Prefs::HasKey("TIME_INFINITY_HEART"));
 }
 
 TEST_F(Currency, AProductIdFallsBackOnlyWhileItsKeyIsAbsent) {

@@ -170,6 +170,40 @@ TEST_F(DamagedStore, OneMemberThatDoesNotReadTakesItsDefaultOrItsNearestValueAnd
   }
 }
 
+// Killed after a payment's grant reached the save but before its good copy caught up, and then a
+// member that the grant changed does not read: the member comes from the older copy, and what the
+// payments that the copy lacks changed of it is made again, since the ledger says they were
+// granted.
+TEST_F(DamagedStore, APaymentThatTheGoodCopyLacksIsKeptOnAMemberTakenFromIt) {
+  {
+    Game first{Progress(), Offline()};
+    ASSERT_TRUE(ReachesTheMap(first));
+  }
+  const auto older = *Files::Read(folder / "save.good.db");
+  int gems = 0;
+  {
+    Game game{{}, Offline()};
+    ASSERT_TRUE(ReachesTheMap(game));
+    DataSyncUtils::NotePayment("T-1", "com.brisklark.plumtoast.gem01",
+                               [] { Data().GetDataCurrency().Gems += 20; });
+    gems = Data().GetDataCurrency().Gems;
+  }
+  Files::Write(folder / "save.good.db", older);
+  {
+    engine::SaveDatabase save{folder / "save.db", engine::SaveDatabase::IfBlank::Damaged};
+    std::string currency = std::get<std::string>(save.ReadAll().at("cr_i"));
+    currency[0] = '"';
+    save.Write({{"cr_i", currency}});
+  }
+
+  Game game{{}, Offline()};
+  ASSERT_TRUE(ReachesTheMap(game));
+  EXPECT_EQ(Data().GetDataCurrency().Gems.Get(), gems);
+  EXPECT_TRUE(DataSyncUtils::IsInLedger("T-1"));
+  EXPECT_THAT(Files::Read(folder / "log.txt").value_or(""),
+              testing::HasSubstr("1 of their changes are made again"));
+}
+
 using ServersCopy = DataTest;
 
 TEST_F(ServersCopy, TakesOnlyWhatReadsThereOfTheSameAccount) {

@@ -118,20 +118,96 @@ TEST_F(Sync, TheServersSaveMadeNoProgressByAPaymentAlone) {
 }
 
 // The ledger goes whole in one store, which the server takes only up to a size: the oldest
-// payments give up what they changed, the newest keep it.
-TEST_F(Sync, OnlyTheNewestPaymentsKeepWhatTheyChanged) {
+// payments are folded into a count, the newest keep their ids and what they changed.
+TEST_F(Sync, OnlyTheNewestPaymentsKeepTheirEntries) {
   DataLoginUtils::SetSyncUserId(7);
   for (int n = 1; n <= 40; ++n) BuyPack(fmt::format("T-{}", n));
   TakeAcknowledged(AcknowledgedAfter(ToJson(), true));
   BuyPack("T-41");
   EXPECT_FALSE(HasProgressOfItsOwn());
   const Json ledger = LocalLedger();
-  EXPECT_EQ(ledger.Size(), 41u);
+  EXPECT_EQ(ledger.Size(), 33u);  // The newest 32, and the fold of the others.
+  EXPECT_EQ(FoldedCount(ledger), 9u);
   EXPECT_EQ(std::ranges::count_if(ledger.AsObject(),
                                   [](const auto& entry) { return entry.second.Has("effect"); }),
             32);
-  EXPECT_FALSE(ledger["T-9"].Has("effect"));
+  EXPECT_FALSE(ledger.Has("T-9"));
   EXPECT_TRUE(ledger["T-10"].Has("effect"));
+  // Whatever she buys, it stays that size.
+  for (int n = 42; n <= 300; ++n) BuyPack(fmt::format("T-{}", n));
+  EXPECT_EQ(LocalLedger().Size(), 33u);
+  EXPECT_EQ(FoldedCount(LocalLedger()), 268u);
+  EXPECT_LT(Prefs::GetString(kLedgerKey).size(), 8000u);
+}
+
+/// The lacked payments as {id, product}; a folded one has no id.
+std::vector<std::pair<std::string, std::string>> Lacked(const Json& kept, const Json& other,
+                                                        const Json& acknowledged) {
+  std::vector<std::pair<std::string, std::string>> lacked;
+  for (const LackedPayment& payment : LackedPayments(kept, other, acknowledged)) {
+    if (!payment.product.empty()) lacked.emplace_back(payment.id, payment.product);
+  }
+  return lacked;
+}
+
+// A fold counts the products of a line of payments up to a number: against what the other side
+// holds of the line, whole or folded, it still tells which payments that side lacks.
+TEST(Ledger, AFoldTellsThePaymentsThatTheOtherSideLacks) {
+  struct Case {
+    const char* what;
+    const char *kept, *other, *acknowledged;
+    std::vector<std::pair<std::string, std::string>> lacked;
+  };
+  constexpr char kFiveFolded[] = R"({"~":{"a":{"n":5,"p":{"gem01":3,"gem02":2}}}})";
+  const Case kCases[] = {
+      {"folded further on the other side",
+       R"({"~":{"a":{"n":3,"p":{"gem01":2,"gem02":1}}}})",
+       kFiveFolded,
+       "",
+       {{"", "gem01"}, {"", "gem02"}}},
+      {"one of them held whole here",
+       R"({"~":{"a":{"n":3,"p":{"gem01":2,"gem02":1}}},"T-4":{"product":"gem02","o":"a","n":4}})",
+       kFiveFolded,
+       "",
+       {{"", "gem01"}}},
+      {"none of it here",
+       "{}",
+       kFiveFolded,
+       "",
+       {{"", "gem01"}, {"", "gem01"}, {"", "gem01"}, {"", "gem02"}, {"", "gem02"}}},
+      {"all of it acknowledged", "{}", kFiveFolded, kFiveFolded, {}},
+      {"held whole there, folded here",
+       kFiveFolded,
+       R"({"T-4":{"product":"gem02","o":"a","n":4},"T-6":{"product":"gem01","o":"a","n":6}})",
+       "",
+       {{"T-6", "gem01"}}},
+      {"another line", kFiveFolded, R"({"~":{"b":{"n":1,"p":{"gem03":1}}}})", "", {{"", "gem03"}}},
+      {"an older save's ids beside",
+       kFiveFolded,
+       R"({"T-0":"gem01","T-9":{"product":"gem02"}})",
+       R"({"T-0":"gem01"})",
+       {{"T-9", "gem02"}}},
+  };
+  for (const Case& each : kCases) {
+    SCOPED_TRACE(each.what);
+    EXPECT_EQ(Lacked(LedgerOf(each.kept), LedgerOf(each.other), LedgerOf(each.acknowledged)),
+              each.lacked);
+  }
+}
+
+// Taken on the kept save, the other's fold leaves nothing that it lacks, and nothing is granted
+// twice.
+TEST_F(Sync, AFoldTakenFromTheOtherSaveIsGrantedOnce) {
+  Prefs::SetString(
+      kLedgerKey, R"({"~":{"a":{"n":3,"p":{"gem01":3}}},"T-4":{"product":"gem01","o":"a","n":4}})");
+  const Json other = LedgerOf(R"({"~":{"a":{"n":6,"p":{"gem01":6}}}})");
+  int granted = 0;
+  for (const LackedPayment& payment : LackedPayments(LocalLedger(), other, LedgerOf(""))) {
+    NoteLackedPayment(payment, [&] { ++granted; });
+  }
+  EXPECT_EQ(granted, 2);
+  EXPECT_EQ(LocalLedger(), other);
+  EXPECT_TRUE(LackedPayments(LocalLedger(), other, LedgerOf("")).empty());
 }
 
 // Each form that a save has kept its ledger in reads, by transaction id, and a payment is granted
@@ -157,9 +233,50 @@ TEST(Ledger, EveryFormReadsAndOnlyPaymentsWithAProductAreGrantedAgain) {
     std::vector<std::string> ids;
     for (const auto& [id, entry] : other.AsObject()) ids.push_back(id);
     EXPECT_EQ(ids, each.ids);
-    EXPECT_EQ(LackedPayments(kept, other, LedgerOf("")), each.lacked);
+    EXPECT_EQ(Lacked(kept, other, LedgerOf("")), each.lacked);
     EXPECT_TRUE(LackedPayments(kept, other, other).empty());
   }
+}
+
+// A byte changed in a ledger's map leaves no map, and no list of ids either: its fragments are no
+// payments of hers.
+TEST(Ledger, ADamagedMapIsNoListOfIds) {
+  const std::string map = R"({"T-1":{"product":"gem01","o":"a","n":1},"T-2":"gem02"})";
+  const auto damaged = [&](size_t at, char byte) {
+    std::string text = map;
+    text[at] = byte;
+    return text;
+  };
+  for (const std::string& text : {damaged(0, '#'), damaged(9, '\0'), damaged(1, 'x'),
+                                  damaged(map.size() - 1, ','), map.substr(0, map.size() - 1)}) {
+    SCOPED_TRACE(text);
+    EXPECT_FALSE(LedgerReads(text));
+    EXPECT_EQ(LedgerOf(text).Size(), 0u);
+  }
+  EXPECT_TRUE(LedgerReads("GPA.3372-4417-0821-00001,1000000123456789"));
+  EXPECT_TRUE(LedgerReads(""));
+}
+
+// What did not read is a hole: set aside, never pushed as it stands, and filled from what the
+// server was last heard to hold, with the payments made since kept.
+TEST_F(Sync, ADamagedLedgerIsFilledFromTheServersCopyWithWhatCameSince) {
+  DataLoginUtils::SetSyncUserId(7);
+  BuyPack("T-1");
+  const std::string server = WholeSaveStores().Dump();
+  TakeAcknowledged(AcknowledgedAfter(ToJson(), true));
+  const std::string text = Prefs::GetString(kLedgerKey);
+  Prefs::SetString(kLedgerKey, "#" + text.substr(1));
+  CheckLedger();
+  EXPECT_TRUE(HasUnread());
+  EXPECT_FALSE(Prefs::HasKey(kLedgerKey));
+  EXPECT_EQ(Prefs::GetString(std::string{kLedgerKey} + ".unreadable"), "#" + text.substr(1));
+  BuyPack("T-2");
+  EXPECT_TRUE(TakeUnreadFromServer(server, 7));
+  EXPECT_FALSE(HasUnread());
+  const Json ledger = LocalLedger();
+  std::vector<std::string> ids;
+  for (const auto& [id, entry] : ledger.AsObject()) ids.push_back(id);
+  EXPECT_THAT(ids, ElementsAre("T-1", "T-2"));
 }
 
 TEST_F(Sync, WhatBelongsToTheDeviceIsNeverLogged) {
@@ -288,6 +405,72 @@ TEST_F(Sync, ALoginDescribesTheDeviceAndTheBalances) {
                 R"("app_version":")" +
                 platform::Device::AppVersion() +
                 R"(","country":"United States","city":"","time_zone":"","offset":""})");
+}
+
+/// The save `save` with one member of one of its stores set to `value`.
+std::string With(const std::string& save, const std::string& store, const std::string& member,
+                 const Json& value) {
+  Json stores = Json::Parse(save);
+  Json map = Json::TryParse(stores[store].Text()).value_or(Json::Object{});
+  if (!map.IsObject()) map = Json::Object{};
+  map.Set(member, value);
+  stores.Set(store, map.Dump());
+  return stores.Dump();
+}
+
+std::string Counted(const std::string& save, const Json& clock) {
+  return With(save, kClockStore, kClockMember, Json{clock.Dump()});
+}
+
+// A server that went back to a backup lacks what this device's clock had counted: her save is
+// kept unless another device counted progress on the backup since, when she chooses. Without a
+// copy, the saves are weighed against each other by what only rises, and balances do not count
+// where that differs.
+TEST_F(Sync, TheServersSaveIsWeighedByTheClocksWhenItWentBackAndByContentWithoutACopy) {
+  DataLoginUtils::SetSyncUserId(7);
+  DataWorldmap& world = Data().GetDataWorld(1);
+  world.UnlockState = 4;
+  Model().common.SetString(kClockMember, Json(Json::Object{{"bob", 3}}).Dump());
+  const std::string backup = WholeSaveStores().Dump();
+  TakeAcknowledged(AcknowledgedAfter(ToJson(), true));
+  world.UnlockState = 6;
+  StampProgress();
+  TakeAcknowledged(AcknowledgedAfter(ToJson(), true));
+  const std::string same = WholeSaveStores().Dump();
+  const Json bobsWin = Json::Object{{"bob", 4}};
+  Json both = LocalClock();
+  both.Set("bob", 4);
+  const std::string ahead = Counted(With(same, "world1_i", "unlock", 8), both);
+
+  const struct {
+    const char* what;
+    std::string server;
+    Keep keep;
+  } kCases[] = {
+      {"the backup", backup, Keep::kLocal},
+      {"a purchase on the backup", With(backup, "cr_i", "pg", 500), Keep::kLocal},
+      {"a win on the backup", Counted(With(backup, "world1_i", "unlock", 5), bobsWin), Keep::kAsk},
+      {"as acknowledged", same, Keep::kLocal},
+      {"a win after hers", ahead, Keep::kServer},
+  };
+  for (const auto& each : kCases) {
+    SCOPED_TRACE(each.what);
+    EXPECT_EQ(Weigh(each.server, 7, Json{}), each.keep);
+  }
+
+  // Nothing on the clock lost, but fewer writes than last heard: kept all the same.
+  TakeServerVersions(Json::Object{{"cr_i", 3}}, {});
+  EXPECT_EQ(Weigh(same, 7, Json::Object{{"cr_i", 2}}), Keep::kLocal);
+  EXPECT_EQ(Weigh(same, 7, Json::Object{{"cr_i", 3}}), Keep::kLocal);
+
+  Prefs::DeleteKey("SyncAcknowledged");
+  EXPECT_EQ(Weigh(same, 7, Json{}), Keep::kServer);
+  Currency().Gems = 50;  // Where a level differs, what the other side spent tells nothing.
+  EXPECT_EQ(Weigh(same, 7, Json{}), Keep::kLocal);
+  EXPECT_EQ(Weigh(With(ahead, "cr_i", "pg", 0), 7, Json{}), Keep::kServer);
+  EXPECT_EQ(Weigh(With(same, "world1_i", "unlock", 5), 7, Json{}), Keep::kLocal);
+  world.UnlockState = 9;
+  EXPECT_EQ(Weigh(With(ahead, "lvlstg_world1_i", "7", 3), 7, Json{}), Keep::kAsk);
 }
 
 }  // namespace

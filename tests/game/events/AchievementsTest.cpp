@@ -54,7 +54,7 @@ TEST(Achievements, OpenFromTheMenuWithWhatCanBeClaimedFirst) {
 TEST(Achievements, TiersAreClaimedOneAtATimeEachForItsOwnGems) {
   OnAwards game{Scoring({{2, 120}})};  // Past the first two tiers, at 25 and 100.
   const int gems = GameConstan::GetGem();
-  game.Tap("achievement2/btnClaim").Tap("achievement2/btnClaim");
+  game.TapTwice("achievement2/btnClaim");
   game.TakeReward();
   game.Wait(2.5f);
   EXPECT_EQ(GameConstan::GetGem(), gems + ConnectDB::_tableAchievement.at(2).Reward1);

@@ -67,14 +67,14 @@ TEST(Calendar, TheSeventhDayGivesAllThreeInABoxAndTheWeekStartsAgain) {
   ASSERT_TRUE(game.IsOpen());
   const int coins = GameConstan::GetCoin();
   const int gems = GameConstan::GetGem();
-  const int minutes = Prefs::GetInt(TIME_INFINITY_HEART);
+  const int minutes = InfiniteHeartMinutes();
   game.Tap("btnClaim").Wait(1);
   ASSERT_TRUE(BoxReward2020::Instance);
   EXPECT_EQ(BoxReward2020::Instance->GetNode().AllInChildren<ItemRewardIAP2020>().size(), 3);
   game.TakeReward();
   EXPECT_EQ(GameConstan::GetCoin(), coins + 600);
   EXPECT_EQ(GameConstan::GetGem(), gems + 8);
-  EXPECT_EQ(Prefs::GetInt(TIME_INFINITY_HEART), minutes + 60);
+  EXPECT_EQ(InfiniteHeartMinutes(), minutes + 60);
   EXPECT_EQ(game.Offered(), 1);
   EXPECT_FALSE(game.IsOpen());
 }

@@ -131,7 +131,7 @@ TEST(DailyTasks, AClaimPaysOnceAndSendsTheRowToTheBottomWithItsTick) {
   EXPECT_FALSE(game.IsShown("task1/btnRefesh"));
   const int gems = GameConstan::GetGem();
 
-  game.Tap("task1/btnClaim").Tap("task1/btnClaim");
+  game.TapTwice("task1/btnClaim");
   game.TakeReward();
   game.Wait(2);
   EXPECT_EQ(GameConstan::GetGem(), gems + 3);
@@ -146,10 +146,10 @@ TEST(DailyTasks, AClaimPaysOnceAndSendsTheRowToTheBottomWithItsTick) {
 TEST(DailyTasks, ATaskOfInfiniteHeartsGivesItsMinutes) {
   Save save = Today({{3, 2}});  // Four videos for 20 minutes of infinite hearts.
   OnTasks game{Finish(save, {{10, 4}})};
-  const int minutes = Prefs::GetInt(TIME_INFINITY_HEART);
+  const int minutes = InfiniteHeartMinutes();
   game.Claim(10);
   EXPECT_TRUE(game.Claimed(10));
-  EXPECT_EQ(Prefs::GetInt(TIME_INFINITY_HEART), minutes + 20);
+  EXPECT_EQ(InfiniteHeartMinutes(), minutes + 20);
 }
 
 TEST(DailyTasks, ChestsOpenAtTwoFourAndEightClaimedTasksAndOnlyOnce) {

@@ -76,7 +76,7 @@ TEST(GiftCards, AVideoOpensTheDailyGiftOnceADayAndGemsOpenItInBetween) {
   game.TakeReward();
   // Every row of the shipped table pays something that is counted.
   EXPECT_TRUE(GameConstan::GetCoin() > coins || GameConstan::GetGem() > gems ||
-              OnMap::Currency().TotalBoost() > 0 || Prefs::GetInt(TIME_INFINITY_HEART) > 0);
+              OnMap::Currency().TotalBoost() > 0 || InfiniteHeartMinutes() > 0);
   EXPECT_THAT(game.Text("DailyGift/Content"), testing::HasSubstr("23h 59m"));
 
   const std::string period = Prefs::GetString(WATCH_DAILY_GIFT);

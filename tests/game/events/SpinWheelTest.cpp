@@ -70,12 +70,12 @@ TEST(SpinWheel, AFreeSpinThenAVideoForTwoMoreThenGemsUntilFourHoursHavePassed) {
 
 TEST(SpinWheel, TheWheelStaysStillUntilTheClaimedPrizeHasLanded) {
   OnWheel game{Regular(12), kAllHearts};
-  const int minutes = Prefs::GetInt(TIME_INFINITY_HEART);
+  const int minutes = InfiniteHeartMinutes();
   game.Turn();
   EXPECT_FALSE(game.IsShown("btnClose"));
   EXPECT_TRUE(game.IsShown("LstObjReward"));
   game.Tap("btnClam").Wait(0.1f);
-  EXPECT_EQ(Prefs::GetInt(TIME_INFINITY_HEART), minutes + 20);  // Hearts come with the tap.
+  EXPECT_EQ(InfiniteHeartMinutes(), minutes + 20);  // Hearts come with the tap.
   EXPECT_FALSE(game.IsShown("btnTurn"));
   EXPECT_FALSE(game.IsShown("btnClose"));
   game.Wait(1);
@@ -130,10 +130,10 @@ TEST(SpinWheel, TheResortsStripOpensItWithTheBalancesOverIt) {
   game.Until("DecorateController").Wait(2);
   game.Tap("btnSpinWheel").Until("SpinWheel").Wait(1);
   EXPECT_TRUE(MiniTopbar::Instance);
-  const int minutes = Prefs::GetInt(TIME_INFINITY_HEART);
+  const int minutes = InfiniteHeartMinutes();
   for (int k = 1; k <= 8; ++k) Common::SpinPack[k] = k == 8 ? 100 : 0;
   game.Tap("btnTurn").Wait(7.5f).Tap("btnClam").Wait(1.5f);
-  EXPECT_GT(Prefs::GetInt(TIME_INFINITY_HEART), minutes);
+  EXPECT_GT(InfiniteHeartMinutes(), minutes);
   game.Tap("SpinWheel/btnClose").Wait(1);
   EXPECT_FALSE(game.IsShown("SpinWheel"));
   EXPECT_THAT(game.TakeProblems(), testing::IsEmpty());

@@ -167,7 +167,7 @@ TEST(LevelScreen, ChoosingABoostSpendsNothingUntilTheLevelStarts) {
   EXPECT_FALSE(isDoubleCoin);
   game.Tap("btnBoost3");
   EXPECT_EQ(Owned(3), 2);
-  game.Tap("btnPlay").Tap("btnPlay");
+  game.TapTwice("btnPlay");
   AwaitNewRun(game);
   EXPECT_EQ(Owned(3), 1);
   EXPECT_EQ(Prefs::GetInt("CountPlayLevel"), 1);

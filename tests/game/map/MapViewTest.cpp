@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "engine/input/Input.h"
 #include "engine/input/PointerTarget.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
@@ -209,16 +210,17 @@ struct MapAtRest {
     right = scroll.Range().x - left;
     // Out of view a level or a name is hidden, but in place.
     const Vec2 scale = size / screen.Size();
-    const auto placed = [&](const Node& node) {
-      const Rect world = node.WorldRect();
+    const auto onScreen = [&](const Rect& world) {
       return Rect{{(world.min.x - screen.min.x) * scale.x, (screen.max.y - world.max.y) * scale.y},
                   {(world.max.x - screen.min.x) * scale.x, (screen.max.y - world.min.y) * scale.y}};
     };
+    const auto placed = [&](const Node& node) { return onScreen(node.WorldRect()); };
     for (const Ref<DragSelectLevel>& level : ManageLevel::Instance->Drag_Level) {
       levels.push_back(placed(level->GetNode()));
     }
     for (const Ref<MapSite>& site : ObjectMap::Instance->GetNode().AllInChildren<MapSite>()) {
       names.emplace_back(site->GetNode().name, placed(site->NamePlate()));
+      homes.emplace_back(site->GetNode().name, onScreen(site->NamePlateAtHome()));
     }
     for (const Ref<Infokey>& gate : ObjectMap::Instance->GetNode().AllInChildren<Infokey>()) {
       if (gate->GetNode().takesInput)
@@ -248,18 +250,29 @@ struct MapAtRest {
     return hidden;
   }
 
-  /// The sites whose name shows cut, by the view's edge or by a button, with the map moved `by`
-  /// steps. `margin` counts those that come near enough as well.
+  /// The sites whose name would show cut over its building, by the view's edge or by a button,
+  /// with the map moved `by` steps: what the map's rest weighs. `margin` counts those that come
+  /// near enough as well.
   std::vector<std::string> CutNames(float by = 0, float margin = 0) const {
     std::vector<std::string> under;
     const Rect near{view.min - margin, view.max + margin};
-    for (const auto& [site, plate] : names) {
+    for (const auto& [site, plate] : homes) {
       const Rect at = Moved(plate, by);
       if (!at.Overlaps(near) || (IsWhole(at, -margin) && !IsCovered(at, margin))) continue;
       under.push_back(
           fmt::format("{} at {},{} {},{}", site, at.min.x, at.min.y, at.max.x, at.max.y));
     }
     return under;
+  }
+
+  /// The sites whose name shows partly in the view now, wherever its plate has gone.
+  std::vector<std::string> NamesPartlyInView() const {
+    std::vector<std::string> cut;
+    for (const auto& [site, at] : names) {
+      if (!at.Overlaps(view) || IsWhole(at)) continue;
+      cut.push_back(fmt::format("{} at {},{} {},{}", site, at.min.x, at.min.y, at.max.x, at.max.y));
+    }
+    return cut;
   }
 
   /// What a player looks for at rest and must not find under a button, even in part: each level
@@ -319,7 +332,8 @@ struct MapAtRest {
   Rect view;  ///< The map's view.
   std::vector<Rect> hub;
   std::vector<Rect> levels;
-  std::vector<std::pair<std::string, Rect>> names;  ///< Each site's name plate.
+  std::vector<std::pair<std::string, Rect>> names;  ///< Each site's name plate, as shown.
+  std::vector<std::pair<std::string, Rect>> homes;  ///< And where it stands over its building.
   std::vector<std::pair<std::string, Rect>> gates;  ///< Each shut gate, its count of keys on it.
   float pixelsPerStep = 1;
   float left = 0;   ///< How far the map could still scroll to the left, in its scroll's steps.
@@ -369,7 +383,7 @@ std::vector<int> KeptClear(const MapAtRest& rest, int world, std::vector<int> ke
 // a shut gate with its count of keys, a site's name. A name cut by the view's edge reads as another
 // word: of all the places that keep the road's next two as clear, the map rests where the fewest
 // names are cut, and then, keeping as much more of the road, where the fewest others lie whole
-// under a button.
+// under a button. Where a name is still cut there, its plate comes whole into the view.
 class MapOpenedOn : public testing::TestWithParam<std::tuple<Vec2, int>> {};
 
 TEST_P(MapOpenedOn,
@@ -391,6 +405,7 @@ TEST_P(MapOpenedOn,
     std::ranges::copy(RoadAhead(world, level, 2), std::back_inserter(near));
     EXPECT_THAT(rest.Hidden(near), testing::IsEmpty()) << "under " << rest.hub.size() << " buttons";
     EXPECT_THAT(rest.AheadUnderTheHub(level), testing::IsEmpty());
+    EXPECT_THAT(rest.NamesPartlyInView(), testing::IsEmpty());
     std::vector<int> covered;
     for (int each = 1; each <= std::ssize(rest.levels); ++each) {
       if (rest.IsWhole(rest.Level(each)) && rest.IsCovered(rest.Level(each)))
@@ -423,7 +438,8 @@ INSTANTIATE_TEST_SUITE_P(MapView, MapOpenedOn,
 // Back from a win, before the level's screen opens, or when an offer keeps it shut, the map rests
 // on the level just played. The way on is the level due and the two after it, which a player looks
 // for next: from every level of either world, they too must lie whole and clear of the hub, nothing
-// from the level due on may show under a button, and as few names as can be show cut.
+// from the level due on may show under a button, as few names as can be are cut over their
+// buildings, and none shows cut.
 class MapBackFrom : public testing::TestWithParam<std::tuple<Vec2, int>> {};
 
 TEST_P(MapBackFrom, EveryLevelJustPlayedWithTheThreeAheadClearOfTheHub) {
@@ -445,6 +461,7 @@ TEST_P(MapBackFrom, EveryLevelJustPlayedWithTheThreeAheadClearOfTheHub) {
     std::ranges::copy(RoadAhead(world, played, 2), std::back_inserter(wayOn));
     EXPECT_THAT(rest.Hidden(wayOn), testing::IsEmpty());
     EXPECT_THAT(rest.AheadUnderTheHub(played + 1), testing::IsEmpty());
+    EXPECT_THAT(rest.NamesPartlyInView(), testing::IsEmpty());
     std::vector<int> beside = WithNeighbours(world, played);
     beside.push_back(played + 2);
     const std::vector<std::string> names = rest.CutNames();
@@ -456,6 +473,64 @@ TEST_P(MapBackFrom, EveryLevelJustPlayedWithTheThreeAheadClearOfTheHub) {
 INSTANTIATE_TEST_SUITE_P(MapView, MapBackFrom,
                          testing::Combine(testing::ValuesIn(kWindowShapes), testing::Values(1, 2)),
                          ShapeAndWorld);
+
+// Where no rest that keeps the road's next two levels clear leaves a name whole or out of view,
+// the view's edge would cut that name over its building. Once the map rests, the plate comes whole
+// into the view beside the building's part in view. As soon as she drags the map it goes back
+// over its building, which it names, and when the map rests again it comes in again if it must.
+TEST(MapView, ANameTheEdgeWouldCutComesWholeIntoViewAndGoesBackOverItsBuildingOnADrag) {
+  struct Case {
+    Vec2 size;
+    int world;
+    int due;
+    std::optional<int> played;  ///< Back from this level, before the one due opens.
+    std::string_view name;
+    bool isCutOverItsBuilding;  ///< Else the map's rest already leaves it whole or out.
+  };
+  const Case cases[] = {
+      {{1024, 768}, 1, 71, std::nullopt, "Town Hall", false},
+      {{1024, 768}, 1, 69, std::nullopt, "Town Hall", true},
+      {{1024, 768}, 1, 26, 25, "Tulip Mill", true},
+      {{1024, 768}, 2, 55, std::nullopt, "The Old Giant", true},
+      {{1280, 720}, 2, 8, 7, "The Iron Tower", true},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(fmt::format("{} at {}x{}, level {} of world {} due", each.name, each.size.x,
+                             each.size.y, each.due, each.world));
+    Game game{Save{}.With([=] {
+                tools::PrepareMapFor({each.world, each.due, 1});
+                if (each.played) GameSetting::Num_LevelsTmp = *each.played;
+              }),
+              {.size = each.size}};
+    ASSERT_TRUE(game.WaitFor([&] { return Scenes::ActiveIndex() == each.world; }, 30));
+    ManageLevel::Instance->isAutoShowLevel = false;
+    game.Wait(2);
+    const auto sites = ObjectMap::Instance->GetNode().AllInChildren<MapSite>();
+    const auto site = std::ranges::find_if(sites, [&](const Ref<MapSite>& one) {
+      return tools::Shown{*one->GetNode().Find("txtName")}.Inspect().text == each.name;
+    });
+    ASSERT_NE(site, sites.end());
+    const Rect view = ObjectMap::Instance->GetNode().Parent()->WorldRect();
+    const auto isCut = [&](const Rect& rect) {
+      return rect.Overlaps(view) && view.Intersection(rect) != rect;
+    };
+    const auto shown = [&] { return (*site)->NamePlate().WorldRect(); };
+    EXPECT_EQ(isCut((*site)->NamePlateAtHome()), each.isCutOverItsBuilding);
+    EXPECT_FALSE(isCut(shown()));
+    if (!each.isCutOverItsBuilding) continue;
+
+    const Vec2 from = each.size * Vec2{0.5f, 0.6f};
+    Input::Press(Input::kMouse, from);
+    for (int frame = 1; frame <= 60; ++frame) {
+      Input::Move(Input::kMouse, from + Vec2{frame * 0.5f, 0});
+      game.Frame();
+    }
+    EXPECT_LT(glm::distance(shown().min, (*site)->NamePlateAtHome().min), 0.01f);
+    Input::Release(Input::kMouse, from + Vec2{30, 0});
+    game.Wait(2);
+    EXPECT_FALSE(isCut(shown()));
+  }
+}
 
 /// The close button of an offer in front, if one is up.
 std::optional<std::string> OffersClose(const Game& game) {
@@ -501,6 +576,7 @@ TEST(MapView, AfterAWinTheMapRestsOnTheNextLevelWithItAndThoseBesideItClear) {
       std::ranges::copy(RoadAhead(stage.world, next, 2), std::back_inserter(near));
       EXPECT_THAT(rest.Hidden(near), testing::IsEmpty());
       EXPECT_THAT(rest.AheadUnderTheHub(next), testing::IsEmpty());
+      EXPECT_THAT(rest.NamesPartlyInView(), testing::IsEmpty());
       const std::vector<std::string> names = rest.CutNames();
       const std::vector<int> beside = WithNeighbours(stage.world, next);
       EXPECT_LE(std::ssize(names),

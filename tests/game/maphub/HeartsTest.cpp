@@ -1,7 +1,8 @@
 #include "engine/storage/Files.h"
 #include "engine/text/Label.h"
 #include "engine/text/Localisation.h"
-#include "game/core/PlayerPrefKey.h"
+#include "game/core/setting/Progress.h"
+#include "game/core/setting/Services.h"
 #include "game/maphub/TopBarMap.h"
 #include "game/ui/popup/UIController.h"
 #include "tests/game/maphub/OnMap.h"
@@ -46,9 +47,54 @@ TEST(MapHearts, AClockSetBackWaitsAWholeHalfHourAgain) {
   EXPECT_EQ(GetHeart(), 2);
 }
 
+/// The seconds that the map's heart bar counts down, or -1 when it counts none.
+int CountedDown(OnMap& game) {
+  int minutes = 0, seconds = 0;
+  if (std::sscanf(game.Text("txtTimeHeart").c_str(), "%d:%d", &minutes, &seconds) != 2) return -1;
+  return minutes * 60 + seconds;
+}
+
+// A clock set back takes nothing of a period she paid for, nor gives more of it: what was left
+// when it went back counts down from there, across a restart at a time before the purchase too.
+TEST(MapHearts, AClockSetBackKeepsWhatWasLeftOfBoughtInfiniteHearts) {
+  const Files::TemporaryFolder data;
+  Game::Options options{.launch = {.dataFolder = data.Path()}};
+  int left = 0;
+  {
+    OnMap game{Regular(), options};
+    game.WaitFor([] { return GameSetting::isLoadIAPDone; }, 5);
+    game.Tap("btnGems").Until("tabGem").Wait(1);
+    game.Tap("gemPack3/btnBuy").Until("TestStoreSheet/sheet/btnBuy").Wait(0.5f);
+    game.Tap("TestStoreSheet/sheet/btnBuy").Until("btnTaptocontinue", 8).Wait(1);
+    game.Tap("btnTaptocontinue").Wait(2).Tap("btnClose").Wait(2);
+    const int bought = CountedDown(game);
+    ASSERT_THAT(bought, testing::AllOf(testing::Gt(29 * 60), testing::Le(30 * 60)));
+
+    WallClock::Advance(-60);
+    game.Wait(1);
+    EXPECT_NEAR(CountedDown(game), bought - 1, 1);
+    game.Wait(10);
+    EXPECT_NEAR(CountedDown(game), bought - 11, 1);
+    left = CountedDown(game);
+  }
+  // Started again at 11:59, before she bought them: the minutes are still hers.
+  options.now = "2030/01/10 11:59:00";
+  OnMap game{{}, options};
+  const int shown = CountedDown(game);
+  EXPECT_THAT(shown, testing::AllOf(testing::Le(left + 5), testing::Gt(left - 10)));
+  game.Wait(10);
+  EXPECT_NEAR(CountedDown(game), shown - 10, 1);
+  // And they end when what was left has gone by.
+  game.Skip((shown - 20) / 60.0);
+  EXPECT_GT(CountedDown(game), 0);
+  game.Skip(1);
+  EXPECT_EQ(CountedDown(game), -1);
+  EXPECT_FALSE(GameSetting::CheckImmortalHeart());
+}
+
 void StartInfiniteHearts(int minutes) {
-  Prefs::SetInt(PlayerPrefKey::TIME_INFINITY_HEART, minutes);
-  OnMap::Currency().TimeHeartInfinity = WallClock::UtcNow().ToString();
+  OnMap::Currency().InfiniteHearts = "";
+  GameConstan::AddInfinityHeart(minutes);
 }
 
 // A bought period can last for months, and a count of its minutes would outgrow the label.

@@ -80,7 +80,7 @@ TEST(WelcomeBackGift, ComesAfterFourDaysAndNotAgainAfterQuittingOnIt) {
     const Game::Options options{.launch = {.dataFolder = data.Path()}};
     const auto wealth = [] {
       return GameConstan::GetCoin() + GameConstan::GetGem() + OnMap::Currency().TotalBoost() +
-             Prefs::GetInt("TIME_INFINITY_HEART");
+             InfiniteHeartMinutes();
     };
     int before = 0, after = 0;
     {

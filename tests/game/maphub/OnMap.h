@@ -6,6 +6,7 @@
 #include "engine/time/WallClock.h"
 #include "game/core/GameConstan.h"
 #include "game/data/save/DataManager.h"
+#include "game/data/save/PaidPeriod.h"
 #include "game/rewards/BoxReward2020.h"
 #include "tests/support/game/Game.h"
 
@@ -43,6 +44,13 @@ inline Save Regular(int level = 8) {
       engine::Prefs::SetInt("ShowAchievementNum" + std::to_string(id), kTiers);
     }
   });
+}
+
+/// The length of the last period of infinite hearts in minutes: what the rewards that lengthened it
+/// while it ran added up to.
+inline int InfiniteHeartMinutes() {
+  const auto period = PaidPeriod::Read(OnMap::Currency().InfiniteHearts.Get());
+  return period ? static_cast<int>(period->length.TotalMinutes()) : 0;
 }
 
 inline Save Holding(int hearts, int gems) {

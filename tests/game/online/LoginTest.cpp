@@ -203,6 +203,9 @@ class SavePush : public testing::Test {
     Login::SetSyncUserId(5);
     Login::SyncLoginType = Login::kLoginByDevice;
     Prefs::SetString("SyncStoreVersions", "{}");  // A server that tells none.
+    // A device that has pushed before keeps the server's copy; one without sends all first.
+    DataSyncUtils::TakeAcknowledged(
+        DataSyncUtils::AcknowledgedAfter(DataSyncUtils::ToJson(), true));
   }
   ~SavePush() override { Settings::Override("ApiUrl", ""); }
 
@@ -334,6 +337,7 @@ TEST(SaveRestart, APushLeavesOnlyOnceTheDiskHoldsWhatItCarries) {
   const Files::TemporaryFolder folder;
   Game game{Save{}.Pref("SyncUserId", 5).Pref("SyncLoginType", 0).Pref("SyncStoreVersions", "{}"),
             {.launch = {.dataFolder = folder.Path()}, .scene = kSandboxScene}};
+  DataSyncUtils::TakeAcknowledged(DataSyncUtils::AcknowledgedAfter(DataSyncUtils::ToJson(), true));
   Network network;
   Signals().connectivity = {&network, network.Lifetime()};
   game.Wait(1);
@@ -387,7 +391,10 @@ TEST_F(SavePush, AServerBehindWhatItLastAnsweredIsSentTheWholeSave) {
     Prefs::SetString("SyncStoreVersions", allAtOne);  // As the device last heard.
     Login::SyncAllDatas = 0;
     DataSyncUtils::ClearSyncDatas();  // So that the first push carries the gems alone.
-    peer.On("/apix/user_sync_data", {.body = TakenAt({{"cr_i", expected.gemsAt}})});
+    // The push of the gems carries their count on the progress clock too.
+    peer.On("/apix/user_sync_data",
+            {.body = TakenAt(
+                 {{"cr_i", expected.gemsAt}, {DataSyncUtils::kClockStore, expected.gemsAt}})});
     const size_t before = Pushes().size();
     Currency().Gems = 12 + expected.gemsAt;
     Client().DoSyncAfterSeconds();

@@ -6,6 +6,7 @@
 #include "engine/ui/InputField.h"
 #include "game/core/GameConstan.h"
 #include "game/core/setting/Config.h"
+#include "game/core/setting/Progress.h"
 #include "game/core/setting/Social.h"
 #include "game/data/save/DataManager.h"
 #include "game/data/sync/DataLoginUtils.h"
@@ -45,12 +46,11 @@ TEST_F(LoginReward,
   EXPECT_TRUE(game.IsShown("UIPopupLoginFB"));
 
   const int gems = GameConstan::GetGem();
-  game.Tap("btnLogin");
-  game.Tap("btnLogin");  // A second tap while the first login runs starts nothing.
+  game.TapTwice("btnLogin");  // The second, while the first login runs, starts nothing.
   SignIn("Maya Brook");
   ASSERT_TRUE(game.WaitFor([] { return Prefs::GetString("RewardLoginFB") == "ok"; }, 30));
   EXPECT_EQ(GameConstan::GetGem(), gems + 10);
-  EXPECT_FALSE(DataManager::GetInstance().GetDataCurrency().TimeHeartInfinity.Get().empty());
+  EXPECT_TRUE(GameSetting::CheckImmortalHeart());
   game.Wait(UIPopupLoginFB::kRewardSeconds + 1);
   EXPECT_FALSE(game.IsShown("UIPopupLoginFB"));
   EXPECT_FALSE(GameSetting::isClickShowPopupFB);
@@ -102,9 +102,28 @@ TEST_F(LoginReward, TheStagesCardOffersTheLoginOnceUntilItsPopupHasClosed) {
   EXPECT_EQ(Scenes::FindAll<UIPopupLoginFB>().size(), 1u);
 
   game.Tap("btnClose").Wait(1);
-  EXPECT_TRUE(ButtonMap::Instance->Showing());
-  game.Tap("Level8").Until("LevelScreen").Wait(1).Tap("panel/btnConnectFB");
+  ASSERT_TRUE(game.IsShown("LevelScreen"));
+  game.Tap("panel/btnConnectFB");
   EXPECT_TRUE(game.Until("UIPopupLoginFB").IsShown("UIPopupLoginFB"));
+}
+
+TEST(LoginFromTheStagesCard, ClosingTheLoginLeavesTheCardOpenAtEveryWindowShape) {
+  for (const Vec2 size : kWindowShapes) {
+    SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+    OnMap game{Regular(), {.size = size}};
+    game.Tap("Level8").Until("LevelScreen").Wait(1).Tap("panel/btnConnectFB");
+    game.Until("UIPopupLoginFB").Wait(1);
+    EXPECT_FALSE(game.IsShown("LevelScreen")) << "it steps aside for the login";
+    game.Tap("BG/btnClose").Wait(1);
+    EXPECT_FALSE(game.IsShown("UIPopupLoginFB"));
+    ASSERT_TRUE(game.IsShown("LevelScreen"));
+    EXPECT_FALSE(ButtonMap::Instance->Showing()) << "the map's bars stay away under the card";
+    EXPECT_THAT(game.Text("panel/ribbon"), testing::HasSubstr("8"));
+    // And the card works as before: its own close takes her back to the map.
+    game.Tap("panel/btnClose").Wait(1);
+    EXPECT_FALSE(game.IsShown("LevelScreen"));
+    EXPECT_TRUE(ButtonMap::Instance->Showing());
+  }
 }
 
 TEST_F(LoginReward, TheStagesCardStopsOfferingTheLoginOnceThePlayerHasConnected) {

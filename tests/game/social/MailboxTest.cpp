@@ -6,6 +6,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Prefs.h"
 #include "game/core/GameConstan.h"
+#include "game/data/MailGiftGrant.h"
 #include "game/data/save/DataManager.h"
 #include "game/data/sync/DataLoginUtils.h"
 #include "game/map/ManageLevel.h"
@@ -176,11 +177,11 @@ TEST(MailGift, ListsCountsAndGrantsByTheKindOfMail) {
 
   const int gems = GameConstan::GetGem();
   const int cards = Data().GetDataCurrency().TotalCard;
-  const RewardList given = MailGift::Grant({{.type = 2, .quantity = 3},
-                                            {.type = 15, .quantity = 5},
-                                            {.type = 17, .quantity = 2},
-                                            {.type = 16, .quantity = 1, .map_id = 2},
-                                            {.type = 14, .quantity = 0}});
+  const RewardList given = MailGiftGrant::Grant({{.type = 2, .quantity = 3},
+                                                 {.type = 15, .quantity = 5},
+                                                 {.type = 17, .quantity = 2},
+                                                 {.type = 16, .quantity = 1, .map_id = 2},
+                                                 {.type = 14, .quantity = 0}});
   EXPECT_EQ(given,
             (RewardList{{REWARD_TYPE::Gems, 5}, {REWARD_TYPE::Card, 2}, {REWARD_TYPE::keys, 1}}));
   EXPECT_EQ(GameConstan::GetGem(), gems + 5);

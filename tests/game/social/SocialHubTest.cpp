@@ -12,9 +12,11 @@
 #include "game/data/sync/DataLoginUtils.h"
 #include "game/social/AboutTeam.h"
 #include "game/social/GameSocketManager.h"
+#include "game/social/MyTeam.h"
 #include "game/social/RatingController.h"
 #include "game/social/badges/DesignBadge.h"
 #include "game/social/badges/TeamBadge.h"
+#include "game/ui/popup/UIController.h"
 #include "tests/game/maphub/OnMap.h"
 #include "tests/game/social/TeamOnline.h"
 #include "tools/drive/bot/Pupil.h"
@@ -719,6 +721,35 @@ TEST(SocialHubChat, TheTapOnTheButtonThatTheLessonPointsAtPressesIt) {
     game.Wait(1).Tap(spot).Wait(0.1f);  // A tap beside waits for a glance at the words.
     EXPECT_FALSE(tools::IsBeingTaught());
     EXPECT_EQ(game.IsShown("UIWarningHandle"), onTheButton);
+  }
+}
+
+TEST(TeamDetails, ShowTwoWholeMembersAboveTheButtonsAtEveryWindowShape) {
+  for (const Vec2 size : kWindowShapes) {
+    SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+    OnMap game{Regular(12), {.size = size}};
+    UIController::InitPopupUISocial();
+    game.Wait(1.5f);
+    UISocialHandle::Instance->OpenUIAboutTeam();
+    std::vector<MemberData> members;
+    for (int id = 1; id <= 5; ++id) {
+      members.push_back({.id = id, .name = fmt::format("Cook {}", id), .leader = id == 1});
+    }
+    UISocialHandle::Instance->AboutOtherTeam()->ShowAboutTeam(
+        members, {.id = 7, .name = "Maple Crumbs", .member = 5});
+    game.Wait(1);
+
+    const Rect list = game.Get("uiAboutTeam/AboutTeam/objMembers/rows").rect;
+    int whole = 0;
+    for (const tools::Shown& shown : game.Tree()) {
+      if (!shown.node->Get<ItemMember>()) continue;
+      const Rect row = shown.rect;
+      if (row.min.y >= list.min.y - 0.5f && row.max.y <= list.max.y + 0.5f) ++whole;
+    }
+    EXPECT_GE(whole, 2);
+    EXPECT_LE(list.max.y, game.Get("uiAboutTeam/AboutTeam/buttons/btnJoin").rect.min.y)
+        << "no member stands behind the buttons";
+    EXPECT_TRUE(game.Get("uiAboutTeam/AboutTeam/buttons/btnJoin").IsTappable());
   }
 }
 

@@ -140,7 +140,7 @@ TEST_F(Download, TheSyncWarningUnpausesAndTakesThePlayerToTheSecondWorld) {
   GameSetting::isOnPause = true;
   Instantiate("Prefabs/WarningSynData", UIController::PopupParent());
   game.Wait(1);
-  game.Tap("WarningSynData(Clone)/btnOK").Tap("WarningSynData(Clone)/btnOK");
+  game.TapTwice("WarningSynData(Clone)/btnOK");
   EXPECT_FALSE(GameSetting::isOnPause);
   EXPECT_TRUE(Reaches(game, id_map2));
   EXPECT_TRUE(GameSetting::IsMap2BundleOpen());

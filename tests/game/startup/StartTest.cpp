@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -6,6 +8,7 @@
 #include "engine/net/Http.h"
 #include "engine/storage/SaveDatabase.h"
 #include "engine/storage/Settings.h"
+#include "game/Launch.h"
 #include "game/core/GameConstan.h"
 #include "game/core/GameData.h"
 #include "game/core/setting/Config.h"
@@ -251,6 +254,102 @@ TEST_F(Start, AStoreWithOneDamagedByteIsRestoredFromTheGoodCopyThatItNeverReplac
     EXPECT_EQ(Prefs::GetString(key), stored);
     EXPECT_THAT(game.Wait(1).Text("txtNotice"), testing::HasSubstr("good copy has been restored"));
   }
+}
+
+/// While it exists, no file can grow past a megabyte.
+struct FullDisk {
+  FullDisk() {
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit limit{1 << 20, before.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &before);
+    signal(SIGXFSZ, handler);
+  }
+
+  rlimit before;
+  sighandler_t handler = signal(SIGXFSZ, SIG_IGN);
+};
+
+// The game plays on while the disk is full, and says so; it tries again every two seconds of its
+// own, and once there is room the save catches up. Played by the drive, whose frames never wait on
+// the machine's clock for such a disk.
+TEST_F(Start, AFullDiskIsToldAndTriedAgainUntilThereIsRoom) {
+  const Game::Options options{.launch = {.dataFolder = data.Path()}, .offline = true};
+  Game game{Returning(), options};
+  ASSERT_TRUE(Reaches(game, id_map1));
+  Prefs::Mark changed = 0;
+  {
+    const FullDisk full;
+    Prefs::SetString("big", std::string(2 << 20, 'x'));
+    changed = Prefs::MarkChanges();
+    EXPECT_THAT(game.Wait(1).Text("txtNotice"), testing::HasSubstr("cannot be saved"));
+    game.Wait(10);
+    EXPECT_FALSE(Prefs::IsSaved(changed));
+  }
+  game.Wait(2.5f);
+  EXPECT_TRUE(Prefs::IsSaved(changed));
+}
+
+/// What `Launch::Open` says of a save folder in which nothing can be written, as it says it to the
+/// window, the drive and the tools alike; empty if it opened. Run in a child process that may not
+/// write there, whoever runs the tests: root is not stopped by the folder's rights.
+std::string OpeningUnwritable(const std::filesystem::path& folder, std::string_view language) {
+  int pipe[2];
+  if (::pipe(pipe) != 0) return "no pipe";
+  const pid_t child = fork();
+  if (child == 0) {
+    close(pipe[0]);
+    alarm(30);
+    constexpr uid_t kNobody = 65534;
+    chmod(folder.c_str(), 0555);
+    if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(2);
+    std::string told;
+    {
+      App app;
+      try {
+        Launch{.dataFolder = folder, .settings = {"SystemLanguage=" + std::string{language}}}
+            .Open();
+      } catch (const std::exception& error) {
+        told = error.what();
+      }
+    }
+    (void)!write(pipe[1], told.data(), told.size());
+    _exit(told.empty() ? 0 : 1);
+  }
+  close(pipe[1]);
+  std::string told;
+  char buffer[512];
+  for (ssize_t got; (got = read(pipe[0], buffer, sizeof buffer)) > 0;) told.append(buffer, got);
+  close(pipe[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  chmod(folder.c_str(), 0755);
+  EXPECT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), told.empty() ? 0 : 1);
+  return told;
+}
+
+// A folder that cannot be written ends the game, and says so plainly, in her language, naming it.
+TEST_F(Start, ASaveFolderThatCannotBeWrittenIsToldByName) {
+  { const Game first{Returning(), {.launch = {.dataFolder = data.Path()}, .offline = true}}; }
+  const std::string folder = data.Path().string();
+  EXPECT_EQ(
+      OpeningUnwritable(data.Path(), "English"),
+      fmt::format("Mellowbrook cannot save your progress in {}: that folder cannot be written "
+                  "to. Make it writable, or start the game with --data and a folder of your "
+                  "own.",
+                  folder));
+  for (const char* language : {"German", "Japanese", "Indonesian", "ChineseSimplified"}) {
+    SCOPED_TRACE(language);
+    const std::string told = OpeningUnwritable(data.Path(), language);
+    EXPECT_THAT(told, testing::HasSubstr(folder));
+    EXPECT_THAT(told, testing::Not(testing::HasSubstr("cannot save your progress")));
+  }
+  // Nothing of the save was touched, and it opens as before once it can be written.
+  Game again{{}, {.launch = {.dataFolder = data.Path()}, .offline = true}};
+  EXPECT_TRUE(Reaches(again, id_map1));
 }
 
 }  // namespace

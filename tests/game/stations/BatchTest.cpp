@@ -23,6 +23,7 @@ const ClockRule kClocks[] = {{.kind = TypeClock::PAN1, .item = GameSetting::Donu
 
 class BatchKitchen final : public ManageRestarant {
   std::span<const FoodUnlock> Foods() const override { return {}; }
+  std::span<const DishFlight> Flights() const override { return {}; }
 };
 class BatchStation final : public ItemClickBase {
   std::span<const StationRule> Rules() const override { return kStations; }

@@ -1,5 +1,6 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Prefs.h"
+#include "engine/storage/Settings.h"
 #include "engine/time/WallClock.h"
 #include "game/core/BoostType.h"
 #include "game/core/GameConstan.h"
@@ -229,6 +230,7 @@ TEST(UnderTheAchievementNotice, TheHelperPackAndThePiggyBankStopAtOnceAndSaySo) 
 
 TEST(FirstPurchase, InvitesConfirmsByMailAndGivesItsRewardsOnce) {
   Buyer game{Regular(12).Pref("Num_IAPAds", 0)};
+  engine::Settings::Override("SupportAddress", "support@mellowbrook.example");
   game.Tap("btnFPE").Until("FirstPurchaseController").Wait(1);
   EXPECT_THAT(game.Text("txtContent1"), testing::HasSubstr("50 gems"));
   game.Tap("btnStage").Wait(1.5f);
@@ -246,8 +248,10 @@ TEST(FirstPurchase, InvitesConfirmsByMailAndGivesItsRewardsOnce) {
   game.Tap("btnStage").Wait(1.5f);
   ASSERT_FALSE(platform::Links::Opened().empty());
   EXPECT_THAT(platform::Links::Opened().back(),
-              testing::StartsWith("mailto:?subject=Confirm%20Rewards%20-Android&body=Dear%20Chef"));
+              testing::StartsWith("mailto:support@mellowbrook.example?subject=Confirm%20Rewards%20-"
+                                  "Android&body=Dear%20Chef"));
   EXPECT_EQ(std::string{Wallet().FPE_CONFIRM}, "1");
+  EXPECT_EQ(game.Text("txtContent1"), "All confirmed. Here is your gift!");
   const int gems = GameConstan::GetGem(), coins = GameConstan::GetCoin();
   const int boost3 = Wallet().GetBooster(BOOST_TYPE::BOOST3);
   game.Tap("btnStage").Tap("btnStage").Wait(3);
@@ -257,6 +261,52 @@ TEST(FirstPurchase, InvitesConfirmsByMailAndGivesItsRewardsOnce) {
   EXPECT_EQ(std::string{Wallet().FPE_CLAIM}, "1");
   EXPECT_FALSE(FirstPurchaseController::Instance);
   EXPECT_FALSE(game.IsShown("btnFPE"));
+}
+
+/// Buys the first pack that the gift's invitation leads to, and comes back to the gift.
+void BuyThroughTheGift(Buyer& game) {
+  game.Tap("btnFPE").Until("FirstPurchaseController").Wait(1).Tap("btnStage").Wait(1.5f);
+  game.Tap("combo1/btnBuy");
+  game.PayAndTakeRewards();
+  game.Tap("btnClose").Wait(1.5f);
+}
+
+TEST(FirstPurchase, WithoutAMailThatWentItNeverSaysConfirmedButStillGives) {
+  struct Case {
+    std::string_view name;
+    std::string address;
+    std::string_view says;
+  };
+  const Case kCases[] = {
+      {"no address to write to", "", "Thanks for your purchase! Here is your gift!"},
+      {"a mail that did not open", "support@mellowbrook.example",
+       "Your mail did not open, so nothing was sent. Here is your gift all the same!"},
+  };
+  for (const Case& each : kCases) {
+    SCOPED_TRACE(each.name);
+    Buyer game{Regular(12).Pref("Num_IAPAds", 0)};
+    engine::Settings::Override("SupportAddress", each.address);
+    platform::Links::AnswerRecorded(platform::Links::Outcome::State::Failed);
+    BuyThroughTheGift(game);
+    ASSERT_TRUE(game.IsShown("txtContent1"));
+    if (!each.address.empty()) {
+      EXPECT_EQ(game.Text("txtGo"), "Send mail");
+      game.Tap("btnStage").Wait(1.5f);
+      EXPECT_EQ(platform::Links::Opened().size(), 1u);
+    }
+    EXPECT_EQ(game.Text("txtContent1"), each.says);
+    EXPECT_EQ(game.Text("txtGo"), "Claim");
+    EXPECT_TRUE(std::string{Wallet().FPE_CONFIRM}.empty()) << "nothing was confirmed";
+    if (each.address.empty()) {
+      EXPECT_TRUE(platform::Links::Opened().empty());
+    }
+
+    const int gems = GameConstan::GetGem();
+    game.Tap("btnStage").Wait(3);
+    EXPECT_EQ(GameConstan::GetGem(), gems + 50);
+    EXPECT_EQ(std::string{Wallet().FPE_CLAIM}, "1");
+    EXPECT_FALSE(game.IsShown("btnFPE"));
+  }
 }
 
 /// The gift's rewards as its rows show them, left to right: each shown icon and amount.
@@ -285,6 +335,7 @@ std::vector<std::pair<std::string, std::string>> GiftRows(const Game& game) {
 
 TEST(FirstPurchase, AfterThePurchaseItsRowsShowEveryRewardThatItsTextPromises) {
   Buyer game{Regular(12).Pref("Num_IAPAds", 0)};
+  engine::Settings::Override("SupportAddress", "support@mellowbrook.example");
   game.Tap("btnFPE").Until("FirstPurchaseController").Wait(1).Tap("btnStage").Wait(1.5f);
   game.Tap("combo1/btnBuy");
   game.PayAndTakeRewards();

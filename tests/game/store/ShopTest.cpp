@@ -6,6 +6,7 @@
 #include "game/core/setting/Config.h"
 #include "game/core/setting/LevelState.h"
 #include "game/core/setting/Packs.h"
+#include "game/core/setting/Progress.h"
 #include "game/core/setting/Services.h"
 #include "game/data/save/DataManager.h"
 #include "game/events/DailyBonus.h"
@@ -75,6 +76,23 @@ TEST(Shop, CancellingOnTheStoresSheetClosesItAndNothingElseWhileAFailureStillSay
   EXPECT_EQ(GameConstan::GetGem(), 0);
 }
 
+TEST(Shop, TheStoresSheetRestsWholeInTheWindowAtEveryShape) {
+  for (const Vec2 window : kWindowShapes) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.x, window.y));
+    Shopper game{Regular(12), 99, window};
+    game.Tap("btnGems").Wait(1.5f);
+    game.Tap("gemPack1/btnBuy").Until("TestStoreSheet").Wait(1);
+    const Rect sheet = game.Get("TestStoreSheet/sheet").rect;
+    EXPECT_GE(sheet.min.x, 0);
+    EXPECT_LE(sheet.max.x, window.x);
+    EXPECT_GT(sheet.min.y, 0);
+    EXPECT_LT(sheet.max.y, window.y) << "its foot stands above the window's edge";
+    EXPECT_TRUE(game.Get("TestStoreSheet/sheet/btnCancel").IsTappable());
+    game.Tap("TestStoreSheet/sheet/btnCancel").Wait(1);
+    EXPECT_FALSE(game.IsShown("TestStoreSheet"));
+  }
+}
+
 TEST(Shop, TheShopButtonOpensTheHampersAndAComboGivesItsBoostsAndHearts) {
   Shopper game;
   game.Tap("btnShop").Wait(1.5f);
@@ -84,7 +102,7 @@ TEST(Shop, TheShopButtonOpensTheHampersAndAComboGivesItsBoostsAndHearts) {
   EXPECT_EQ(GameConstan::GetCoin(), coins + GameSetting::CoinsComboSales[1]);
   EXPECT_EQ(GameConstan::GetGem(), GameSetting::GemsComboSales[1]);
   EXPECT_EQ(Wallet().GetBooster(BOOST_TYPE::BOOST1), boost1 + GameSetting::QuatityBoostCombo[1]);
-  EXPECT_FALSE(std::string{Wallet().TimeHeartInfinity}.empty());
+  EXPECT_TRUE(GameSetting::CheckImmortalHeart());
   EXPECT_EQ(std::string{Wallet().NoAds}, "ok");
 }
 

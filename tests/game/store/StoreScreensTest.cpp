@@ -1,4 +1,5 @@
 #include "engine/scene/Template.h"
+#include "engine/storage/Settings.h"
 #include "engine/text/Localisation.h"
 #include "game/core/GameConstan.h"
 #include "game/core/ProductIds.h"
@@ -61,6 +62,8 @@ template <FirstPurchaseStage kStage>
 void FirstPurchase(Game& game) {
   Wallet().NoAds = kStage == kInvitation ? "" : "ok";
   Wallet().FPE_CONFIRM = kStage == kClaim ? "1" : "";
+  // Without an address to write to, the mail's page never shows.
+  engine::Settings::Override("SupportAddress", "support@mellowbrook.example");
   UIController::InitFirstPurchaseEvent();
   game.Wait(1);
 }

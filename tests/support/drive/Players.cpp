@@ -136,7 +136,7 @@ std::string Players::AccountCode(std::string_view game) {
   engine::Http::WaitWhileBusy();
   engine::Http::Pump();
   const std::string code = Json::Parse(asked.Result().body)["code"].Text();
-  EXPECT_EQ(code.size(), 8u) << asked.Result().body;
+  EXPECT_EQ(code.size(), 14u) << asked.Result().body;
   return code;
 }
 

@@ -50,13 +50,13 @@ bool Player::ConnectToTeam(int64_t team) {
 
 void Player::Connect(std::optional<int64_t> asUser, std::string channel) {
   socket = std::make_unique<SocketIo>(channel.empty() ? url + "/socket.io/" : channel);
-  for (const char* event :
-       {"user_connect_socket_result", "team_join_topic_result", "team_chat_send_message_result",
-        "team_has_request_change_result", "team_get_current_message_result",
-        "team_user_request_time_result", "team_send_request_heart_result",
-        "team_accept_request_heart_result", "team_send_request_boost_result",
-        "team_accept_request_boost_result", "team_has_request_remove_result", "team_edit_result",
-        "team_accept_request_join_result", "disconnect"}) {
+  for (const char* event : {"user_connect_socket_result", "team_join_topic_result",
+                            "team_leave_topic_result", "team_chat_send_message_result",
+                            "team_has_request_change_result", "team_get_current_message_result",
+                            "team_user_request_time_result", "team_send_request_heart_result",
+                            "team_accept_request_heart_result", "team_send_request_boost_result",
+                            "team_accept_request_boost_result", "team_has_request_remove_result",
+                            "team_edit_result", "team_accept_request_join_result", "disconnect"}) {
     socket->On(event, [this, event](const std::string& argument) {
       heard.push_back(
           {{"event", event}, {"argument", argument.empty() ? Json{} : Json::parse(argument)}});

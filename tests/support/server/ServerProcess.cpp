@@ -1,5 +1,7 @@
 #include "tests/support/server/ServerProcess.h"
 
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <vector>
 
@@ -20,6 +22,18 @@ ServerProcess::ServerProcess(const std::string& where)
   constexpr std::string_view kServing = "Serving at ";
   if (!line.starts_with(kServing)) throw std::runtime_error{"The server did not start: " + line};
   url = line.substr(kServing.size());
+}
+
+double ServerProcess::CpuMilliseconds() const {
+  double nanoseconds = 0;
+  const auto tasks = std::filesystem::path{"/proc"} / std::to_string(process.Pid()) / "task";
+  std::error_code error;
+  for (const auto& task : std::filesystem::directory_iterator{tasks, error}) {
+    std::ifstream schedule{task.path() / "schedstat"};
+    double ran = 0;  // Its first figure: nanoseconds on a core.
+    if (schedule >> ran) nanoseconds += ran;
+  }
+  return nanoseconds / 1e6;
 }
 
 }  // namespace test

@@ -14,6 +14,9 @@ class ServerProcess {
 
   std::string Url() const { return url; }
   void Kill() { process.Kill(); }
+  /// The CPU time that all its threads have run for so far, in milliseconds, to the
+  /// microsecond: what it spent on the requests sent meanwhile, however busy the machine.
+  double CpuMilliseconds() const;
 
  private:
   engine::ChildProcess process;

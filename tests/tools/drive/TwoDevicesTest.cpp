@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <cctype>
+
 #include "engine/storage/Json.h"
 #include "tests/support/drive/Players.h"
 
@@ -55,7 +57,13 @@ TEST_F(TwoDevices, APlayerTakesTheirSaveToASecondDevice) {
   ASSERT_GT(players.Pref("bob", "SyncUserId"), 0);
   ASSERT_NE(players.Pref("bob", "SyncUserId"), account);
   players.OpenSocialLogin("bob");
-  players.JoinWithCode("bob", code);
+  // Typed as a player reads it out, in small letters with blanks around the dashes.
+  std::string typed;
+  for (const char letter : code) {
+    typed += letter == '-' ? std::string{" - "}
+                           : std::string(1, char(std::tolower(static_cast<unsigned char>(letter))));
+  }
+  players.JoinWithCode("bob", typed);
   EXPECT_THAT(players.Text("bob", "localDataItemUI/Image/Image/txtLevel"), testing::HasSubstr("4"));
   EXPECT_THAT(players.Text("bob", "serverDataItemUI/Image/Image/txtLevel"),
               testing::HasSubstr("21"));

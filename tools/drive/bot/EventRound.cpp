@@ -12,6 +12,7 @@
 #include "game/data/events/DailyTaskDay.h"
 #include "game/data/events/SpinWheelRules.h"
 #include "game/data/save/DataManager.h"
+#include "game/data/save/PaidPeriod.h"
 #include "game/data/tables/ConnectDB.h"
 #include "game/decoration/MissionController.h"
 #include "game/decoration/SelectOptionController.h"
@@ -52,6 +53,12 @@ bool IsBroughtByTheDay(int task) {
   return std::ranges::find(kTasksTheDayBrings, task) != std::end(kTasksTheDayBrings);
 }
 
+/// The length of the last period of infinite hearts, which a reward lengthens while it runs.
+int HeartMinutes(DataCurrency& currency) {
+  const auto period = PaidPeriod::Read(currency.InfiniteHearts.Get());
+  return period ? static_cast<int>(period->length.TotalMinutes()) : 0;
+}
+
 }  // namespace
 
 Purse Purse::Now() {
@@ -59,7 +66,7 @@ Purse Purse::Now() {
   return {.coins = GameConstan::GetCoin(),
           .gems = GameConstan::GetGem(),
           .boosts = currency.TotalBoost(),
-          .heartMinutes = engine::Prefs::GetInt(PlayerPrefKey::TIME_INFINITY_HEART)};
+          .heartMinutes = HeartMinutes(currency)};
 }
 
 Purse Purse::operator-(const Purse& other) const {
@@ -237,7 +244,9 @@ void EventRound::Tasks() {
         const std::string claim = fmt::format("task{}/btnClaim", task.idTask);
         const bool done = GameSetting::GetScoreDailyTask(task.idTask) >= task.Goal;
         if (!done || DailyTaskDay::IsTaskClaimed(task.idTask)) continue;
-        if (!driver.IsShown(claim)) continue;
+        // What the last claim brought, such as a lesson on the chests, comes first.
+        if (IsBeingTaught()) Settle();
+        if (!driver.IsShown(claim) || !ScrollToReach(claim)) continue;
         driver.Tap(claim).Wait(1.5f);
         TakeBox();
         ++tasks;
@@ -313,6 +322,9 @@ void EventRound::Build() {
   Settle();
   Book("builds", [&] {
     for (int taps = 0; taps < 2 && driver.IsShown("btnMission"); ++taps) {
+      // The resort's lesson can start a moment after the resort opens, and leads the way itself.
+      if (IsBeingTaught()) Settle();
+      if (!driver.IsShown("btnMission")) break;
       driver.Tap("btnMission").Wait(1);
       const Ref<MissionController> list = MissionController::Instance;
       if (!list || list->lstItemmissionClone.empty()) break;
@@ -344,6 +356,8 @@ void EventRound::Build() {
 }
 
 void EventRound::Awards() {
+  // A screen that opened by itself, such as the pass at a new tier, has sent the menu away.
+  if (const auto menu = driver.Find("btnMenu"); menu && menu->Unreached()) ClearTheWay();
   if (!driver.IsShown("btnAchievement")) driver.Tap("btnMenu").Wait(0.5f);
   if (!driver.IsShown("btnAchievement")) return;
   driver.Tap("btnAchievement");

@@ -1,0 +1,486 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+
+#include "engine/storage/Files.h"
+#include "engine/storage/Json.h"
+#include "engine/storage/SaveDatabase.h"
+#include "server/store/Database.h"
+#include "tests/support/drive/OneAccount.h"
+
+namespace tools {
+namespace {
+
+namespace Files = engine::Files;
+namespace fs = std::filesystem;
+using engine::Json;
+
+constexpr char kLedger[] = "IAP_TRANSACTIONS";
+/// The server's cap on one store, in characters.
+constexpr size_t kStoreCap = 64 << 10;
+
+/// What a player's payments come to: a store's ledger of them, on a device or on the server.
+class Payments : public OneAccount {
+ protected:
+  void TearDown() override {
+    if (HasFailure() && getenv("LEDGER_DEBUG")) {
+      std::cerr << Files::Read(File("drive.log")).value_or("") << "\n";
+    }
+    OneAccount::TearDown();
+  }
+  fs::path File(std::string_view name) const { return players->Folder() / "ann" / name; }
+
+  /// The test store's record of what the game has not yet confirmed.
+  size_t Unconfirmed() const {
+    const auto text = Files::Read(File("test-store.json"));
+    return text ? Json::Parse(*text)["unconfirmed"].Size() : 0;
+  }
+
+  /// How many payments a ledger holds: whole, and folded into the counts of a line.
+  static int64_t PaymentsIn(const Json& ledger) {
+    int64_t count = 0;
+    for (const auto& [id, entry] : ledger.AsObject()) {
+      if (id != "~") ++count;
+    }
+    if (ledger["~"].IsObject()) {
+      for (const auto& [line, fold] : ledger["~"].AsObject()) count += fold["n"].AsInt64();
+    }
+    return count;
+  }
+
+  /// The transaction ids that a ledger holds whole.
+  static std::vector<std::string> IdsIn(const Json& ledger) {
+    std::vector<std::string> ids;
+    for (const auto& [id, entry] : ledger.AsObject()) {
+      if (id != "~") ids.push_back(id);
+    }
+    return ids;
+  }
+
+  /// Every store of the account's save on the server, each as its map.
+  Json ServerSave(int64_t user) {
+    const auto database =
+        server::Database::Open(IsPostgres() ? Where() : players->ServerFolder().string());
+    Json stores = Json::Object{};
+    database->Read([&](server::Session& session) {
+      for (const auto& row :
+           session.Query("SELECT store, body FROM saves WHERE user_id = $1", {user})) {
+        stores.Set(row.Text(0), Json::Parse(row.Text(1)));
+      }
+    });
+    return stores;
+  }
+
+  /// A map's members in the order of their names, through all its depth: the server keeps them so.
+  static Json Sorted(const Json& value) {
+    if (!value.IsObject()) return value;
+    Json::Object members;
+    for (const auto& [name, member] : value.AsObject()) members.emplace_back(name, Sorted(member));
+    std::ranges::sort(members, {}, &Json::Member::first);
+    return members;
+  }
+
+  /// A store as the server keeps it: the records of the upgrades and achievements in the short
+  /// form in which they travel.
+  static Json AsPushed(std::string_view store, const Json& map) {
+    const bool isUpgrades = store.starts_with("upgr_res"),
+               isRecords = isUpgrades || store == "achi";
+    if (!isRecords) return Sorted(map);
+    Json::Object records;
+    for (const auto& [id, record] : map.AsObject()) {
+      Json::Array fields;
+      for (const char* field : isUpgrades ? std::vector{"id", "lvl", "eff", "effgp"}
+                                          : std::vector{"id", "score", "levelDone"}) {
+        fields.push_back(record[field]);
+      }
+      records.emplace_back(id, std::move(fields));
+    }
+    return Sorted(records);
+  }
+
+  /// Each store of the server's copy against the device's own.
+  void ExpectTheServerHoldsTheDevicesSave(int64_t account) {
+    const Json server = ServerSave(account);
+    EXPECT_GT(server.Size(), 20u);
+    for (const auto& [store, map] : server.AsObject()) {
+      EXPECT_EQ(Sorted(map).Dump(), AsPushed(store, players->Stored("ann", store)).Dump()) << store;
+    }
+  }
+
+  /// Delivers `count` gem packs, as the store does with nobody tapping, and lets them be granted.
+  void DeliverPacks(int count) {
+    for (int n = 0; n < count; ++n) Do(fmt::format("ann: store deliver {}", kGemPack));
+    Do("ann: wait 3");
+  }
+
+  /// The saved text of the ledger in one of the save's files, with `change` made to it.
+  void ChangeLedgerIn(const fs::path& file, const std::function<void(std::string&)>& change) {
+    engine::SaveDatabase save{file, engine::SaveDatabase::IfBlank::Damaged};
+    auto text = std::get<std::string>(save.ReadAll().at(kLedger));
+    change(text);
+    save.Write({{kLedger, engine::Prefs::Value{text}}});
+    save.Checkpoint();
+  }
+
+  /// Ann buys forty packs offline and wins; Bob buys forty online and wins: each ledger is folded,
+  /// each in its own line. Whichever save she keeps, `side`, is granted the other's forty, told
+  /// apart by the counts of the other's line, and nothing twice; both devices and the server then
+  /// hold all eighty, across restarts.
+  void FoldedPaymentsOfBothOnTheKeptSave(std::string_view side) {
+    constexpr int kEach = 40;
+    const int64_t account = OneAccountOnTwoDevices();
+    const int pack = Do(fmt::format("ann: store pack {}", kGemPack))["gems"].AsInt();
+    Do("stop ann");
+    Do("start ann");
+    Do("ann: online off");
+    players->WinAndReturn("ann", 4);
+    for (int n = 0; n < kEach; ++n) Do(fmt::format("ann: store deliver {}", kGemPack));
+    Do("ann: wait 3");
+    Do("stop ann");
+    Do("start ann");
+    Do("ann: online off");
+    Do("ann: wait 8");
+    BackToTheMap("ann");
+    const Progress offline = OnDevice("ann");
+
+    Do("stop bob");
+    Do("start bob");
+    players->WinAndReturn("bob", 5);
+    for (int n = 0; n < kEach; ++n) Do(fmt::format("bob: store deliver {}", kGemPack));
+    Do("bob: wait 3");
+    players->Restart("bob");
+    ASSERT_TRUE(players->Eventually("bob", [&] { return OnServer(account) == OnDevice("bob"); }));
+    ASSERT_EQ(PaymentsIn(ServerStore(account, kLedger)), kEach);
+    const Progress online = OnDevice("bob");
+
+    Do("ann: online on");
+    Do("ann: until ChooseDataController 30");
+    Do("ann: wait 1");
+    Choose("ann", side);
+    Do("ann: wait 8");
+    // Each pack granted shows as one delivered: a restart takes her past the forty.
+    players->Restart("ann");
+    Progress kept = side == "local" ? offline : online;
+    kept.gems += kEach * pack;
+    EXPECT_EQ(OnDevice("ann"), kept);
+    EXPECT_TRUE(players->Eventually("ann", [&] { return OnServer(account) == kept; }));
+    for (const char* game : {"ann", "bob"}) {
+      SCOPED_TRACE(game);
+      players->Restart(game);
+      Do(fmt::format("{}: wait 8", game));
+      BackToTheMap(game);
+      EXPECT_EQ(OnDevice(game), kept);
+      EXPECT_EQ(PaymentsIn(players->Stored(game, kLedger)), 2 * kEach);
+      EXPECT_EQ(Do(fmt::format("{}: purchases", game)).Size(), size_t(kEach));
+    }
+    EXPECT_EQ(OnServer(account), kept);
+    EXPECT_EQ(PaymentsIn(ServerStore(account, kLedger)), 2 * kEach);
+  }
+
+  std::string LedgerIn(const fs::path& file) {
+    engine::SaveDatabase save{file, engine::SaveDatabase::IfBlank::Damaged};
+    const auto values = save.ReadAll();
+    const auto found = values.find(kLedger);
+    return found == values.end() ? "" : std::get<std::string>(found->second);
+  }
+};
+
+// Bought over the years, gem packs and the combos whose entries are the longest leave a ledger of a
+// few kilobytes: each push of it is taken, and a win after them reaches the server with the rest of
+// the save, which the server holds as the device does, across restarts.
+TEST_P(Payments, SevenHundredPaymentsAndThenAWinReachTheServerWhole) {
+  constexpr int kPayments = 700, kBatch = 100;
+  constexpr const char* kProducts[] = {kGemPack, "com.brisklark.plumtoast.combo01",
+                                       "com.brisklark.plumtoast.combo06",
+                                       "com.brisklark.plumtoast.combo03"};
+  const int64_t account = players->ReachMap("ann", 3);
+  ASSERT_GT(account, 0);
+  int gems = OnDevice("ann").gems;
+  for (int paid = 0; paid < kPayments; paid += kBatch) {
+    for (int n = paid; n < paid + kBatch; ++n) {
+      const char* product = kProducts[n % std::size(kProducts)];
+      gems += Do(fmt::format("ann: store pack {}", product))["gems"].AsInt();
+      Do(fmt::format("ann: store deliver {}", product));
+    }
+    Do("ann: wait 3");
+    players->Restart("ann");
+  }
+  BackToTheMap("ann");
+  EXPECT_EQ(OnDevice("ann").gems, gems);
+  WinNextLevel("ann", 4);
+  ASSERT_TRUE(players->Eventually(
+      "ann", [&] { return OnServer(account).unlocked == 5; }, std::chrono::seconds{30}));
+  ASSERT_TRUE(
+      players->Eventually("ann", [&] { return players->Pref("ann", "SyncUnpushed") == 0; }));
+  const Json ledger = players->Stored("ann", kLedger);
+  EXPECT_EQ(PaymentsIn(ledger), kPayments);
+  EXPECT_EQ(Do("ann: purchases").Size(), size_t(kPayments));
+  const size_t ledgerChars = ServerStore(account, kLedger).Dump().size();
+  RecordProperty("ledger_chars", std::to_string(ledgerChars));
+  EXPECT_LT(ledgerChars, kStoreCap / 4);
+  ExpectTheServerHoldsTheDevicesSave(account);
+
+  players->Restart("ann");
+  Do("ann: wait 8");
+  EXPECT_EQ(PaymentsIn(players->Stored("ann", kLedger)), kPayments);
+  ExpectTheServerHoldsTheDevicesSave(account);
+  EXPECT_EQ(Do("ann: problems"), Json{Json::Array{}});
+}
+
+TEST_P(Payments, FoldedPaymentsOfBothDevicesAreOnHerOwnSaveOnce) {
+  FoldedPaymentsOfBothOnTheKeptSave("local");
+}
+
+TEST_P(Payments, FoldedPaymentsOfBothDevicesAreOnTheOtherSaveOnce) {
+  FoldedPaymentsOfBothOnTheKeptSave("server");
+}
+
+// The operator mails the account 20 gems and 300 coins; Ann wins offline while Bob claims the gift.
+// A claim is no progress to choose over: Ann, back online, is not asked, and her save is granted
+// the gift once, as the server handed it out once.
+TEST_P(Payments, AGiftClaimedOnTheOtherDeviceIsOnTheKeptSaveOnce) {
+  const int64_t account = OneAccountOnTwoDevices();
+  std::vector<std::string> mail = {
+      "mail",
+      "--to",
+      std::to_string(account),
+      "--type",
+      "1",
+      "--title",
+      "Sorry for the wait",
+      "--text",
+      "A little something",
+      "--gift",
+      R"([{"type":15,"quantity":20},{"type":14,"quantity":300,"map_id":1}])"};
+  if (IsPostgres()) mail.insert(mail.end(), {"--database", Where()});
+  const std::string sent = players->Operator(mail);
+  ASSERT_THAT(sent, testing::StartsWith("Sent mail "));
+  Do("stop ann");
+  Do("start ann");
+  Do("ann: online off");
+  players->WinAndReturn("ann", 4);
+  Progress kept = OnDevice("ann");
+
+  players->Restart("bob");
+  const Progress before = OnDevice("bob");
+  if (players->Find("bob", "tray/btnMail").empty()) players->Tap("bob", "btnMenu");
+  Do("bob: wait 1");
+  players->TapUntil("bob", "tray/btnMail", "ItemMail(Clone)");
+  players->Tap("bob", "ItemMail(Clone)");
+  Do("bob: wait 1");
+  players->Tap("bob", "btnClaim");
+  ASSERT_TRUE(players->Eventually("bob", [&] { return OnDevice("bob").gems == before.gems + 20; }));
+  ASSERT_TRUE(players->Eventually("bob", [&] { return OnServer(account) == OnDevice("bob"); }));
+
+  Do("ann: online on");
+  Do("ann: wait 10");
+  EXPECT_FALSE(IsAsked("ann"));
+  BackToTheMap("ann");
+  kept.gems += 20;
+  kept.coins += 300;
+  EXPECT_EQ(OnDevice("ann"), kept);
+  EXPECT_TRUE(players->Eventually("ann", [&] { return OnServer(account) == kept; }));
+  for (const char* game : {"bob", "ann"}) {
+    SCOPED_TRACE(game);
+    players->Restart(game);
+    Do(fmt::format("{}: wait 8", game));
+    EXPECT_FALSE(IsAsked(game));
+    BackToTheMap(game);
+    EXPECT_EQ(OnDevice(game), kept);
+  }
+  ExpectNoProblems();
+}
+
+// A ledger that an older game let grow past the server's cap is refused: the game says so where she
+// sees it and writes it in its log, and her wins still reach the server without it.
+TEST_P(Payments, AStoreTheServerRefusesHoldsBackNoOther) {
+  Json::Object old;
+  for (int n = 0; n < 800; ++n) {
+    old.emplace_back(fmt::format("GPA.3372-4417-0821-{:05}", n),
+                     Json::Object{{"product", kGemPack}, {"at", 638000000000000000 + n}});
+  }
+  Do(fmt::format("ann: set {} {}", kLedger, Json{Json{std::move(old)}.Dump()}.Dump()));
+  const int64_t account = players->ReachMap("ann", 3);
+  ASSERT_GT(account, 0);
+  Do("ann: until txtNotice 20");
+  EXPECT_THAT(players->Text("ann", "txtNotice"), testing::HasSubstr("would not take part"));
+  ASSERT_TRUE(players->Eventually("ann", [&] { return OnServer(account).unlocked == 4; }));
+  BackToTheMap("ann");
+  WinNextLevel("ann", 4);
+  EXPECT_TRUE(players->Eventually("ann", [&] { return OnServer(account) == OnDevice("ann"); }));
+  EXPECT_EQ(ServerStore(account, kLedger), Json{Json::Object{}});
+  // What the server lacks is still hers alone, and is tried again at the next start.
+  EXPECT_EQ(players->Pref("ann", "SyncUnpushed"), 1);
+  const std::string log = Files::Read(File("drive.log")).value_or("");
+  EXPECT_THAT(log, testing::HasSubstr("refused the push of IAP_TRANSACTIONS: store_too_large"));
+}
+
+// One byte of the saved ledger changed, in the save alone or in its good copy too: the ledger is a
+// hole, filled from the good copy or the server's, and no pack is granted twice nor any fragment of
+// it pushed or kept.
+TEST_P(Payments, ADamagedLedgerIsRestoredWithNothingGrantedTwice) {
+  struct Damage {
+    const char* name;
+    std::function<void(std::string&)> change;
+  };
+  const Damage kDamages[] = {
+      {"its brace a hash", [](std::string& text) { text[0] = '#'; }},
+      {"a NUL", [](std::string& text) { text[text.size() / 2] = '\0'; }},
+      {"a quote", [](std::string& text) { text[1] = 'x'; }},
+      {"its closing brace", [](std::string& text) { text.back() = ','; }},
+  };
+  const int64_t account = players->ReachMap("ann", 3);
+  ASSERT_GT(account, 0);
+  for (int n = 0; n < 2; ++n) {
+    DeliverPacks(1);
+    BackToTheMap("ann");
+  }
+  const std::vector<std::string> ids = IdsIn(players->Stored("ann", kLedger));
+  ASSERT_EQ(ids.size(), 2u);
+  ASSERT_TRUE(players->Eventually(
+      "ann", [&] { return IdsIn(ServerStore(account, kLedger)) == ids && Unconfirmed() == 0; }));
+  const Progress paid = OnDevice("ann");
+
+  for (const bool both : {false, true}) {
+    for (const Damage& damage : kDamages) {
+      SCOPED_TRACE(fmt::format("{}, {}", damage.name, both ? "both copies" : "the save alone"));
+      Do("stop ann");
+      ChangeLedgerIn(File("save.db"), damage.change);
+      if (both) ChangeLedgerIn(File("save.good.db"), damage.change);
+      Do("start ann");
+      Do("ann: wait 10");
+      BackToTheMap("ann");
+      EXPECT_TRUE(players->Eventually(
+          "ann",
+          [&] {
+            return players->Pref("ann", "SyncUnpushed") == 0 &&
+                   players->Tell("ann", "get SyncUnread").IsNull();
+          },
+          std::chrono::seconds{30}));
+      EXPECT_EQ(IdsIn(players->Stored("ann", kLedger)), ids);
+      EXPECT_EQ(OnDevice("ann"), paid);
+      EXPECT_EQ(OnServer(account), paid);
+      EXPECT_EQ(IdsIn(ServerStore(account, kLedger)), ids);
+      EXPECT_EQ(Do("ann: purchases").Size(), 2u);
+    }
+  }
+  Do("stop ann");
+  EXPECT_EQ(IdsIn(Json::Parse(LedgerIn(File("save.good.db")))), ids);
+  EXPECT_EQ(IdsIn(Json::Parse(LedgerIn(File("save.db")))), ids);
+}
+
+void Flip(std::string& bytes, size_t at) { bytes.at(at) = char(~bytes.at(at)); }
+
+/// What a disk does to the save's files after a kill.
+struct Loss {
+  const char* name;
+  std::function<void()> change;
+};
+
+// Offline, a pack is granted and the store is told; the game is killed at once and the disk loses
+// the save, or damages its journal. What the restore falls back to holds the pack, so after going
+// online it is on the device and the server once, as the store charged it.
+TEST_P(Payments, APackTheStoreWasToldOfSurvivesTheLossOfTheSave) {
+  constexpr size_t kHeader = 32, kFrameHeader = 24;
+  const Loss kLosses[] = {
+      {"the save deleted", [this] { fs::remove(File("save.db")); }},
+      {"a byte of the journal's first frame",
+       [this] {
+         std::string journal = *Files::Read(File("save.db-wal"));
+         Flip(journal, kHeader + kFrameHeader + 100);
+         Files::Write(File("save.db-wal"), journal);
+       }},
+  };
+  const int64_t account = players->ReachMap("ann", 3);
+  ASSERT_GT(account, 0);
+  const int pack = Do(fmt::format("ann: store pack {}", kGemPack))["gems"].AsInt();
+  int charged = 0;
+  for (const Loss& loss : kLosses) {
+    SCOPED_TRACE(loss.name);
+    ASSERT_TRUE(players->Eventually("ann", [&] { return OnServer(account) == OnDevice("ann"); }));
+    const Progress before = OnDevice("ann");
+    Do("ann: online off");
+    Do(fmt::format("ann: store deliver {}", kGemPack));
+    ++charged;
+    ASSERT_TRUE(players->Eventually("ann", [&] { return Unconfirmed() == 0; }));
+    Do("kill ann");
+    loss.change();
+    Do("start ann");
+    Do("ann: online off");
+    Do("ann: wait 5");
+    Do("ann: online on");
+    Do("ann: wait 10");
+    BackToTheMap("ann");
+    Progress after = before;
+    after.gems += pack;
+    EXPECT_EQ(OnDevice("ann"), after);
+    EXPECT_TRUE(players->Eventually(
+        "ann", [&] { return OnServer(account) == after; }, std::chrono::seconds{30}));
+    EXPECT_EQ(PaymentsIn(ServerStore(account, kLedger)), charged);
+    EXPECT_EQ(PaymentsIn(players->Stored("ann", kLedger)), charged);
+    EXPECT_EQ(Do("ann: purchases").Size(), size_t(charged));
+  }
+}
+
+// Ann's endless hearts are running when Bob wins on and is killed; Ann, playing on, takes his save.
+// What her game writes on the save it took, its reload too, is hers to push: once her device says
+// that nothing is unpushed, the server holds her save as she does, member by member.
+TEST_P(Payments, OnceNothingIsUnpushedTheServerHoldsWhatTheDeviceDoes) {
+  const int64_t account = OneAccountOnTwoDevices();
+  // Bob was the last to push: her pack goes onto his save, which she takes.
+  Do("ann: store deliver com.brisklark.plumtoast.gem03");
+  Do("ann: wait 10");
+  BackToTheMap("ann");
+  ASSERT_TRUE(players->Eventually("ann", [&] { return OnServer(account) == OnDevice("ann"); }));
+  Do("stop bob");
+  Do("start bob");
+  Do("bob: wait 8");
+  BackToTheMap("bob");
+  WinNextLevel("bob", 4);
+  ASSERT_TRUE(players->Eventually("bob", [&] { return OnServer(account).unlocked == 5; }));
+  Do("kill bob");
+
+  players->Restart("ann");
+  Do("ann: wait 8");
+  BackToTheMap("ann");
+  EXPECT_EQ(OnDevice("ann").unlocked, 5);
+  WinNextLevel("ann", 5);
+  ASSERT_TRUE(players->Eventually(
+      "ann", [&] { return players->Pref("ann", "SyncUnpushed") == 0; }, std::chrono::seconds{30}));
+  Do("ann: wait 4");
+  ExpectTheServerHoldsTheDevicesSave(account);
+}
+
+// A member that changed on the save without the change log hearing of it, as one left by a run
+// whose mark was lost: the next push that the server takes finds it missing there, and the whole
+// save goes, so that "nothing unpushed" is true of the content.
+TEST_P(Payments, AChangeThatNoPushCarriedStillReachesTheServer) {
+  const int64_t account = players->ReachMap("ann", 3);
+  ASSERT_GT(account, 0);
+  ASSERT_TRUE(
+      players->Eventually("ann", [&] { return players->Pref("ann", "SyncUnpushed") == 0; }));
+  Do("stop ann");
+  Do("start ann");
+  Json currency = players->Stored("ann", "cr_i");
+  const int boosts = currency["boost1"].IntOr(0) + 7;
+  currency.Set("boost1", boosts);
+  Do(fmt::format("ann: set cr_i {}", Json{currency.Dump()}.Dump()));
+  Do("ann: wait 8");
+  BackToTheMap("ann");
+  WinNextLevel("ann", 4);
+  ASSERT_TRUE(players->Eventually("ann", [&] { return OnServer(account).unlocked == 5; }));
+  EXPECT_TRUE(players->Eventually(
+      "ann", [&] { return ServerStore(account, "cr_i")["boost1"].IntOr(0) == boosts; }));
+  ASSERT_TRUE(
+      players->Eventually("ann", [&] { return players->Pref("ann", "SyncUnpushed") == 0; }));
+  ExpectTheServerHoldsTheDevicesSave(account);
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, Payments, test::kBothDatabases);
+
+}  // namespace
+}  // namespace tools

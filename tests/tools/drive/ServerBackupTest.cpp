@@ -1,0 +1,175 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "engine/base/ChildProcess.h"
+#include "engine/storage/Json.h"
+#include "tests/support/drive/OneAccount.h"
+
+namespace tools {
+namespace {
+
+using engine::Json;
+namespace fs = std::filesystem;
+
+/// What Bob does on the account's save once the server went back to the backup.
+enum class Deed { kNothing, kBuys, kWins };
+
+/// Ann's wins, which the server had taken, outlive an operator restoring the server from a backup
+/// of before them, taken while Bob was the account's last device.
+class ServerBackup : public OneAccount {
+ protected:
+  bool ServerReaches(std::string_view game, int64_t account, int unlocked) {
+    return players->Eventually(
+        game, [&] { return OnServer(account).unlocked == unlocked; }, std::chrono::seconds{20});
+  }
+
+  fs::path Backup() const { return players->Folder() / "backup"; }
+  fs::path SqliteFile() const { return players->ServerFolder() / "mellowbrook.sqlite"; }
+
+  void Run(const std::string& program, const std::vector<std::string>& arguments) {
+    engine::ChildProcess run{program, arguments};
+    ASSERT_EQ(run.Wait(std::chrono::seconds{60}), 0) << program;
+  }
+
+  /// The server's database copied aside while the server is down, as a nightly backup is.
+  void TakeBackup() {
+    Do("server stop");
+    if (IsPostgres()) {
+      Run("pg_dump", {"--format=custom", "--file", Backup().string(), Where()});
+    } else {
+      fs::copy_file(SqliteFile(), Backup(), fs::copy_options::overwrite_existing);
+    }
+    Do("server start");
+  }
+
+  void RestoreBackup() {
+    Do("server stop");
+    if (IsPostgres()) {
+      Run("pg_restore",
+          {"--clean", "--if-exists", "--no-owner", "--dbname", Where(), Backup().string()});
+    } else {
+      fs::copy_file(Backup(), SqliteFile(), fs::copy_options::overwrite_existing);
+      fs::remove(SqliteFile().string() + "-wal");
+      fs::remove(SqliteFile().string() + "-shm");
+    }
+    Do("server start");
+  }
+
+  /// Ann wins levels 4 and 5 after the backup; the server goes back to it, Bob does `deed` on the
+  /// restored save, and Ann starts again. Her save as it was, with what Bob's deed brought.
+  Progress RestoredUnderAnn(int64_t account, Deed deed) {
+    EXPECT_TRUE(players->Eventually("bob", [&] { return OnServer(account) == OnDevice("bob"); }));
+    Do("stop bob");
+    TakeBackup();
+    const Progress before = OnServer(account);
+
+    Do("stop ann");
+    Do("start ann");
+    players->WinAndReturn("ann", 4);
+    EXPECT_TRUE(ServerReaches("ann", account, 5));
+    WinNextLevel("ann", 5);
+    EXPECT_TRUE(ServerReaches("ann", account, 6));
+    Progress hers = OnDevice("ann");
+    EXPECT_EQ(OnServer(account), hers);
+    Do("stop ann");
+
+    RestoreBackup();
+    EXPECT_EQ(OnServer(account), before);
+    if (deed == Deed::kBuys) {
+      Do("start bob");
+      players->ClearPopups("bob");
+      hers.gems += BuyGems("bob");
+    } else if (deed == Deed::kWins) {
+      Do("start bob");
+      players->WinAndReturn("bob", 4);
+      EXPECT_TRUE(ServerReaches("bob", account, 5));
+    }
+    if (deed != Deed::kNothing) {
+      EXPECT_TRUE(players->Eventually("bob", [&] { return OnServer(account) == OnDevice("bob"); }));
+      Do("stop bob");
+    }
+    Do("start ann");
+    Do("ann: wait 8");
+    return hers;
+  }
+
+  /// Ann's save is on the server and, after a restart unasked, on Bob's device too.
+  void BothHold(int64_t account, const Progress& kept) {
+    BackToTheMap("ann");
+    EXPECT_EQ(OnDevice("ann"), kept);
+    EXPECT_TRUE(players->Eventually("ann", [&] { return OnServer(account) == kept; }));
+    Do("start bob");
+    Do("bob: wait 8");
+    EXPECT_FALSE(IsAsked("bob"));
+    BackToTheMap("bob");
+    EXPECT_EQ(OnDevice("bob"), kept);
+    players->Restart("ann");
+    Do("ann: wait 8");
+    EXPECT_FALSE(IsAsked("ann"));
+    EXPECT_EQ(OnDevice("ann"), kept);
+    EXPECT_EQ(OnServer(account), kept);
+    ExpectNoProblems();
+  }
+};
+
+TEST_P(ServerBackup, WithNothingOfTheServersOwnSinceHerWinsArePushedAgainUnasked) {
+  const int64_t account = OneAccountOnTwoDevices();
+  const Progress hers = RestoredUnderAnn(account, Deed::kNothing);
+  EXPECT_FALSE(IsAsked("ann"));
+  BothHold(account, hers);
+}
+
+TEST_P(ServerBackup, APackBoughtOnTheRestoredSaveJoinsHerWinsUnasked) {
+  const int64_t account = OneAccountOnTwoDevices();
+  const Progress hers = RestoredUnderAnn(account, Deed::kBuys);
+  EXPECT_FALSE(IsAsked("ann"));
+  BothHold(account, hers);
+  const Json ledger = ServerStore(account, "IAP_TRANSACTIONS");
+  ASSERT_EQ(ledger.Size(), 1u);
+  EXPECT_EQ(ledger.AsObject().front().second["product"], Json{kGemPack});
+  EXPECT_EQ(Do("ann: purchases"), Json{Json::Array{}});
+}
+
+TEST_P(ServerBackup, AWinOnTheRestoredSaveOpensTheChoiceAndHerSideKeepsHerWins) {
+  const int64_t account = OneAccountOnTwoDevices();
+  const Progress hers = RestoredUnderAnn(account, Deed::kWins);
+  Do("ann: until ChooseDataController 30");
+  Do("ann: wait 1");
+  EXPECT_THAT(players->Text("ann", "localDataItemUI/Image/Image/txtLevel"),
+              testing::HasSubstr("6"));
+  EXPECT_THAT(players->Text("ann", "serverDataItemUI/Image/Image/txtLevel"),
+              testing::HasSubstr("5"));
+  Choose("ann", "local");
+  Do("ann: wait 8");
+  BothHold(account, hers);
+}
+
+// A payment is no progress, so it counts nothing on the clock; a server that took it and went
+// back shows by its store versions, and her save, pack and all, is pushed again.
+TEST_P(ServerBackup, APackThatTheServerTookBeforeGoingBackStaysOnEveryCopy) {
+  const int64_t account = OneAccountOnTwoDevices();
+  EXPECT_TRUE(players->Eventually("bob", [&] { return OnServer(account) == OnDevice("bob"); }));
+  TakeBackup();
+  players->Restart("ann");
+  Do("ann: wait 8");
+  ASSERT_GT(BuyGems("ann"), 0);
+  const Progress hers = OnDevice("ann");
+  EXPECT_TRUE(players->Eventually("ann", [&] { return OnServer(account) == hers; }));
+  Do("stop ann");
+  Do("stop bob");
+
+  RestoreBackup();
+  Do("start ann");
+  Do("ann: wait 8");
+  EXPECT_FALSE(IsAsked("ann"));
+  BothHold(account, hers);
+  EXPECT_EQ(ServerStore(account, "IAP_TRANSACTIONS").Size(), 1u);
+  EXPECT_EQ(Do("ann: purchases"), Json{Json::Array{Json{kGemPack}}});
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, ServerBackup, test::kBothDatabases);
+
+}  // namespace
+}  // namespace tools

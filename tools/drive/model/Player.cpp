@@ -103,7 +103,7 @@ bool Player::ReachMap(float seconds) {
     if (IsAsked()) return false;
     if (Send(fmt::format("reach LevelMap {}", seconds / 4))["ok"].AsBool()) return true;
     const std::string onward = Find("btnTaptocontinue");
-    if (!onward.empty()) Do("tap " + onward);
+    if (!onward.empty()) Tap(onward);
     Do("wait 2");
   }
   return false;
@@ -118,7 +118,7 @@ bool Player::WinNext() {
   Do("wait 1");
   if (!Send(fmt::format("tap Level{}", level))["ok"].AsBool()) return false;
   Do("wait 2");
-  if (const std::string play = Find("btnPlay"); !play.empty()) Do("tap " + play);
+  if (const std::string play = Find("btnPlay"); !play.empty()) Tap(play);
   if (!Send("until ButtonPause 20")["ok"].AsBool()) return false;
   const bool won = Do("cook")["won"].AsBool();
   if (won && Send("until btnTaptpContinue 30")["ok"].AsBool()) {
@@ -130,25 +130,30 @@ bool Player::WinNext() {
 }
 
 bool Player::LoseNext() {
+  if (!BeginNext()) return false;
+  Do("wait 5");  // Past the goal's banner.
+  // A lesson that the level begins with veils what it does not point at, the pause too.
+  Send("follow 20");
+  for (const char* step : {"ButtonPause", "btnQuit", "btnYes"}) {
+    if (!Send(fmt::format("until {} 5", step))["ok"].AsBool()) return false;
+    Do("wait 0.5");
+    if (!Tap(step)) return false;
+  }
+  Send("until LevelMap 20");
+  ReachMap();
+  return true;
+}
+
+bool Player::BeginNext() {
   if (!ReachMap()) return false;
   if (Find("btnPlay").empty()) {
     const int level = HoldingsOf(Stored("cr_i"), Stored("world1_i"), {}).unlocked;
     Do("drag 640 420 640 220");
     Do("wait 1");
-    if (!Send(fmt::format("tap Level{}", std::max(1, level)))["ok"].AsBool()) return false;
+    if (!Tap(fmt::format("Level{}", std::max(1, level)))) return false;
     Do("wait 2");
   }
-  if (!Send("tap btnPlay")["ok"].AsBool() || !Send("until ButtonPause 20")["ok"].AsBool())
-    return false;
-  Do("wait 5");  // Past the goal's banner.
-  for (const char* step : {"ButtonPause", "btnQuit", "btnYes"}) {
-    if (!Send(fmt::format("until {} 5", step))["ok"].AsBool()) return false;
-    Do("wait 0.5");
-    Do(fmt::format("tap {}", step));
-  }
-  Send("until LevelMap 20");
-  ReachMap();
-  return true;
+  return Tap("btnPlay") && Send("until ButtonPause 20")["ok"].AsBool();
 }
 
 void Player::ClaimMail() {
@@ -162,10 +167,10 @@ void Player::ClaimMail() {
   for (int tries = 0; tries < 3; ++tries) {
     const std::string close = Find("btnClose");
     if (close.empty()) break;
-    Do("tap " + close);
+    Tap(close);
     Do("wait 1");
   }
-  if (!Find("btnMenu").empty() && Count("MenuTray") > 0) Do("tap btnMenu");
+  if (!Find("btnMenu").empty() && Count("MenuTray") > 0) Tap("btnMenu");
   ReachMap();
 }
 
@@ -180,9 +185,9 @@ bool Player::BuyInShop(std::string_view answer) {
   const std::string pack = Find("gemPack1/btnBuy");
   const bool bought = !pack.empty() && Send("tap " + pack)["ok"].AsBool();
   Do("wait 3");
-  if (const std::string onward = Find("btnTaptocontinue"); !onward.empty()) Do("tap " + onward);
+  if (const std::string onward = Find("btnTaptocontinue"); !onward.empty()) Tap(onward);
   Do("wait 2");
-  if (const std::string close = Find("btnClose", "Shop"); !close.empty()) Do("tap " + close);
+  if (const std::string close = Find("btnClose", "Shop"); !close.empty()) Tap(close);
   Do("wait 2");
   ReachMap();
   return bought;
@@ -193,7 +198,7 @@ bool Player::OpenSocialLogin() {
   for (const char* step : {"btnMenu", "btnSetting", "btnLike", "btnLogin"}) {
     if (!Send(fmt::format("until {} 10", step))["ok"].AsBool()) return false;
     Do("wait 1");
-    Do(fmt::format("tap {}", step));
+    if (!Tap(step)) return false;
   }
   if (!Send("until AccountChooser 10")["ok"].AsBool()) return false;
   Do("wait 1");
@@ -203,11 +208,11 @@ bool Player::OpenSocialLogin() {
 bool Player::CreateNetworkAccount(std::string_view fullName) {
   if (!OpenSocialLogin()) return false;
   Do(fmt::format("type {}", fullName));
-  Do("tap btnCreate");
+  Tap("btnCreate");
   Do("wait 7");
   // The settings, through which she logged in, stay open over the map until she closes them.
   if (const std::string close = Find("btnClose", "Setting"); !close.empty()) {
-    Do("tap " + close);
+    Tap(close);
     Do("wait 1");
   }
   return true;
@@ -215,15 +220,15 @@ bool Player::CreateNetworkAccount(std::string_view fullName) {
 
 bool Player::JoinWithCode(std::string_view code) {
   if (!OpenSocialLogin()) return false;
-  Do("tap codeEntry");
+  if (!Tap("codeEntry")) return false;
   Do(fmt::format("type {}", code));
   // The server tells the devices apart by the second of their last sync, so the device joins in
   // a later second than the other one last pushed, as a player's would.
   std::this_thread::sleep_for(std::chrono::milliseconds{1100});
-  Do("tap btnUseCode");
+  Tap("btnUseCode");
   Send("until ChooseDataController 20");
   if (const std::string close = Find("btnClose", "Setting"); !close.empty() && !IsAsked()) {
-    Do("tap " + close);
+    Tap(close);
     Do("wait 1");
   }
   return true;
@@ -232,7 +237,7 @@ bool Player::JoinWithCode(std::string_view code) {
 bool Player::Choose(std::string_view side) {
   const std::string button = Find("btnChoose", fmt::format("{}DataItemUI", side));
   if (button.empty()) return false;
-  Do("tap " + button);
+  Tap(button);
   Do("wait 8");
   ReachMap();
   return true;
@@ -265,6 +270,8 @@ std::optional<int64_t> Player::EndlessHeartSeconds() {
   return left.find(':') != std::string::npos ? numbers[0] * kMinute + numbers[1]
                                              : numbers[0] * kDay + numbers[1] * kHour;
 }
+
+bool Player::Tap(std::string_view what) { return Send(fmt::format("tap {}", what))["ok"].AsBool(); }
 
 int64_t Player::Pref(std::string_view key) {
   const Json value = Do(fmt::format("get {}", key));

@@ -40,6 +40,9 @@ class Player {
   /// The whole answer, `{"ok":…}`.
   engine::Json Send(std::string_view command) { return game.Send(command); }
 
+  /// Taps it as a finger would; false if the drive refuses, such as for a node that something
+  /// covers, as a lesson's veil covers the map.
+  bool Tap(std::string_view what);
   /// The first tappable path that ends so, among those that hold `within`; empty if none.
   std::string Find(std::string_view end, std::string_view within = "");
   /// How many shown nodes end so or carry a component of that name.
@@ -55,6 +58,8 @@ class Player {
   bool WinNext();
   /// Starts the next level and quits it, which costs a heart.
   bool LoseNext();
+  /// Starts the next level and leaves it playing; false if it did not start.
+  bool BeginNext();
   /// Opens the mailbox and claims the first gift there.
   void ClaimMail();
   /// Buys the first gem pack in the shop by taps, the store answering `answer`.

@@ -148,6 +148,8 @@ class Playing {
   /// on one device has its start in that device's time.
   double clockGap = 0;
   std::vector<Holdings> checked;  ///< What Ann, Bob and the server held when checked.
+  /// The gifts that the server handed out before a restore took it back to before them.
+  std::set<std::pair<int64_t, std::string>> handedOut;
   std::vector<std::string>& broken;
 };
 
@@ -185,6 +187,9 @@ void Playing::Apply(const Step& step) {
       break;
     case Act::Lose:
       tally["losses"] += Running(d).LoseNext();
+      break;
+    case Act::Begin:
+      tally["levels left playing"] += Running(d).BeginNext();
       break;
     case Act::Buy: {
       Player& player = Running(d);
@@ -266,6 +271,8 @@ void Playing::Apply(const Step& step) {
       account.BackUpServer();
       break;
     case Act::ServerRestore:
+      // A gift handed out before the restore is hers, though the server no longer knows it.
+      for (const auto& gift : account.ClaimedGifts()) handedOut.insert(gift);
       account.RestoreServer();
       restored = true;
       break;
@@ -392,7 +399,7 @@ void Playing::CheckRestarted(int side) {
 
 // The bar is read a few seconds after the model's clock, and past a day it shows whole hours.
 void Playing::CheckEndlessHearts(const int heartMinutes[2]) {
-  constexpr int64_t kSlack = 120, kHour = 3600, kDay = 86400;
+  constexpr int64_t kSlack = 120, kHour = 3600, kDay = 86400, kDailyGiftSeconds = 5 * 60;
   const int64_t due = int64_t{heartMinutes[0] + heartMinutes[1]} * 60;
   if (due == 0) return;
   double elapsed = 0;
@@ -402,7 +409,9 @@ void Playing::CheckEndlessHearts(const int heartMinutes[2]) {
   }
   // A clock moved forward is time gone by, as far as the device can tell.
   const int64_t least = due - static_cast<int64_t>(elapsed + movedForward + clockGap) - kSlack;
-  const int64_t most = due + kSlack + static_cast<int64_t>(clockGap);
+  // The daily gift adds a few minutes of its own, once a day that the clocks reached.
+  const int64_t days = 1 + static_cast<int64_t>((elapsed + movedForward) / kDay);
+  const int64_t most = due + kSlack + static_cast<int64_t>(clockGap) + days * kDailyGiftSeconds;
   for (int device = 0; device < 2; ++device) {
     Player& player = account.Device(device);
     player.ReachMap(20);
@@ -421,7 +430,8 @@ void Playing::CheckEndlessHearts(const int heartMinutes[2]) {
 void Playing::Check() {
   const auto charged = account.Charged();
   tally["payments"] = static_cast<int>(charged.size());
-  tally["mail gifts"] = static_cast<int>(account.ClaimedGifts().size());
+  for (const auto& gift : account.ClaimedGifts()) handedOut.insert(gift);
+  tally["mail gifts"] = static_cast<int>(handedOut.size());
   std::map<std::string, Json> packs;
   Player& ann = account.Device(0);
   int gems = start.gems, coins = start.coins;
@@ -436,7 +446,7 @@ void Playing::Check() {
     coins += pack["coins"].IntOr(0);
     for (const auto& [boost, count] : pack["boosts"].AsObject()) boosts[boost] += count.AsInt();
   }
-  for (const auto& [mail, gift] : account.ClaimedGifts()) {
+  for (const auto& [mail, gift] : handedOut) {
     const auto amounts = GiftOf(gift);
     gems += amounts.contains(kGemsGift) ? amounts.at(kGemsGift) : 0;
     coins += amounts.contains(kCoinsGift) ? amounts.at(kCoinsGift) : 0;
@@ -454,8 +464,7 @@ void Playing::Check() {
   std::map<std::string, int> due;
   for (const auto& [id, product, buyer] : charged) ++due[product];
   std::set<std::string> claims;
-  for (const auto& [mail, gift] : account.ClaimedGifts())
-    claims.insert(fmt::format("mail-{}", mail));
+  for (const auto& [mail, gift] : handedOut) claims.insert(fmt::format("mail-{}", mail));
   for (const auto& [copy, held] : copies) {
     for (const auto& [product, count] : due) {
       const int holds = held.products.contains(product) ? held.products.at(product) : 0;

@@ -27,6 +27,7 @@ struct Kind {
 constexpr Kind kKinds[] = {
     {Act::Win, "win", 14},
     {Act::Lose, "lose", 3},
+    {Act::Begin, "begin", 2},
     {Act::Buy, "buy", 14},
     {Act::BuyInShop, "shop", 4},
     {Act::Mail, "mail", 3, 1, 60},

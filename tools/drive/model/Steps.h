@@ -12,6 +12,7 @@ struct Step {
   enum class Act {
     Win,        ///< Plays the next level from the map and wins it.
     Lose,       ///< Starts the next level and quits it.
+    Begin,      ///< Starts the next level and leaves it playing, as a phone put down.
     Buy,        ///< A payment that the store delivers unasked: `product`.
     BuyInShop,  ///< The first gem pack, by taps in the shop.
     Mail,       ///< The server mails every player a gift of `amount` gems and coins.

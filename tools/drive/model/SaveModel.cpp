@@ -419,7 +419,8 @@ void Playing::CheckEndlessHearts(const int heartMinutes[2]) {
     // Past a day the bar shows whole hours, cut down.
     if (shown >= least - (shown >= kDay ? kHour : 0) && shown <= most) continue;
     // The fault that the minutes live on the buying device alone takes exactly the other's.
-    const bool othersOnly = shown < least && shown <= int64_t{heartMinutes[device]} * 60 + kSlack;
+    const bool othersOnly = shown < least && shown <= int64_t{heartMinutes[device]} * 60 + kSlack +
+                                                          days * kDailyGiftSeconds;
     Break("endless hearts still due",
           fmt::format("{} shows {} s of endless hearts, {} to {} due{}", kDeviceNames[device],
                       shown, std::max<int64_t>(least, 0), most,
@@ -618,19 +619,6 @@ std::string SaveModel::KnownAs(std::string_view failure, const Sequence& steps) 
     std::vector<std::string_view> words = {};  ///< That the failure's text holds, all of them.
   };
   static const Rule kRules[] = {
-      // A pack granted, then the save, or one member of it, fell back to a good copy that was
-      // written before the payment.
-      {"pack-lost-on-fallback",
-       {kPacks[0], kPacks[1]},
-       [](const Sequence& s) {
-         return Has(s, Act::Damage,
-                    {Step::SaveFile, Step::BothFiles, Step::JournalHeader, Step::JournalMiddle,
-                     Step::JournalTail, Step::Member});
-       }},
-      {"damaged-ledger-read-as-ids",
-       {"nothing pushed that did not read", kPacks[0], kPacks[1],
-        "the devices and the server agree", "a restart of each agrees"},
-       [](const Sequence& s) { return Has(s, Act::Damage, {Step::Ledger}); }},
       // What the server had accepted, wins and payments both, is taken back by the restore.
       {"restored-server-drops-what-it-accepted",
        {"every acknowledged win is kept", kPacks[0], kPacks[1], "the devices and the server agree",
@@ -655,11 +643,6 @@ std::string SaveModel::KnownAs(std::string_view failure, const Sequence& steps) 
          return std::ranges::any_of(
              s, [](const Step& step) { return step.act == Act::Clock && step.amount < 0; });
        }},
-      // The start of a paid period written on the device and never pushed.
-      {"hearts-start-not-pushed",
-       {"the devices and the server agree"},
-       [](const Sequence&) { return true; },
-       {"cr_s differs", "time_heart_infinity1"}},
   };
   for (const Rule& rule : kRules) {
     if (options.known.contains(std::string{rule.name}) &&

@@ -265,8 +265,12 @@ Json Abuse(Driver& driver, const Arguments& a) {
 Json PackOf(std::string_view storeId) {
   const auto pack = game::StorePacks::ForProduct(storeId);
   if (!pack) throw BadValue{storeId, "a product"};
-  return Json::Object{
-      {"coins", pack->coins}, {"gems", pack->gems}, {"heartMinutes", pack->heartMinutes}};
+  Json boosts = Json::Object{};
+  for (const int number : pack->boosts) boosts.Set(fmt::format("boost{}", number), pack->eachBoost);
+  return Json::Object{{"coins", pack->coins},
+                      {"gems", pack->gems},
+                      {"heartMinutes", pack->heartMinutes},
+                      {"boosts", boosts}};
 }
 
 /// `store deliver ID` is a payment that nobody tapped for, as one approved on another device.
@@ -324,6 +328,7 @@ constexpr Verb kVerbs[] = {
     {"language NAME", kSilent<[](Driver& d, const Arguments& a) { d.ChooseLanguage(a.From(0)); }>},
     {"get KEY", GetPreference},
     {"set KEY JSON", kSilent<SetPreference>},
+    {"clock", [](Driver&, const Arguments&) { return Json{WallClock::Now().ToString()}; }},
     {"skip SECONDS", kSilent<[](Driver&, const Arguments& a) { WallClock::Advance(a.At<float>(0)); }>},
     {"background", kSilent<[](Driver& d, const Arguments&) { d.SetBackground(true); }>},
     {"foreground", kSilent<[](Driver& d, const Arguments&) { d.SetBackground(false); }>},

@@ -1,8 +1,11 @@
 #include <CLI/CLI.hpp>
+#include <fstream>
 #include <iostream>
 
+#include "engine/base/Log.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Protocol.h"
+#include "tools/drive/model/SaveModel.h"
 #include "tools/drive/online/Together.h"
 
 int main(int argc, char** argv) {
@@ -35,9 +38,38 @@ int main(int argc, char** argv) {
       ->type_name("NAME,NAME");
   commandLine.add_option("--database", database,
                          "With --games, the server's PostgreSQL address in place of SQLite");
+  int sequences = 0;
+  commandLine.add_option("--model", sequences,
+                         "Play this many random sequences of the save model, from --seed on, "
+                         "over two games and a server that it starts (docs/abuse.md)");
+  std::vector<std::string> known;
+  commandLine.add_option("--known", known, "With --model, the known faults that fail nothing")
+      ->delimiter(',');
+  std::string steps;
+  commandLine.add_option("--steps", steps,
+                         "With --model, a file of steps, one a line, played in place of a seed's");
+  int shrink = 24;
+  commandLine
+      .add_option("--shrink", shrink, "With --model, the most replays that shrink a failure")
+      ->capture_default_str();
   CLI11_PARSE(commandLine, argc, argv);
 
   try {
+    if (sequences > 0) {
+      tools::SaveModel::Options model{.data = options.launch.dataFolder,
+                                      .database = database,
+                                      .firstSeed = options.seed,
+                                      .sequences = sequences,
+                                      .known = {known.begin(), known.end()},
+                                      .shrinkReplays = shrink};
+      if (!steps.empty()) {
+        std::ifstream file{steps};
+        for (std::string line; std::getline(file, line);) {
+          if (!engine::Trim(line).empty()) model.steps.push_back(line);
+        }
+      }
+      return tools::SaveModel{model}.Run(std::cout) ? 0 : 1;
+    }
     if (!games.empty()) {
       std::vector<std::string> passed{
           "--seed", std::to_string(options.seed), "--now", options.now, "--size", size};
@@ -54,6 +86,9 @@ int main(int argc, char** argv) {
       return 0;
     }
     options.size = tools::ParseWindowSize(size);
+    // As the game keeps it, so that a folder kept after a failure tells what the game did.
+    if (!options.launch.dataFolder.empty())
+      engine::Log::SetFile(options.launch.dataFolder / "log.txt");
     tools::Driver driver{options};
     for (std::string line; std::getline(std::cin, line);) {
       if (!engine::Trim(line).empty()) std::cout << tools::Answer(driver, line).Dump() << std::endl;

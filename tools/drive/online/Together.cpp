@@ -78,6 +78,10 @@ void GameProcess::Kill() {
   process.reset();
 }
 
+bool GameProcess::Post(std::string_view command) {
+  return IsRunning() && process->Write(std::string{command} + "\n");
+}
+
 Json GameProcess::Send(std::string_view command) {
   const auto failure = [&](std::string_view why) {
     return Json::Object{{"ok", false}, {"error", fmt::format("{} {}", options.name, why)}};

@@ -66,10 +66,17 @@ class GameProcess {
 
   /// The drive's answer, `{"ok":…}`, or an error when the game is not running or ends.
   engine::Json Send(std::string_view command);
+  /// Tells it a command without waiting for the answer, so that it can be killed while it works
+  /// on it. False if it no longer reads.
+  bool Post(std::string_view command);
   /// The answer's value; throws with its error.
   engine::Json Do(std::string_view command);
 
   const Options& Settings() const { return options; }
+  /// For the next start, such as another "--now" after a restart that the clock went on through.
+  void SetArguments(std::vector<std::string> arguments) {
+    options.arguments = std::move(arguments);
+  }
 
  private:
   Options options;

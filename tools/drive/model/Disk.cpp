@@ -1,0 +1,142 @@
+#include "tools/drive/model/Disk.h"
+
+#include <sqlite3.h>
+
+#include <string>
+
+#include "engine/storage/Files.h"
+
+namespace tools {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// SQLite's journal: a header, then frames of a header and a page each.
+constexpr size_t kJournalHeader = 32, kFrameHeader = 24;
+
+/// The members that a damage of "one member" picks among: what a purchase, a win and a claim
+/// write, and what the sync keeps of its own.
+constexpr const char* kMembers[] = {"cr_i",       "world1_i",         "cr_s", "lvlstg_world1_i",
+                                    "MailClaims", "SyncStoreVersions"};
+
+/// What a byte of a member's text becomes: the damages that a disk or a torn write leave.
+constexpr char kDamages[] = {'#', '\0', '"', '}'};
+
+void FlipByte(const fs::path& file, size_t at) {
+  auto bytes = engine::Files::Read(file);
+  if (!bytes || bytes->empty()) return;
+  (*bytes)[at % bytes->size()] ^= 0x5a;
+  engine::Files::Write(file, *bytes);
+}
+
+size_t PageSizeOf(const std::string& journal) {
+  if (journal.size() < kJournalHeader) return 0;
+  const auto byte = [&](size_t at) {
+    return static_cast<size_t>(static_cast<unsigned char>(journal[at]));
+  };
+  return byte(8) << 24 | byte(9) << 16 | byte(10) << 8 | byte(11);
+}
+
+void DamageJournal(const fs::path& journal, Step::Hit hit, uint64_t salt) {
+  auto bytes = engine::Files::Read(journal);
+  if (!bytes || bytes->size() <= kJournalHeader) return;
+  const size_t page = PageSizeOf(*bytes);
+  const size_t frame = kFrameHeader + page;
+  const size_t frames = page ? (bytes->size() - kJournalHeader) / frame : 0;
+  switch (hit) {
+    case Step::JournalHeader:
+      FlipByte(journal, salt % kJournalHeader);
+      return;
+    case Step::JournalMiddle:
+      if (frames == 0) return;
+      FlipByte(journal, kJournalHeader + (salt % frames) * frame + kFrameHeader + salt % page);
+      return;
+    case Step::JournalTail:
+      if (frames == 0) return;
+      bytes->resize(bytes->size() - 1 - salt % (frame - 1));
+      engine::Files::Write(journal, *bytes);
+      return;
+    default:
+      return;
+  }
+}
+
+/// Changes one byte of a member's text, or deletes the member, in the save's own file.
+void DamageMember(const fs::path& save, const std::string& key, uint64_t salt, bool mayDelete) {
+  if (!fs::exists(save)) return;
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(save.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    sqlite3_close(db);
+    return;
+  }
+  sqlite3_busy_timeout(db, 5000);
+  sqlite3_stmt* read = nullptr;
+  std::string text;
+  bool found = false;
+  if (sqlite3_prepare_v2(db, "SELECT CAST(value AS BLOB) FROM prefs WHERE key = ?", -1, &read,
+                         nullptr) == SQLITE_OK) {
+    sqlite3_bind_text(read, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    if (sqlite3_step(read) == SQLITE_ROW) {
+      found = true;
+      const auto* blob = static_cast<const char*>(sqlite3_column_blob(read, 0));
+      text.assign(blob ? blob : "", static_cast<size_t>(sqlite3_column_bytes(read, 0)));
+    }
+  }
+  sqlite3_finalize(read);
+  if (found) {
+    sqlite3_stmt* write = nullptr;
+    if (mayDelete && salt % 3 == 0) {
+      sqlite3_prepare_v2(db, "DELETE FROM prefs WHERE key = ?", -1, &write, nullptr);
+      sqlite3_bind_text(write, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    } else {
+      if (text.empty()) text = "{";
+      const char damage = kDamages[(salt / 3) % std::size(kDamages)];
+      // The closing brace is the one that goes when a write is torn.
+      const size_t at = damage == '}' ? text.size() - 1 : (salt / 12) % text.size();
+      text[at] = damage == '}' ? ' ' : damage;
+      sqlite3_prepare_v2(db, "UPDATE prefs SET value = ? WHERE key = ?", -1, &write, nullptr);
+      sqlite3_bind_text(write, 1, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+      sqlite3_bind_text(write, 2, key.c_str(), -1, SQLITE_TRANSIENT);
+    }
+    sqlite3_step(write);
+    sqlite3_finalize(write);
+  }
+  sqlite3_close(db);
+}
+
+}  // namespace
+
+void Damage(const fs::path& saveFolder, Step::Hit hit, uint64_t salt) {
+  const fs::path save = saveFolder / "save.db", good = saveFolder / "save.good.db";
+  const fs::path journal = saveFolder / "save.db-wal";
+  switch (hit) {
+    case Step::SaveFile:
+      fs::remove(save);
+      return;
+    case Step::GoodCopy:
+      fs::remove(good);
+      return;
+    case Step::BothFiles:
+      for (const fs::path& file : {save, good, journal, saveFolder / "save.db-shm"})
+        fs::remove(file);
+      return;
+    case Step::JournalHeader:
+    case Step::JournalMiddle:
+    case Step::JournalTail:
+      DamageJournal(journal, hit, salt);
+      return;
+    case Step::Member:
+      DamageMember(save, kMembers[salt % std::size(kMembers)], salt / std::size(kMembers), false);
+      return;
+    case Step::Ledger:
+      DamageMember(save, "IAP_TRANSACTIONS", salt, false);
+      return;
+    case Step::Acknowledged:
+      DamageMember(save, "SyncAcknowledged", salt, true);
+      return;
+    case Step::kHits:
+      return;
+  }
+}
+
+}  // namespace tools

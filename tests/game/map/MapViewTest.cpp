@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <map>
+
 #include "engine/input/Input.h"
 #include "engine/input/PointerTarget.h"
 #include "engine/scene/Scenes.h"
@@ -226,6 +228,25 @@ struct MapAtRest {
       if (gate->GetNode().takesInput)
         gates.emplace_back(gate->GetNode().name, placed(gate->GetNode()));
     }
+    for (const tools::Shown& shown : game.Tree()) {
+      if (const std::optional<std::string> owner = OwnerOnTheMap(*shown.node)) {
+        auto [at, isNew] = drawn.try_emplace(*owner, shown.rect);
+        if (!isNew) at->second = at->second.Union(shown.rect);
+      }
+    }
+  }
+
+  /// The level, gate or site's plate that a shown part of the map belongs to, as a player sees
+  /// it: a level's disc, stars, marks, gift and pin, but not the ripple under it on the ground; a
+  /// gate's posts, doors, lock and count of keys; a name plate.
+  static std::optional<std::string> OwnerOnTheMap(const Node& part) {
+    if (!part.IsInside(ObjectMap::Instance->GetNode())) return std::nullopt;
+    if (part.name == "plate" && part.Parent()->Get<MapSite>()) return part.Parent()->name;
+    if (const auto* gate = part.GetInParents<Infokey>()) return gate->GetNode().name;
+    const auto* level = part.GetInParents<DragSelectLevel>();
+    const bool isRipple = part.Parent() && part.Parent()->name == "current";
+    if (!level || isRipple || part.LocalRect().IsEmpty()) return std::nullopt;
+    return level->GetNode().name;
   }
 
   const Rect& Level(int level) const { return levels.at(level - 1); }
@@ -273,6 +294,26 @@ struct MapAtRest {
       cut.push_back(fmt::format("{} at {},{} {},{}", site, at.min.x, at.min.y, at.max.x, at.max.y));
     }
     return cut;
+  }
+
+  /// The sites whose name plate, at rest in view, lies on a level, a gate or its count of keys,
+  /// or another name, even in part.
+  std::vector<std::string> NamesOverTheMap() const {
+    std::vector<std::string> over;
+    for (size_t each = 0; each < names.size(); ++each) {
+      const std::string& site = names[each].first;
+      const auto shown = drawn.find(site);
+      if (shown == drawn.end() || !shown->second.Overlaps(view)) continue;
+      const Vec2 moved = names[each].second.min - homes[each].second.min;
+      for (const auto& [other, at] : drawn) {
+        if (other == site || !at.Overlaps(shown->second)) continue;
+        const Rect& rect = shown->second;
+        over.push_back(fmt::format("{} at {},{} {},{}, moved {},{}, on {} at {},{} {},{}", site,
+                                   rect.min.x, rect.min.y, rect.max.x, rect.max.y, moved.x, moved.y,
+                                   other, at.min.x, at.min.y, at.max.x, at.max.y));
+      }
+    }
+    return over;
   }
 
   /// What a player looks for at rest and must not find under a button, even in part: each level
@@ -335,6 +376,7 @@ struct MapAtRest {
   std::vector<std::pair<std::string, Rect>> names;  ///< Each site's name plate, as shown.
   std::vector<std::pair<std::string, Rect>> homes;  ///< And where it stands over its building.
   std::vector<std::pair<std::string, Rect>> gates;  ///< Each shut gate, its count of keys on it.
+  std::map<std::string, Rect> drawn;  ///< What shows of each level, gate and plate, by name.
   float pixelsPerStep = 1;
   float left = 0;   ///< How far the map could still scroll to the left, in its scroll's steps.
   float right = 0;  ///< And to the right.
@@ -406,6 +448,7 @@ TEST_P(MapOpenedOn,
     EXPECT_THAT(rest.Hidden(near), testing::IsEmpty()) << "under " << rest.hub.size() << " buttons";
     EXPECT_THAT(rest.AheadUnderTheHub(level), testing::IsEmpty());
     EXPECT_THAT(rest.NamesPartlyInView(), testing::IsEmpty());
+    EXPECT_THAT(rest.NamesOverTheMap(), testing::IsEmpty());
     std::vector<int> covered;
     for (int each = 1; each <= std::ssize(rest.levels); ++each) {
       if (rest.IsWhole(rest.Level(each)) && rest.IsCovered(rest.Level(each)))
@@ -462,6 +505,7 @@ TEST_P(MapBackFrom, EveryLevelJustPlayedWithTheThreeAheadClearOfTheHub) {
     EXPECT_THAT(rest.Hidden(wayOn), testing::IsEmpty());
     EXPECT_THAT(rest.AheadUnderTheHub(played + 1), testing::IsEmpty());
     EXPECT_THAT(rest.NamesPartlyInView(), testing::IsEmpty());
+    EXPECT_THAT(rest.NamesOverTheMap(), testing::IsEmpty());
     std::vector<int> beside = WithNeighbours(world, played);
     beside.push_back(played + 2);
     const std::vector<std::string> names = rest.CutNames();
@@ -577,6 +621,7 @@ TEST(MapView, AfterAWinTheMapRestsOnTheNextLevelWithItAndThoseBesideItClear) {
       EXPECT_THAT(rest.Hidden(near), testing::IsEmpty());
       EXPECT_THAT(rest.AheadUnderTheHub(next), testing::IsEmpty());
       EXPECT_THAT(rest.NamesPartlyInView(), testing::IsEmpty());
+      EXPECT_THAT(rest.NamesOverTheMap(), testing::IsEmpty());
       const std::vector<std::string> names = rest.CutNames();
       const std::vector<int> beside = WithNeighbours(stage.world, next);
       EXPECT_LE(std::ssize(names),

@@ -62,7 +62,7 @@ std::optional<Rect> MapSite::NamePlateAtRest() const {
 
 std::vector<Rect> MapSite::Marks() const {
   std::vector<Rect> marks;
-  for (const Node* mark : {&*padlock, &*gift, &*btnDownload}) {
+  for (const Node* mark : {&*padlock, &*giftBox, &*btnDownload}) {
     if (mark->IsActive()) marks.push_back(ShownBounds(*mark));
   }
   return marks;

@@ -49,7 +49,8 @@ class MapSite final : public Component {
   Rect NamePlateAtHome() const;
   /// Where the plaque goes while the map rests, in world space, or nothing while it is faded.
   std::optional<Rect> NamePlateAtRest() const;
-  /// What shows over its building besides its name: its lock, its gift, its download button.
+  /// What shows over its building besides its name, in world space: its lock, its gift, its
+  /// download button.
   std::vector<Rect> Marks() const;
 
  private:
@@ -73,6 +74,7 @@ class MapSite final : public Component {
   Bound<Node> padlock{this, "padlock"};
   Bound<Node> downloadHand{this, "downloadHand"};
   Bound<Node> gift{this, "gift"};
+  Bound<Node> giftBox{this, "giftBox"};  ///< Its glow is soft: a name may lie over that.
   Bound<Node> btnDownload{this, "btnDownload"};
   Handler onClick{this, "Click", &MapSite::Click};
   Handler onDownload{this, "Download", &MapSite::Download};

@@ -290,10 +290,23 @@ struct MapAtRest {
   std::vector<std::string> NamesPartlyInView() const {
     std::vector<std::string> cut;
     for (const auto& [site, at] : names) {
-      if (!at.Overlaps(view) || IsWhole(at)) continue;
+      if (!drawn.contains(site) || !at.Overlaps(view) || IsWhole(at)) continue;
       cut.push_back(fmt::format("{} at {},{} {},{}", site, at.min.x, at.min.y, at.max.x, at.max.y));
     }
     return cut;
+  }
+
+  /// The sites whose name has faded at rest, finding no clear room beside its building, though a
+  /// tenth of it or more would show over the building: more than a sliver that reads as nothing.
+  std::vector<std::string> NamesFaded() const {
+    std::vector<std::string> faded;
+    for (const auto& [site, at] : homes) {
+      const Rect shows = at.Intersection(view);
+      if (drawn.contains(site) || shows.IsEmpty() || shows.Size().x < at.Size().x / 10) continue;
+      faded.push_back(
+          fmt::format("{} at {},{} {},{}", site, at.min.x, at.min.y, at.max.x, at.max.y));
+    }
+    return faded;
   }
 
   /// The sites whose name plate, at rest in view, lies on a level, a gate or its count of keys,
@@ -449,6 +462,7 @@ TEST_P(MapOpenedOn,
     EXPECT_THAT(rest.AheadUnderTheHub(level), testing::IsEmpty());
     EXPECT_THAT(rest.NamesPartlyInView(), testing::IsEmpty());
     EXPECT_THAT(rest.NamesOverTheMap(), testing::IsEmpty());
+    EXPECT_THAT(rest.NamesFaded(), testing::IsEmpty());
     std::vector<int> covered;
     for (int each = 1; each <= std::ssize(rest.levels); ++each) {
       if (rest.IsWhole(rest.Level(each)) && rest.IsCovered(rest.Level(each)))
@@ -506,6 +520,7 @@ TEST_P(MapBackFrom, EveryLevelJustPlayedWithTheThreeAheadClearOfTheHub) {
     EXPECT_THAT(rest.AheadUnderTheHub(played + 1), testing::IsEmpty());
     EXPECT_THAT(rest.NamesPartlyInView(), testing::IsEmpty());
     EXPECT_THAT(rest.NamesOverTheMap(), testing::IsEmpty());
+    EXPECT_THAT(rest.NamesFaded(), testing::IsEmpty());
     std::vector<int> beside = WithNeighbours(world, played);
     beside.push_back(played + 2);
     const std::vector<std::string> names = rest.CutNames();
@@ -622,6 +637,7 @@ TEST(MapView, AfterAWinTheMapRestsOnTheNextLevelWithItAndThoseBesideItClear) {
       EXPECT_THAT(rest.AheadUnderTheHub(next), testing::IsEmpty());
       EXPECT_THAT(rest.NamesPartlyInView(), testing::IsEmpty());
       EXPECT_THAT(rest.NamesOverTheMap(), testing::IsEmpty());
+    EXPECT_THAT(rest.NamesFaded(), testing::IsEmpty());
       const std::vector<std::string> names = rest.CutNames();
       const std::vector<int> beside = WithNeighbours(stage.world, next);
       EXPECT_LE(std::ssize(names),

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/text/Label.h"
+#include "engine/ui/Image.h"
+
 namespace game {
 namespace {
 
@@ -23,7 +26,9 @@ float Into(float min, float max, float low, float high) {
 }  // namespace
 
 Rect ShownBounds(const Node& node, const Node* except) {
-  Rect bounds = node.WorldRect();
+  // A button's own rectangle is where it takes a tap, which shows nothing: a name may lie there.
+  const bool draws = node.Get<Image>() || node.Get<Label>();
+  Rect bounds = draws ? node.WorldRect() : Rect{};
   for (const Node* child : node.Children()) {
     if (child == except || !child->IsActiveSelf()) continue;
     const Rect below = ShownBounds(*child, except);

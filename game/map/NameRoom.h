@@ -7,7 +7,8 @@
 
 namespace game {
 
-/// What `node` and all that shows below it cover, in world units, but for the subtree `except`.
+/// What the pictures and words of `node` and all below it cover, in world units, but for the
+/// subtree `except`.
 Rect ShownBounds(const Node& node, const Node* except = nullptr);
 
 /// Where a site's name plate stands while the map rests. Over its building if it lies whole in the

@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/PointerTarget.h"
 #include "engine/scene/Scenes.h"
+#include "engine/text/Label.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "game/core/GameData.h"
@@ -236,16 +237,16 @@ struct MapAtRest {
     }
   }
 
-  /// The level, gate or site's plate that a shown part of the map belongs to, as a player sees
-  /// it: a level's disc, stars, marks, gift and pin, but not the ripple under it on the ground; a
-  /// gate's posts, doors, lock and count of keys; a name plate.
+  /// The level, gate or site's plate that a shown picture or word of the map belongs to, as a
+  /// player sees it: a level's disc, stars, marks, gift and pin, but not the ripple under it on
+  /// the ground; a gate's posts, doors, lock and count of keys; a name plate.
   static std::optional<std::string> OwnerOnTheMap(const Node& part) {
-    if (!part.IsInside(ObjectMap::Instance->GetNode())) return std::nullopt;
+    const bool draws = part.Get<Image>() || part.Get<Label>();
+    if (!draws || !part.IsInside(ObjectMap::Instance->GetNode())) return std::nullopt;
     if (part.name == "plate" && part.Parent()->Get<MapSite>()) return part.Parent()->name;
     if (const auto* gate = part.GetInParents<Infokey>()) return gate->GetNode().name;
     const auto* level = part.GetInParents<DragSelectLevel>();
-    const bool isRipple = part.Parent() && part.Parent()->name == "current";
-    if (!level || isRipple || part.LocalRect().IsEmpty()) return std::nullopt;
+    if (!level || part.name == "halo" || part.LocalRect().IsEmpty()) return std::nullopt;
     return level->GetNode().name;
   }
 
@@ -637,7 +638,7 @@ TEST(MapView, AfterAWinTheMapRestsOnTheNextLevelWithItAndThoseBesideItClear) {
       EXPECT_THAT(rest.AheadUnderTheHub(next), testing::IsEmpty());
       EXPECT_THAT(rest.NamesPartlyInView(), testing::IsEmpty());
       EXPECT_THAT(rest.NamesOverTheMap(), testing::IsEmpty());
-    EXPECT_THAT(rest.NamesFaded(), testing::IsEmpty());
+      EXPECT_THAT(rest.NamesFaded(), testing::IsEmpty());
       const std::vector<std::string> names = rest.CutNames();
       const std::vector<int> beside = WithNeighbours(stage.world, next);
       EXPECT_LE(std::ssize(names),

@@ -536,8 +536,9 @@ INSTANTIATE_TEST_SUITE_P(MapView, MapBackFrom,
 
 // Where no rest that keeps the road's next two levels clear leaves a name whole or out of view,
 // the view's edge would cut that name over its building. Once the map rests, the plate comes whole
-// into the view beside the building's part in view. As soon as she drags the map it goes back
-// over its building, which it names, and when the map rests again it comes in again if it must.
+// into the view beside the building's part in view, clear of whatever else the map shows there,
+// or fades where there is no such room. As soon as she drags the map it is back over its
+// building, which it names, and when the map rests again it comes in again if it must.
 TEST(MapView, ANameTheEdgeWouldCutComesWholeIntoViewAndGoesBackOverItsBuildingOnADrag) {
   struct Case {
     Vec2 size;
@@ -546,6 +547,7 @@ TEST(MapView, ANameTheEdgeWouldCutComesWholeIntoViewAndGoesBackOverItsBuildingOn
     std::optional<int> played;  ///< Back from this level, before the one due opens.
     std::string_view name;
     bool isCutOverItsBuilding;  ///< Else the map's rest already leaves it whole or out.
+    bool fades = false;         ///< A sliver of it shows, and a gate and a level fill the room.
   };
   const Case cases[] = {
       {{1024, 768}, 1, 71, std::nullopt, "Town Hall", false},
@@ -553,6 +555,7 @@ TEST(MapView, ANameTheEdgeWouldCutComesWholeIntoViewAndGoesBackOverItsBuildingOn
       {{1024, 768}, 1, 26, 25, "Tulip Mill", true},
       {{1024, 768}, 2, 55, std::nullopt, "The Old Giant", true},
       {{1280, 720}, 2, 8, 7, "The Iron Tower", true},
+      {{1024, 768}, 2, 20, 19, "Victory Arch", true, true},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(fmt::format("{} at {}x{}, level {} of world {} due", each.name, each.size.x,
@@ -575,8 +578,10 @@ TEST(MapView, ANameTheEdgeWouldCutComesWholeIntoViewAndGoesBackOverItsBuildingOn
       return rect.Overlaps(view) && view.Intersection(rect) != rect;
     };
     const auto shown = [&] { return (*site)->NamePlate().WorldRect(); };
+    const std::string plate = (*site)->NamePlate().Path();
     EXPECT_EQ(isCut((*site)->NamePlateAtHome()), each.isCutOverItsBuilding);
-    EXPECT_FALSE(isCut(shown()));
+    EXPECT_EQ(game.IsShown(plate), !each.fades);
+    EXPECT_FALSE(game.IsShown(plate) && isCut(shown()));
     if (!each.isCutOverItsBuilding) continue;
 
     const Vec2 from = each.size * Vec2{0.5f, 0.6f};
@@ -586,9 +591,10 @@ TEST(MapView, ANameTheEdgeWouldCutComesWholeIntoViewAndGoesBackOverItsBuildingOn
       game.Frame();
     }
     EXPECT_LT(glm::distance(shown().min, (*site)->NamePlateAtHome().min), 0.01f);
+    EXPECT_TRUE(game.IsShown(plate));
     Input::Release(Input::kMouse, from + Vec2{30, 0});
     game.Wait(2);
-    EXPECT_FALSE(isCut(shown()));
+    EXPECT_FALSE(game.IsShown(plate) && isCut(shown()));
   }
 }
 

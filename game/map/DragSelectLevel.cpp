@@ -12,6 +12,7 @@
 #include "game/map/Gates.h"
 #include "game/map/LevelEntry.h"
 #include "game/map/ManageLevel.h"
+#include "game/map/NameRoom.h"
 #include "game/ui/audio/AudioManage.h"
 #include "game/ui/popup/UIController.h"
 
@@ -23,6 +24,9 @@ namespace {
 
 using namespace GameSetting;
 using Gates::StarsOf;
+
+/// How high the pin hops, in its own units.
+constexpr float kPinHop = 14;
 
 std::string_view DiscOf(int level) {
   if (!Gates::IsPlayable(level)) return "map/level-locked";
@@ -51,6 +55,14 @@ void DragSelectLevel::Refresh() {
   keyMark->SetActive(isPlayable && (!CheckKeyDone(IDWorldMap, level) || (wasPlayed && isShowKey)));
   cardMark->SetActive(isPlayable &&
                       (!CheckCardDone(IDWorldMap, level) || (wasPlayed && isShowCard)));
+}
+
+Rect DragSelectLevel::Room() const {
+  const Rect room = ShownBounds(GetNode(), &*halo);
+  if (!pin->IsActive()) return room;
+  const float hop = std::abs(pin->ToWorld().Direction({0, kPinHop}).y);
+  const Rect hopping = ShownBounds(*pin);
+  return room.Union({hopping.min - Vec2{0, hop}, hopping.max + Vec2{0, hop}});
 }
 
 void DragSelectLevel::ClickButton() {

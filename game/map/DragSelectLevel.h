@@ -27,6 +27,9 @@ class DragSelectLevel final : public Component {
   /// Pops the newest star in, or all three for a level that is now complete.
   Routine ShowNewStars(bool all);
   Node& KeyMark() const { return *keyMark; }
+  /// What of the map it takes, in world units: its disc, its stars and marks, a gift over it, and
+  /// for the level due its pin over a whole hop. The ripple around that one lies on the ground.
+  Rect Room() const;
   Node& CardMark() const { return *cardMark; }
 
  private:
@@ -37,6 +40,8 @@ class DragSelectLevel final : public Component {
   Bound<Node> keyMark{this, "keyMark"};
   Bound<Node> cardMark{this, "cardMark"};
   Bound<Node> current{this, "current"};
+  Bound<Node> halo{this, "halo"};
+  Bound<Node> pin{this, "pin"};
   Handler onClick{this, "ClickButton", &DragSelectLevel::ClickButton};
   int level = 0;
 };

@@ -4,6 +4,7 @@
 #include "game/core/setting/Navigation.h"
 #include "game/map/Gates.h"
 #include "game/map/LevelEntry.h"
+#include "game/map/NameRoom.h"
 #include "game/ui/audio/AudioManage.h"
 
 namespace game {
@@ -29,6 +30,8 @@ void Infokey::Refresh() {
   txtKeys->SetText(
       fmt::format("{}/{}", std::min(keys, Gates::KeysFor(level)), Gates::KeysFor(level)));
 }
+
+Rect Infokey::Room() const { return ShownBounds(GetNode()); }
 
 Routine Infokey::SwingOpen() {
   hand->SetActive(false);

@@ -14,6 +14,9 @@ class Infokey final : public Component {
   /// The level behind it.
   void SetLevel(int number);
   int Level() const { return level; }
+  /// What of the map it takes, in world units: its posts and doors, and its count of keys and
+  /// lock while it is shut.
+  Rect Room() const;
   void Refresh();
   /// Bursts the lock and swings the doors, although the save already has them open.
   Routine SwingOpen();

@@ -18,6 +18,7 @@
 #include "game/map/Infokey.h"
 #include "game/map/LevelEntry.h"
 #include "game/map/MapSite.h"
+#include "game/map/NameRoom.h"
 #include "game/map/ObjectMap.h"
 #include "game/map/RestingPlace.h"
 #include "game/map/town/Scenery.h"
@@ -132,8 +133,8 @@ void ManageLevel::ScrollTo(const Node& node, float seconds) {
 float ManageLevel::RestFor(const Node& node, const Button* roadEnd, float centred) const {
   const Affine toScroll = scroll->GetNode().ToWorld().Inverse();
   const auto placed = [&](const Node& each) { return toScroll.Bounds(each.WorldRect()); };
-  std::vector<Rect> buttons{placed(*btnWorlds)};
-  for (const Rect& button : NaviSlide::ButtonsAtHome()) buttons.push_back(toScroll.Bounds(button));
+  std::vector<Rect> buttons;
+  for (const Rect& button : HubButtons()) buttons.push_back(toScroll.Bounds(button));
   const Rect view = scroll->GetNode().LocalRect();
   const float offset = scroll->Offset().x;
 
@@ -164,6 +165,31 @@ float ManageLevel::RestFor(const Node& node, const Button* roadEnd, float centre
   }
   const RestingPlace rest{view, offset, scroll->Range().x, std::move(buttons)};
   return rest.For(placed(node), around, centred);
+}
+
+std::vector<Rect> ManageLevel::HubButtons() const {
+  std::vector<Rect> buttons = NaviSlide::ButtonsAtHome();
+  buttons.push_back(btnWorlds->WorldRect());
+  return buttons;
+}
+
+std::vector<Rect> ManageLevel::NamesGiveWayTo(const MapSite& site) const {
+  std::vector<Rect> taken = HubButtons();
+  for (const Ref<DragSelectLevel>& level : Drag_Level) {
+    if (level->GetNode().IsActive()) taken.push_back(level->Room());
+  }
+  for (const Ref<Infokey>& gate : gates) {
+    if (gate->GetNode().IsActive()) taken.push_back(gate->Room());
+  }
+  if (objectMap->endOfRoad && objectMap->endOfRoad->IsActive()) {
+    taken.push_back(ShownBounds(*objectMap->endOfRoad));
+  }
+  for (const Ref<MapSite>& each : objectMap->GetNode().AllInChildren<MapSite>(false)) {
+    std::ranges::copy(each->Marks(), std::back_inserter(taken));
+    if (each.Get() == &site) continue;
+    if (const std::optional<Rect> plate = each->NamePlateAtRest()) taken.push_back(*plate);
+  }
+  return taken;
 }
 
 void ManageLevel::Scrollmapv(int idLevel) {

@@ -16,6 +16,7 @@ namespace game {
 
 class DragSelectLevel;
 class Infokey;
+class MapSite;
 class ObjectMap;
 class Scenery;
 
@@ -55,6 +56,13 @@ class ManageLevel final : public Component, public LevelMap {
   bool IsBusy() const override { return ceremony.IsRunning(); }
 
   void Describe(Attributes& attributes) override;
+
+  /// The buttons of the hub that stand over the map, in world units, with its bars slid in.
+  std::vector<Rect> HubButtons() const;
+  /// What a site's name plate keeps clear of at rest, in world units: the hub's buttons, every
+  /// level and gate, the road's end, the sites' locks, gifts and download buttons, and the other
+  /// sites' plates where they rest.
+  std::vector<Rect> NamesGiveWayTo(const MapSite& site) const;
 
   /// The node of level n is at n - 1. Those out of view are inactive, but in place.
   std::vector<Ref<DragSelectLevel>> Drag_Level;

@@ -9,6 +9,8 @@
 #include "game/core/GameConstan.h"
 #include "game/map/Gates.h"
 #include "game/map/LevelEntry.h"
+#include "game/map/ManageLevel.h"
+#include "game/map/NameRoom.h"
 #include "game/map/ObjectMap.h"
 #include "game/startup/download/Installation.h"
 #include "game/ui/audio/AudioManage.h"
@@ -35,49 +37,81 @@ void SitePicture::Update() { turning->GetNode().rotation = -kDegreesASecond * Ti
 
 namespace {
 
-/// Inside the view's edge, so that a plate that glides in stands clear of it.
-constexpr float kNameInset = 8;
-/// How quickly the plate glides: nearly there in a quarter of a second.
+/// How quickly the plate glides and fades: nearly there in a quarter of a second.
 constexpr float kGlideRate = 12;
 /// Nearer than this, in the plate's units, it is there.
 constexpr float kThere = 0.25f;
+/// At rest, what the plate keeps clear of can still change: a level's pin comes, a gate opens, the
+/// hub shows another button. It looks again this often, in seconds.
+constexpr float kLookAgain = 0.5f;
 
 }  // namespace
 
 Rect MapSite::NamePlateAtHome() const {
   const Rect shown = plate->WorldRect();
-  const Vec2 by = plate->Parent()->ToWorld().Direction({nameShift, 0});
+  const Vec2 by = plate->Parent()->ToWorld().Direction(nameShift);
   return {shown.min - by, shown.max - by};
 }
 
-float MapSite::ShiftIntoView(const Node& view) const {
+std::optional<Rect> MapSite::NamePlateAtRest() const {
+  if (rest && !rest->isShown) return std::nullopt;
+  const Rect home = NamePlateAtHome();
+  const Vec2 by = plate->Parent()->ToWorld().Direction(rest ? rest->by : Vec2{0});
+  return Rect{home.min + by, home.max + by};
+}
+
+std::vector<Rect> MapSite::Marks() const {
+  std::vector<Rect> marks;
+  for (const Node* mark : {&*padlock, &*giftBox, &*btnDownload}) {
+    if (mark->IsActive()) marks.push_back(ShownBounds(*mark));
+  }
+  return marks;
+}
+
+MapSite::Rest MapSite::PlaceAtRest(const Node& view) const {
   const Affine toView = view.ToWorld().Inverse();
   const Rect home = toView.Bounds(NamePlateAtHome());
-  const Rect inside = view.LocalRect();
-  if (!home.Overlaps(inside) || home.Size().x > inside.Size().x - 2 * kNameInset) return 0;
-  float by = 0;  // In the view's units.
-  if (home.min.x < inside.min.x) by = inside.min.x + kNameInset - home.min.x;
-  if (home.max.x > inside.max.x) by = inside.max.x - kNameInset - home.max.x;
+  if (!home.Overlaps(view.LocalRect())) return {};
+  std::vector<Rect> taken;
+  for (const Rect& each : ManageLevel::Instance->NamesGiveWayTo(*this)) {
+    taken.push_back(toView.Bounds(each));
+  }
+  const NameRoom room{view.LocalRect(), std::move(taken)};
+  const std::optional<Vec2> by = room.For(home, toView.Bounds(btnSite->WorldRect()));
+  if (!by) return {.isShown = false};
   const Affine toParent = plate->Parent()->ToWorld().Inverse() * view.ToWorld();
-  return toParent.Direction({by, 0}).x;
+  return {.by = toParent.Direction(*by)};
 }
 
 void MapSite::LateUpdate() {
   const ScrollView* scroll = GetNode().GetInParents<ScrollView>();
-  if (!scroll) return;
+  if (!scroll || !ManageLevel::Instance) return;
   const bool rests = !scroll->IsDragged() && lastOffset == scroll->Offset();
   lastOffset = scroll->Offset();
-  const float wanted = rests ? ShiftIntoView(scroll->GetNode()) : 0;
-  nameShift += (wanted - nameShift) * (1 - std::exp(-kGlideRate * Time::RealDelta()));
-  if (std::abs(wanted - nameShift) < kThere) nameShift = wanted;
-  plate->position.x = plateHome + nameShift;
+  sinceLooked += Time::RealDelta();
+  if (!rests) {
+    rest.reset();
+  } else if (!rest || sinceLooked >= kLookAgain) {
+    rest = PlaceAtRest(scroll->GetNode());
+    sinceLooked = 0;
+  }
+  const float glide = 1 - std::exp(-kGlideRate * Time::RealDelta());
+  const Vec2 wanted = rest ? rest->by : Vec2{0};
+  nameShift += (wanted - nameShift) * glide;
+  if (glm::distance(wanted, nameShift) < kThere) nameShift = wanted;
+  plate->position = plateHome + nameShift;
+  const float opacity = rest && !rest->isShown ? 0.0f : 1.0f;
+  plate->opacity += (opacity - plate->opacity) * glide;
+  if (std::abs(opacity - plate->opacity) < 0.01f) plate->opacity = opacity;
 }
 
 void MapSite::OnDisabled() {
   // A district out of view is culled: it comes back with its names over their buildings.
-  nameShift = 0;
+  nameShift = Vec2{0};
+  rest.reset();
   lastOffset.reset();
-  plate->position.x = plateHome;
+  plate->position = plateHome;
+  plate->opacity = 1;
 }
 
 void MapSite::Build(const SitePlan& site, int firstLevel) {
@@ -88,7 +122,7 @@ void MapSite::Build(const SitePlan& site, int firstLevel) {
   GetNode().position = plan.at;
   picture->Show(plan);
   txtName->SetTerm(plan.name);
-  plateHome = plate->position.x;
+  plateHome = plate->position;
 }
 
 bool MapSite::IsOpen() const {

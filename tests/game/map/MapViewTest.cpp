@@ -1,8 +1,11 @@
 #include <fmt/format.h>
 
+#include <map>
+
 #include "engine/input/Input.h"
 #include "engine/input/PointerTarget.h"
 #include "engine/scene/Scenes.h"
+#include "engine/text/Label.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "game/core/GameData.h"
@@ -226,6 +229,25 @@ struct MapAtRest {
       if (gate->GetNode().takesInput)
         gates.emplace_back(gate->GetNode().name, placed(gate->GetNode()));
     }
+    for (const tools::Shown& shown : game.Tree()) {
+      if (const std::optional<std::string> owner = OwnerOnTheMap(*shown.node)) {
+        auto [at, isNew] = drawn.try_emplace(*owner, shown.rect);
+        if (!isNew) at->second = at->second.Union(shown.rect);
+      }
+    }
+  }
+
+  /// The level, gate or site's plate that a shown picture or word of the map belongs to, as a
+  /// player sees it: a level's disc, stars, marks, gift and pin, but not the ripple under it on
+  /// the ground; a gate's posts, doors, lock and count of keys; a name plate.
+  static std::optional<std::string> OwnerOnTheMap(const Node& part) {
+    const bool draws = part.Get<Image>() || part.Get<Label>();
+    if (!draws || !part.IsInside(ObjectMap::Instance->GetNode())) return std::nullopt;
+    if (part.name == "plate" && part.Parent()->Get<MapSite>()) return part.Parent()->name;
+    if (const auto* gate = part.GetInParents<Infokey>()) return gate->GetNode().name;
+    const auto* level = part.GetInParents<DragSelectLevel>();
+    if (!level || part.name == "halo" || part.LocalRect().IsEmpty()) return std::nullopt;
+    return level->GetNode().name;
   }
 
   const Rect& Level(int level) const { return levels.at(level - 1); }
@@ -269,10 +291,43 @@ struct MapAtRest {
   std::vector<std::string> NamesPartlyInView() const {
     std::vector<std::string> cut;
     for (const auto& [site, at] : names) {
-      if (!at.Overlaps(view) || IsWhole(at)) continue;
+      if (!drawn.contains(site) || !at.Overlaps(view) || IsWhole(at)) continue;
       cut.push_back(fmt::format("{} at {},{} {},{}", site, at.min.x, at.min.y, at.max.x, at.max.y));
     }
     return cut;
+  }
+
+  /// The sites whose name has faded at rest, finding no clear room beside its building, though a
+  /// tenth of it or more would show over the building: more than a sliver that reads as nothing.
+  std::vector<std::string> NamesFaded() const {
+    std::vector<std::string> faded;
+    for (const auto& [site, at] : homes) {
+      const Rect shows = at.Intersection(view);
+      if (drawn.contains(site) || shows.IsEmpty() || shows.Size().x < at.Size().x / 10) continue;
+      faded.push_back(
+          fmt::format("{} at {},{} {},{}", site, at.min.x, at.min.y, at.max.x, at.max.y));
+    }
+    return faded;
+  }
+
+  /// The sites whose name plate, at rest in view, lies on a level, a gate or its count of keys,
+  /// or another name, even in part.
+  std::vector<std::string> NamesOverTheMap() const {
+    std::vector<std::string> over;
+    for (size_t each = 0; each < names.size(); ++each) {
+      const std::string& site = names[each].first;
+      const auto shown = drawn.find(site);
+      if (shown == drawn.end() || !shown->second.Overlaps(view)) continue;
+      const Vec2 moved = names[each].second.min - homes[each].second.min;
+      for (const auto& [other, at] : drawn) {
+        if (other == site || !at.Overlaps(shown->second)) continue;
+        const Rect& rect = shown->second;
+        over.push_back(fmt::format("{} at {},{} {},{}, moved {},{}, on {} at {},{} {},{}", site,
+                                   rect.min.x, rect.min.y, rect.max.x, rect.max.y, moved.x, moved.y,
+                                   other, at.min.x, at.min.y, at.max.x, at.max.y));
+      }
+    }
+    return over;
   }
 
   /// What a player looks for at rest and must not find under a button, even in part: each level
@@ -335,6 +390,7 @@ struct MapAtRest {
   std::vector<std::pair<std::string, Rect>> names;  ///< Each site's name plate, as shown.
   std::vector<std::pair<std::string, Rect>> homes;  ///< And where it stands over its building.
   std::vector<std::pair<std::string, Rect>> gates;  ///< Each shut gate, its count of keys on it.
+  std::map<std::string, Rect> drawn;  ///< What shows of each level, gate and plate, by name.
   float pixelsPerStep = 1;
   float left = 0;   ///< How far the map could still scroll to the left, in its scroll's steps.
   float right = 0;  ///< And to the right.
@@ -406,6 +462,8 @@ TEST_P(MapOpenedOn,
     EXPECT_THAT(rest.Hidden(near), testing::IsEmpty()) << "under " << rest.hub.size() << " buttons";
     EXPECT_THAT(rest.AheadUnderTheHub(level), testing::IsEmpty());
     EXPECT_THAT(rest.NamesPartlyInView(), testing::IsEmpty());
+    EXPECT_THAT(rest.NamesOverTheMap(), testing::IsEmpty());
+    EXPECT_THAT(rest.NamesFaded(), testing::IsEmpty());
     std::vector<int> covered;
     for (int each = 1; each <= std::ssize(rest.levels); ++each) {
       if (rest.IsWhole(rest.Level(each)) && rest.IsCovered(rest.Level(each)))
@@ -462,6 +520,8 @@ TEST_P(MapBackFrom, EveryLevelJustPlayedWithTheThreeAheadClearOfTheHub) {
     EXPECT_THAT(rest.Hidden(wayOn), testing::IsEmpty());
     EXPECT_THAT(rest.AheadUnderTheHub(played + 1), testing::IsEmpty());
     EXPECT_THAT(rest.NamesPartlyInView(), testing::IsEmpty());
+    EXPECT_THAT(rest.NamesOverTheMap(), testing::IsEmpty());
+    EXPECT_THAT(rest.NamesFaded(), testing::IsEmpty());
     std::vector<int> beside = WithNeighbours(world, played);
     beside.push_back(played + 2);
     const std::vector<std::string> names = rest.CutNames();
@@ -476,8 +536,9 @@ INSTANTIATE_TEST_SUITE_P(MapView, MapBackFrom,
 
 // Where no rest that keeps the road's next two levels clear leaves a name whole or out of view,
 // the view's edge would cut that name over its building. Once the map rests, the plate comes whole
-// into the view beside the building's part in view. As soon as she drags the map it goes back
-// over its building, which it names, and when the map rests again it comes in again if it must.
+// into the view beside the building's part in view, clear of whatever else the map shows there,
+// or fades where there is no such room. As soon as she drags the map it is back over its
+// building, which it names, and when the map rests again it comes in again if it must.
 TEST(MapView, ANameTheEdgeWouldCutComesWholeIntoViewAndGoesBackOverItsBuildingOnADrag) {
   struct Case {
     Vec2 size;
@@ -486,6 +547,7 @@ TEST(MapView, ANameTheEdgeWouldCutComesWholeIntoViewAndGoesBackOverItsBuildingOn
     std::optional<int> played;  ///< Back from this level, before the one due opens.
     std::string_view name;
     bool isCutOverItsBuilding;  ///< Else the map's rest already leaves it whole or out.
+    bool fades = false;         ///< A sliver of it shows, and a gate and a level fill the room.
   };
   const Case cases[] = {
       {{1024, 768}, 1, 71, std::nullopt, "Town Hall", false},
@@ -493,6 +555,7 @@ TEST(MapView, ANameTheEdgeWouldCutComesWholeIntoViewAndGoesBackOverItsBuildingOn
       {{1024, 768}, 1, 26, 25, "Tulip Mill", true},
       {{1024, 768}, 2, 55, std::nullopt, "The Old Giant", true},
       {{1280, 720}, 2, 8, 7, "The Iron Tower", true},
+      {{1024, 768}, 2, 20, 19, "Victory Arch", true, true},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(fmt::format("{} at {}x{}, level {} of world {} due", each.name, each.size.x,
@@ -515,8 +578,10 @@ TEST(MapView, ANameTheEdgeWouldCutComesWholeIntoViewAndGoesBackOverItsBuildingOn
       return rect.Overlaps(view) && view.Intersection(rect) != rect;
     };
     const auto shown = [&] { return (*site)->NamePlate().WorldRect(); };
+    const std::string plate = (*site)->NamePlate().Path();
     EXPECT_EQ(isCut((*site)->NamePlateAtHome()), each.isCutOverItsBuilding);
-    EXPECT_FALSE(isCut(shown()));
+    EXPECT_EQ(game.IsShown(plate), !each.fades);
+    EXPECT_FALSE(game.IsShown(plate) && isCut(shown()));
     if (!each.isCutOverItsBuilding) continue;
 
     const Vec2 from = each.size * Vec2{0.5f, 0.6f};
@@ -526,9 +591,10 @@ TEST(MapView, ANameTheEdgeWouldCutComesWholeIntoViewAndGoesBackOverItsBuildingOn
       game.Frame();
     }
     EXPECT_LT(glm::distance(shown().min, (*site)->NamePlateAtHome().min), 0.01f);
+    EXPECT_TRUE(game.IsShown(plate));
     Input::Release(Input::kMouse, from + Vec2{30, 0});
     game.Wait(2);
-    EXPECT_FALSE(isCut(shown()));
+    EXPECT_FALSE(game.IsShown(plate) && isCut(shown()));
   }
 }
 
@@ -577,6 +643,8 @@ TEST(MapView, AfterAWinTheMapRestsOnTheNextLevelWithItAndThoseBesideItClear) {
       EXPECT_THAT(rest.Hidden(near), testing::IsEmpty());
       EXPECT_THAT(rest.AheadUnderTheHub(next), testing::IsEmpty());
       EXPECT_THAT(rest.NamesPartlyInView(), testing::IsEmpty());
+      EXPECT_THAT(rest.NamesOverTheMap(), testing::IsEmpty());
+      EXPECT_THAT(rest.NamesFaded(), testing::IsEmpty());
       const std::vector<std::string> names = rest.CutNames();
       const std::vector<int> beside = WithNeighbours(stage.world, next);
       EXPECT_LE(std::ssize(names),

@@ -34,9 +34,6 @@ class DataController final : public Component {
   void OnStarted() override;
   void OnDisabled() override { Instance = nullptr; }
   void CheckThanksUpdate();
-  /// Logs a save begun anew in, and begins the game on what the account gave it, if anything.
-  Routine AskTheAccountFirst();
-  void Begin();
   void StartWorld1();
   void StartWorld2();
   void Load(int scene);

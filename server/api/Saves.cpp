@@ -85,7 +85,11 @@ Json Merged(Json map, const Change& change) {
   for (auto& [name, value] : before) {
     if (isGone(name)) continue;
     const auto changed = place(setNames, name);
-    members.emplace_back(name, changed ? (set.begin() + *changed)->second : std::move(value));
+    if (changed) {
+      members.emplace_back(name, (set.begin() + *changed)->second);
+    } else {
+      members.emplace_back(name, std::move(value));
+    }
   }
   for (const auto& [name, value] : set) {
     if (!isGone(name) && !place(beforeNames, name)) members.emplace_back(name, value);

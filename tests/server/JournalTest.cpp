@@ -3,6 +3,9 @@
 #include <deque>
 #include <filesystem>
 #include <iostream>
+#include <thread>
+
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/base/PerRun.h"

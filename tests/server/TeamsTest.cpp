@@ -384,11 +384,10 @@ TEST_P(TeamsTest, ANameInOtherFormsOfItsLettersOrWithLookAlikeLettersIsTheSameNa
   Create(ann, "Bakersfee");
   Create(bob, "Hot Cakes");
   for (const std::string name : {
-           "\uff22\uff41\uff4b\uff45\uff52\uff53\uff46\uff45\uff45",  // Full width
-           "\U0001d401\U0001d41a\U0001d424\U0001d41e\U0001d42b\U0001d42c"
-           "fee",                            // Bold
-           "\u24b7akersfee",                 // Circled
-           "B\u0430kersfee",                 // A Cyrillic "а"
+           "\uff22\uff41\uff4b\uff45\uff52\uff53\uff46\uff45\uff45",           // Full width
+           "\U0001d401\U0001d41a\U0001d424\U0001d41e\U0001d42b\U0001d42cfee",  // Bold
+           "\u24b7akersfee",                                                   // Circled
+           "B\u0430kersfee",                                                   // A Cyrillic "а"
            "\u0392akersfee",                 // A Greek capital beta
            "\u041dot \u0421\u0430kes",       // Cyrillic "Н", "С" and "а"
            "\uff28\uff2f\uff34\u3000cakes",  // Full width, with an ideographic space

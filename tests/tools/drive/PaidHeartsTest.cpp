@@ -13,7 +13,6 @@ namespace tools {
 namespace {
 
 using engine::DateTime;
-using engine::Json;
 using engine::TimeSpan;
 using game::PaidPeriod;
 

@@ -33,6 +33,9 @@ constexpr int64_t kMostRequestsBetween = 5;
 /// The kinds of request that the game reads, in data such as {"type":"ask_lives","userId":""}.
 constexpr std::string_view kRequestKinds[] = {"ask_lives", "send_lives"};
 constexpr size_t kMostRecipients = 50;
+/// What that many recipients of the longest ids take, with their commas: a "to" past it reaches
+/// nobody more, and is not read, however it repeats itself.
+constexpr size_t kMostRecipientBytes = kMostRecipients * (64 + 1);
 constexpr int kPictureSide = 96;
 constexpr int64_t kCodeSeconds = 10 * 60;
 /// A code's letters: the digits and the capitals but I, L, O and U, which a player would take for
@@ -265,7 +268,7 @@ std::optional<AppRequest> ReadAppRequest(const Text::Form& form) {
     return {};
   }
   std::set<std::string_view> seen;
-  std::string_view list = form.Get("to");
+  std::string_view list = form.Get("to").substr(0, kMostRecipientBytes);
   while (!list.empty() && read.recipients.size() < kMostRecipients) {
     const size_t comma = std::min(list.find(','), list.size());
     const std::string_view recipient = list.substr(0, comma);

@@ -148,6 +148,9 @@ class Playing {
   /// on one device has its start in that device's time.
   double clockGap = 0;
   std::vector<Holdings> checked;  ///< What Ann, Bob and the server held when checked.
+  /// The payments charged on a device before it lost every copy of its save: those that no push
+  /// had carried are gone with them, and the model does not ask for them.
+  std::set<std::string> mayBeLost;
   /// The gifts that the server handed out before a restore took it back to before them.
   std::set<std::pair<int64_t, std::string>> handedOut;
   std::vector<std::string>& broken;
@@ -255,6 +258,13 @@ void Playing::Apply(const Step& step) {
         account.Kill(d);
       }
       Damage(account.DeviceFolder(d), static_cast<Step::Hit>(step.what), step.salt);
+      // With every copy of the save gone, what no push had carried yet is gone with them.
+      if (!std::filesystem::exists(account.DeviceFolder(d) / "save.db") &&
+          !std::filesystem::exists(account.DeviceFolder(d) / "save.good.db")) {
+        for (const auto& charge : account.Charged()) {
+          if (charge.device == d) mayBeLost.insert(charge.id);
+        }
+      }
       break;
     case Act::Clock:
       Running(d).Do(fmt::format("skip {}", step.amount * 60));
@@ -438,10 +448,18 @@ void Playing::Check() {
   int gems = start.gems, coins = start.coins;
   std::map<std::string, int> boosts = start.boosts;
   int heartMinutes[2] = {0, 0};  // Of the packs that each device was charged for.
+  // What the payments that may be lost with every copy of a save would give.
+  int lostableGems = 0;
+  std::map<std::string, int> lostable;
   for (const auto& [id, product, buyer] : charged) {
     if (start.ledger.contains(id)) continue;
     if (!packs.contains(product)) packs[product] = ann.Do("store pack " + product);
     const Json& pack = packs[product];
+    if (mayBeLost.contains(id)) {
+      lostableGems += pack["gems"].IntOr(0);
+      ++lostable[product];
+      continue;
+    }
     gems += pack["gems"].IntOr(0);
     heartMinutes[buyer] += pack["heartMinutes"].IntOr(0);
     coins += pack["coins"].IntOr(0);
@@ -469,7 +487,8 @@ void Playing::Check() {
   for (const auto& [copy, held] : copies) {
     for (const auto& [product, count] : due) {
       const int holds = held.products.contains(product) ? held.products.at(product) : 0;
-      if (holds < count) {
+      const int least = count - (lostable.contains(product) ? lostable.at(product) : 0);
+      if (holds < least) {
         Break(
             "every pack charged is on every copy",
             fmt::format("{} holds {} payments of {}, of {} charged", copy, holds, product, count));
@@ -505,9 +524,12 @@ void Playing::Check() {
                           copy, id));
       }
     }
-    if (held.gems != gems)
+    if (held.gems < gems || held.gems > gems + lostableGems) {
       Break("every pack gives all it holds, once",
-            fmt::format("{} holds {} gems, not {}", copy, held.gems, gems));
+            lostableGems == 0 ? fmt::format("{} holds {} gems, not {}", copy, held.gems, gems)
+                              : fmt::format("{} holds {} gems, not {} to {}", copy, held.gems, gems,
+                                            gems + lostableGems));
+    }
     for (const auto& [boost, count] : boosts) {
       const int holds = held.boosts.contains(boost) ? held.boosts.at(boost) : 0;
       if (holds < count)
@@ -523,7 +545,8 @@ void Playing::Check() {
             fmt::format("{} is at level {}, under the {} acknowledged", copy, held.unlocked,
                         ackFloor));
   }
-  CheckEndlessHearts(heartMinutes);
+  // Hearts of a pack that may be gone are neither due nor excluded: the bar is not judged then.
+  if (mayBeLost.empty()) CheckEndlessHearts(heartMinutes);
   if (Traced()) {
     fmt::print(stderr, "  expected {} gems, {} coins or more, level {} or more, {} payments\n",
                gems, coins, ackFloor, charged.size());

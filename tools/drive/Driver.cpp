@@ -19,6 +19,7 @@
 #include "engine/time/Time.h"
 #include "engine/time/WallClock.h"
 #include "game/settings/SettingLanguage.h"
+#include "platform/BootClock.h"
 
 namespace tools {
 namespace {
@@ -133,6 +134,9 @@ Driver::Driver(const Options& options)
   const auto now = DateTime::Parse(options.now);
   if (!now) throw BadValue{options.now, "a time such as 2030/01/10 12:00:00"};
   WallClock::Simulate(*now);
+  // The device's own clock runs with the frames and stands still for `skip`, which is the player
+  // setting the wall clock. Each drive is a device started afresh.
+  platform::BootClock::Simulate();
   // A run must not depend on the machine.
   Settings::Override("SystemLanguage", "English");
   Settings::Override("DeviceId", options.device);
@@ -153,6 +157,7 @@ void Driver::StartAt(int scene) {
 }
 
 void Driver::Frame() {
+  platform::BootClock::Advance(kFrameSeconds);
   if (app.IsPaused()) return WallClock::Advance(kFrameSeconds);
   if (firstScene != kNoScene) Scenes::Load(std::exchange(firstScene, kNoScene));
   // The frame would wait for these itself, but the waiting is no part of a frame that is timed.
@@ -255,6 +260,12 @@ Driver& Driver::PressKey(std::string_view name) {
   if (key == std::end(kKeys)) throw BadValue{name, "a key such as Return or BackSpace"};
   Input::PressKey(key->second);
   Frame();
+  return *this;
+}
+
+Driver& Driver::LetTimePass(double seconds) {
+  WallClock::Advance(seconds);
+  platform::BootClock::Advance(seconds);
   return *this;
 }
 

@@ -91,6 +91,9 @@ class Driver {
   /// Presses there and lifts the finger after `seconds`, as for a long press.
   Driver& Hold(Vec2 pixels, float seconds);
   Driver& SetBackground(bool inBackground);
+  /// Moves the wall clock and the device's own on at once, with no frame between: time that goes
+  /// by, as against a clock that the player sets (`skip`).
+  Driver& LetTimePass(double seconds);
   /// Into the field that has the keyboard, a frame later.
   Driver& Type(std::string_view text);
   /// "Return", "BackSpace", "Delete", "Escape", "Left", "Right", "Home" or "End". Throws

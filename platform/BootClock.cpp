@@ -47,9 +47,9 @@ std::optional<Reading> Now() {
   return SystemReading();
 }
 
-void Simulate() {
-  // Each run is a start of its own: a later run on the same save must not read as the same start.
-  engine::PerRun<State>().simulated = Reading{Device::NewGuid(), TimeSpan{}};
+void Simulate(std::optional<Reading> from) {
+  // A later run on the same save must not read as the same start unless it is told so.
+  engine::PerRun<State>().simulated = from ? *from : Reading{Device::NewGuid(), TimeSpan{}};
 }
 
 void Advance(double seconds) {

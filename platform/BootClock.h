@@ -22,9 +22,10 @@ struct Reading {
 /// is not: the two must tell one story.
 std::optional<Reading> Now();
 
-/// From now on this run is a start of a device of its own, at zero, and only `Advance` moves the
-/// clock: time that passes, never a clock that the player sets.
-void Simulate();
+/// From now on only `Advance` moves the clock: time that passes, never a clock that the player
+/// sets. It goes on from `from`, a device that ran on while the game was closed, or else starts at
+/// zero a device of its own.
+void Simulate(std::optional<Reading> from = std::nullopt);
 void Advance(double seconds);
 
 }  // namespace platform::BootClock

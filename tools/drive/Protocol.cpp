@@ -329,6 +329,7 @@ constexpr Verb kVerbs[] = {
     {"get KEY", GetPreference},
     {"set KEY JSON", kSilent<SetPreference>},
     {"clock", [](Driver&, const Arguments&) { return Json{WallClock::Now().ToString()}; }},
+    {"boot", [](Driver&, const Arguments&) { return Json{Driver::BootText()}; }},
     {"skip SECONDS", kSilent<[](Driver&, const Arguments& a) { WallClock::Advance(a.At<float>(0)); }>},
     {"background", kSilent<[](Driver& d, const Arguments&) { d.SetBackground(true); }>},
     {"foreground", kSilent<[](Driver& d, const Arguments&) { d.SetBackground(false); }>},

@@ -244,7 +244,7 @@ void Playing::Apply(const Step& step) {
       account.Kill(d);
       // How far its clock got is not known: it starts again past the most that it could play,
       // since a clock that restarts behind the save's last moment is a clock set back.
-      account.ClockOf(d).read = account.ClockOf(d).read.AddSeconds(kMostPlayedBeforeAKill);
+      account.ClockOf(d).Pass(kMostPlayedBeforeAKill);
       break;
     }
     case Act::Restart:

@@ -331,6 +331,7 @@ constexpr Verb kVerbs[] = {
     {"clock", [](Driver&, const Arguments&) { return Json{WallClock::Now().ToString()}; }},
     {"boot", [](Driver&, const Arguments&) { return Json{Driver::BootText()}; }},
     {"skip SECONDS", kSilent<[](Driver&, const Arguments& a) { WallClock::Advance(a.At<float>(0)); }>},
+    {"pass SECONDS", kSilent<[](Driver& d, const Arguments& a) { d.LetTimePass(a.At<float>(0)); }>},
     {"background", kSilent<[](Driver& d, const Arguments&) { d.SetBackground(true); }>},
     {"foreground", kSilent<[](Driver& d, const Arguments&) { d.SetBackground(false); }>},
     {"online on|off", kSilent<SetOnline>},

@@ -417,7 +417,8 @@ void Playing::CheckEndlessHearts(const int heartMinutes[2]) {
     const auto played = account.ClockOf(device).read - account.StartClock(device);
     elapsed = std::max(elapsed, played.TotalMinutes() * 60);
   }
-  // A clock moved forward is time gone by, as far as the device can tell.
+  // A device that takes the period from the other measures it from its start by its wall clock,
+  // so a clock moved forward there reads as time gone by.
   const int64_t least = due - static_cast<int64_t>(elapsed + movedForward + clockGap) - kSlack;
   // The daily gift adds a few minutes of its own, once a day that the clocks reached.
   const int64_t days = 1 + static_cast<int64_t>((elapsed + movedForward) / kDay);
@@ -659,13 +660,6 @@ std::string SaveModel::KnownAs(std::string_view failure, const Sequence& steps) 
        {"endless hearts still due"},
        [](const Sequence&) { return true; },
        {"no more than this device bought"}},
-      // A clock set back ends a paid period.
-      {"hearts-lost-to-the-clock",
-       {"endless hearts still due"},
-       [](const Sequence& s) {
-         return std::ranges::any_of(
-             s, [](const Step& step) { return step.act == Act::Clock && step.amount < 0; });
-       }},
   };
   for (const Rule& rule : kRules) {
     if (options.known.contains(std::string{rule.name}) &&

@@ -204,7 +204,9 @@ engine::Json LedgerOf(std::string_view text);
 void CheckLedger();
 /// After members that did not read were taken from the last good copy, which may be older than the
 /// ledger: makes again on them what the payments that the copy's ledger lacks changed, so that the
-/// ledger, which says those were granted, holds true.
+/// ledger, which says those were granted, holds true. A ledger itself taken from that copy is a
+/// hole, filled as `FilledLedger` fills it before anything is pushed, and the members taken with
+/// it are given what the payments that the server acknowledged and the copy lacks changed.
 void KeepPaymentsOnRestored();
 engine::Json LocalLedger();
 /// The ledger of the acknowledged copy of `userId`; empty if there is none.

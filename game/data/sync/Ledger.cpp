@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/WallClock.h"
+#include "game/data/sync/DataLoginUtils.h"
 #include "game/data/sync/DataSyncUtils.h"
 #include "platform/Device.h"
 
@@ -269,14 +270,28 @@ Json Added(const Json* value, const Json& amount) {
 
 void KeepPaymentsOnRestored() {
   const std::vector<std::string> restored = engine::Prefs::RestoredKeys();
-  // A ledger taken from the good copy agrees with it already: the packs that it lacks come again.
-  if (restored.empty() || std::ranges::count(restored, kLedgerKey) > 0) return;
-  const auto good = engine::Prefs::InGoodCopy(kLedgerKey);
-  const auto* goodText = good ? std::get_if<std::string>(&*good) : nullptr;
-  const Json older = LedgerOf(goodText ? *goodText : ""), ledger = LocalLedger();
+  if (restored.empty()) return;
+  Json older, ledger;
+  if (std::ranges::count(restored, kLedgerKey) > 0) {
+    // The good copy's ledger may be older than what this save had heard of: a payment pulled from
+    // the other device since is in the gems and on the server, but not in it, and pushed as it
+    // stands it would go from every copy. So it is a hole, joined with what the server holds
+    // before anything is pushed; what the server acknowledged and the good copy lacks is made
+    // again on the members restored with it, which are as old.
+    engine::Log::Warning("The ledger of payments is the good copy's, and is joined with the "
+                         "server's before it is pushed");
+    NoteUnread(kLedgerKey, {});
+    older = LocalLedger();
+    ledger = AcknowledgedLedger(DataLoginUtils::SyncUserId());
+  } else {
+    const auto good = engine::Prefs::InGoodCopy(kLedgerKey);
+    const auto* goodText = good ? std::get_if<std::string>(&*good) : nullptr;
+    older = LedgerOf(goodText ? *goodText : "");
+    ledger = LocalLedger();
+  }
   for (const std::string& store : restored) {
     Json map = Json::TryParse(engine::Prefs::GetString(store)).value_or(Json{});
-    if (!map.IsObject()) continue;
+    if (store == kLedgerKey || !map.IsObject()) continue;
     int kept = 0;
     for (const auto& [id, entry] : ledger.AsObject()) {
       const Json* effect = IsPayment(id) ? entry["effect"].Find(store) : nullptr;

@@ -278,8 +278,9 @@ void KeepPaymentsOnRestored() {
     // stands it would go from every copy. So it is a hole, joined with what the server holds
     // before anything is pushed; what the server acknowledged and the good copy lacks is made
     // again on the members restored with it, which are as old.
-    engine::Log::Warning("The ledger of payments is the good copy's, and is joined with the "
-                         "server's before it is pushed");
+    engine::Log::Warning(
+        "The ledger of payments is the good copy's, and is joined with the "
+        "server's before it is pushed");
     NoteUnread(kLedgerKey, {});
     older = LocalLedger();
     ledger = AcknowledgedLedger(DataLoginUtils::SyncUserId());

@@ -32,7 +32,10 @@ class Payments : public OneAccount {
     }
     OneAccount::TearDown();
   }
-  fs::path File(std::string_view name) const { return players->Folder() / "ann" / name; }
+  fs::path File(std::string_view name) const { return File("ann", name); }
+  fs::path File(std::string_view game, std::string_view name) const {
+    return players->Folder() / game / name;
+  }
 
   /// The test store's record of what the game has not yet confirmed.
   size_t Unconfirmed() const {
@@ -118,7 +121,8 @@ class Payments : public OneAccount {
   }
 
   /// The saved text of the ledger in one of the save's files, with `change` made to it.
-  void ChangeLedgerIn(const fs::path& file, const std::function<void(std::string&)>& change) {
+  static void ChangeLedgerIn(const fs::path& file,
+                             const std::function<void(std::string&)>& change) {
     engine::SaveDatabase save{file, engine::SaveDatabase::IfBlank::Damaged};
     auto text = std::get<std::string>(save.ReadAll().at(kLedger));
     change(text);
@@ -181,7 +185,7 @@ class Payments : public OneAccount {
     EXPECT_EQ(PaymentsIn(ServerStore(account, kLedger)), 2 * kEach);
   }
 
-  std::string LedgerIn(const fs::path& file) {
+  static std::string LedgerIn(const fs::path& file) {
     engine::SaveDatabase save{file, engine::SaveDatabase::IfBlank::Damaged};
     const auto values = save.ReadAll();
     const auto found = values.find(kLedger);
@@ -371,6 +375,63 @@ TEST_P(Payments, ADamagedLedgerIsRestoredWithNothingGrantedTwice) {
   Do("stop ann");
   EXPECT_EQ(IdsIn(Json::Parse(LedgerIn(File("save.good.db")))), ids);
   EXPECT_EQ(IdsIn(Json::Parse(LedgerIn(File("save.db")))), ids);
+}
+
+// Bob's ledger is damaged when his good copy is older than the payment that he took from Ann's
+// save: the good copy's ledger lacks it. Filled from that copy alone and pushed with his next
+// purchase, it would take Ann's payment off every ledger. It is joined with the server's first,
+// and the payment, which his gems hold already, is not granted again.
+TEST_P(Payments, ALedgerFilledFromAnOlderGoodCopyKeepsThePaymentPulledSince) {
+  const int64_t account = OneAccountOnTwoDevices();
+  const int pack = Do(fmt::format("ann: store pack {}", kGemPack))["gems"].AsInt();
+  Do("stop bob");
+  const std::string older = LedgerIn(File("bob", "save.good.db"));
+  Do("start bob");
+  players->ClearPopups("bob");
+  DeliverPacks(1);
+  const std::vector<std::string> annPaid = IdsIn(players->Stored("ann", kLedger));
+  ASSERT_EQ(annPaid.size(), 1u);
+  ASSERT_TRUE(
+      players->Eventually("ann", [&] { return IdsIn(ServerStore(account, kLedger)) == annPaid; }));
+  // His win goes onto the save that holds her payment, which his is granted.
+  WinNextLevel("bob", 4);
+  ASSERT_TRUE(players->Eventually("bob", [&] {
+    return OnServer(account) == OnDevice("bob") &&
+           IdsIn(players->Stored("bob", kLedger)) == annPaid;
+  }));
+  Progress paid = OnDevice("bob");
+
+  Do("stop bob");
+  ChangeLedgerIn(File("bob", "save.db"), [](std::string& text) { text[0] = '#'; });
+  ChangeLedgerIn(File("bob", "save.good.db"), [&](std::string& text) { text = older; });
+  Do("start bob");
+  Do("bob: online off");
+  players->ClearPopups("bob");
+  Do(fmt::format("bob: store deliver {}", kGemPack));
+  Do("bob: wait 3");
+  Do("bob: online on");
+  Do("bob: wait 8");
+  BackToTheMap("bob");
+  paid.gems += pack;
+  EXPECT_TRUE(players->Eventually(
+      "bob",
+      [&] {
+        return players->Pref("bob", "SyncUnpushed") == 0 &&
+               players->Tell("bob", "get SyncUnread").IsNull() && OnServer(account) == paid;
+      },
+      std::chrono::seconds{30}));
+  EXPECT_EQ(OnDevice("bob"), paid);
+  for (const Json& ledger : {players->Stored("bob", kLedger), ServerStore(account, kLedger)}) {
+    EXPECT_THAT(IdsIn(ledger), testing::Contains(annPaid[0]));
+    EXPECT_EQ(PaymentsIn(ledger), 2);
+  }
+  players->Restart("ann");
+  Do("ann: wait 8");
+  EXPECT_FALSE(IsAsked("ann"));
+  BackToTheMap("ann");
+  EXPECT_EQ(OnDevice("ann"), paid);
+  EXPECT_EQ(PaymentsIn(players->Stored("ann", kLedger)), 2);
+  ExpectNoProblems();
 }
 
 void Flip(std::string& bytes, size_t at) { bytes.at(at) = char(~bytes.at(at)); }

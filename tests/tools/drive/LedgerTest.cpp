@@ -185,6 +185,21 @@ class Payments : public OneAccount {
     EXPECT_EQ(PaymentsIn(ServerStore(account, kLedger)), 2 * kEach);
   }
 
+  /// Taps the first mail of the mailbox that can be tapped: one not chosen already. False if none.
+  bool TapFirstMail(std::string_view game) {
+    const Json tree = players->Tree(game);
+    for (size_t i = 0; i < tree.Size(); ++i) {
+      const Json& node = tree[i];
+      if (!node["path"].Text().ends_with("/ItemMail(Clone)") || !node["tappable"].IsBool())
+        continue;
+      const Json& rect = node["rect"];
+      Do(fmt::format("{}: tap {} {}", game, rect[0].AsInt() + rect[2].AsInt() / 2,
+                     rect[1].AsInt() + rect[3].AsInt() / 2));
+      return true;
+    }
+    return false;
+  }
+
   static std::string LedgerIn(const fs::path& file) {
     engine::SaveDatabase save{file, engine::SaveDatabase::IfBlank::Damaged};
     const auto values = save.ReadAll();
@@ -296,6 +311,87 @@ TEST_P(Payments, AGiftClaimedOnTheOtherDeviceIsOnTheKeptSaveOnce) {
     BackToTheMap(game);
     EXPECT_EQ(OnDevice(game), kept);
   }
+  ExpectNoProblems();
+}
+
+// The operator mails the account six gifts that all differ; Bob claims them by taps while Ann,
+// offline, wins, and then buys more packs than his ledger keeps whole: it folds the claims into
+// one sum of what they gave. Ann, who keeps her own side, is granted what his fold and his newest
+// entries hold that she lacks, once; both devices and the server then hold every gift and pack
+// once, across restarts.
+TEST_P(Payments, DifferentGiftsFoldedOnTheOtherDeviceAreOnTheKeptSaveOnce) {
+  constexpr int kGifts = 6, kPacks = 32;
+  const int64_t account = OneAccountOnTwoDevices();
+  const int pack = Do(fmt::format("ann: store pack {}", kGemPack))["gems"].AsInt();
+  int gems = 0, coins = 0;
+  for (int n = 0; n < kGifts; ++n) {
+    std::vector<std::string> mail = {
+        "mail",
+        "--to",
+        std::to_string(account),
+        "--type",
+        "1",
+        "--title",
+        "A gift",
+        "--gift",
+        fmt::format(R"([{{"type":15,"quantity":{}}},{{"type":14,"quantity":{},"map_id":1}}])",
+                    10 + n, 100 + n)};
+    if (IsPostgres()) mail.insert(mail.end(), {"--database", Where()});
+    ASSERT_THAT(players->Operator(mail), testing::StartsWith("Sent mail "));
+    gems += 10 + n;
+    coins += 100 + n;
+  }
+  Do("stop ann");
+  Do("start ann");
+  Do("ann: online off");
+  players->WinAndReturn("ann", 4);
+  Progress kept = OnDevice("ann");
+
+  players->Restart("bob");
+  const Progress before = OnDevice("bob");
+  for (int claimed = 0; claimed < kGifts; ++claimed) {
+    // The mailbox lists a claimed gift until it is opened again.
+    if (players->Find("bob", "tray/btnMail").empty()) players->Tap("bob", "btnMenu");
+    Do("bob: wait 1");
+    players->TapUntil("bob", "tray/btnMail", "ItemMail(Clone)");
+    ASSERT_TRUE(TapFirstMail("bob"));
+    Do("bob: wait 1");
+    players->Tap("bob", "btnClaim");
+    Do("bob: wait 3");
+    players->Tap("bob", players->Find("bob", "btnClose", "UIMailbox"));
+    Do("bob: wait 1");
+  }
+  ASSERT_TRUE(
+      players->Eventually("bob", [&] { return OnDevice("bob").gems == before.gems + gems; }));
+  for (int n = 0; n < kPacks; ++n) Do(fmt::format("bob: store deliver {}", kGemPack));
+  Do("bob: wait 3");
+  players->Restart("bob");
+  ASSERT_TRUE(players->Eventually("bob", [&] { return OnServer(account) == OnDevice("bob"); }));
+  const Json folded = players->Stored("bob", kLedger)["~"];
+  ASSERT_EQ(folded.Size(), 1u);
+  // However many different gifts, the claims fold into one count and one sum of their gifts.
+  EXPECT_EQ(folded.AsObject()[0].second["p"]["mail:"], Json(kGifts));
+  EXPECT_EQ(folded.AsObject()[0].second["g"].Dump(),
+            Json(Json::Object{{"15:0", gems}, {"14:1", coins}}).Dump());
+
+  Do("ann: online on");
+  Do("ann: until ChooseDataController 30");
+  Do("ann: wait 1");
+  Choose("ann", "local");
+  Do("ann: wait 8");
+  kept.gems += gems + kPacks * pack;
+  kept.coins += coins;
+  for (const char* game : {"ann", "bob"}) {
+    SCOPED_TRACE(game);
+    players->Restart(game);
+    Do(fmt::format("{}: wait 8", game));
+    EXPECT_FALSE(IsAsked(game));
+    BackToTheMap(game);
+    EXPECT_EQ(OnDevice(game), kept);
+    EXPECT_EQ(PaymentsIn(players->Stored(game, kLedger)), kGifts + kPacks);
+  }
+  EXPECT_EQ(OnServer(account), kept);
+  EXPECT_EQ(PaymentsIn(ServerStore(account, kLedger)), kGifts + kPacks);
   ExpectNoProblems();
 }
 

@@ -29,7 +29,8 @@ constexpr size_t kKeptWhole = 32;
 /// cap on one store (64 KiB) whatever packs she buys: a combo's entry is near 450.
 constexpr size_t kKeptWholeChars = 8 << 10;
 
-/// {line: {"n": how many, "p": {store id: count}}}.
+/// {line: {"n": how many, "p": {store id: count}, "g": {"type:world": quantity}}}, "g" the sum of
+/// the gifts of the claims that "p" counts under the claim mark alone.
 constexpr const char* kFolded = kFoldedPayments;
 
 /// The line of payments that this device numbers its own in: "o" and "n" of an entry. A device

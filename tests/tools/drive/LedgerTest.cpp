@@ -200,6 +200,34 @@ class Payments : public OneAccount {
     return false;
   }
 
+  /// Wins the level after the one shown last on the map and leaves the result as a player does:
+  /// the restaurant's offer that then opens, by its popup; empty if none does.
+  std::string OfferAfterWinning(std::string_view game, int level) {
+    // The map is dragged along its path until the level is in view.
+    const std::string node = fmt::format("Level{}", level);
+    for (int drags = 0; drags < 12 && players->Find(game, node).empty(); ++drags) {
+      Do(fmt::format("{}: drag 1000 420 400 420", game));
+      Do(fmt::format("{}: wait 1", game));
+    }
+    players->Tap(game, node);
+    Do(fmt::format("{}: wait 2", game));
+    if (!players->Find(game, "btnPlay").empty()) players->Tap(game, "btnPlay");
+    Do(fmt::format("{}: until ButtonPause 20", game));
+    EXPECT_TRUE(Do(fmt::format("{}: cook", game))["won"].AsBool());
+    Do(fmt::format("{}: until btnTaptpContinue 30", game));
+    Do(fmt::format("{}: wait 4", game));
+    players->Tap(game, "btnTaptpContinue");
+    constexpr const char* kOffers[] = {"IAPManagerStarterPack", "UISpecialOfferHandle",
+                                       "IAPManagerMegaPack"};
+    for (int waited = 0; waited < 15; ++waited) {
+      for (const char* offer : kOffers) {
+        if (players->Count(game, offer) > 0) return offer;
+      }
+      Do(fmt::format("{}: wait 1", game));
+    }
+    return {};
+  }
+
   static std::string LedgerIn(const fs::path& file) {
     engine::SaveDatabase save{file, engine::SaveDatabase::IfBlank::Damaged};
     const auto values = save.ReadAll();
@@ -676,6 +704,38 @@ TEST_P(Payments, AChangeThatNoPushCarriedStillReachesTheServer) {
   ASSERT_TRUE(
       players->Eventually("ann", [&] { return players->Pref("ann", "SyncUnpushed") == 0; }));
   ExpectTheServerHoldsTheDevicesSave(account);
+}
+
+// In the second restaurant, whose first result offers its starter pack, Bob buys it. Ann takes
+// his save and wins on, and Bob takes hers: the pack is still bought, and his next result offers
+// the restaurant's next pack in its place.
+TEST_P(Payments, AnOfferBoughtOnceIsNotOfferedAgainOnASaveTakenFromTheOtherDevice) {
+  constexpr int kFirstOfTheSecondRestaurant = 22;
+  const int64_t account = OneAccountOnTwoDevices(kFirstOfTheSecondRestaurant);
+  ASSERT_EQ(OfferAfterWinning("bob", kFirstOfTheSecondRestaurant + 1), "IAPManagerStarterPack");
+  Do("bob: wait 1");
+  players->Tap("bob", "btnBuy");
+  Do("bob: until TestStoreSheet/sheet/btnBuy 10");
+  players->Tap("bob", "TestStoreSheet/sheet/btnBuy");
+  Do("bob: until btnTaptocontinue 10");
+  Do("bob: wait 1");
+  players->Tap("bob", "btnTaptocontinue");
+  BackToTheMap("bob");
+  ASSERT_TRUE(players->Eventually("bob", [&] { return OnServer(account) == OnDevice("bob"); }));
+
+  players->Restart("ann");
+  Do("ann: wait 8");
+  BackToTheMap("ann");
+  ASSERT_EQ(OnDevice("ann"), OnDevice("bob"));
+  WinNextLevel("ann", kFirstOfTheSecondRestaurant + 2);
+  ASSERT_TRUE(players->Eventually("ann", [&] { return OnServer(account) == OnDevice("ann"); }));
+
+  players->Restart("bob");
+  Do("bob: wait 8");
+  BackToTheMap("bob");
+  ASSERT_EQ(OnDevice("bob"), OnDevice("ann"));
+  EXPECT_EQ(OfferAfterWinning("bob", kFirstOfTheSecondRestaurant + 3), "UISpecialOfferHandle");
+  EXPECT_EQ(Do("bob: purchases").Size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, Payments, test::kBothDatabases);

@@ -200,16 +200,33 @@ class Payments : public OneAccount {
     return false;
   }
 
-  /// Wins the level after the one shown last on the map and leaves the result as a player does:
-  /// the restaurant's offer that then opens, by its popup; empty if none does.
-  std::string OfferAfterWinning(std::string_view game, int level) {
-    // The map is dragged along its path until the level is in view.
+  /// Restarts the game, which takes the server's save: unasked where only the server made
+  /// progress, or by her choice where the game made some of its own too.
+  void TakeTheServersSave(std::string_view game) {
+    Do(fmt::format("stop {}", game));
+    Do(fmt::format("start {}", game));
+    Do(fmt::format("{}: wait 8", game));
+    if (IsAsked(game)) {
+      Choose(game, "server");
+      Do(fmt::format("{}: wait 8", game));
+    }
+    BackToTheMap(game);
+  }
+
+  /// Drags the map along its path until the level is in view.
+  void ShowLevel(std::string_view game, int level) {
     const std::string node = fmt::format("Level{}", level);
     for (int drags = 0; drags < 12 && players->Find(game, node).empty(); ++drags) {
       Do(fmt::format("{}: drag 1000 420 400 420", game));
       Do(fmt::format("{}: wait 1", game));
     }
-    players->Tap(game, node);
+  }
+
+  /// Wins the level after the one shown last on the map and leaves the result as a player does:
+  /// the restaurant's offer that then opens, by its popup; empty if none does.
+  std::string OfferAfterWinning(std::string_view game, int level) {
+    ShowLevel(game, level);
+    players->Tap(game, fmt::format("Level{}", level));
     Do(fmt::format("{}: wait 2", game));
     if (!players->Find(game, "btnPlay").empty()) players->Tap(game, "btnPlay");
     Do(fmt::format("{}: until ButtonPause 20", game));
@@ -723,16 +740,13 @@ TEST_P(Payments, AnOfferBoughtOnceIsNotOfferedAgainOnASaveTakenFromTheOtherDevic
   BackToTheMap("bob");
   ASSERT_TRUE(players->Eventually("bob", [&] { return OnServer(account) == OnDevice("bob"); }));
 
-  players->Restart("ann");
-  Do("ann: wait 8");
-  BackToTheMap("ann");
+  TakeTheServersSave("ann");
   ASSERT_EQ(OnDevice("ann"), OnDevice("bob"));
+  ShowLevel("ann", kFirstOfTheSecondRestaurant + 2);
   WinNextLevel("ann", kFirstOfTheSecondRestaurant + 2);
   ASSERT_TRUE(players->Eventually("ann", [&] { return OnServer(account) == OnDevice("ann"); }));
 
-  players->Restart("bob");
-  Do("bob: wait 8");
-  BackToTheMap("bob");
+  TakeTheServersSave("bob");
   ASSERT_EQ(OnDevice("bob"), OnDevice("ann"));
   EXPECT_EQ(OfferAfterWinning("bob", kFirstOfTheSecondRestaurant + 3), "UISpecialOfferHandle");
   EXPECT_EQ(Do("bob: purchases").Size(), 1u);

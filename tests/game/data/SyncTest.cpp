@@ -302,6 +302,7 @@ TEST_F(Sync, AThousandDifferentGiftsKeepTheLedgerSmallAndAreGrantedOnTheOtherSav
     coinsGiven += 100 + n;
   }
   ASSERT_EQ(GameConstan::GetGem(), gems + gemsGiven);
+  RecordProperty("ledger_chars", std::to_string(Prefs::GetString(kLedgerKey).size()));
   EXPECT_LT(Prefs::GetString(kLedgerKey).size(), size_t{64 << 10} / 4);
   EXPECT_EQ(FoldedCount(LocalLedger()) + LocalLedger().Size() - 1, size_t{kGifts});
 

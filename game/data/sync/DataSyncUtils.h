@@ -185,8 +185,9 @@ bool ServerLostWrites(std::string_view allData, int userId, const engine::Json& 
 // older ones of each line are folded into a count of its products, which tells a save that holds
 // a payment from one that lacks it as well as the id did, so the ledger stays small whatever she
 // buys. Claims of mail, whose gifts all differ, are counted together, with the sum of what their
-// gifts gave by kind and world: what one fold lacks of another is still a gift to grant. Older saves kept {transaction id: store id}, or only the ids, comma by comma: they read as
-// entries without an effect, and those without a product are never granted again.
+// gifts gave by kind and world: what one fold lacks of another is still a gift to grant. Older
+// saves kept {transaction id: store id}, or only the ids, comma by comma: they read as entries
+// without an effect, and those without a product are never granted again.
 
 inline constexpr char kLedgerKey[] = "IAP_TRANSACTIONS";
 /// The ledger's member that holds the folded payments: no store gives a transaction id of that

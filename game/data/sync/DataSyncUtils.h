@@ -184,8 +184,10 @@ bool ServerLostWrites(std::string_view allData, int userId, const engine::Json& 
 // {member: {"add": amount} or {"set": value}}}. Only the newest payments keep their entries; the
 // older ones of each line are folded into a count of its products, which tells a save that holds
 // a payment from one that lacks it as well as the id did, so the ledger stays small whatever she
-// buys. Older saves kept {transaction id: store id}, or only the ids, comma by comma: they read as
-// entries without an effect, and those without a product are never granted again.
+// buys. Claims of mail, whose gifts all differ, are counted together, with the sum of what their
+// gifts gave by kind and world: what one fold lacks of another is still a gift to grant. Older
+// saves kept {transaction id: store id}, or only the ids, comma by comma: they read as entries
+// without an effect, and those without a product are never granted again.
 
 inline constexpr char kLedgerKey[] = "IAP_TRANSACTIONS";
 /// The ledger's member that holds the folded payments: no store gives a transaction id of that
@@ -204,7 +206,9 @@ engine::Json LedgerOf(std::string_view text);
 void CheckLedger();
 /// After members that did not read were taken from the last good copy, which may be older than the
 /// ledger: makes again on them what the payments that the copy's ledger lacks changed, so that the
-/// ledger, which says those were granted, holds true.
+/// ledger, which says those were granted, holds true. A ledger itself taken from that copy is a
+/// hole, filled as `FilledLedger` fills it before anything is pushed, and the members taken with
+/// it are given what the payments that the server acknowledged and the copy lacks changed.
 void KeepPaymentsOnRestored();
 engine::Json LocalLedger();
 /// The ledger of the acknowledged copy of `userId`; empty if there is none.

@@ -3,6 +3,8 @@
 #include <functional>
 
 #include "engine/storage/Settings.h"
+#include "game/core/GameConstan.h"
+#include "game/data/MailGiftGrant.h"
 #include "game/data/sync/DataLoginUtils.h"
 #include "game/data/sync/DataSyncUtils.h"
 #include "tests/game/data/DataTest.h"
@@ -236,6 +238,84 @@ TEST(Ledger, EveryFormReadsAndOnlyPaymentsWithAProductAreGrantedAgain) {
     EXPECT_EQ(Lacked(kept, other, LedgerOf("")), each.lacked);
     EXPECT_TRUE(LackedPayments(kept, other, other).empty());
   }
+}
+
+// Folded, the claims of a line count together and sum their gifts by kind and world, so that
+// however many different gifts she claims the fold stays one product: the difference of two folds
+// is still a gift, granted as one, and an older save's fold of a product for each gift reads alike.
+TEST(Ledger, FoldedClaimsAreOneGiftThatTheOtherSideLacksTheDifferenceOf) {
+  struct Case {
+    const char* what;
+    const char *kept, *other;
+    std::vector<std::pair<std::string, std::string>> lacked;
+  };
+  constexpr char kThreeFolded[] =
+      R"({"~":{"a":{"n":3,"p":{"mail:":2,"gem01":1},"g":{"15:0":30,"14:1":300}}}})";
+  const Case kCases[] = {
+      {"none of it here",
+       "{}",
+       kThreeFolded,
+       {{"", "gem01"},
+        {"",
+         R"(mail:[{"type":15,"quantity":30,"map_id":0},{"type":14,"quantity":300,"map_id":1}])"}}},
+      {"a claim folded here already",
+       R"({"~":{"a":{"n":1,"p":{"mail:":1},"g":{"15:0":10}}}})",
+       kThreeFolded,
+       {{"", "gem01"},
+        {"",
+         R"(mail:[{"type":15,"quantity":20,"map_id":0},{"type":14,"quantity":300,"map_id":1}])"}}},
+      {"a claim held whole here",
+       R"({"~":{"a":{"n":1,"p":{"gem01":1}}},)"
+       R"("mail-7":{"product":"mail:[{\"type\":14,\"quantity\":300,\"map_id\":1}]","o":"a","n":2}})",
+       kThreeFolded,
+       {{"", R"(mail:[{"type":15,"quantity":30,"map_id":0}])"}}},
+      {"an older save's fold, a product for each gift, against the same claims",
+       kThreeFolded,
+       R"({"~":{"a":{"n":3,"p":{"gem01":1,"mail:[{\"type\":15,\"quantity\":30}]":1,)"
+       R"("mail:[{\"type\":14,\"quantity\":300,\"map_id\":1}]":1}}}})",
+       {}},
+      {"an older save's fold further on",
+       kThreeFolded,
+       R"({"~":{"a":{"n":4,"p":{"gem01":1,"mail:[{\"type\":15,\"quantity\":30}]":1,)"
+       R"("mail:[{\"type\":14,\"quantity\":300,\"map_id\":1}]":1,)"
+       R"("mail:[{\"type\":15,\"quantity\":5},{\"type\":3,\"quantity\":0}]":1}}}})",
+       {{"", R"(mail:[{"type":15,"quantity":5,"map_id":0}])"}}},
+  };
+  for (const Case& each : kCases) {
+    SCOPED_TRACE(each.what);
+    EXPECT_EQ(Lacked(LedgerOf(each.kept), LedgerOf(each.other), LedgerOf("")), each.lacked);
+  }
+}
+
+// A thousand different gifts claimed on one save keep its ledger far under the server's cap on a
+// store; a save that heard of none of them is granted all that they gave, once.
+TEST_F(Sync, AThousandDifferentGiftsKeepTheLedgerSmallAndAreGrantedOnTheOtherSaveOnce) {
+  constexpr int kGifts = 1000;
+  const int gems = GameConstan::GetGem(), coins = GameConstan::GetCoin(true, 1);
+  int gemsGiven = 0, coinsGiven = 0;
+  for (int n = 0; n < kGifts; ++n) {
+    const std::string product =
+        fmt::format(R"(mail:[{{"type":15,"quantity":{}}},{{"type":14,"quantity":{},"map_id":1}}])",
+                    10 + n, 100 + n);
+    NotePayment(fmt::format("mail-{}", n), product, [&] { MailGiftGrant::GrantClaimed(product); });
+    gemsGiven += 10 + n;
+    coinsGiven += 100 + n;
+  }
+  ASSERT_EQ(GameConstan::GetGem(), gems + gemsGiven);
+  RecordProperty("ledger_chars", std::to_string(Prefs::GetString(kLedgerKey).size()));
+  EXPECT_LT(Prefs::GetString(kLedgerKey).size(), size_t{64 << 10} / 4);
+  EXPECT_EQ(FoldedCount(LocalLedger()) + LocalLedger().Size() - 1, size_t{kGifts});
+
+  const Json claimed = LocalLedger();
+  Prefs::DeleteKey(kLedgerKey);
+  Currency().Gems = gems;
+  Data().GetDataWorld(1).Coins() = coins;
+  for (const LackedPayment& payment : LackedPayments(LocalLedger(), claimed, LedgerOf(""))) {
+    NoteLackedPayment(payment, [&] { MailGiftGrant::GrantClaimed(payment.product); });
+  }
+  EXPECT_EQ(GameConstan::GetGem(), gems + gemsGiven);
+  EXPECT_EQ(GameConstan::GetCoin(true, 1), coins + coinsGiven);
+  EXPECT_TRUE(LackedPayments(LocalLedger(), claimed, LedgerOf("")).empty());
 }
 
 // A byte changed in a ledger's map leaves no map, and no list of ids either: its fragments are no

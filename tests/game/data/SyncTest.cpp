@@ -459,7 +459,7 @@ TEST_F(Sync, TheServersSaveIsWeighedByTheClocksWhenItWentBackAndByContentWithout
   }
 
   // Nothing on the clock lost, but fewer writes than last heard: kept all the same.
-  TakeServerVersions(Json::Object{{"cr_i", 3}}, {});
+  TakeServerVersions(Json::Object{{"cr_i", 3}});
   EXPECT_EQ(Weigh(same, 7, Json::Object{{"cr_i", 2}}), Keep::kLocal);
   EXPECT_EQ(Weigh(same, 7, Json::Object{{"cr_i", 3}}), Keep::kLocal);
 

@@ -48,16 +48,22 @@ std::vector<std::string> GetAllDatasCategory();
 
 // Knowing the server's copy.
 
-/// Takes the version of each store that the server answered with, and tells whether the server's
-/// copy is the one this device last heard of: each store in `carried` (the push just answered)
-/// one write on, every other as it was, and none missing. A server that lost writes, or was
-/// restored from a backup, is behind, and must be sent the whole save again.
-bool TakeServerVersions(const engine::Json& versions, const std::vector<std::string>& carried);
-/// Whether this device has heard the versions of its server's copy since it was last pointed at
-/// a server.
+/// Whether the server's copy, answered with the version of each store `versions`, is the one this
+/// device last heard of: each store in `carried` (the push just answered) one write on, every
+/// other as it was, and none missing. A server that lost writes, or was restored from a backup,
+/// is behind; one that another device wrote to is ahead. Either way its copy is read before the
+/// whole save goes over it. Changes nothing.
+bool IsAsLastAnswered(const engine::Json& versions, const std::vector<std::string>& carried);
+/// Takes `versions` for those of the copy that this device knows the server to hold: once it
+/// holds what the answer said (a push taken on the copy last heard of, a pull, a choice), or once
+/// its copy was read and the whole save goes over it. Until then the versions known before stay,
+/// so that the weighing can tell a server that went back.
+void TakeServerVersions(const engine::Json& versions);
 /// Whether `versions` counts fewer writes of a store than this device last heard: the server went
 /// back. Changes nothing.
 bool VersionsWentBack(const engine::Json& versions);
+/// Whether this device has heard the versions of its server's copy since it was last pointed at
+/// a server.
 bool KnowsServerVersions();
 void ForgetServerVersions();
 
@@ -170,6 +176,12 @@ enum class Keep { kLocal, kServer, kAsk };
 /// this save holds beyond it is hers, kept unless the server made progress of its own since,
 /// when she chooses. Without a readable copy, the two saves are weighed against each other.
 Keep Weigh(std::string_view allData, int userId, const engine::Json& versions);
+/// Whether the server's save `allData` of the account `userId` holds what this save lacks, which
+/// the whole save pushed over it would drop: progress that another device counted on its clock
+/// beyond this save's count, a payment or claim that this ledger lacks, or a member that only
+/// rises (a level reached, stars, an upgrade) further on than here. A server that only lost
+/// writes holds none of them.
+bool ServerHoldsBeyond(std::string_view allData, int userId);
 /// Whether the server's save `allData`, with its store versions `versions`, is behind what this
 /// device last heard the server hold of the account `userId`: a backup restored, or writes lost.
 bool ServerLostWrites(std::string_view allData, int userId, const engine::Json& versions);

@@ -539,7 +539,7 @@ TEST_F(Sync, TheServersSaveIsWeighedByTheClocksWhenItWentBackAndByContentWithout
   }
 
   // Nothing on the clock lost, but fewer writes than last heard: kept all the same.
-  TakeServerVersions(Json::Object{{"cr_i", 3}}, {});
+  TakeServerVersions(Json::Object{{"cr_i", 3}});
   EXPECT_EQ(Weigh(same, 7, Json::Object{{"cr_i", 2}}), Keep::kLocal);
   EXPECT_EQ(Weigh(same, 7, Json::Object{{"cr_i", 3}}), Keep::kLocal);
 
@@ -551,6 +551,42 @@ TEST_F(Sync, TheServersSaveIsWeighedByTheClocksWhenItWentBackAndByContentWithout
   EXPECT_EQ(Weigh(With(same, "world1_i", "unlock", 5), 7, Json{}), Keep::kLocal);
   world.UnlockState = 9;
   EXPECT_EQ(Weigh(With(ahead, "lvlstg_world1_i", "7", 3), 7, Json{}), Keep::kAsk);
+}
+
+// What a whole push over the server's copy would drop: another device's progress on the clock, a
+// payment that this ledger lacks, a level further on. A copy that only lost writes holds none, nor
+// one that counts this device's own pushes further than its save does.
+TEST_F(Sync, AServersCopyHoldsBeyondThisSaveOnlyWhatAnotherDeviceMade) {
+  DataLoginUtils::SetSyncUserId(7);
+  DataWorldmap& world = Data().GetDataWorld(1);
+  world.UnlockState = 4;
+  const std::string backup = WholeSaveStores().Dump();
+  world.UnlockState = 6;
+  StampProgress();
+  TakeAcknowledged(AcknowledgedAfter(ToJson(), true));
+  const std::string same = WholeSaveStores().Dump();
+  Json ownFurther = LocalClock();
+  ownFurther.Set(OwnClockTag(), ownFurther[OwnClockTag()].AsInt64() + 1);
+  Json bobsWin = LocalClock();
+  bobsWin.Set("bob", 1);
+  const Json payment = Json::Object{{"product", "com.brisklark.plumtoast.gem01"}};
+
+  const struct {
+    const char* what;
+    std::string server;
+    bool holdsBeyond;
+  } kCases[] = {
+      {"as acknowledged", same, false},
+      {"a backup of before her win", backup, false},
+      {"her own pushes counted further", Counted(same, ownFurther), false},
+      {"another device's win on the clock", Counted(same, bobsWin), true},
+      {"a payment that her ledger lacks", With(same, kLedgerKey, "TEST-000001", payment), true},
+      {"a level further on, on no clock", With(same, "world1_i", "unlock", 7), true},
+  };
+  for (const auto& each : kCases) {
+    SCOPED_TRACE(each.what);
+    EXPECT_EQ(ServerHoldsBeyond(each.server, 7), each.holdsBeyond);
+  }
 }
 
 }  // namespace

@@ -133,10 +133,13 @@ void Open(const std::filesystem::path& folder) {
   try {
     auto save = std::make_unique<SaveFolder>(folder);
     PrefValues stored = save->ReadAll();
+    // A run killed before its first frame reached the disk leaves a save that holds nothing, and
+    // what it had begun anew would otherwise read as hers from then on.
+    const bool holdsNothing = stored.empty();
     const bool isRestored = state.check && RestoreUnreadable(*save, stored, state.check);
     state.values.merge(stored);
     state.recovery = save->Recovery();
-    state.begunAnew = save->IsBegunAnew();
+    state.begunAnew = save->IsBegunAnew() || holdsNothing;
     if (isRestored && !state.recovery) state.recovery = Notice::Restored;
     state.restored = state.recovery == Notice::Restored;
     state.writer.emplace(std::move(save));

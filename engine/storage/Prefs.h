@@ -46,9 +46,9 @@ void SetValueCheck(ValueCheck check);
 /// Loads the save in `folder` and holds it until the run ends. Values set earlier stay on top of
 /// it. Throws, with a message fit for the player, if another game holds it or it is out of reach.
 void Open(const std::filesystem::path& folder);
-/// Whether the save that `Open` found held nothing of the player's: there was none, or it was
-/// damaged beyond restoring. A game that keeps her progress elsewhere too must not take it for
-/// hers.
+/// Whether the save that `Open` found held nothing of the player's: there was none, it held no
+/// value, or it was damaged beyond restoring. A game that keeps her progress elsewhere too must not
+/// take it for hers.
 bool IsBegunAnew();
 /// Whether what `Open` found was damaged and an older state that reads was taken in its place: the
 /// last good copy, or the journal as far as it reads. What the player made after it may have

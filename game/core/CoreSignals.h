@@ -92,6 +92,22 @@ class TeamLink {
   ~TeamLink() = default;
 };
 
+/// Whose device this is, as the server tells it. A save begun anew asks before a new player's first
+/// lesson, since a device whose files were lost is still bound to the account that holds all she
+/// made.
+class DeviceAccount {
+ public:
+  /// Logs the device in. An account with a save of its own gives it in place of the one begun anew.
+  virtual void Ask() = 0;
+  /// The answer opened the choice between two saves, and she has not chosen yet.
+  virtual bool IsChoosing() const = 0;
+  /// No answer came in time: no login is retried from here, and the map logs in again.
+  virtual void GiveUp() = 0;
+
+ protected:
+  ~DeviceAccount() = default;
+};
+
 /// What the core has to tell screens and services, none of which it knows. Each connects when it
 /// is created and is forgotten when it is destroyed:
 ///   Signals().balancesChanged.Add(this, [this] { updateCoinGem(); });
@@ -159,6 +175,11 @@ struct CoreSignals {
   /// The cover over a level's start has gone: the kitchen opens and the guests come.
   Signal<> gameplayDue;
   Signal<> conditionTutorialDue;
+
+  // For the start.
+  /// Set with `{this, Lifetime()}` by the online side. Without it a save begun anew starts as a
+  /// new player's does.
+  Ref<DeviceAccount> deviceAccount;
 
   // For the team screens.
   /// Set with `{this, Lifetime()}` by the team's channel. Without it the team is out of reach.

@@ -12,6 +12,7 @@
 #include "game/core/setting/StageSelection.h"
 #include "game/core/setting/Tutorials.h"
 #include "game/data/save/DataManager.h"
+#include "game/data/sync/DataSyncUtils.h"
 #include "game/data/tables/ConnectDB.h"
 #include "game/qa/CheatForQA.h"
 #include "game/services/analytics/MyFirebaseTracking.h"
@@ -44,6 +45,10 @@ void CheckOpenTestButton() {
   CheatForQA::isDebugAndroid = StateTestButton == 1;
   if (!CheatForQA::isDebugAndroid) Signals().userPropertyChanged("IS_DEBUB_USER", "0");
 }
+
+/// How long the start waits for the server to say whose device it is.
+constexpr float kMostSecondsForTheAccount = 5;
+constexpr float kAccountStep = 0.25f;
 
 /// A new player meets the kitchen before the map.
 void PrepareFirstLevel() {
@@ -98,6 +103,32 @@ void DataController::CheckThanksUpdate() {
 void DataController::StartGame() {
   Log::Info("Start game");
   if (std::exchange(isStartGame, true)) return;
+  // A save begun anew is also what a device that lost its files starts with, and the account that
+  // the device is bound to holds all she made: she is given that before a new player's lesson.
+  if (DataSyncUtils::IsBegunAnew() && GameConstan::HasInternet() && Signals().deviceAccount &&
+      !HasTutorial(LevelTutorialKey(1, 1)) && !std::exchange(accountAsked, true)) {
+    StartRoutine(AskTheAccountFirst());
+    return;
+  }
+  Begin();
+}
+
+Routine DataController::AskTheAccountFirst() {
+  const Ref<DeviceAccount> account = Signals().deviceAccount;
+  account->Ask();
+  // The login ends the save's being begun anew once the server has answered. Without an answer
+  // the lesson begins, and the map logs in again.
+  for (float waited = 0; account && (account->IsChoosing() || (DataSyncUtils::IsBegunAnew() &&
+                                                               waited < kMostSecondsForTheAccount));
+       waited += kAccountStep) {
+    co_await Seconds(kAccountStep);
+  }
+  if (account) account->GiveUp();
+  IDWorldMap = DataManager::GetInstance().GetNewestMapId();
+  Begin();
+}
+
+void DataController::Begin() {
   isPlayGame = isFirstTimeLoginGame = LoginGame = true;
   CheckOpenTestButton();
   // Not earlier, because converting an old save changes both the world and its stars.

@@ -34,6 +34,9 @@ class DataController final : public Component {
   void OnStarted() override;
   void OnDisabled() override { Instance = nullptr; }
   void CheckThanksUpdate();
+  /// Logs a save begun anew in, and begins the game on what the account gave it, if anything.
+  Routine AskTheAccountFirst();
+  void Begin();
   void StartWorld1();
   void StartWorld2();
   void Load(int scene);
@@ -46,6 +49,7 @@ class DataController final : public Component {
   Bound<CheckNewVersion> ObjUpdate{this, "ObjUpdate"};
   Handler onUpdateUISync{this, "UpdateUISync", &DataController::UpdateUISync};
   bool isStartGame = false;
+  bool accountAsked = false;  ///< Once a run: a start again after a download does not wait again.
 };
 
 }  // namespace game

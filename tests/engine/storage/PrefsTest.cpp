@@ -121,6 +121,19 @@ TEST_F(PrefsTest, WithNoGoodCopyEitherTheGameStartsAfreshAndSaysSo) {
   EXPECT_EQ(Prefs::GetInt("gems"), 3);
 }
 
+// A save that holds nothing holds nothing of hers, though a run left its files behind, as one
+// killed before its first frame was saved does.
+TEST_F(PrefsTest, ASaveIsBegunAnewUntilAValueOfItIsSaved) {
+  Restart();
+  EXPECT_TRUE(Prefs::IsBegunAnew());
+  Restart();
+  ASSERT_TRUE(exists(folder / "save.db"));
+  EXPECT_TRUE(Prefs::IsBegunAnew());
+  SaveGemsAndQuit(3);
+  Restart();
+  EXPECT_FALSE(Prefs::IsBegunAnew());
+}
+
 TEST_F(PrefsTest, AValueThatDoesNotReadIsTakenFromTheGoodCopyIfThatOneReads) {
   const auto damage = [&](const char* value) {
     EndRun();

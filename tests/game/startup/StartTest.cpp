@@ -14,6 +14,7 @@
 #include "game/core/setting/Config.h"
 #include "game/core/setting/Navigation.h"
 #include "game/core/setting/Progress.h"
+#include "game/data/sync/DataLoginUtils.h"
 #include "game/startup/download/Archive.h"
 #include "game/ui/text/I18nManager.h"
 #include "platform/Links.h"
@@ -32,6 +33,30 @@ TEST_F(Start, ANewPlayerOfflineGoesStraightToTheFirstLevel) {
   EXPECT_EQ(GameData::OnGetLevel(1), 1);
   EXPECT_EQ(GameConstan::GetHeart(), 5);
   EXPECT_FALSE(Prefs::HasKey(DatabaseVersionKey()));
+}
+
+// A new player online is asked for before her first lesson, since a device that lost its files
+// starts as a new player does and its account may hold all she made. A server that does not
+// answer holds the lesson back a few seconds at most.
+TEST_F(Start, ANewPlayerOnlineBeginsHerFirstLessonOnceTheServerKnowsHerOrSoonAfter) {
+  host.On("/user_login_by_device_id", {.stallAfter = 0});
+  const std::pair<const char*, std::string> servers[] = {{"its own", ""},
+                                                         {"silent", "ApiUrl=" + host.Url()}};
+  for (const auto& [server, setting] : servers) {
+    SCOPED_TRACE(server);
+    const Files::TemporaryFolder folder;  // Each her first start.
+    Game::Options options = OnHost();
+    options.launch.dataFolder = folder.Path();
+    if (!setting.empty()) {
+      options.launch.settings.push_back(setting);
+      options.repeatable = false;  // The game plays on while the login hangs, as on a device.
+    }
+    Game game{{}, options};
+    constexpr float kMostSeconds = 8;  // The start's own wait of five, and the loading before it.
+    ASSERT_TRUE(game.WaitFor([] { return Scenes::ActiveIndex() == id_MainScene; }, kMostSeconds));
+    EXPECT_EQ(DataLoginUtils::SyncUserId() != 0, setting.empty());
+    EXPECT_EQ(GameData::OnGetLevel(1), 1);
+  }
 }
 
 TEST_F(Start, TheBuiltInHostInstallsTheDatabaseOnce) {

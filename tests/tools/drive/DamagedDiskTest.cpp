@@ -73,16 +73,6 @@ class DamagedDisk : public testing::Test {
     players.ClearPopups("ann");
   }
 
-  /// The first level of a new save, won, and the map, where the lesson that follows begins.
-  void WinTheFirstLevel() {
-    Do("ann: until ButtonPause 60");
-    EXPECT_TRUE(Do("ann: cook")["won"].AsBool());
-    Do("ann: until btnTaptpContinue 30");
-    Do("ann: wait 4");
-    players.Tap("ann", "btnTaptpContinue");
-    Do("ann: until LevelMap 60");
-  }
-
   Players players{{"ann"}};
 };
 
@@ -185,8 +175,8 @@ TEST_F(DamagedDisk, ASaveBegunAnewTakesTheAccountsAndIsNeverPushedOverIt) {
     if (loss.change) {
       EXPECT_THAT(Notice(), testing::HasSubstr("could not be restored"));
     }
-    // Its first level, which the account holds already, is nothing to choose between.
-    WinTheFirstLevel();
+    // The account's save comes before a new player's first lesson would begin.
+    Do("ann: until LevelMap 60");
     EXPECT_TRUE(
         players.Eventually("ann", [&] { return players.Pref("ann", "SyncUserId") == account; }));
     Do("ann: wait 10");

@@ -44,6 +44,73 @@ class LostFiles : public OneAccount {
   }
 };
 
+TEST_P(LostFiles, TheAccountsSaveComesBeforeTheFirstLessonAndTheDeviceSyncsOn) {
+  const int64_t account = OneAccountOnTwoDevices();
+  ASSERT_TRUE(players->Eventually("bob", [&] { return OnServer(account) == OnDevice("bob"); }));
+  const Progress held = OnServer(account);
+
+  for (const char* last : {"bob", "ann"}) {
+    SCOPED_TRACE(fmt::format("{} pushed last", last));
+    // The other device started and pushed since, or did not.
+    if (std::string_view{last} == "ann") {
+      players->Restart("ann");
+      Do("ann: wait 8");
+      ASSERT_TRUE(ReadsAsSynced("ann"));
+    }
+    LoseBothFiles("bob");
+    Do("start bob");
+    // Her own map, not the kitchen of a new player's first lesson.
+    EXPECT_TRUE(players->Answer("bob: until LevelMap 20")["ok"].AsBool());
+    EXPECT_EQ(players->Count("bob", "ButtonPause"), 0);
+    EXPECT_EQ(players->Pref("bob", "SyncUserId"), account);
+    BackToTheMap("bob");
+    EXPECT_EQ(OnDevice("bob"), held);
+    EXPECT_TRUE(ReadsAsSynced("bob"));
+    players->Restart("bob");
+    Do("bob: wait 8");
+    EXPECT_FALSE(IsAsked("bob"));
+    EXPECT_TRUE(ReadsAsSynced("bob"));
+    EXPECT_EQ(OnDevice("bob"), held);
+    EXPECT_EQ(OnServer(account), held);
+  }
+
+  // What he wins on it next reaches the server, and Ann, unasked.
+  WinNextLevel("bob", held.unlocked);
+  const Progress won = OnDevice("bob");
+  EXPECT_GT(won.unlocked, held.unlocked);
+  EXPECT_TRUE(players->Eventually(
+      "bob", [&] { return OnServer(account) == won; }, std::chrono::seconds{20}));
+  EXPECT_TRUE(ReadsAsSynced("bob"));
+  players->Restart("ann");
+  Do("ann: wait 8");
+  EXPECT_FALSE(IsAsked("ann"));
+  BackToTheMap("ann");
+  EXPECT_EQ(OnDevice("ann"), won);
+  ExpectNoProblems();
+}
+
+// Killed before its first frame reached the disk, the save begun anew leaves files that hold
+// nothing behind: the next start is still one of a save begun anew, and takes the account's.
+TEST_P(LostFiles, ASaveBegunAnewAndKilledBeforeItWasSavedTakesTheAccountsNextTime) {
+  const int64_t account = OneAccountOnTwoDevices();
+  ASSERT_TRUE(players->Eventually("bob", [&] { return OnServer(account) == OnDevice("bob"); }));
+  const Progress held = OnServer(account);
+  LoseBothFiles("bob");
+  Do("start bob");
+  ASSERT_EQ(players->Pref("bob", "SyncBegunAnew"), 1);  // Read once the save is open.
+  Do("kill bob");
+  ASSERT_TRUE(fs::exists(Folder("bob") / "save.db"));
+
+  Do("start bob");
+  EXPECT_TRUE(players->Answer("bob: until LevelMap 20")["ok"].AsBool());
+  EXPECT_EQ(players->Pref("bob", "SyncUserId"), account);
+  BackToTheMap("bob");
+  EXPECT_EQ(OnDevice("bob"), held);
+  EXPECT_TRUE(ReadsAsSynced("bob"));
+  EXPECT_EQ(OnServer(account), held);
+  ExpectNoProblems();
+}
+
 // The save goes back to a state that holds her win but not its answer, which a later frame of the
 // journal held: measured against the copy that went back with it, her win reads as her own and the
 // one she pushed after it as the server's. She is not asked, and keeps both.

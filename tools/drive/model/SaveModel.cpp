@@ -88,13 +88,6 @@ std::map<int, int> GiftOf(std::string_view text) {
   return amounts;
 }
 
-bool Has(const Sequence& steps, Act act, std::initializer_list<int> whats = {}) {
-  return std::ranges::any_of(steps, [&](const Step& step) {
-    return step.act == act &&
-           (whats.size() == 0 || std::ranges::find(whats, step.what) != whats.end());
-  });
-}
-
 /// Whether each step and what the copies hold is told on the error stream.
 bool Traced() { return std::getenv("MODEL_TRACE") != nullptr; }
 
@@ -268,6 +261,8 @@ void Playing::Apply(const Step& step) {
       break;
     case Act::Clock:
       Running(d).Do(fmt::format("skip {}", step.amount * 60));
+      // A frame or two on the moved clock, or a move as the last step would go unseen.
+      Running(d).Do("wait 1");
       account.ClockOf(d).off += step.amount * 60;
       movedForward += std::max(0, step.amount * 60);
       break;
@@ -428,9 +423,11 @@ void Playing::CheckEndlessHearts(const int heartMinutes[2]) {
     const int64_t shown = player.EndlessHeartSeconds().value_or(0);
     // Past a day the bar shows whole hours, cut down.
     if (shown >= least - (shown >= kDay ? kHour : 0) && shown <= most) continue;
-    // The fault that the minutes live on the buying device alone takes exactly the other's.
-    const bool othersOnly = shown < least && shown <= int64_t{heartMinutes[device]} * 60 + kSlack +
-                                                          days * kDailyGiftSeconds;
+    // A device that lost the other's minutes shows at most its own; a bar at nought tells not
+    // whose.
+    const bool othersOnly =
+        shown > 0 && shown < least &&
+        shown <= int64_t{heartMinutes[device]} * 60 + kSlack + days * kDailyGiftSeconds;
     Break("endless hearts still due",
           fmt::format("{} shows {} s of endless hearts, {} to {} due{}", kDeviceNames[device],
                       shown, std::max<int64_t>(least, 0), most,
@@ -633,34 +630,15 @@ SaveModel::Outcome SaveModel::Play(const Sequence& sequence) {
 }
 
 std::string SaveModel::KnownAs(std::string_view failure, const Sequence& steps) const {
-  constexpr std::string_view kPacks[] = {"every pack charged is on every copy",
-                                         "every pack gives all it holds, once"};
   struct Rule {
     std::string_view name;
     std::vector<std::string_view> invariants;
     bool (*applies)(const Sequence&);
-    std::vector<std::string_view> words = {};  ///< That the failure's text holds, all of them.
   };
   static const Rule kRules[] = {
-      // What the server had accepted, wins and payments both, is taken back by the restore.
-      {"restored-server-drops-what-it-accepted",
-       {"every acknowledged win is kept", kPacks[0], kPacks[1], "the devices and the server agree",
-        "a restart of each agrees"},
-       [](const Sequence& s) { return Has(s, Act::ServerRestore); }},
-      // Without it a device weighs nothing right: it asks where nothing conflicts, and takes or
-      // pushes a side that drops the other's wins.
-      {"no-acknowledged-copy",
-       {"choice without a conflict", "every acknowledged win is kept",
-        "the devices and the server agree", "a restart of each agrees"},
-       [](const Sequence& s) { return Has(s, Act::Damage, {Step::Acknowledged}); }},
-      // The minutes of a paid period live on the device that bought them alone: a save taken
-      // from the server, by a pull or a choice, ends the period whole.
-      {"hearts-lost-to-the-other-save",
-       {"endless hearts still due"},
-       [](const Sequence&) { return true; },
-       {"no more than this device bought"}},
-      // A clock set back ends a paid period.
-      {"hearts-lost-to-the-clock",
+      // A clock set back and then put right reads as far ahead as it was behind, and ends that
+      // much of a paid period early.
+      {"hearts-lost-to-the-clock-put-right",
        {"endless hearts still due"},
        [](const Sequence& s) {
          return std::ranges::any_of(
@@ -670,9 +648,7 @@ std::string SaveModel::KnownAs(std::string_view failure, const Sequence& steps) 
   for (const Rule& rule : kRules) {
     if (options.known.contains(std::string{rule.name}) &&
         std::ranges::find(rule.invariants, NameOf(failure)) != rule.invariants.end() &&
-        rule.applies(steps) && std::ranges::all_of(rule.words, [&](std::string_view word) {
-          return failure.find(word) != std::string_view::npos;
-        }))
+        rule.applies(steps))
       return std::string{rule.name};
   }
   return {};

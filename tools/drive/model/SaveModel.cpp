@@ -118,6 +118,10 @@ class Playing {
 
  private:
   Player& Running(int device);
+  /// A store as the server keeps it; an empty object where it keeps none.
+  Json ServerStoreJson(std::string_view name) {
+    return Json::TryParse(account.ServerStore(name).value_or("{}")).value_or(Json::Object{});
+  }
   void Acknowledge(int device);
   /// Both games restarted, online, and synced until neither holds anything unpushed.
   void SettleRound(int side);
@@ -136,6 +140,11 @@ class Playing {
   bool asked[2] = {false, false};
   bool joined = false;  ///< A join opens the choice as the account's own question.
   bool restored = false;
+  /// The device whose win last raised `ackFloor`, or -1.
+  int floorBy = -1;
+  /// The highest level that the server holds or acknowledged since the last restore, or -1 before
+  /// one: a win that the restore took back lives on only in the device that won it.
+  int ackSinceRestore = -1;
   double movedForward = 0;  ///< The seconds by which clocks were moved forward.
   /// How far apart the devices' clocks were before they were brought together: a period begun
   /// on one device has its start in that device's time.
@@ -159,10 +168,10 @@ void Playing::Acknowledge(int device) {
   Player& player = account.Device(device);
   const int unlocked = player.Read().unlocked;
   for (int tries = 0; tries < 40; ++tries) {
-    const auto world = account.ServerStore("world1_i");
-    const Json parsed = Json::TryParse(world.value_or("{}")).value_or(Json::Object{});
-    if (HoldingsOf({}, parsed, {}).unlocked >= unlocked) {
+    if (HoldingsOf({}, ServerStoreJson("world1_i"), {}).unlocked >= unlocked) {
+      if (unlocked > ackFloor) floorBy = device;
       ackFloor = std::max(ackFloor, unlocked);
+      if (ackSinceRestore >= 0) ackSinceRestore = std::max(ackSinceRestore, unlocked);
       return;
     }
     if (player.IsAsked()) return;
@@ -198,11 +207,9 @@ void Playing::Apply(const Step& step) {
       player.ReachMap();
       break;
     }
-    case Act::BuyInShop: {
-      constexpr const char* kAnswers[] = {"buy", "late 1", "fail-then-pay 1", "pending"};
-      tally["shop purchases"] += Running(d).BuyInShop(kAnswers[step.salt % 4]);
+    case Act::BuyInShop:
+      tally["shop purchases"] += Running(d).BuyInShop(kShopAnswers.at(step.what));
       break;
-    }
     case Act::Mail:
       account.Operator({"mail", "--to", std::to_string(account.UserId()), "--type", "1", "--title",
                         "A gift", "--gift",
@@ -251,6 +258,13 @@ void Playing::Apply(const Step& step) {
         account.Kill(d);
       }
       Damage(account.DeviceFolder(d), static_cast<Step::Hit>(step.what), step.salt);
+      // A win that a restore took off the server, and that the device that won it then loses
+      // with the newest state of its save, is on no copy: the good copy may be 30 s older.
+      if (floorBy == d && ackSinceRestore >= 0 && ackFloor > ackSinceRestore &&
+          step.what != Step::GoodCopy && step.what != Step::Ledger &&
+          step.what != Step::Acknowledged) {
+        ackFloor = std::max(ackSinceRestore, start.unlocked);
+      }
       // With every copy of the save gone, what no push had carried yet is gone with them.
       if (!std::filesystem::exists(account.DeviceFolder(d) / "save.db") &&
           !std::filesystem::exists(account.DeviceFolder(d) / "save.good.db")) {
@@ -280,6 +294,7 @@ void Playing::Apply(const Step& step) {
       for (const auto& gift : account.ClaimedGifts()) handedOut.insert(gift);
       account.RestoreServer();
       restored = true;
+      ackSinceRestore = HoldingsOf({}, ServerStoreJson("world1_i"), {}).unlocked;
       break;
     case Act::Join: {
       // The code comes from the server: with it down, there is none to join with.
@@ -388,11 +403,9 @@ void Playing::CheckRestarted(int side) {
   account.Server().Stop();
   account.Server().Start();
   SettleRound(side);
-  const auto store = [&](std::string_view name) {
-    return Json::TryParse(account.ServerStore(name).value_or("{}")).value_or(Json::Object{});
-  };
   const Holdings now[] = {account.Device(0).Read(), account.Device(1).Read(),
-                          HoldingsOf(store("cr_i"), store("world1_i"), store("IAP_TRANSACTIONS"))};
+                          HoldingsOf(ServerStoreJson("cr_i"), ServerStoreJson("world1_i"),
+                                     ServerStoreJson("IAP_TRANSACTIONS"))};
   constexpr const char* kCopies[] = {"Ann", "Bob", "the server"};
   for (size_t copy = 0; copy < std::min(checked.size(), std::size(now)); ++copy) {
     if (now[copy] == checked[copy]) continue;
@@ -467,13 +480,11 @@ void Playing::Check() {
     gems += amounts.contains(kGemsGift) ? amounts.at(kGemsGift) : 0;
     coins += amounts.contains(kCoinsGift) ? amounts.at(kCoinsGift) : 0;
   }
-  const auto store = [&](std::string_view name) {
-    return Json::TryParse(account.ServerStore(name).value_or("{}")).value_or(Json::Object{});
-  };
   const std::pair<std::string, Holdings> copies[] = {
       {"Ann", account.Device(0).Read()},
       {"Bob", account.Device(1).Read()},
-      {"the server", HoldingsOf(store("cr_i"), store("world1_i"), store("IAP_TRANSACTIONS"))}};
+      {"the server", HoldingsOf(ServerStoreJson("cr_i"), ServerStoreJson("world1_i"),
+                                ServerStoreJson("IAP_TRANSACTIONS"))}};
   for (const auto& [copy, held] : copies) checked.push_back(held);
   // The ledger keeps ids for its newest entries only and counts the others by product, so each
   // product is counted: its payments charged, and each claim of a gift that the server handed out.

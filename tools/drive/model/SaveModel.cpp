@@ -88,6 +88,12 @@ std::map<int, int> GiftOf(std::string_view text) {
   return amounts;
 }
 
+/// Whether a damage takes the save back behind its newest state: to the good copy, or to as far as
+/// its journal reads.
+bool TakesTheSaveBack(int hit) {
+  return hit != Step::GoodCopy && hit != Step::Ledger && hit != Step::Acknowledged;
+}
+
 /// Whether each step and what the copies hold is told on the error stream.
 bool Traced() { return std::getenv("MODEL_TRACE") != nullptr; }
 
@@ -261,8 +267,7 @@ void Playing::Apply(const Step& step) {
       // A win that a restore took off the server, and that the device that won it then loses
       // with the newest state of its save, is on no copy: the good copy may be 30 s older.
       if (floorBy == d && ackSinceRestore >= 0 && ackFloor > ackSinceRestore &&
-          step.what != Step::GoodCopy && step.what != Step::Ledger &&
-          step.what != Step::Acknowledged) {
+          TakesTheSaveBack(step.what)) {
         ackFloor = std::max(ackSinceRestore, start.unlocked);
       }
       // With every copy of the save gone, what no push had carried yet is gone with them.
@@ -647,6 +652,19 @@ std::string SaveModel::KnownAs(std::string_view failure, const Sequence& steps) 
     bool (*applies)(const Sequence&);
   };
   static const Rule kRules[] = {
+      // After a restore, a device whose push is answered with versions other than it knew sends
+      // its whole save unweighed, over what the other device pushed onto the restored copy. Not
+      // where a save went back after the restore: that is a fault of its own.
+      {"whole-push-over-a-restored-server",
+       {"every acknowledged win is kept", "every pack charged is on every copy",
+        "every pack gives all it holds, once", "the devices and the server agree",
+        "a restart of each agrees"},
+       [](const Sequence& s) {
+         const auto restore = std::ranges::find(s, Act::ServerRestore, &Step::act);
+         return restore != s.end() && std::none_of(restore, s.end(), [](const Step& step) {
+                  return step.act == Act::Damage && TakesTheSaveBack(step.what);
+                });
+       }},
       // A clock set back and then put right reads as far ahead as it was behind, and ends that
       // much of a paid period early.
       {"hearts-lost-to-the-clock-put-right",

@@ -653,15 +653,17 @@ std::string SaveModel::KnownAs(std::string_view failure, const Sequence& steps) 
   };
   static const Rule kRules[] = {
       // After a restore, a device whose push is answered with versions other than it knew sends
-      // its whole save unweighed, over what the other device pushed onto the restored copy. Not
-      // where a save went back after the restore: that is a fault of its own.
+      // its whole save unweighed, over what the other device pushed onto the restored copy; the
+      // packs that it drops take their endless hearts with them. Not where a save also went
+      // back: that meets faults of its own.
       {"whole-push-over-a-restored-server",
        {"every acknowledged win is kept", "every pack charged is on every copy",
-        "every pack gives all it holds, once", "the devices and the server agree",
-        "a restart of each agrees"},
+        "every pack gives all it holds, once", "endless hearts still due",
+        "the devices and the server agree", "a restart of each agrees"},
        [](const Sequence& s) {
-         const auto restore = std::ranges::find(s, Act::ServerRestore, &Step::act);
-         return restore != s.end() && std::none_of(restore, s.end(), [](const Step& step) {
+         return std::ranges::any_of(
+                    s, [](const Step& step) { return step.act == Act::ServerRestore; }) &&
+                std::ranges::none_of(s, [](const Step& step) {
                   return step.act == Act::Damage && TakesTheSaveBack(step.what);
                 });
        }},

@@ -1,4 +1,5 @@
 #include "game/events/DailyBonus.h"
+#include "game/data/save/OfferMarks.h"
 
 #include <cmath>
 
@@ -151,7 +152,7 @@ void DailyBonus::ShowDaily() {
 
 void DailyBonus::RefreshData() {
   using namespace GameConstan;
-  const bool saleBought = Prefs::HasKey("BuyBundle1_Sale");
+  const bool saleBought = OfferMarks::IsBought("BuyBundle1_Sale");
   if (!GameSetting::isLoadIAPDone) {
     txtPrice->SetTerm("Buy");
     txtPriceSale->GetNode().SetActive(false);

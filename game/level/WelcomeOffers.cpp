@@ -1,4 +1,5 @@
 #include "game/level/WelcomeOffers.h"
+#include "game/data/save/OfferMarks.h"
 
 #include "engine/storage/Prefs.h"
 #include "engine/time/WallClock.h"
@@ -54,6 +55,6 @@ bool CheckExpireWelcomePack(Pack pack) {
   return deadline && *deadline <= WallClock::Now();
 }
 
-bool IsBought(Pack pack) { return Prefs::HasKey(InRestaurant(KeysOf(pack).bought)); }
+bool IsBought(Pack pack) { return OfferMarks::IsBought(InRestaurant(KeysOf(pack).bought)); }
 
 }  // namespace game::WelcomeOffers

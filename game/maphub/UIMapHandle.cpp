@@ -1,4 +1,5 @@
 #include "game/maphub/UIMapHandle.h"
+#include "game/data/save/OfferMarks.h"
 
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
@@ -236,7 +237,7 @@ void UIMapHandle::EnterResort(std::optional<ResortChoice> choice) {
 }
 
 void UIMapHandle::LoadAndShowAds() {
-  if (ADS_COUNTRY != 1 || Prefs::HasKey(PlayerPrefKey::BUY_STARTER_PACK)) return;
+  if (ADS_COUNTRY != 1 || OfferMarks::IsBought(PlayerPrefKey::BUY_STARTER_PACK)) return;
   if (!Save().GetDataCurrency().NoAds.empty()) return;
   AllAdsController::ShowInterstitial("MapHandle");
   OnLogEvent("Ads Loading", 1);

@@ -117,6 +117,9 @@ class APIServerManager final : public Singleton<APIServerManager> {
   void ReadServersSave(void (APIServerManager::*then)(APIResultBase&));
   /// Reads the server's copy of the stores that this device could not read, and takes it.
   void TakeServersCopy();
+  /// Pushes the whole save once the server's copy is read, unless that copy holds what this save
+  /// lacks: then the two are weighed first.
+  void OnReadBeforeFullPush(APIResultBase& reply);
   void OnServersCopy(APIResultBase& reply);
   void WeighRestored();
   void OnRestoredWeighed(APIResultBase& reply);

@@ -200,7 +200,12 @@ void APIServerManager::ApplyLoginFlags(const APILoginResult& login, bool sameAcc
     return DoChooseData(login.allDatas, login.dataResponse.value_or(Json{}), {}, login.userId);
   }
   const bool asLastAnswered =
-      !login.storeVersions || DataSyncUtils::TakeServerVersions(*login.storeVersions, {});
+      !login.storeVersions || DataSyncUtils::IsAsLastAnswered(*login.storeVersions, {});
+  // Of a copy that is not the one last answered, the versions known stay until it is read and
+  // weighed, so that the weighing can tell a server that went back; a pull takes it as it is.
+  if (login.storeVersions && (asLastAnswered || login.needPull == 1 || login.needForcePush == 1)) {
+    DataSyncUtils::TakeServerVersions(*login.storeVersions);
+  }
   // A device from before the acknowledged copy was kept learns it here: the server's save is the
   // one it last heard of.
   if (asLastAnswered && login.needPull != 1 && !DataSyncUtils::HasAcknowledgedCopy(login.userId)) {
@@ -208,7 +213,8 @@ void APIServerManager::ApplyLoginFlags(const APILoginResult& login, bool sameAcc
   }
   if (login.needForcePush == 1) return NeedFullPush();
   if (login.needPull != 1) {
-    // The server lost what it had been given: it is sent all again.
+    // The server lost what it had been given, or holds what another device gave it: the whole
+    // save goes, once the server's copy is read and weighed.
     if (!asLastAnswered) NeedFullPush();
     return;
   }

@@ -131,7 +131,9 @@ void APIServerManager::DoSyncData() {
   if (Login::SyncForceLastDeviceId == 1) {
     SendAPIPushData(true, 1);
   } else if (Login::SyncAllDatas == 1) {
-    SendAPIPushData(true, 0);
+    // The whole save replaces the server's: what another device put there since must be read
+    // first, or it would be gone from every copy.
+    return ReadServersSave(&APIServerManager::OnReadBeforeFullPush);
   } else if (DataSyncUtils::IsNeedSync()) {
     SendAPIPushData(false, 0);
   }
@@ -218,10 +220,14 @@ void APIServerManager::OnPush(APIResultBase& reply, const Push& sent) {
     Login::SetSyncLastTime(push->lastTimeSync);
     // What it holds now is what this device measures its own progress against.
     DataSyncUtils::TakeAcknowledged(sent.acknowledged);
-    // A server that lost writes, or went back to a backup, took this push on an older copy.
-    if (push->storeVersions &&
-        !DataSyncUtils::TakeServerVersions(*push->storeVersions, sent.carried)) {
-      NeedFullPush();
+    // A server that lost writes, went back to a backup, or took this push on a copy that another
+    // device wrote to: it is sent the whole save, once its copy has been read and weighed.
+    if (push->storeVersions) {
+      if (DataSyncUtils::IsAsLastAnswered(*push->storeVersions, sent.carried)) {
+        DataSyncUtils::TakeServerVersions(*push->storeVersions);
+      } else {
+        NeedFullPush();
+      }
     }
     // What the server refused is still this device's alone.
     if (pushesInFlight == 0 && !DataSyncUtils::IsNeedSync() && Login::SyncAllDatas == 0 &&
@@ -286,7 +292,46 @@ void APIServerManager::ReadServersSave(void (APIServerManager::*then)(APIResultB
               Weak([this](int64_t code, const std::string& error) {
                 readingServersCopy = false;  // The next period asks again.
                 Log::Info("The server's save was not read, with {}: {}", code, error);
+                // In back-off no period comes: the next try is scheduled here.
+                if (isRetryPushData) DoRetryPushData();
               }));
+}
+
+// A server that only lost writes holds nothing that this save lacks, and takes the whole of it.
+// One that another device pushed onto since, while this device still counts as the one it last
+// heard from (a backup restored, or a choice that the level put off and a restart dropped), holds
+// that device's wins and payments: the two are weighed as at a choice, the side with progress
+// kept and what the kept side lacks of the ledger granted on it.
+void APIServerManager::OnReadBeforeFullPush(APIResultBase& reply) {
+  readingServersCopy = false;
+  const auto* login = dynamic_cast<APILoginResult*>(&reply);
+  if (!login || !login->IsSucessRequest()) {
+    if (isRetryPushData) DoRetryPushData();  // Else the next period asks again.
+    return;
+  }
+  // A choice, a forced push or another account that came meanwhile goes its own way.
+  if (IsChooseData || Login::SyncChoiceOpen.Exists() || Login::SyncAllDatas != 1 ||
+      Login::SyncForceLastDeviceId == 1 || pushesInFlight > 0) {
+    return;
+  }
+  const bool ownSave = !login->allDatas.empty() && login->userId == Login::SyncUserId();
+  // A push that the server refuses drops nothing: its refusal brings the login that weighs. One
+  // that it takes comes from the device it last heard from, or from one that carries the time of
+  // its save; a login that offers the choice makes this device the last one.
+  const bool taken = login->needPull != 1 || login->showChoicePopup == 1 ||
+                     (!login->syncLastTime.empty() && login->syncLastTime == Login::SyncLastTime());
+  if (ownSave && taken && DataSyncUtils::ServerHoldsBeyond(login->allDatas, login->userId)) {
+    // The push that the weighing leaves proves by it that she heard the server's save.
+    if (!login->syncLastTime.empty()) Login::SetSyncLastTime(login->syncLastTime);
+    StopSyncAfterSeconds();
+    return DoChooseData(login->allDatas, login->dataResponse.value_or(Json{}), {}, login->userId);
+  }
+  // Its answer is then counted from the copy just read.
+  if (ownSave && taken && login->storeVersions) {
+    DataSyncUtils::TakeServerVersions(*login->storeVersions);
+  }
+  SendAPIPushData(true, 0);
+  DataSyncUtils::ClearSyncDatas();
 }
 
 void APIServerManager::TakeServersCopy() { ReadServersSave(&APIServerManager::OnServersCopy); }
@@ -410,7 +455,7 @@ void APIServerManager::ChooseLocal(const std::string& allDatas, int userId,
                                             PartedLedger(allDatas, userId, versions)));
   // The save kept counts what the other counted, so that no device takes it for one behind.
   if (save.IsObject()) DataSyncUtils::TakeLaterClock(DataSyncUtils::ClockOf(save));
-  if (versions.IsObject()) DataSyncUtils::TakeServerVersions(versions, {});
+  if (versions.IsObject()) DataSyncUtils::TakeServerVersions(versions);
   NeedForcedPush();
   DataSyncUtils::ClearSyncDatas();
   DoSyncAfterSeconds();
@@ -423,7 +468,7 @@ void APIServerManager::ChooseServer(const std::string& allDatas, int userId,
   Login::SyncChoiceOpen.Delete();
   NeedForcedPush();
   if (TakeServersSave(allDatas, userId, versions)) SaveToast::Tell("Save/FromServer");
-  if (versions.IsObject()) DataSyncUtils::TakeServerVersions(versions, {});
+  if (versions.IsObject()) DataSyncUtils::TakeServerVersions(versions);
   // The new user id before anything that pushes or reloads on the event.
   if (callBack) callBack();
   DoSyncAfterSeconds();

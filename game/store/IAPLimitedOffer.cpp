@@ -1,4 +1,5 @@
 #include "game/store/IAPLimitedOffer.h"
+#include "game/data/save/OfferMarks.h"
 
 #include "engine/storage/Prefs.h"
 #include "engine/time/WallClock.h"
@@ -38,7 +39,7 @@ constexpr char kBought[] = "BuyBundle1_Sale";
 constexpr double kPeriodHours = 75;
 constexpr char kCountdown[] = "countdown";
 
-bool IsBought() { return Prefs::HasKey(kBought); }
+bool IsBought() { return OfferMarks::IsBought(kBought); }
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "game/store/IAPStarterKit.h"
+#include "game/data/save/OfferMarks.h"
 
 #include "engine/text/Localisation.h"
 #include "engine/time/WallClock.h"
@@ -95,7 +96,7 @@ void IAPStarterKit::CountDown(int idPack) {
   Kit& kit = KitOf(idPack);
   const KitKeys& keys = KeysOf(idPack);
   const engine::TimeSpan left = kit.end - engine::WallClock::Now();
-  if (Prefs::HasKey(keys.bought)) return ShowRegular(idPack);
+  if (OfferMarks::IsBought(keys.bought)) return ShowRegular(idPack);
   if (left > engine::TimeSpan{}) {
     ShowSale(idPack);
     kit.txtTimer->ChangeContent(OfferClock::Countdown(left));

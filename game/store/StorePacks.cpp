@@ -8,6 +8,7 @@
 #include "game/core/setting/Navigation.h"
 #include "game/core/setting/Packs.h"
 #include "game/data/save/DataManager.h"
+#include "game/data/save/OfferMarks.h"
 #include "game/data/tables/ConnectDB.h"
 #include "game/store/IAPControler.h"
 
@@ -24,8 +25,8 @@ constexpr char kPiggyBought[] = "Buy_piggy_bank";
 constexpr PrefValue<int> kHelperKind{"Helper"};
 constexpr int kDefaultHelperKind = 1;  ///< Boost 1, which every level can use.
 
-std::function<void()> Marks(std::string key, std::string value) {
-  return [key = std::move(key), value = std::move(value)] { Prefs::SetString(key, value); };
+std::function<void()> Marks(std::string offer) {
+  return [offer = std::move(offer)] { OfferMarks::MarkBought(offer); };
 }
 
 /// The offer's key for a restaurant, such as "BUY_MEGA_PACK_3".
@@ -75,7 +76,7 @@ Pack StarterPack(bool sale) {
           .gems = GemStarterPack,
           .boosts = lstBoostStarterPack,
           .eachBoost = QuatityBoostStarterPack,
-          .bought = Marks(kStarterPackBought, "OK")};
+          .bought = Marks(kStarterPackBought)};
 }
 
 Pack Bundle(std::string_view description, float listPrice, std::string_view packName) {
@@ -87,7 +88,7 @@ Pack Bundle(std::string_view description, float listPrice, std::string_view pack
           .gems = B1_Gem,
           .boosts = lstBoostBundle,
           .eachBoost = QuatityBoostBundle,
-          .bought = Marks(kBundleBought, "Ok")};
+          .bought = Marks(kBundleBought)};
 }
 
 Pack StarterKit(int kit, bool sale) {
@@ -103,7 +104,7 @@ Pack StarterKit(int kit, bool sale) {
           .gems = P_Gem[kit],
           .boosts = lstBoostStarterKit[kit],
           .eachBoost = QuantityBoostKit[kit],
-          .bought = Marks(fmt::format("BuyStarterKitPack{}", kit), "OK")};
+          .bought = Marks(fmt::format("BuyStarterKitPack{}", kit))};
 }
 
 // A restaurant's offers. Each is bought through its sale product; the regular one only shows what
@@ -117,7 +118,7 @@ Pack WelcomePack(bool sale, int restaurant) {
           .listPrice = sale ? priceIAP_STARTERPARK_SALESOFF : priceIAP_STARTERPARK,
           .coins = CoinsStarterPack,
           .gems = GemStarterPack,
-          .bought = Marks(OfRestaurant(kStarterPackBought, restaurant), "OK")};
+          .bought = Marks(OfRestaurant(kStarterPackBought, restaurant))};
 }
 
 Pack SpecialOffer(bool sale) { return SpecialOffer(sale, IDRestaurant); }
@@ -131,7 +132,7 @@ Pack SpecialOffer(bool sale, int restaurant) {
           .gems = GemSpecialOffer,
           .boosts = lstBoostSpecial,
           .eachBoost = QuatityBoostSpecial,
-          .bought = Marks(OfRestaurant("BUY_SPECIAL_OFFER", restaurant), "OK")};
+          .bought = Marks(OfRestaurant("BUY_SPECIAL_OFFER", restaurant))};
 }
 
 Pack MegaPack(bool sale) { return MegaPack(sale, IDRestaurant); }
@@ -144,7 +145,7 @@ Pack MegaPack(bool sale, int restaurant) {
           .gems = GemMegaPack,
           .boosts = lstBoostMegaPack,
           .eachBoost = QuatityBoostMegaPack,
-          .bought = Marks(OfRestaurant("BUY_MEGA_PACK", restaurant), "OK")};
+          .bought = Marks(OfRestaurant("BUY_MEGA_PACK", restaurant))};
 }
 
 Pack HelperPack() {
@@ -167,7 +168,7 @@ std::optional<Pack> PiggyBank() {
               .gems = gems,
               .bought = [] {
                 Prefs::SetInt(kPiggyGems, 0);
-                Prefs::SetString(kPiggyBought, "Ok");
+                OfferMarks::MarkBought(kPiggyBought);
               }};
 }
 

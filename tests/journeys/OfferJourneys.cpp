@@ -6,6 +6,7 @@
 #include "game/core/PlayerPrefKey.h"
 #include "game/core/setting/Ads.h"
 #include "game/core/setting/Tutorials.h"
+#include "game/data/save/OfferMarks.h"
 #include "game/store/RestaurantOffers.h"
 #include "tests/journeys/ToALevel.h"
 #include "tools/drive/Reach.h"
@@ -96,7 +97,7 @@ TEST(OfferJourney, ARestaurantsOffersComeAtItsFirstResultAndOnceInEachRunAfter) 
   EXPECT_EQ(opened,
             (std::vector<std::string>{"starter pack at result 1",
                                       fmt::format("special offer at result {}", period + 1)}));
-  EXPECT_EQ(Prefs::GetString("BUY_STARTER_PACK_2"), "OK");
+  EXPECT_TRUE(OfferMarks::IsBought("BUY_STARTER_PACK_2"));
 }
 
 }  // namespace

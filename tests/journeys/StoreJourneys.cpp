@@ -15,6 +15,7 @@
 #include "game/core/setting/Services.h"
 #include "game/core/setting/Tutorials.h"
 #include "game/data/save/DataManager.h"
+#include "game/data/save/OfferMarks.h"
 #include "game/events/SeasonPassControl.h"
 #include "game/map/ManageLevel.h"
 #include "game/rewards/RewardIAP2020.h"
@@ -340,7 +341,7 @@ TEST_P(StoreJourney, EveryOfferIsBoughtWhereItComesUpAndThePlayerIsLedBack) {
     EXPECT_FALSE(AStorePopupIsOpen()) << popup;
   }
   for (const char* bought : {"BUY_STARTER_PACK_2", "BUY_SPECIAL_OFFER_2", "BUY_MEGA_PACK_2"}) {
-    EXPECT_EQ(Prefs::GetString(bought), "OK") << bought;
+    EXPECT_TRUE(OfferMarks::IsBought(bought)) << bought;
   }
 }
 

@@ -7,6 +7,8 @@
 
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
+#include "engine/time/WallClock.h"
+#include "platform/BootClock.h"
 #include "platform/Device.h"
 #include "platform/Links.h"
 #include "tests/support/OwnRun.h"
@@ -35,6 +37,32 @@ TEST_F(PlatformTest, TheLanguageComesFromTheLocale) {
     EXPECT_EQ(Device::SystemLanguage(), language);
   }
   unsetenv("LANGUAGE");
+}
+
+// The machine's own clock, which no one sets, runs on within one start of it; readings of another
+// start, or one that went back, tell nothing.
+TEST_F(PlatformTest, TheDevicesOwnClockRunsOnWithinOneStart) {
+  const auto first = BootClock::Now();
+  ASSERT_TRUE(first);
+  std::this_thread::sleep_for(std::chrono::milliseconds{20});
+  const auto second = BootClock::Now();
+  ASSERT_TRUE(second);
+  const auto went = second->Since(*first);
+  ASSERT_TRUE(went);
+  EXPECT_GE(*went, engine::TimeSpan::FromSeconds(0.02));
+  EXPECT_LT(*went, engine::TimeSpan::FromSeconds(5));
+  EXPECT_FALSE(first->Since(*second)) << "it never goes back";
+  EXPECT_FALSE(second->Since({"another start", first->sinceBoot}));
+
+  // A simulated wall clock has no such clock beside it unless it is simulated too.
+  engine::WallClock::Simulate(engine::DateTime::Of(2030, 1, 10, 12));
+  EXPECT_FALSE(BootClock::Now());
+  BootClock::Simulate(*second);
+  BootClock::Advance(90);
+  engine::WallClock::Advance(-3600);
+  EXPECT_EQ(BootClock::Now()->Since(*second), engine::TimeSpan::FromSeconds(90));
+  BootClock::Simulate();
+  EXPECT_FALSE(BootClock::Now()->Since(*second)) << "a device started afresh";
 }
 
 TEST_F(PlatformTest, OnlyANearSquareWindowIsTabletSized) {

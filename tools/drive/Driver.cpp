@@ -1,5 +1,6 @@
 #include "tools/drive/Driver.h"
 
+#include <charconv>
 #include <ranges>
 
 #include "engine/assets/Resources.h"
@@ -19,6 +20,7 @@
 #include "engine/time/Time.h"
 #include "engine/time/WallClock.h"
 #include "game/settings/SettingLanguage.h"
+#include "platform/BootClock.h"
 
 namespace tools {
 namespace {
@@ -126,6 +128,34 @@ std::optional<std::string> Shown::Unreached() const {
              : std::string{"taking no taps"};
 }
 
+namespace {
+
+std::optional<platform::BootClock::Reading> ParseBoot(std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  const size_t at = text.rfind('@');
+  double seconds = -1;
+  if (at != std::string_view::npos) {
+    const std::string_view number = text.substr(at + 1);
+    const auto [end, error] =
+        std::from_chars(number.data(), number.data() + number.size(), seconds);
+    if (error != std::errc{} || end != number.data() + number.size()) seconds = -1;
+  }
+  if (at == 0 || seconds < 0) {
+    throw BadValue{std::string{text}, "a device's clock such as ID@SECONDS"};
+  }
+  return platform::BootClock::Reading{std::string{text.substr(0, at)},
+                                      TimeSpan::FromSeconds(seconds)};
+}
+
+}  // namespace
+
+std::string Driver::BootText() {
+  const auto reading = platform::BootClock::Now();
+  if (!reading) return {};
+  return fmt::format("{}@{}", reading->boot,
+                     static_cast<double>(reading->sinceBoot.ticks) / TimeSpan::kSecond);
+}
+
 Driver::Driver(const Options& options)
     : app{{.seed = options.seed, .screenSize = options.size}},
       firstScene{options.scene},
@@ -133,6 +163,9 @@ Driver::Driver(const Options& options)
   const auto now = DateTime::Parse(options.now);
   if (!now) throw BadValue{options.now, "a time such as 2030/01/10 12:00:00"};
   WallClock::Simulate(*now);
+  // The device's own clock runs with the frames and stands still for `skip`, which is the player
+  // setting the wall clock.
+  platform::BootClock::Simulate(ParseBoot(options.boot));
   // A run must not depend on the machine.
   Settings::Override("SystemLanguage", "English");
   Settings::Override("DeviceId", options.device);
@@ -153,6 +186,7 @@ void Driver::StartAt(int scene) {
 }
 
 void Driver::Frame() {
+  platform::BootClock::Advance(kFrameSeconds);
   if (app.IsPaused()) return WallClock::Advance(kFrameSeconds);
   if (firstScene != kNoScene) Scenes::Load(std::exchange(firstScene, kNoScene));
   // The frame would wait for these itself, but the waiting is no part of a frame that is timed.
@@ -255,6 +289,12 @@ Driver& Driver::PressKey(std::string_view name) {
   if (key == std::end(kKeys)) throw BadValue{name, "a key such as Return or BackSpace"};
   Input::PressKey(key->second);
   Frame();
+  return *this;
+}
+
+Driver& Driver::LetTimePass(double seconds) {
+  WallClock::Advance(seconds);
+  platform::BootClock::Advance(seconds);
   return *this;
 }
 

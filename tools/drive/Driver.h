@@ -56,6 +56,9 @@ class Driver {
     bool offline = false;
     int scene = kStartScene;  ///< Loaded by the first frame.
     std::string device = std::string{kDeviceId};
+    /// The device's own clock to go on from, "ID@SECONDS" as `boot` tells it, for a game closed
+    /// and opened again on a device that ran on. When empty, the device starts afresh.
+    std::string boot;
     /// A shared server, "http://HOST:PORT", reached through a relay that can be cut. When
     /// empty, the game's own settings say where it plays.
     std::string server;
@@ -91,6 +94,11 @@ class Driver {
   /// Presses there and lifts the finger after `seconds`, as for a long press.
   Driver& Hold(Vec2 pixels, float seconds);
   Driver& SetBackground(bool inBackground);
+  /// Moves the wall clock and the device's own on at once, with no frame between: time that goes
+  /// by, as against a clock that the player sets (`skip`).
+  Driver& LetTimePass(double seconds);
+  /// The device's own clock, "ID@SECONDS", to go on from when the game is opened again.
+  static std::string BootText();
   /// Into the field that has the keyboard, a frame later.
   Driver& Type(std::string_view text);
   /// "Return", "BackSpace", "Delete", "Escape", "Left", "Right", "Home" or "End". Throws

@@ -254,7 +254,7 @@ void Monkey::Idle() { driver.Wait(random.Range(1.0f, 8.0f)); }
 
 void Monkey::GoToTheBackground() {
   driver.SetBackground(true);
-  WallClock::Advance(random.Range(1, 3600));
+  driver.LetTimePass(random.Range(1, 3600));
   driver.SetBackground(false);
 }
 

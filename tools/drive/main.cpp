@@ -24,6 +24,9 @@ int main(int argc, char** argv) {
   commandLine.add_option("--scene", options.scene, "Build index of the first scene");
   commandLine.add_flag("--offline", options.offline, "Start without a network");
   commandLine.add_option("--device", options.device, "The device id")->capture_default_str();
+  commandLine.add_option("--boot", options.boot,
+                         "The device's own clock to go on from, ID@SECONDS as `boot` tells it; "
+                         "without, the device starts afresh");
   commandLine.add_option(
       "--server", options.server,
       "Play on this server, http://HOST:PORT, through a line that `network` cuts");

@@ -22,15 +22,18 @@ struct PaidPeriod {
   std::string Text() const;
   /// Nothing for an empty text, or one that is not such a period.
   static std::optional<PaidPeriod> Read(std::string_view text);
-  /// One of `length` that begins now, by this device's clock, which has seen it from its start
-  /// (see `Left`).
+  /// One of `length` that begins now, which this device has seen from its start (see `Left`). It
+  /// is dated by this device's clock as it read before it was set back since the device started,
+  /// if it was, so that another device whose clock is right sees the whole of it.
   static PaidPeriod StartingNow(engine::TimeSpan length, std::string_view seenKey);
 
-  /// What is left of it now, by this device's clock, which may have been set back since the device
-  /// last saw the period run, or may stand behind the clock that began it. A clock set back neither
-  /// adds paid time nor takes it: what was left when this device last saw it is what is left then,
-  /// and it counts down from there. What the device saw is kept in its own preference `seenKey`,
-  /// which never travels; without it the period still runs, from what its own member says.
+  /// What is left of it now, by this device's reckoning. A clock set back neither adds paid time
+  /// nor takes it: what went by since the device last saw the period is measured by the device's
+  /// own clock, which no one sets, and only across a new start of the device by the wall clock,
+  /// where a clock that reads behind its last reading counts nothing gone. A device that never saw
+  /// the period measures it from its start by its wall clock. What the device saw is kept in its
+  /// own preference `seenKey`, which never travels; without it the period still runs, from what its
+  /// own member says.
   engine::TimeSpan Left(std::string_view seenKey) const;
 };
 

@@ -466,6 +466,48 @@ bool ServerLostWrites(std::string_view allData, int userId, const Json& versions
   return acknowledged && save.IsObject() && LostWrites(save, *acknowledged, versions);
 }
 
+namespace {
+
+/// The first member that only rises in which `theirs` is further on than `ours`; empty if none.
+std::string RisenBeyond(const Json& ours, const Json& theirs) {
+  for (const std::string& store : StoresOf(ours, theirs)) {
+    if (!HoldsProgress(store)) continue;
+    const Json *text = ours.Find(store), *their = theirs.Find(store);
+    if (text && their && *text == *their) continue;
+    std::string risen;
+    ForEachMember(MapOf(text), MapOf(their),
+                  [&](const std::string& member, const Json* a, const Json* b) {
+                    if (!risen.empty() || !IsRising(store, member)) return;
+                    bool oursAhead = false, theirsAhead = false;
+                    Direction(a, b, oursAhead, theirsAhead);
+                    if (theirsAhead) risen = store + "/" + member;
+                  });
+    if (!risen.empty()) return risen;
+  }
+  return {};
+}
+
+}  // namespace
+
+bool ServerHoldsBeyond(std::string_view allData, int userId) {
+  const Json save = ServersStores(allData);
+  if (!save.IsObject()) return false;
+  std::string held;
+  if (ClockHasBeyond(ClockOf(save), LocalClock(), OwnClockTag())) {
+    held = "progress that another device counted";
+  } else if (std::ranges::any_of(
+                 LackedPayments(LocalLedger(), LedgerOf(save[kLedgerKey].Text()),
+                                AcknowledgedLedger(userId)),
+                 [](const LackedPayment& lacked) { return !lacked.product.empty(); })) {
+    held = "a payment that this save lacks";
+  } else if (const std::string risen = RisenBeyond(WholeSaveStores(), save); !risen.empty()) {
+    held = "progress beyond this save's, in " + risen;
+  }
+  if (held.empty()) return false;
+  engine::Log::Info("The server's copy holds {}: it is weighed before this save goes whole", held);
+  return true;
+}
+
 Keep Weigh(std::string_view allData, int userId, const Json& versions) {
   const Json save = ServersStores(allData);
   if (save.IsNull()) return Keep::kAsk;

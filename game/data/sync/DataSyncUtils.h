@@ -48,16 +48,22 @@ std::vector<std::string> GetAllDatasCategory();
 
 // Knowing the server's copy.
 
-/// Takes the version of each store that the server answered with, and tells whether the server's
-/// copy is the one this device last heard of: each store in `carried` (the push just answered)
-/// one write on, every other as it was, and none missing. A server that lost writes, or was
-/// restored from a backup, is behind, and must be sent the whole save again.
-bool TakeServerVersions(const engine::Json& versions, const std::vector<std::string>& carried);
-/// Whether this device has heard the versions of its server's copy since it was last pointed at
-/// a server.
+/// Whether the server's copy, answered with the version of each store `versions`, is the one this
+/// device last heard of: each store in `carried` (the push just answered) one write on, every
+/// other as it was, and none missing. A server that lost writes, or was restored from a backup,
+/// is behind; one that another device wrote to is ahead. Either way its copy is read before the
+/// whole save goes over it. Changes nothing.
+bool IsAsLastAnswered(const engine::Json& versions, const std::vector<std::string>& carried);
+/// Takes `versions` for those of the copy that this device knows the server to hold: once it
+/// holds what the answer said (a push taken on the copy last heard of, a pull, a choice), or once
+/// its copy was read and the whole save goes over it. Until then the versions known before stay,
+/// so that the weighing can tell a server that went back.
+void TakeServerVersions(const engine::Json& versions);
 /// Whether `versions` counts fewer writes of a store than this device last heard: the server went
 /// back. Changes nothing.
 bool VersionsWentBack(const engine::Json& versions);
+/// Whether this device has heard the versions of its server's copy since it was last pointed at
+/// a server.
 bool KnowsServerVersions();
 void ForgetServerVersions();
 
@@ -170,6 +176,12 @@ enum class Keep { kLocal, kServer, kAsk };
 /// this save holds beyond it is hers, kept unless the server made progress of its own since,
 /// when she chooses. Without a readable copy, the two saves are weighed against each other.
 Keep Weigh(std::string_view allData, int userId, const engine::Json& versions);
+/// Whether the server's save `allData` of the account `userId` holds what this save lacks, which
+/// the whole save pushed over it would drop: progress that another device counted on its clock
+/// beyond this save's count, a payment or claim that this ledger lacks, or a member that only
+/// rises (a level reached, stars, an upgrade) further on than here. A server that only lost
+/// writes holds none of them.
+bool ServerHoldsBeyond(std::string_view allData, int userId);
 /// Whether the server's save `allData`, with its store versions `versions`, is behind what this
 /// device last heard the server hold of the account `userId`: a backup restored, or writes lost.
 bool ServerLostWrites(std::string_view allData, int userId, const engine::Json& versions);
@@ -184,8 +196,10 @@ bool ServerLostWrites(std::string_view allData, int userId, const engine::Json& 
 // {member: {"add": amount} or {"set": value}}}. Only the newest payments keep their entries; the
 // older ones of each line are folded into a count of its products, which tells a save that holds
 // a payment from one that lacks it as well as the id did, so the ledger stays small whatever she
-// buys. Older saves kept {transaction id: store id}, or only the ids, comma by comma: they read as
-// entries without an effect, and those without a product are never granted again.
+// buys. Claims of mail, whose gifts all differ, are counted together, with the sum of what their
+// gifts gave by kind and world: what one fold lacks of another is still a gift to grant. Older
+// saves kept {transaction id: store id}, or only the ids, comma by comma: they read as entries
+// without an effect, and those without a product are never granted again.
 
 inline constexpr char kLedgerKey[] = "IAP_TRANSACTIONS";
 /// The ledger's member that holds the folded payments: no store gives a transaction id of that
@@ -204,7 +218,9 @@ engine::Json LedgerOf(std::string_view text);
 void CheckLedger();
 /// After members that did not read were taken from the last good copy, which may be older than the
 /// ledger: makes again on them what the payments that the copy's ledger lacks changed, so that the
-/// ledger, which says those were granted, holds true.
+/// ledger, which says those were granted, holds true. A ledger itself taken from that copy is a
+/// hole, filled as `FilledLedger` fills it before anything is pushed, and the members taken with
+/// it are given what the payments that the server acknowledged and the copy lacks changed.
 void KeepPaymentsOnRestored();
 engine::Json LocalLedger();
 /// The ledger of the acknowledged copy of `userId`; empty if there is none.

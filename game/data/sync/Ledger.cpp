@@ -1,11 +1,16 @@
 #include <algorithm>
+#include <charconv>
 #include <map>
 #include <set>
 #include <sstream>
 
+#include <fmt/format.h>
+
 #include "engine/base/Log.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/WallClock.h"
+#include "game/data/MailGiftGrant.h"
+#include "game/data/sync/DataLoginUtils.h"
 #include "game/data/sync/DataSyncUtils.h"
 #include "platform/Device.h"
 
@@ -24,7 +29,8 @@ constexpr size_t kKeptWhole = 32;
 /// cap on one store (64 KiB) whatever packs she buys: a combo's entry is near 450.
 constexpr size_t kKeptWholeChars = 8 << 10;
 
-/// {line: {"n": how many, "p": {store id: count}}}.
+/// {line: {"n": how many, "p": {store id: count}, "g": {"type:world": quantity}}}, "g" the sum of
+/// the gifts of the claims that "p" counts under the claim mark alone.
 constexpr const char* kFolded = kFoldedPayments;
 
 /// The line of payments that this device numbers its own in: "o" and "n" of an entry. A device
@@ -58,19 +64,92 @@ Json EntryOf(const Json& kept) {
   return Json::Object{{"product", kept.IsString() ? kept : Json{""}}};
 }
 
-/// The folded lines that read: each with a count above 0 and whole counts of its products.
+/// A mail's gift claimed: its product is the claim's mark and then the gift.
+bool IsClaim(std::string_view product) { return product.starts_with(MailGiftGrant::kClaimProduct); }
+
+/// What the claims of a line that are folded count under, in place of a product each: a
+/// different gift each would keep a product of its own for good.
+constexpr std::string_view kClaims = MailGiftGrant::kClaimProduct;
+
+/// The kind of a gift's reward, "type:world", that the folded claims sum their quantities by: the
+/// world is where coins and keys go.
+std::optional<std::pair<int64_t, int64_t>> KindOf(std::string_view kind) {
+  int64_t type = 0, world = 0;
+  const size_t colon = kind.find(':');
+  if (colon == std::string_view::npos) return std::nullopt;
+  const auto read = [](std::string_view digits, int64_t& number) {
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    return error == std::errc{} && end == digits.data() + digits.size();
+  };
+  if (!read(kind.substr(0, colon), type) || !read(kind.substr(colon + 1), world)) {
+    return std::nullopt;
+  }
+  return std::pair{type, world};
+}
+
+/// Adds to `sum`, {kind: quantity}, `times` what the claim `product` gives.
+void AddGift(Json& sum, std::string_view product, int64_t times) {
+  const auto gift = Json::TryParse(product.substr(kClaims.size()));
+  if (!gift || !gift->IsArray()) return;
+  for (const Json& reward : gift->AsArray()) {
+    const Json &type = reward["type"], &quantity = reward["quantity"], &world = reward["map_id"];
+    // A reward of less than one gives nothing when the claim is granted.
+    if (!type.IsInt() || !quantity.IsInt() || quantity.AsInt64() < 1) continue;
+    const std::string kind =
+        fmt::format("{}:{}", type.AsInt64(), world.IsInt() ? world.AsInt64() : 0);
+    sum.Set(kind, (sum[kind].IsInt() ? sum[kind].AsInt64() : 0) + times * quantity.AsInt64());
+  }
+}
+
+/// Adds `times` the sum `other` to `sum`.
+void AddSum(Json& sum, const Json& other, int64_t times) {
+  if (!other.IsObject()) return;
+  for (const auto& [kind, quantity] : other.AsObject()) {
+    sum.Set(kind, (sum[kind].IsInt() ? sum[kind].AsInt64() : 0) + times * quantity.AsInt64());
+  }
+}
+
+/// The claim that gives what `sum` holds above nothing, as one gift; empty if it gives nothing.
+std::string ClaimOf(const Json& sum) {
+  Json::Array gift;
+  for (const auto& [kind, quantity] : sum.AsObject()) {
+    const auto read = KindOf(kind);
+    if (!read || quantity.AsInt64() < 1) continue;
+    gift.push_back(
+        Json::Object{{"type", read->first}, {"quantity", quantity}, {"map_id", read->second}});
+  }
+  return gift.empty() ? "" : std::string{kClaims} + Json{std::move(gift)}.Dump();
+}
+
+/// The folded lines that read: each with a count above 0 and whole counts of its products, the
+/// claims among them counted together, with the sum of their gifts.
 Json FoldedOf(const Json& kept) {
   Json folded = Json::Object{};
   if (!kept.IsObject()) return folded;
   for (const auto& [line, fold] : kept.AsObject()) {
     if (line.empty() || !fold["n"].IsInt() || fold["n"].AsInt64() <= 0) continue;
-    Json products = Json::Object{};
-    if (fold["p"].IsObject()) {
-      for (const auto& [product, count] : fold["p"].AsObject()) {
-        if (count.IsInt() && count.AsInt64() > 0) products.Set(product, count);
+    Json products = Json::Object{}, gifts = Json::Object{};
+    if (fold["g"].IsObject()) {
+      for (const auto& [kind, quantity] : fold["g"].AsObject()) {
+        if (KindOf(kind) && quantity.IsInt() && quantity.AsInt64() > 0) gifts.Set(kind, quantity);
       }
     }
-    folded.Set(line, Json::Object{{"n", fold["n"]}, {"p", std::move(products)}});
+    if (fold["p"].IsObject()) {
+      for (const auto& [product, count] : fold["p"].AsObject()) {
+        if (!count.IsInt() || count.AsInt64() <= 0) continue;
+        if (!IsClaim(product)) {
+          products.Set(product, count);
+          continue;
+        }
+        // Older saves folded each different gift as a product of its own.
+        products.Set(kClaims, (products[kClaims].IsInt() ? products[kClaims].AsInt64() : 0) +
+                                  count.AsInt64());
+        AddGift(gifts, product, count.AsInt64());
+      }
+    }
+    Json read = Json::Object{{"n", fold["n"]}, {"p", std::move(products)}};
+    if (gifts.Size() > 0) read.Set("g", std::move(gifts));
+    folded.Set(line, std::move(read));
   }
   return folded;
 }
@@ -139,7 +218,9 @@ void Fold(Json& ledger) {
          next = numbered.find(through + 1)) {
       Json& products = fold.Ensure("p");
       const std::string product = ledger[next->second]["product"].Text();
-      products.Set(product, products[product].IsInt() ? products[product].AsInt64() + 1 : 1);
+      const std::string counted = IsClaim(product) ? std::string{kClaims} : product;
+      products.Set(counted, products[counted].IsInt() ? products[counted].AsInt64() + 1 : 1);
+      if (IsClaim(product)) AddGift(fold.Ensure("g"), product, 1);
       ledger.Remove(next->second);
       AddDeletedKey(kLedgerKey, next->second);
       ++through;
@@ -192,7 +273,8 @@ void HeldInLine(const Json& side, const std::string& line, int64_t from,
 }
 
 /// The payments folded in `other`'s line that neither `kept` nor `acknowledged` holds, found by
-/// what the counts of its products lack.
+/// what the counts of its products lack; the claims among them as one, which gives what the sum
+/// of their gifts lacks.
 void LackedInFold(const std::string& line, const Json& fold, const Json& kept,
                   const Json& acknowledged, std::vector<LackedPayment>& lacked) {
   const Json* base =
@@ -203,15 +285,23 @@ void LackedInFold(const std::string& line, const Json& fold, const Json& kept,
   HeldInLine(kept, line, from, held);
   HeldInLine(acknowledged, line, from, held);
   std::map<std::string, int64_t> missing;
+  Json gifts = Json::Object{};
   for (const auto& [product, count] : fold["p"].AsObject()) missing[product] = count.AsInt64();
+  AddSum(gifts, fold["g"], 1);
   if (from > 0) {
-    for (const auto& [product, count] : (*base)[kFolded][line]["p"].AsObject()) {
+    const Json& older = (*base)[kFolded][line];
+    for (const auto& [product, count] : older["p"].AsObject()) {
       missing[product] -= count.AsInt64();
     }
+    AddSum(gifts, older["g"], -1);
   }
   for (const auto& [n, product] : held) {
-    if (n <= through) --missing[product];
+    if (n > through) continue;
+    --missing[IsClaim(product) ? std::string{kClaims} : product];
+    if (IsClaim(product)) AddGift(gifts, product, -1);
   }
+  const std::string claim = ClaimOf(gifts);
+  missing.erase(std::string{kClaims});
   for (const auto& [product, count] : missing) {
     if (count < 0) {
       engine::Log::Warning("The ledger's line {} holds fewer of {} than a copy of it", line,
@@ -221,7 +311,9 @@ void LackedInFold(const std::string& line, const Json& fold, const Json& kept,
       lacked.push_back({.id = {}, .product = product, .line = line, .fold = fold});
     }
   }
-  if (std::ranges::none_of(missing, [](const auto& each) { return each.second > 0; })) {
+  if (!claim.empty()) lacked.push_back({.id = {}, .product = claim, .line = line, .fold = fold});
+  if (claim.empty() &&
+      std::ranges::none_of(missing, [](const auto& each) { return each.second > 0; })) {
     // Nothing to grant, but the line's fold still moves on, so that what it counts stays known.
     lacked.push_back({.id = {}, .product = {}, .line = line, .fold = fold});
   }
@@ -269,14 +361,29 @@ Json Added(const Json* value, const Json& amount) {
 
 void KeepPaymentsOnRestored() {
   const std::vector<std::string> restored = engine::Prefs::RestoredKeys();
-  // A ledger taken from the good copy agrees with it already: the packs that it lacks come again.
-  if (restored.empty() || std::ranges::count(restored, kLedgerKey) > 0) return;
-  const auto good = engine::Prefs::InGoodCopy(kLedgerKey);
-  const auto* goodText = good ? std::get_if<std::string>(&*good) : nullptr;
-  const Json older = LedgerOf(goodText ? *goodText : ""), ledger = LocalLedger();
+  if (restored.empty()) return;
+  Json older, ledger;
+  if (std::ranges::count(restored, kLedgerKey) > 0) {
+    // The good copy's ledger may be older than what this save had heard of: a payment pulled from
+    // the other device since is in the gems and on the server, but not in it, and pushed as it
+    // stands it would go from every copy. So it is a hole, joined with what the server holds
+    // before anything is pushed; what the server acknowledged and the good copy lacks is made
+    // again on the members restored with it, which are as old.
+    engine::Log::Warning(
+        "The ledger of payments is the good copy's, and is joined with the "
+        "server's before it is pushed");
+    NoteUnread(kLedgerKey, {});
+    older = LocalLedger();
+    ledger = AcknowledgedLedger(DataLoginUtils::SyncUserId());
+  } else {
+    const auto good = engine::Prefs::InGoodCopy(kLedgerKey);
+    const auto* goodText = good ? std::get_if<std::string>(&*good) : nullptr;
+    older = LedgerOf(goodText ? *goodText : "");
+    ledger = LocalLedger();
+  }
   for (const std::string& store : restored) {
     Json map = Json::TryParse(engine::Prefs::GetString(store)).value_or(Json{});
-    if (!map.IsObject()) continue;
+    if (store == kLedgerKey || !map.IsObject()) continue;
     int kept = 0;
     for (const auto& [id, entry] : ledger.AsObject()) {
       const Json* effect = IsPayment(id) ? entry["effect"].Find(store) : nullptr;
@@ -332,7 +439,7 @@ void CheckLedger() {
   if (LedgerReads(text)) return;
   // Set aside as it was, and gone from the save, so that no copy of the save carries it on.
   engine::Log::Error("The saved ledger of payments does not read, and has been set aside");
-  engine::Prefs::SetString(std::string{kLedgerKey} + ".unreadable", text);
+  engine::Prefs::SetString(fmt::format("{}.unreadable", kLedgerKey), text);
   engine::Prefs::DeleteKey(kLedgerKey);
   engine::Prefs::DeleteKey(kOwnLineKey);
   NoteUnread(kLedgerKey, {});

@@ -19,7 +19,7 @@ int VersionIn(const Json& versions, std::string_view store) {
 
 }  // namespace
 
-bool TakeServerVersions(const Json& versions, const std::vector<std::string>& carried) {
+bool IsAsLastAnswered(const Json& versions, const std::vector<std::string>& carried) {
   Json known = Json::TryParse(engine::Prefs::GetString(kVersionsKey)).value_or(Json{});
   if (!known.IsObject()) known = Json::Object{};
   const auto wasCarried = [&](std::string_view store) {
@@ -40,11 +40,14 @@ bool TakeServerVersions(const Json& versions, const std::vector<std::string>& ca
   for (const std::string& store : GetAllDatasCategory()) {
     if (!versions.Has(store)) behind.push_back(store);
   }
-  engine::Prefs::SetString(kVersionsKey, versions.Dump());
   if (behind.empty()) return true;
   engine::Log::Info("The server's copy is not the one last answered, in {} and {} more stores",
                     behind.front(), behind.size() - 1);
   return false;
+}
+
+void TakeServerVersions(const Json& versions) {
+  engine::Prefs::SetString(kVersionsKey, versions.Dump());
 }
 
 bool VersionsWentBack(const Json& versions) {

@@ -3,6 +3,7 @@
 #include "game/core/setting/DailyTasks.h"
 #include "game/core/setting/Progress.h"
 #include "game/data/save/PaidPeriod.h"
+#include "platform/BootClock.h"
 #include "tests/game/core/CoreTest.h"
 
 namespace game {
@@ -113,6 +114,94 @@ TEST_F(Currency, AClockSetBackKeepsWhatWasLeftOfInfiniteHearts) {
     WallClock::Advance(-back - 3600);
     EXPECT_FALSE(GameSetting::CheckImmortalHeart()) << "a period seen over stays over";
   }
+}
+
+/// A device with a clock of its own, which runs while it sleeps and which no one sets.
+class OwnClock : public CoreTest {
+ protected:
+  OwnClock() { platform::BootClock::Simulate(); }
+
+  static void Pass(double seconds) {
+    WallClock::Advance(seconds);
+    platform::BootClock::Advance(seconds);
+  }
+};
+
+// What the wall clock cannot tell, a clock put right from time gone by, the device's own clock
+// can, for as long as the device runs; across a start of the device, the wall clock counts what
+// went by, and a clock set back counts nothing.
+TEST_F(OwnClock, AClockSetBackOrForwardNeitherAddsPaidTimeNorTakesIt) {
+  constexpr double kDay = 86'400;
+  enum Move { Set, Passes, Restarts };  // Restarts: with the wall clock set while it was off.
+  const struct {
+    const char* name;
+    std::vector<std::pair<Move, double>> moves;
+    double minutesLeft;
+  } cases[] = {
+      {"a minute back and put right", {{Set, -60}, {Passes, 2}, {Set, 60}}, 50},
+      {"a day back and put right", {{Set, -kDay}, {Passes, 2}, {Set, kDay}}, 50},
+      {"a day back, five minutes gone", {{Set, -kDay}, {Passes, 300}}, 45},
+      {"an hour forward", {{Set, 3600}, {Passes, 60}}, 49},
+      {"a day back, put right, then a start", {{Set, -kDay}, {Set, kDay}, {Restarts, 0}}, 50},
+      {"set back while the device was off", {{Restarts, -kDay}, {Passes, 300}}, 45},
+      {"put right after a start", {{Set, -600}, {Restarts, 0}, {Set, 600}}, 50},
+      // Across a start the wall clock alone tells, and a clock put right reads as time gone.
+      {"put right while the device was off", {{Set, -600}, {Restarts, 600}}, 40},
+  };
+  for (const auto& [name, moves, minutesLeft] : cases) {
+    SCOPED_TRACE(name);
+    WallClock::Simulate(DateTime::Of(2030, 1, 10, 12));
+    platform::BootClock::Simulate();
+    save.GetDataCurrency().InfiniteHearts = "";
+    AddInfinityHeart(60);
+    Pass(10 * 60);
+    EXPECT_NEAR(MinutesLeft(), 50, 0.01);
+    for (const auto& [move, seconds] : moves) {
+      if (move == Set) WallClock::Advance(seconds);
+      if (move == Passes) Pass(seconds);
+      if (move == Restarts) {
+        WallClock::Advance(seconds);
+        platform::BootClock::Simulate();
+      }
+      MinutesLeft();  // The bar looks at every frame.
+    }
+    EXPECT_NEAR(MinutesLeft(), minutesLeft, 0.05);
+  }
+}
+
+// A period begun while the clock reads a day behind where it stood is hers whole, on this device
+// and on one whose clock is right: it is dated by the clock as it read before.
+TEST_F(OwnClock, HeartsBoughtWhileTheClockIsSetBackLastTheirWholeLength) {
+  AddInfinityHeart(5);
+  Pass(3600);
+  WallClock::Advance(-86'400);
+  EXPECT_FALSE(GameSetting::CheckImmortalHeart());
+  AddInfinityHeart(30);
+  EXPECT_NEAR(MinutesLeft(), 30, 0.01);
+  EXPECT_EQ(InfiniteHearts()->start, DateTime::Of(2030, 1, 10, 13));
+  Pass(600);
+  WallClock::Advance(86'400);
+  EXPECT_NEAR(MinutesLeft(), 20, 0.01);
+
+  // Another device, whose clock is right, takes the save.
+  Prefs::DeleteKey("InfiniteHeartsSeen");
+  platform::BootClock::Simulate();
+  EXPECT_NEAR(MinutesLeft(), 20, 0.01);
+}
+
+// What a device saw of a period before it had a clock of its own still holds.
+TEST_F(OwnClock, WhatAnOlderGameSawOfAPeriodIsReadOn) {
+  // Seen ten minutes into it, by a clock then five minutes behind, which still is.
+  const DateTime seenAt = DateTime::Of(2030, 1, 10, 12, 10);
+  constexpr std::string_view kSeen = R"({{"start":"2030/01/10 12:00:00","latest":{},"behind":{}}})";
+  Prefs::SetString("InfiniteHeartsSeen",
+                   fmt::format(fmt::runtime(kSeen), seenAt.ticks, TimeSpan::FromMinutes(5).ticks));
+  save.GetDataCurrency().InfiniteHearts =
+      PaidPeriod{DateTime::Of(2030, 1, 10, 12), TimeSpan::FromMinutes(60)}.Text();
+  WallClock::Simulate(seenAt - TimeSpan::FromMinutes(5));
+  EXPECT_NEAR(MinutesLeft(), 50, 0.01);
+  Pass(60);
+  EXPECT_NEAR(MinutesLeft(), 49, 0.01);
 }
 
 // Saves from before the period travelled whole kept its start in the save and its minutes on

@@ -3,6 +3,8 @@
 #include <functional>
 
 #include "engine/storage/Settings.h"
+#include "game/core/GameConstan.h"
+#include "game/data/MailGiftGrant.h"
 #include "game/data/sync/DataLoginUtils.h"
 #include "game/data/sync/DataSyncUtils.h"
 #include "tests/game/data/DataTest.h"
@@ -238,6 +240,84 @@ TEST(Ledger, EveryFormReadsAndOnlyPaymentsWithAProductAreGrantedAgain) {
   }
 }
 
+// Folded, the claims of a line count together and sum their gifts by kind and world, so that
+// however many different gifts she claims the fold stays one product: the difference of two folds
+// is still a gift, granted as one, and an older save's fold of a product for each gift reads alike.
+TEST(Ledger, FoldedClaimsAreOneGiftThatTheOtherSideLacksTheDifferenceOf) {
+  struct Case {
+    const char* what;
+    const char *kept, *other;
+    std::vector<std::pair<std::string, std::string>> lacked;
+  };
+  constexpr char kThreeFolded[] =
+      R"({"~":{"a":{"n":3,"p":{"mail:":2,"gem01":1},"g":{"15:0":30,"14:1":300}}}})";
+  const Case kCases[] = {
+      {"none of it here",
+       "{}",
+       kThreeFolded,
+       {{"", "gem01"},
+        {"",
+         R"(mail:[{"type":15,"quantity":30,"map_id":0},{"type":14,"quantity":300,"map_id":1}])"}}},
+      {"a claim folded here already",
+       R"({"~":{"a":{"n":1,"p":{"mail:":1},"g":{"15:0":10}}}})",
+       kThreeFolded,
+       {{"", "gem01"},
+        {"",
+         R"(mail:[{"type":15,"quantity":20,"map_id":0},{"type":14,"quantity":300,"map_id":1}])"}}},
+      {"a claim held whole here",
+       R"({"~":{"a":{"n":1,"p":{"gem01":1}}},)"
+       R"("mail-7":{"product":"mail:[{\"type\":14,\"quantity\":300,\"map_id\":1}]","o":"a","n":2}})",
+       kThreeFolded,
+       {{"", R"(mail:[{"type":15,"quantity":30,"map_id":0}])"}}},
+      {"an older save's fold, a product for each gift, against the same claims",
+       kThreeFolded,
+       R"({"~":{"a":{"n":3,"p":{"gem01":1,"mail:[{\"type\":15,\"quantity\":30}]":1,)"
+       R"("mail:[{\"type\":14,\"quantity\":300,\"map_id\":1}]":1}}}})",
+       {}},
+      {"an older save's fold further on",
+       kThreeFolded,
+       R"({"~":{"a":{"n":4,"p":{"gem01":1,"mail:[{\"type\":15,\"quantity\":30}]":1,)"
+       R"("mail:[{\"type\":14,\"quantity\":300,\"map_id\":1}]":1,)"
+       R"("mail:[{\"type\":15,\"quantity\":5},{\"type\":3,\"quantity\":0}]":1}}}})",
+       {{"", R"(mail:[{"type":15,"quantity":5,"map_id":0}])"}}},
+  };
+  for (const Case& each : kCases) {
+    SCOPED_TRACE(each.what);
+    EXPECT_EQ(Lacked(LedgerOf(each.kept), LedgerOf(each.other), LedgerOf("")), each.lacked);
+  }
+}
+
+// A thousand different gifts claimed on one save keep its ledger far under the server's cap on a
+// store; a save that heard of none of them is granted all that they gave, once.
+TEST_F(Sync, AThousandDifferentGiftsKeepTheLedgerSmallAndAreGrantedOnTheOtherSaveOnce) {
+  constexpr int kGifts = 1000;
+  const int gems = GameConstan::GetGem(), coins = GameConstan::GetCoin(true, 1);
+  int gemsGiven = 0, coinsGiven = 0;
+  for (int n = 0; n < kGifts; ++n) {
+    const std::string product =
+        fmt::format(R"(mail:[{{"type":15,"quantity":{}}},{{"type":14,"quantity":{},"map_id":1}}])",
+                    10 + n, 100 + n);
+    NotePayment(fmt::format("mail-{}", n), product, [&] { MailGiftGrant::GrantClaimed(product); });
+    gemsGiven += 10 + n;
+    coinsGiven += 100 + n;
+  }
+  ASSERT_EQ(GameConstan::GetGem(), gems + gemsGiven);
+  RecordProperty("ledger_chars", std::to_string(Prefs::GetString(kLedgerKey).size()));
+  EXPECT_LT(Prefs::GetString(kLedgerKey).size(), size_t{64 << 10} / 4);
+  EXPECT_EQ(FoldedCount(LocalLedger()) + LocalLedger().Size() - 1, size_t{kGifts});
+
+  const Json claimed = LocalLedger();
+  Prefs::DeleteKey(kLedgerKey);
+  Currency().Gems = gems;
+  Data().GetDataWorld(1).Coins() = coins;
+  for (const LackedPayment& payment : LackedPayments(LocalLedger(), claimed, LedgerOf(""))) {
+    NoteLackedPayment(payment, [&] { MailGiftGrant::GrantClaimed(payment.product); });
+  }
+  EXPECT_EQ(GameConstan::GetGem(), gems + gemsGiven);
+  EXPECT_EQ(GameConstan::GetCoin(true, 1), coins + coinsGiven);
+  EXPECT_TRUE(LackedPayments(LocalLedger(), claimed, LedgerOf("")).empty());
+}
+
 // A byte changed in a ledger's map leaves no map, and no list of ids either: its fragments are no
 // payments of hers.
 TEST(Ledger, ADamagedMapIsNoListOfIds) {
@@ -459,7 +539,7 @@ TEST_F(Sync, TheServersSaveIsWeighedByTheClocksWhenItWentBackAndByContentWithout
   }
 
   // Nothing on the clock lost, but fewer writes than last heard: kept all the same.
-  TakeServerVersions(Json::Object{{"cr_i", 3}}, {});
+  TakeServerVersions(Json::Object{{"cr_i", 3}});
   EXPECT_EQ(Weigh(same, 7, Json::Object{{"cr_i", 2}}), Keep::kLocal);
   EXPECT_EQ(Weigh(same, 7, Json::Object{{"cr_i", 3}}), Keep::kLocal);
 
@@ -471,6 +551,42 @@ TEST_F(Sync, TheServersSaveIsWeighedByTheClocksWhenItWentBackAndByContentWithout
   EXPECT_EQ(Weigh(With(same, "world1_i", "unlock", 5), 7, Json{}), Keep::kLocal);
   world.UnlockState = 9;
   EXPECT_EQ(Weigh(With(ahead, "lvlstg_world1_i", "7", 3), 7, Json{}), Keep::kAsk);
+}
+
+// What a whole push over the server's copy would drop: another device's progress on the clock, a
+// payment that this ledger lacks, a level further on. A copy that only lost writes holds none, nor
+// one that counts this device's own pushes further than its save does.
+TEST_F(Sync, AServersCopyHoldsBeyondThisSaveOnlyWhatAnotherDeviceMade) {
+  DataLoginUtils::SetSyncUserId(7);
+  DataWorldmap& world = Data().GetDataWorld(1);
+  world.UnlockState = 4;
+  const std::string backup = WholeSaveStores().Dump();
+  world.UnlockState = 6;
+  StampProgress();
+  TakeAcknowledged(AcknowledgedAfter(ToJson(), true));
+  const std::string same = WholeSaveStores().Dump();
+  Json ownFurther = LocalClock();
+  ownFurther.Set(OwnClockTag(), ownFurther[OwnClockTag()].AsInt64() + 1);
+  Json bobsWin = LocalClock();
+  bobsWin.Set("bob", 1);
+  const Json payment = Json::Object{{"product", "com.brisklark.plumtoast.gem01"}};
+
+  const struct {
+    const char* what;
+    std::string server;
+    bool holdsBeyond;
+  } kCases[] = {
+      {"as acknowledged", same, false},
+      {"a backup of before her win", backup, false},
+      {"her own pushes counted further", Counted(same, ownFurther), false},
+      {"another device's win on the clock", Counted(same, bobsWin), true},
+      {"a payment that her ledger lacks", With(same, kLedgerKey, "TEST-000001", payment), true},
+      {"a level further on, on no clock", With(same, "world1_i", "unlock", 7), true},
+  };
+  for (const auto& each : kCases) {
+    SCOPED_TRACE(each.what);
+    EXPECT_EQ(ServerHoldsBeyond(each.server, 7), each.holdsBeyond);
+  }
 }
 
 }  // namespace

@@ -85,9 +85,9 @@ TEST(MapHearts, AClockSetBackKeepsWhatWasLeftOfBoughtInfiniteHearts) {
   game.Wait(10);
   EXPECT_NEAR(CountedDown(game), shown - 10, 1);
   // And they end when what was left has gone by.
-  game.Skip((shown - 20) / 60.0);
+  game.Pass((shown - 20) / 60.0);
   EXPECT_GT(CountedDown(game), 0);
-  game.Skip(1);
+  game.Pass(1);
   EXPECT_EQ(CountedDown(game), -1);
   EXPECT_FALSE(GameSetting::CheckImmortalHeart());
 }

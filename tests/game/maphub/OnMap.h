@@ -24,6 +24,11 @@ class OnMap : public Game {
     WallClock::Advance(minutes * 60);
     return Wait(1.1f);
   }
+  /// Time goes by, on the wall clock and the device's own alike, and the screens notice.
+  Driver& Pass(double minutes) {
+    LetTimePass(minutes * 60);
+    return Wait(1.1f);
+  }
   Driver& WatchVideo() { return Until("AdClip").Wait(6); }
   /// Taps through the chest that shows a reward.
   Driver& TakeReward() {

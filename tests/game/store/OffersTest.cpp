@@ -9,6 +9,7 @@
 #include "game/core/setting/Packs.h"
 #include "game/core/setting/Services.h"
 #include "game/data/save/DataManager.h"
+#include "game/data/save/OfferMarks.h"
 #include "game/data/tables/ConnectDB.h"
 #include "game/events/achievementNotice.h"
 #include "game/maphub/UIMapHandle.h"
@@ -108,7 +109,7 @@ TEST(StarterKits, BuyingTheSecondKitGivesItAndEndsOnlyItsSale) {
   EXPECT_EQ(GameConstan::GetGem(), GameSetting::P_Gem[2]);
   EXPECT_EQ(Wallet().GetBooster(BOOST_TYPE::BOOST5), boost5 + GameSetting::QuantityBoostKit[2]);
   EXPECT_FLOAT_EQ(Wallet().TotalPurchases, 9.99f);
-  EXPECT_EQ(Prefs::GetString("BuyStarterKitPack2"), "OK");
+  EXPECT_TRUE(OfferMarks::IsBought("BuyStarterKitPack2"));
   EXPECT_EQ(TestStore::Charged(), std::vector{GameConstan::IAP_StarterKit2_Sale.Get()});
   EXPECT_FALSE(game.IsShown("txtTimerPack2"));
   EXPECT_EQ(game.Text("txtPrice2"), "$49.99");
@@ -138,7 +139,7 @@ TEST(LimitedOffer, OnceBoughtItSellsAtItsRegularPriceWithoutACountdown) {
   game.Wait(1.5f).Tap("btnBuy");
   game.PayAndTakeRewards();
   EXPECT_EQ(GameConstan::GetGem(), GameSetting::B1_Gem);
-  EXPECT_EQ(Prefs::GetString("BuyBundle1_Sale"), "Ok");
+  EXPECT_TRUE(OfferMarks::IsBought("BuyBundle1_Sale"));
   EXPECT_FLOAT_EQ(Wallet().TotalPurchases, 2.99f);
   EXPECT_EQ(game.Text("startPackPrice"), "$4.99");
   EXPECT_FALSE(game.IsShown("txtTimer"));
@@ -180,7 +181,7 @@ TEST(PiggyBank, SellsNothingWhileEmptyAndThenItsGems) {
   game.PayAndTakeRewards();
   EXPECT_EQ(GameConstan::GetGem(), 600);
   EXPECT_EQ(Prefs::GetInt(PiggyBankManage::GEMPIGGYBANK_COLLECT), 0);
-  EXPECT_EQ(Prefs::GetString("Buy_piggy_bank"), "Ok");
+  EXPECT_TRUE(OfferMarks::IsBought("Buy_piggy_bank"));
   EXPECT_FALSE(PiggyBankManage::Instance);
 }
 
@@ -397,7 +398,7 @@ TEST(RestaurantOffers, APackBoughtAfterALevelGivesItsBoostsAndLeadsToTheMap) {
   EXPECT_EQ(GameConstan::GetCoin(), coins + GameSetting::CoinSpecialOffer);
   EXPECT_EQ(GameConstan::GetGem(), GameSetting::GemSpecialOffer);
   EXPECT_EQ(Wallet().GetBooster(BOOST_TYPE::BOOST1), boost1 + GameSetting::QuatityBoostSpecial);
-  EXPECT_EQ(Prefs::GetString("BUY_SPECIAL_OFFER_2"), "OK");
+  EXPECT_TRUE(OfferMarks::IsBought("BUY_SPECIAL_OFFER_2"));
   EXPECT_FLOAT_EQ(Wallet().TotalPurchases, 4.99f);
 }
 
@@ -415,14 +416,14 @@ TEST(RestaurantOffers, APackPaidForAfterARestartIsMarkedBoughtForTheRestaurantIt
     TestStore::TheScript().answers = {{TestStore::Answer::Pending}};
     UIController::InitSuperWelcomePack();
     game.Wait(1.5f).Tap("btnBuy").Wait(1);
-    EXPECT_FALSE(Prefs::HasKey("BUY_SPECIAL_OFFER_2"));
+    EXPECT_FALSE(OfferMarks::IsBought("BUY_SPECIAL_OFFER_2"));
   }
   // The real start: the payment comes before any restaurant is entered.
   Game game{Save{}, {.launch = {.dataFolder = folder.Path()}}};
   game.Wait(5);
   EXPECT_FLOAT_EQ(Wallet().TotalPurchases, 4.99f);
-  EXPECT_EQ(Prefs::GetString("BUY_SPECIAL_OFFER_2"), "OK");
-  EXPECT_FALSE(Prefs::HasKey("BUY_SPECIAL_OFFER_0"));
+  EXPECT_TRUE(OfferMarks::IsBought("BUY_SPECIAL_OFFER_2"));
+  EXPECT_FALSE(OfferMarks::IsBought("BUY_SPECIAL_OFFER_0"));
 }
 
 TEST(RestaurantOffers, OnceItsPeriodHasRunOutAnOfferStillShowsItsPricesAndSells) {
@@ -444,7 +445,7 @@ TEST(RestaurantOffers, OnceItsPeriodHasRunOutAnOfferStillShowsItsPricesAndSells)
   game.Tap("btnBuy").Until("TestStoreSheet").Tap("TestStoreSheet/sheet/btnBuy");
   game.Until("btnTaptocontinue", 8);
   EXPECT_EQ(GameConstan::GetCoin(), coins + GameSetting::CoinSpecialOffer);
-  EXPECT_EQ(Prefs::GetString("BUY_SPECIAL_OFFER_2"), "OK");
+  EXPECT_TRUE(OfferMarks::IsBought("BUY_SPECIAL_OFFER_2"));
   EXPECT_EQ(TestStore::Charged(), std::vector{GameConstan::IAP_SUPER_WELCOMEPACK_SALE.Get()});
 }
 

@@ -9,6 +9,7 @@
 #include "game/core/setting/Progress.h"
 #include "game/core/setting/Services.h"
 #include "game/data/save/DataManager.h"
+#include "game/data/save/OfferMarks.h"
 #include "game/events/DailyBonus.h"
 #include "game/rewards/RewardIAP2020.h"
 #include "game/services/videos/IAPAds.h"
@@ -197,7 +198,7 @@ TEST(Shop, ABundleButtonGivesTheBundleEvenBeforeAnythingElseReadItsTable) {
   game.Buy("ItemShopGem");
   EXPECT_GT(GameConstan::GetGem(), 0);
   EXPECT_EQ(GameConstan::GetGem(), GameSetting::B1_Gem);
-  EXPECT_EQ(Prefs::GetString("BuyBundle1_Sale"), "Ok");
+  EXPECT_TRUE(OfferMarks::IsBought("BuyBundle1_Sale"));
   EXPECT_EQ(Prefs::GetInt("OpenOffer"), 1);
 }
 

@@ -52,8 +52,8 @@ void OneAccount::BackToTheMap(std::string_view game) {
   ADD_FAILURE() << game << " never came back to the map: " << reached.Dump();
 }
 
-int64_t OneAccount::OneAccountOnTwoDevices() {
-  players->WinAndReturn("ann", 3);
+int64_t OneAccount::OneAccountOnTwoDevices(int level) {
+  players->WinAndReturn("ann", level);
   Do("ann: wait 5");
   const int64_t account = players->Pref("ann", "SyncUserId");
   players->OpenSocialLogin("ann");

@@ -40,8 +40,9 @@ class OneAccount : public test::EachDatabase {
 
   /// Closes what a purchase or a daily bonus brought, and whatever else the map opens by itself.
   void BackToTheMap(std::string_view game);
-  /// Ann's account on the network, taken to Bob's device with its code: the account's id.
-  int64_t OneAccountOnTwoDevices();
+  /// Ann's account on the network, taken to Bob's device with its code: the account's id. Ann
+  /// has won up to `level`.
+  int64_t OneAccountOnTwoDevices(int level = 3);
   /// Buys the first gem pack in the shop, by taps, and comes back to the map: its gems.
   int BuyGems(std::string_view game);
   /// Plays the level after the one shown last on the map, from the map, and wins it.

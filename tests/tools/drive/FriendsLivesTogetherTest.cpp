@@ -105,7 +105,7 @@ TEST_F(FriendsLives, ALifeAskedForIsSentAndPaysOneHeartOnceItsRequestIsDeleted) 
   EXPECT_EQ(ServerName("bob"), "Bobby");
   // Ann's friends came with her login, before Bob had an account: the next game brings him.
   players.Restart("ann");
-  players.Tell("bob", fmt::format("skip {}", kPastTheLoginReward));
+  players.Tell("bob", fmt::format("pass {}", kPastTheLoginReward));
   players.LoseAHeart("bob");
   players.LoseAHeart("bob");
   ASSERT_EQ(players.Hearts("bob"), 3);

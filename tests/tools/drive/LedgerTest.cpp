@@ -32,7 +32,10 @@ class Payments : public OneAccount {
     }
     OneAccount::TearDown();
   }
-  fs::path File(std::string_view name) const { return players->Folder() / "ann" / name; }
+  fs::path File(std::string_view name) const { return File("ann", name); }
+  fs::path File(std::string_view game, std::string_view name) const {
+    return players->Folder() / game / name;
+  }
 
   /// The test store's record of what the game has not yet confirmed.
   size_t Unconfirmed() const {
@@ -118,7 +121,8 @@ class Payments : public OneAccount {
   }
 
   /// The saved text of the ledger in one of the save's files, with `change` made to it.
-  void ChangeLedgerIn(const fs::path& file, const std::function<void(std::string&)>& change) {
+  static void ChangeLedgerIn(const fs::path& file,
+                             const std::function<void(std::string&)>& change) {
     engine::SaveDatabase save{file, engine::SaveDatabase::IfBlank::Damaged};
     auto text = std::get<std::string>(save.ReadAll().at(kLedger));
     change(text);
@@ -181,7 +185,67 @@ class Payments : public OneAccount {
     EXPECT_EQ(PaymentsIn(ServerStore(account, kLedger)), 2 * kEach);
   }
 
-  std::string LedgerIn(const fs::path& file) {
+  /// Taps the first mail of the mailbox that can be tapped: one not chosen already. False if none.
+  bool TapFirstMail(std::string_view game) {
+    const Json tree = players->Tree(game);
+    for (size_t i = 0; i < tree.Size(); ++i) {
+      const Json& node = tree[i];
+      if (!node["path"].Text().ends_with("/ItemMail(Clone)") || !node["tappable"].IsBool())
+        continue;
+      const Json& rect = node["rect"];
+      Do(fmt::format("{}: tap {} {}", game, rect[0].AsInt() + rect[2].AsInt() / 2,
+                     rect[1].AsInt() + rect[3].AsInt() / 2));
+      return true;
+    }
+    return false;
+  }
+
+  /// Restarts the game, which takes the server's save: unasked where only the server made
+  /// progress, or by her choice where the game made some of its own too.
+  void TakeTheServersSave(std::string_view game) {
+    Do(fmt::format("stop {}", game));
+    Do(fmt::format("start {}", game));
+    Do(fmt::format("{}: wait 8", game));
+    if (IsAsked(game)) {
+      Choose(game, "server");
+      Do(fmt::format("{}: wait 8", game));
+    }
+    BackToTheMap(game);
+  }
+
+  /// Drags the map along its path until the level is in view.
+  void ShowLevel(std::string_view game, int level) {
+    const std::string node = fmt::format("Level{}", level);
+    for (int drags = 0; drags < 12 && players->Find(game, node).empty(); ++drags) {
+      Do(fmt::format("{}: drag 1000 420 400 420", game));
+      Do(fmt::format("{}: wait 1", game));
+    }
+  }
+
+  /// Wins the level after the one shown last on the map and leaves the result as a player does:
+  /// the restaurant's offer that then opens, by its popup; empty if none does.
+  std::string OfferAfterWinning(std::string_view game, int level) {
+    ShowLevel(game, level);
+    players->Tap(game, fmt::format("Level{}", level));
+    Do(fmt::format("{}: wait 2", game));
+    if (!players->Find(game, "btnPlay").empty()) players->Tap(game, "btnPlay");
+    Do(fmt::format("{}: until ButtonPause 20", game));
+    EXPECT_TRUE(Do(fmt::format("{}: cook", game))["won"].AsBool());
+    Do(fmt::format("{}: until btnTaptpContinue 30", game));
+    Do(fmt::format("{}: wait 4", game));
+    players->Tap(game, "btnTaptpContinue");
+    constexpr const char* kOffers[] = {"IAPManagerStarterPack", "UISpecialOfferHandle",
+                                       "IAPManagerMegaPack"};
+    for (int waited = 0; waited < 15; ++waited) {
+      for (const char* offer : kOffers) {
+        if (players->Count(game, offer) > 0) return offer;
+      }
+      Do(fmt::format("{}: wait 1", game));
+    }
+    return {};
+  }
+
+  static std::string LedgerIn(const fs::path& file) {
     engine::SaveDatabase save{file, engine::SaveDatabase::IfBlank::Damaged};
     const auto values = save.ReadAll();
     const auto found = values.find(kLedger);
@@ -295,6 +359,87 @@ TEST_P(Payments, AGiftClaimedOnTheOtherDeviceIsOnTheKeptSaveOnce) {
   ExpectNoProblems();
 }
 
+// The operator mails the account six gifts that all differ; Bob claims them by taps while Ann,
+// offline, wins, and then buys more packs than his ledger keeps whole: it folds the claims into
+// one sum of what they gave. Ann, who keeps her own side, is granted what his fold and his newest
+// entries hold that she lacks, once; both devices and the server then hold every gift and pack
+// once, across restarts.
+TEST_P(Payments, DifferentGiftsFoldedOnTheOtherDeviceAreOnTheKeptSaveOnce) {
+  constexpr int kGifts = 6, kPacks = 32;
+  const int64_t account = OneAccountOnTwoDevices();
+  const int pack = Do(fmt::format("ann: store pack {}", kGemPack))["gems"].AsInt();
+  int gems = 0, coins = 0;
+  for (int n = 0; n < kGifts; ++n) {
+    std::vector<std::string> mail = {
+        "mail",
+        "--to",
+        std::to_string(account),
+        "--type",
+        "1",
+        "--title",
+        "A gift",
+        "--gift",
+        fmt::format(R"([{{"type":15,"quantity":{}}},{{"type":14,"quantity":{},"map_id":1}}])",
+                    10 + n, 100 + n)};
+    if (IsPostgres()) mail.insert(mail.end(), {"--database", Where()});
+    ASSERT_THAT(players->Operator(mail), testing::StartsWith("Sent mail "));
+    gems += 10 + n;
+    coins += 100 + n;
+  }
+  Do("stop ann");
+  Do("start ann");
+  Do("ann: online off");
+  players->WinAndReturn("ann", 4);
+  Progress kept = OnDevice("ann");
+
+  players->Restart("bob");
+  const Progress before = OnDevice("bob");
+  for (int claimed = 0; claimed < kGifts; ++claimed) {
+    // The mailbox lists a claimed gift until it is opened again.
+    if (players->Find("bob", "tray/btnMail").empty()) players->Tap("bob", "btnMenu");
+    Do("bob: wait 1");
+    players->TapUntil("bob", "tray/btnMail", "ItemMail(Clone)");
+    ASSERT_TRUE(TapFirstMail("bob"));
+    Do("bob: wait 1");
+    players->Tap("bob", "btnClaim");
+    Do("bob: wait 3");
+    players->Tap("bob", players->Find("bob", "btnClose", "UIMailbox"));
+    Do("bob: wait 1");
+  }
+  ASSERT_TRUE(
+      players->Eventually("bob", [&] { return OnDevice("bob").gems == before.gems + gems; }));
+  for (int n = 0; n < kPacks; ++n) Do(fmt::format("bob: store deliver {}", kGemPack));
+  Do("bob: wait 3");
+  players->Restart("bob");
+  ASSERT_TRUE(players->Eventually("bob", [&] { return OnServer(account) == OnDevice("bob"); }));
+  const Json folded = players->Stored("bob", kLedger)["~"];
+  ASSERT_EQ(folded.Size(), 1u);
+  // However many different gifts, the claims fold into one count and one sum of their gifts.
+  EXPECT_EQ(folded.AsObject()[0].second["p"]["mail:"], Json(kGifts));
+  EXPECT_EQ(folded.AsObject()[0].second["g"].Dump(),
+            Json(Json::Object{{"15:0", gems}, {"14:1", coins}}).Dump());
+
+  Do("ann: online on");
+  Do("ann: until ChooseDataController 30");
+  Do("ann: wait 1");
+  Choose("ann", "local");
+  Do("ann: wait 8");
+  kept.gems += gems + kPacks * pack;
+  kept.coins += coins;
+  for (const char* game : {"ann", "bob"}) {
+    SCOPED_TRACE(game);
+    players->Restart(game);
+    Do(fmt::format("{}: wait 8", game));
+    EXPECT_FALSE(IsAsked(game));
+    BackToTheMap(game);
+    EXPECT_EQ(OnDevice(game), kept);
+    EXPECT_EQ(PaymentsIn(players->Stored(game, kLedger)), kGifts + kPacks);
+  }
+  EXPECT_EQ(OnServer(account), kept);
+  EXPECT_EQ(PaymentsIn(ServerStore(account, kLedger)), kGifts + kPacks);
+  ExpectNoProblems();
+}
+
 // A ledger that an older game let grow past the server's cap is refused: the game says so where she
 // sees it and writes it in its log, and her wins still reach the server without it.
 TEST_P(Payments, AStoreTheServerRefusesHoldsBackNoOther) {
@@ -371,6 +516,63 @@ TEST_P(Payments, ADamagedLedgerIsRestoredWithNothingGrantedTwice) {
   Do("stop ann");
   EXPECT_EQ(IdsIn(Json::Parse(LedgerIn(File("save.good.db")))), ids);
   EXPECT_EQ(IdsIn(Json::Parse(LedgerIn(File("save.db")))), ids);
+}
+
+// Bob's ledger is damaged when his good copy is older than the payment that he took from Ann's
+// save: the good copy's ledger lacks it. Filled from that copy alone and pushed with his next
+// purchase, it would take Ann's payment off every ledger. It is joined with the server's first,
+// and the payment, which his gems hold already, is not granted again.
+TEST_P(Payments, ALedgerFilledFromAnOlderGoodCopyKeepsThePaymentPulledSince) {
+  const int64_t account = OneAccountOnTwoDevices();
+  const int pack = Do(fmt::format("ann: store pack {}", kGemPack))["gems"].AsInt();
+  Do("stop bob");
+  const std::string older = LedgerIn(File("bob", "save.good.db"));
+  Do("start bob");
+  players->ClearPopups("bob");
+  DeliverPacks(1);
+  const std::vector<std::string> annPaid = IdsIn(players->Stored("ann", kLedger));
+  ASSERT_EQ(annPaid.size(), 1u);
+  ASSERT_TRUE(
+      players->Eventually("ann", [&] { return IdsIn(ServerStore(account, kLedger)) == annPaid; }));
+  // His win goes onto the save that holds her payment, which his is granted.
+  WinNextLevel("bob", 4);
+  ASSERT_TRUE(players->Eventually("bob", [&] {
+    return OnServer(account) == OnDevice("bob") &&
+           IdsIn(players->Stored("bob", kLedger)) == annPaid;
+  }));
+  Progress paid = OnDevice("bob");
+
+  Do("stop bob");
+  ChangeLedgerIn(File("bob", "save.db"), [](std::string& text) { text[0] = '#'; });
+  ChangeLedgerIn(File("bob", "save.good.db"), [&](std::string& text) { text = older; });
+  Do("start bob");
+  Do("bob: online off");
+  players->ClearPopups("bob");
+  Do(fmt::format("bob: store deliver {}", kGemPack));
+  Do("bob: wait 3");
+  Do("bob: online on");
+  Do("bob: wait 8");
+  BackToTheMap("bob");
+  paid.gems += pack;
+  EXPECT_TRUE(players->Eventually(
+      "bob",
+      [&] {
+        return players->Pref("bob", "SyncUnpushed") == 0 &&
+               players->Tell("bob", "get SyncUnread").IsNull() && OnServer(account) == paid;
+      },
+      std::chrono::seconds{30}));
+  EXPECT_EQ(OnDevice("bob"), paid);
+  for (const Json& ledger : {players->Stored("bob", kLedger), ServerStore(account, kLedger)}) {
+    EXPECT_THAT(IdsIn(ledger), testing::Contains(annPaid[0]));
+    EXPECT_EQ(PaymentsIn(ledger), 2);
+  }
+  players->Restart("ann");
+  Do("ann: wait 8");
+  EXPECT_FALSE(IsAsked("ann"));
+  BackToTheMap("ann");
+  EXPECT_EQ(OnDevice("ann"), paid);
+  EXPECT_EQ(PaymentsIn(players->Stored("ann", kLedger)), 2);
+  ExpectNoProblems();
 }
 
 void Flip(std::string& bytes, size_t at) { bytes.at(at) = char(~bytes.at(at)); }
@@ -519,6 +721,35 @@ TEST_P(Payments, AChangeThatNoPushCarriedStillReachesTheServer) {
   ASSERT_TRUE(
       players->Eventually("ann", [&] { return players->Pref("ann", "SyncUnpushed") == 0; }));
   ExpectTheServerHoldsTheDevicesSave(account);
+}
+
+// In the second restaurant, whose first result offers its starter pack, Bob buys it. Ann takes
+// his save and wins on, and Bob takes hers: the pack is still bought, and his next result offers
+// the restaurant's next pack in its place.
+TEST_P(Payments, AnOfferBoughtOnceIsNotOfferedAgainOnASaveTakenFromTheOtherDevice) {
+  constexpr int kFirstOfTheSecondRestaurant = 22;
+  const int64_t account = OneAccountOnTwoDevices(kFirstOfTheSecondRestaurant);
+  ASSERT_EQ(OfferAfterWinning("bob", kFirstOfTheSecondRestaurant + 1), "IAPManagerStarterPack");
+  Do("bob: wait 1");
+  players->Tap("bob", "btnBuy");
+  Do("bob: until TestStoreSheet/sheet/btnBuy 10");
+  players->Tap("bob", "TestStoreSheet/sheet/btnBuy");
+  Do("bob: until btnTaptocontinue 10");
+  Do("bob: wait 1");
+  players->Tap("bob", "btnTaptocontinue");
+  BackToTheMap("bob");
+  ASSERT_TRUE(players->Eventually("bob", [&] { return OnServer(account) == OnDevice("bob"); }));
+
+  TakeTheServersSave("ann");
+  ASSERT_EQ(OnDevice("ann"), OnDevice("bob"));
+  ShowLevel("ann", kFirstOfTheSecondRestaurant + 2);
+  WinNextLevel("ann", kFirstOfTheSecondRestaurant + 2);
+  ASSERT_TRUE(players->Eventually("ann", [&] { return OnServer(account) == OnDevice("ann"); }));
+
+  TakeTheServersSave("bob");
+  ASSERT_EQ(OnDevice("bob"), OnDevice("ann"));
+  EXPECT_EQ(OfferAfterWinning("bob", kFirstOfTheSecondRestaurant + 3), "UISpecialOfferHandle");
+  EXPECT_EQ(Do("bob: purchases").Size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, Payments, test::kBothDatabases);

@@ -162,6 +162,59 @@ TEST_P(PaidHearts, AComboBoughtOfflineBringsItsMinutesOntoTheOtherDevicesSave) {
   ExpectNoProblems();
 }
 
+// The wall clock set back and put right, by a minute and by a day, takes nothing of the minutes
+// that she paid for: not on the device whose clock it was, nor once it starts again, nor on the
+// other device.
+TEST_P(PaidHearts, AClockSetBackAndPutRightKeepsThePaidMinutes) {
+  const int64_t account = OneAccountOnTwoDevices();
+  BuyGemPack("bob", 3);
+  const std::optional<PaidPeriod> bought = OnDevice("bob");
+  ASSERT_TRUE(bought);
+  for (const int back : {60, 86'400}) {
+    SCOPED_TRACE(fmt::format("{} s back", back));
+    Do(fmt::format("bob: skip {}", -back));
+    Do("bob: wait 2");
+    ExpectCountingDown("bob", *bought, bought->start);
+    Do(fmt::format("bob: skip {}", back));
+    Do("bob: wait 2");
+    ExpectCountingDown("bob", *bought, bought->start);
+  }
+  ASSERT_TRUE(players->Eventually("bob", [&] { return OnServer(account) == bought; }));
+
+  const DateTime later = bought->start.AddMinutes(2);
+  for (const char* game : {"bob", "ann"}) {
+    StartAgainAt(game, later);
+    ExpectCountingDown(game, *bought, later);
+  }
+  EXPECT_EQ(OnServer(account), bought);
+  ExpectNoProblems();
+}
+
+// Bought while the clock reads a day behind: the whole half hour shows, on this device and on the
+// other, and stays once the clock is put right.
+TEST_P(PaidHearts, HeartsBoughtWithTheClockADayBehindLastTheirWholeLength) {
+  OneAccountOnTwoDevices();
+  Do("bob: skip -86400");
+  Do("bob: wait 2");
+  BuyGemPack("bob", 3);
+  const std::optional<PaidPeriod> bought = OnDevice("bob");
+  ASSERT_TRUE(bought);
+  // The clock as it would read, had it not been set back.
+  const DateTime boughtAt = DateTime::Parse(players->Tell("bob", "clock").Text())->AddDays(1);
+  EXPECT_GE(BarSeconds("bob"), 30 * 60 - 120);
+  ExpectCountingDown("bob", *bought, boughtAt);
+  Do("bob: skip 86400");
+  Do("bob: wait 2");
+  ExpectCountingDown("bob", *bought, boughtAt);
+
+  const DateTime later = boughtAt.AddMinutes(2);
+  for (const char* game : {"bob", "ann"}) {
+    StartAgainAt(game, later);
+    ExpectCountingDown(game, *bought, later);
+  }
+  ExpectNoProblems();
+}
+
 INSTANTIATE_TEST_SUITE_P(Both, PaidHearts, test::kBothDatabases);
 
 }  // namespace

@@ -169,6 +169,44 @@ TEST_P(ServerBackup, APackThatTheServerTookBeforeGoingBackStaysOnEveryCopy) {
   EXPECT_EQ(Do("ann: purchases"), Json{Json::Array{Json{kGemPack}}});
 }
 
+// The backup still names Ann as the account's last device, so her next push is taken. Bob has
+// pushed his win onto the restored copy by then: her whole save must not go over it.
+TEST_P(ServerBackup, AWinPushedAgainAfterTheRestoreReachesTheDeviceLastInTheBackup) {
+  const int64_t account = OneAccountOnTwoDevices();
+  players->Restart("ann");
+  WinNextLevel("ann", 4);
+  EXPECT_TRUE(ServerReaches("ann", account, 5));
+  Do("stop ann");
+  TakeBackup();
+  Do("start ann");
+  players->ClearPopups("ann");
+  players->Restart("bob");
+  EXPECT_TRUE(players->Eventually("bob", [&] { return OnDevice("bob").unlocked == 5; }));
+  WinNextLevel("bob", 5);
+  EXPECT_TRUE(ServerReaches("bob", account, 6));
+  const Progress his = OnDevice("bob");
+  Do("stop ann");
+  Do("stop bob");
+
+  RestoreBackup();
+  EXPECT_EQ(OnServer(account).unlocked, 5);
+  Do("start bob");
+  Do("bob: wait 8");
+  EXPECT_TRUE(ServerReaches("bob", account, 6));
+  Do("start ann");
+  Do("ann: wait 8");
+  EXPECT_FALSE(IsAsked("ann"));
+  EXPECT_EQ(OnServer(account), his);
+  BackToTheMap("ann");
+  EXPECT_EQ(OnDevice("ann"), his);
+  players->Restart("bob");
+  Do("bob: wait 8");
+  EXPECT_FALSE(IsAsked("bob"));
+  EXPECT_EQ(OnDevice("bob"), his);
+  EXPECT_EQ(OnServer(account), his);
+  ExpectNoProblems();
+}
+
 INSTANTIATE_TEST_SUITE_P(Both, ServerBackup, test::kBothDatabases);
 
 }  // namespace

@@ -130,7 +130,7 @@ class Calendar {
     if (++day >= plan.eventDays) return;
     const DateTime noon = *DateTime::Parse(WallClock::Now().ToString().substr(0, 10) + " 12:00:00");
     const DateTime next = noon.AddDays(1).AddMinutes(2 * day);  // See the gifts' periods.
-    WallClock::Advance(static_cast<double>((next - WallClock::Now()).ticks) / TimeSpan::kSecond);
+    driver.LetTimePass(static_cast<double>((next - WallClock::Now()).ticks) / TimeSpan::kSecond);
     driver.Wait(2);
     round.ClearTheWay();
     round.Morning({.watchVideos = true});

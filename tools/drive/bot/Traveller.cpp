@@ -2,7 +2,6 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/Camera.h"
-#include "engine/time/WallClock.h"
 #include "game/core/GameConstan.h"
 #include "game/core/setting/LevelState.h"
 #include "game/core/setting/Navigation.h"
@@ -156,7 +155,7 @@ void Traveller::Shop() {
 void Traveller::WaitForHeart() {
   TapIfTappable("PopupHeart/btnClose");
   driver.SetBackground(true);
-  WallClock::Advance(GameConstan::timeCoutHeart);
+  driver.LetTimePass(GameConstan::timeCoutHeart);
   driver.SetBackground(false);
 }
 

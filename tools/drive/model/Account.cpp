@@ -112,6 +112,9 @@ std::vector<std::string> Account::ArgumentsOf(int index) const {
   std::vector<std::string> arguments{"--seed", std::to_string(index + 1), "--now",
                                      clocks[index].read.ToString()};
   if (offline[index]) arguments.emplace_back("--offline");
+  // A game closed and opened again on a device that ran on: its own clock goes on.
+  if (!clocks[index].boot.empty())
+    arguments.insert(arguments.end(), {"--boot", clocks[index].boot});
   return arguments;
 }
 
@@ -147,6 +150,15 @@ void Account::ReadClock(int index) {
   const Json read = games[index]->Send("clock");
   if (!read["ok"].AsBool()) return;
   if (const auto time = engine::DateTime::Parse(read["value"].Text())) clocks[index].read = *time;
+  const Json boot = games[index]->Send("boot");
+  if (boot["ok"].AsBool()) clocks[index].boot = boot["value"].Text();
+}
+
+void Account::Clock::Pass(double seconds) {
+  read = read.AddSeconds(seconds);
+  const size_t at = boot.rfind('@');
+  if (at == std::string::npos) return;
+  boot = fmt::format("{}@{}", boot.substr(0, at), std::stod(boot.substr(at + 1)) + seconds);
 }
 
 void Account::Begin() {

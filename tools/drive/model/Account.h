@@ -39,10 +39,15 @@ class Account {
   void Kill(int index);
   void Stop(int index);
 
-  /// What each device's clock reads and how far it is off the world's, in seconds.
+  /// What each device's clock reads and how far it is off the world's, in seconds; and the
+  /// device's own clock, which runs on while the game is closed, as the drive tells it.
   struct Clock {
     engine::DateTime read;  ///< Its last reading, or the time it was killed at.
     double off = 0;
+    std::string boot;  ///< "ID@SECONDS"; empty before the device's first game.
+
+    /// Time going by on the device, while nothing reads it.
+    void Pass(double seconds);
   };
   Clock& ClockOf(int index) { return clocks[index]; }
   /// Reads it from the running game.

@@ -250,7 +250,7 @@ void Playing::Apply(const Step& step) {
       account.Kill(d);
       // How far its clock got is not known: it starts again past the most that it could play,
       // since a clock that restarts behind the save's last moment is a clock set back.
-      account.ClockOf(d).read = account.ClockOf(d).read.AddSeconds(kMostPlayedBeforeAKill);
+      account.ClockOf(d).Pass(kMostPlayedBeforeAKill);
       break;
     }
     case Act::Restart:
@@ -430,7 +430,8 @@ void Playing::CheckEndlessHearts(const int heartMinutes[2]) {
     const auto played = account.ClockOf(device).read - account.StartClock(device);
     elapsed = std::max(elapsed, played.TotalMinutes() * 60);
   }
-  // A clock moved forward is time gone by, as far as the device can tell.
+  // A device that takes the period from the other measures it from its start by its wall clock,
+  // so a clock moved forward there reads as time gone by.
   const int64_t least = due - static_cast<int64_t>(elapsed + movedForward + clockGap) - kSlack;
   // The daily gift adds a few minutes of its own, once a day that the clocks reached.
   const int64_t days = 1 + static_cast<int64_t>((elapsed + movedForward) / kDay);
@@ -666,14 +667,6 @@ std::string SaveModel::KnownAs(std::string_view failure, const Sequence& steps) 
                 std::ranges::none_of(s, [](const Step& step) {
                   return step.act == Act::Damage && TakesTheSaveBack(step.what);
                 });
-       }},
-      // A clock set back and then put right reads as far ahead as it was behind, and ends that
-      // much of a paid period early.
-      {"hearts-lost-to-the-clock-put-right",
-       {"endless hearts still due"},
-       [](const Sequence& s) {
-         return std::ranges::any_of(
-             s, [](const Step& step) { return step.act == Act::Clock && step.amount < 0; });
        }},
   };
   for (const Rule& rule : kRules) {

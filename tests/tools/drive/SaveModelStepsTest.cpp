@@ -21,8 +21,9 @@ TEST(SaveModelSteps, EveryPrintedStepReadsBackAsItself) {
                              step.act == Step::Act::Kill || step.act == Step::Act::Clock ||
                              step.act == Step::Act::KillDuring;
       if (!hasAmount) read.amount = step.amount;
-      const bool hasWhat = step.act == Step::Act::Buy || step.act == Step::Act::Damage ||
-                           step.act == Step::Act::Choose || step.act == Step::Act::KillDuring;
+      const bool hasWhat = step.act == Step::Act::Buy || step.act == Step::Act::BuyInShop ||
+                           step.act == Step::Act::Damage || step.act == Step::Act::Choose ||
+                           step.act == Step::Act::KillDuring;
       if (!hasWhat) read.what = step.what;
       EXPECT_EQ(read, step);
     }
@@ -57,7 +58,7 @@ TEST(SaveModelSteps, EachSeedGivesItsOwnSequenceAgainAndAgain) {
 
 TEST(SaveModelSteps, ALineThatIsNoStepIsRefused) {
   for (const char* line : {"", "cat: win", "ann: buy", "ann: buy com.example.nothing",
-                           "ann: damage journal-side 1", "fly"}) {
+                           "ann: damage journal-side 1", "ann: shop maybe", "fly"}) {
     SCOPED_TRACE(line);
     EXPECT_THROW(ParseStep(line), std::exception);
   }

@@ -88,11 +88,10 @@ std::map<int, int> GiftOf(std::string_view text) {
   return amounts;
 }
 
-bool Has(const Sequence& steps, Act act, std::initializer_list<int> whats = {}) {
-  return std::ranges::any_of(steps, [&](const Step& step) {
-    return step.act == act &&
-           (whats.size() == 0 || std::ranges::find(whats, step.what) != whats.end());
-  });
+/// Whether a damage takes the save back behind its newest state: to the good copy, or to as far as
+/// its journal reads.
+bool TakesTheSaveBack(int hit) {
+  return hit != Step::GoodCopy && hit != Step::Ledger && hit != Step::Acknowledged;
 }
 
 /// Whether each step and what the copies hold is told on the error stream.
@@ -125,6 +124,10 @@ class Playing {
 
  private:
   Player& Running(int device);
+  /// A store as the server keeps it; an empty object where it keeps none.
+  Json ServerStoreJson(std::string_view name) {
+    return Json::TryParse(account.ServerStore(name).value_or("{}")).value_or(Json::Object{});
+  }
   void Acknowledge(int device);
   /// Both games restarted, online, and synced until neither holds anything unpushed.
   void SettleRound(int side);
@@ -143,6 +146,11 @@ class Playing {
   bool asked[2] = {false, false};
   bool joined = false;  ///< A join opens the choice as the account's own question.
   bool restored = false;
+  /// The device whose win last raised `ackFloor`, or -1.
+  int floorBy = -1;
+  /// The highest level that the server holds or acknowledged since the last restore, or -1 before
+  /// one: a win that the restore took back lives on only in the device that won it.
+  int ackSinceRestore = -1;
   double movedForward = 0;  ///< The seconds by which clocks were moved forward.
   /// How far apart the devices' clocks were before they were brought together: a period begun
   /// on one device has its start in that device's time.
@@ -166,10 +174,10 @@ void Playing::Acknowledge(int device) {
   Player& player = account.Device(device);
   const int unlocked = player.Read().unlocked;
   for (int tries = 0; tries < 40; ++tries) {
-    const auto world = account.ServerStore("world1_i");
-    const Json parsed = Json::TryParse(world.value_or("{}")).value_or(Json::Object{});
-    if (HoldingsOf({}, parsed, {}).unlocked >= unlocked) {
+    if (HoldingsOf({}, ServerStoreJson("world1_i"), {}).unlocked >= unlocked) {
+      if (unlocked > ackFloor) floorBy = device;
       ackFloor = std::max(ackFloor, unlocked);
+      if (ackSinceRestore >= 0) ackSinceRestore = std::max(ackSinceRestore, unlocked);
       return;
     }
     if (player.IsAsked()) return;
@@ -205,11 +213,9 @@ void Playing::Apply(const Step& step) {
       player.ReachMap();
       break;
     }
-    case Act::BuyInShop: {
-      constexpr const char* kAnswers[] = {"buy", "late 1", "fail-then-pay 1", "pending"};
-      tally["shop purchases"] += Running(d).BuyInShop(kAnswers[step.salt % 4]);
+    case Act::BuyInShop:
+      tally["shop purchases"] += Running(d).BuyInShop(kShopAnswers.at(step.what));
       break;
-    }
     case Act::Mail:
       account.Operator({"mail", "--to", std::to_string(account.UserId()), "--type", "1", "--title",
                         "A gift", "--gift",
@@ -258,6 +264,12 @@ void Playing::Apply(const Step& step) {
         account.Kill(d);
       }
       Damage(account.DeviceFolder(d), static_cast<Step::Hit>(step.what), step.salt);
+      // A win that a restore took off the server, and that the device that won it then loses
+      // with the newest state of its save, is on no copy: the good copy may be 30 s older.
+      if (floorBy == d && ackSinceRestore >= 0 && ackFloor > ackSinceRestore &&
+          TakesTheSaveBack(step.what)) {
+        ackFloor = std::max(ackSinceRestore, start.unlocked);
+      }
       // With every copy of the save gone, what no push had carried yet is gone with them.
       if (!std::filesystem::exists(account.DeviceFolder(d) / "save.db") &&
           !std::filesystem::exists(account.DeviceFolder(d) / "save.good.db")) {
@@ -268,6 +280,8 @@ void Playing::Apply(const Step& step) {
       break;
     case Act::Clock:
       Running(d).Do(fmt::format("skip {}", step.amount * 60));
+      // A frame or two on the moved clock, or a move as the last step would go unseen.
+      Running(d).Do("wait 1");
       account.ClockOf(d).off += step.amount * 60;
       movedForward += std::max(0, step.amount * 60);
       break;
@@ -285,6 +299,7 @@ void Playing::Apply(const Step& step) {
       for (const auto& gift : account.ClaimedGifts()) handedOut.insert(gift);
       account.RestoreServer();
       restored = true;
+      ackSinceRestore = HoldingsOf({}, ServerStoreJson("world1_i"), {}).unlocked;
       break;
     case Act::Join: {
       // The code comes from the server: with it down, there is none to join with.
@@ -393,11 +408,9 @@ void Playing::CheckRestarted(int side) {
   account.Server().Stop();
   account.Server().Start();
   SettleRound(side);
-  const auto store = [&](std::string_view name) {
-    return Json::TryParse(account.ServerStore(name).value_or("{}")).value_or(Json::Object{});
-  };
   const Holdings now[] = {account.Device(0).Read(), account.Device(1).Read(),
-                          HoldingsOf(store("cr_i"), store("world1_i"), store("IAP_TRANSACTIONS"))};
+                          HoldingsOf(ServerStoreJson("cr_i"), ServerStoreJson("world1_i"),
+                                     ServerStoreJson("IAP_TRANSACTIONS"))};
   constexpr const char* kCopies[] = {"Ann", "Bob", "the server"};
   for (size_t copy = 0; copy < std::min(checked.size(), std::size(now)); ++copy) {
     if (now[copy] == checked[copy]) continue;
@@ -429,9 +442,11 @@ void Playing::CheckEndlessHearts(const int heartMinutes[2]) {
     const int64_t shown = player.EndlessHeartSeconds().value_or(0);
     // Past a day the bar shows whole hours, cut down.
     if (shown >= least - (shown >= kDay ? kHour : 0) && shown <= most) continue;
-    // The fault that the minutes live on the buying device alone takes exactly the other's.
-    const bool othersOnly = shown < least && shown <= int64_t{heartMinutes[device]} * 60 + kSlack +
-                                                          days * kDailyGiftSeconds;
+    // A device that lost the other's minutes shows at most its own; a bar at nought tells not
+    // whose.
+    const bool othersOnly =
+        shown > 0 && shown < least &&
+        shown <= int64_t{heartMinutes[device]} * 60 + kSlack + days * kDailyGiftSeconds;
     Break("endless hearts still due",
           fmt::format("{} shows {} s of endless hearts, {} to {} due{}", kDeviceNames[device],
                       shown, std::max<int64_t>(least, 0), most,
@@ -471,13 +486,11 @@ void Playing::Check() {
     gems += amounts.contains(kGemsGift) ? amounts.at(kGemsGift) : 0;
     coins += amounts.contains(kCoinsGift) ? amounts.at(kCoinsGift) : 0;
   }
-  const auto store = [&](std::string_view name) {
-    return Json::TryParse(account.ServerStore(name).value_or("{}")).value_or(Json::Object{});
-  };
   const std::pair<std::string, Holdings> copies[] = {
       {"Ann", account.Device(0).Read()},
       {"Bob", account.Device(1).Read()},
-      {"the server", HoldingsOf(store("cr_i"), store("world1_i"), store("IAP_TRANSACTIONS"))}};
+      {"the server", HoldingsOf(ServerStoreJson("cr_i"), ServerStoreJson("world1_i"),
+                                ServerStoreJson("IAP_TRANSACTIONS"))}};
   for (const auto& [copy, held] : copies) checked.push_back(held);
   // The ledger keeps ids for its newest entries only and counts the others by product, so each
   // product is counted: its payments charged, and each claim of a gift that the server handed out.
@@ -634,39 +647,32 @@ SaveModel::Outcome SaveModel::Play(const Sequence& sequence) {
 }
 
 std::string SaveModel::KnownAs(std::string_view failure, const Sequence& steps) const {
-  constexpr std::string_view kPacks[] = {"every pack charged is on every copy",
-                                         "every pack gives all it holds, once"};
   struct Rule {
     std::string_view name;
     std::vector<std::string_view> invariants;
     bool (*applies)(const Sequence&);
-    std::vector<std::string_view> words = {};  ///< That the failure's text holds, all of them.
   };
   static const Rule kRules[] = {
-      // What the server had accepted, wins and payments both, is taken back by the restore.
-      {"restored-server-drops-what-it-accepted",
-       {"every acknowledged win is kept", kPacks[0], kPacks[1], "the devices and the server agree",
-        "a restart of each agrees"},
-       [](const Sequence& s) { return Has(s, Act::ServerRestore); }},
-      // Without it a device weighs nothing right: it asks where nothing conflicts, and takes or
-      // pushes a side that drops the other's wins.
-      {"no-acknowledged-copy",
-       {"choice without a conflict", "every acknowledged win is kept",
+      // After a restore, a device whose push is answered with versions other than it knew sends
+      // its whole save unweighed, over what the other device pushed onto the restored copy; the
+      // packs that it drops take their endless hearts with them. Not where a save also went
+      // back: that meets faults of its own.
+      {"whole-push-over-a-restored-server",
+       {"every acknowledged win is kept", "every pack charged is on every copy",
+        "every pack gives all it holds, once", "endless hearts still due",
         "the devices and the server agree", "a restart of each agrees"},
-       [](const Sequence& s) { return Has(s, Act::Damage, {Step::Acknowledged}); }},
-      // The minutes of a paid period live on the device that bought them alone: a save taken
-      // from the server, by a pull or a choice, ends the period whole.
-      {"hearts-lost-to-the-other-save",
-       {"endless hearts still due"},
-       [](const Sequence&) { return true; },
-       {"no more than this device bought"}},
+       [](const Sequence& s) {
+         return std::ranges::any_of(
+                    s, [](const Step& step) { return step.act == Act::ServerRestore; }) &&
+                std::ranges::none_of(s, [](const Step& step) {
+                  return step.act == Act::Damage && TakesTheSaveBack(step.what);
+                });
+       }},
   };
   for (const Rule& rule : kRules) {
     if (options.known.contains(std::string{rule.name}) &&
         std::ranges::find(rule.invariants, NameOf(failure)) != rule.invariants.end() &&
-        rule.applies(steps) && std::ranges::all_of(rule.words, [&](std::string_view word) {
-          return failure.find(word) != std::string_view::npos;
-        }))
+        rule.applies(steps))
       return std::string{rule.name};
   }
   return {};

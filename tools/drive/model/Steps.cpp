@@ -56,6 +56,9 @@ constexpr std::string_view kSides[] = {"own", "server's"};
 /// Minutes that a clock is moved by: a minute or two, an hour, or days, either way.
 constexpr int kClockMoves[] = {-2880, -1440, -60, -1, 1, 2, 60, 1440, 4320};
 
+/// A shop answer as a step's text names it: its first word.
+std::string_view AnswerName(std::string_view answer) { return answer.substr(0, answer.find(' ')); }
+
 const Kind& KindOf(Act act) { return *std::ranges::find(kKinds, act, &Kind::act); }
 
 }  // namespace
@@ -79,6 +82,8 @@ const std::vector<std::string_view> kProducts = {
     "com.brisklark.plumtoast.seasonpass",
 };
 
+const std::vector<std::string_view> kShopAnswers = {"buy", "late 1", "fail-then-pay 1", "pending"};
+
 bool Step::IsServers() const {
   return act == Act::Mail || act == Act::ServerKill || act == Act::ServerStart ||
          act == Act::ServerBackup || act == Act::ServerRestore;
@@ -91,6 +96,8 @@ std::string Step::Text() const {
   switch (act) {
     case Act::Buy:
       return fmt::format("{} {}", text, kProducts.at(what));
+    case Act::BuyInShop:
+      return fmt::format("{} {}", text, AnswerName(kShopAnswers.at(what)));
     case Act::KillDuring:
       return fmt::format("{} {} {}", text,
                          what < std::ssize(kProducts) ? kProducts[what] : std::string_view{"play"},
@@ -125,6 +132,8 @@ Sequence SequenceOf(uint64_t seed) {
     step.amount = random.Range(kind->least, kind->most + 1);
     step.salt = random.Next();
     if (step.act == Act::Buy) step.what = random.Range(0, static_cast<int>(kProducts.size()));
+    // From the salt, as it always was, so that each seed keeps its sequence.
+    if (step.act == Act::BuyInShop) step.what = static_cast<int>(step.salt % kShopAnswers.size());
     // Half of them into a purchase.
     if (step.act == Act::KillDuring) {
       const int products = static_cast<int>(kProducts.size());
@@ -164,6 +173,14 @@ Step ParseStep(std::string_view line) {
     case Act::Buy:
       step.what = indexIn(kProducts, argument(1));
       break;
+    case Act::BuyInShop: {
+      // Sequences printed before the answer was named bought at once.
+      if (words.size() < 2) break;
+      const auto named = std::ranges::find(kShopAnswers, argument(1), AnswerName);
+      if (named == kShopAnswers.end()) throw engine::BadValue{argument(1), "a store's answer"};
+      step.what = static_cast<int>(named - kShopAnswers.begin());
+      break;
+    }
     case Act::KillDuring:
       step.what = argument(1) == "play" ? static_cast<int>(kProducts.size())
                                         : indexIn(kProducts, argument(1));

@@ -14,7 +14,7 @@ struct Step {
     Lose,       ///< Starts the next level and quits it.
     Begin,      ///< Starts the next level and leaves it playing, as a phone put down.
     Buy,        ///< A payment that the store delivers unasked: `product`.
-    BuyInShop,  ///< The first gem pack, by taps in the shop.
+    BuyInShop,  ///< The first gem pack, by taps in the shop, the store answering `what`.
     Mail,       ///< The server mails every player a gift of `amount` gems and coins.
     Claim,      ///< Opens the mailbox and claims the first gift.
     Offline,    ///< The device loses its network.
@@ -50,7 +50,7 @@ struct Step {
 
   Act act;
   int device = 0;     ///< 0 Ann, 1 Bob; ignored by the server's steps.
-  int what = 0;       ///< A damage's `Hit`, a choice's side, a product's index.
+  int what = 0;       ///< A damage's `Hit`, a choice's side, a product's index, a store's answer.
   int amount = 0;     ///< Seconds, minutes, tenths or gems, as the act says.
   uint64_t salt = 0;  ///< For what the step picks when it runs, such as the byte it flips.
 
@@ -64,6 +64,8 @@ using Sequence = std::vector<Step>;
 
 /// What each purchase step may buy: every kind of pack that the store sells.
 extern const std::vector<std::string_view> kProducts;
+/// How the test store answers a purchase in the shop, as the drive's `store` command takes it.
+extern const std::vector<std::string_view> kShopAnswers;
 extern const char* const kDeviceNames[2];
 
 /// The sequence that a seed gives: from 4 to 14 steps, each with its arguments, chosen without

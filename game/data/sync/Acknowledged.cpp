@@ -280,17 +280,28 @@ bool LostWrites(const Json& save, const Json& acknowledged, const Json& versions
   return VersionsWentBack(versions) || ClockHasBeyond(ClockOf(acknowledged), ClockOf(save));
 }
 
+/// Whether the server's clock `clock` counts more of this device's own pushes than this save
+/// does: after the save went back to an older state, the server may hold what she made on the
+/// newer one, which this save never had.
+bool HoldsOwnPushesBeyond(const Json& clock) {
+  const std::string own = OwnClockTag();
+  const Json* count = clock.Find(own);
+  return count && ClockHasBeyond(Json::Object{{own, *count}}, LocalClock());
+}
+
 /// The server went back behind what this device had acknowledged. What this save holds beyond
 /// the server's is hers; the server made progress of its own only where another device counted
-/// more on its clock than this device ever heard of. Saves from before the clocks are weighed by
-/// content.
+/// more on its clock than this device ever heard of, or, when this save went back as well, where
+/// it holds more of this device's own pushes than the save does. Saves from before the clocks are
+/// weighed by content.
 Keep AfterLostWrites(const Json& save, const Json& acknowledged) {
   const Json ours = WholeSaveStores();
   const Ahead ahead = ProgressAhead(ours, save);
   const Json clock = ClockOf(save);
   const bool theirs = clock.Size() == 0 && ClockOf(acknowledged).Size() == 0
                           ? !ahead.theirs.empty()
-                          : ClockHasBeyond(clock, ClockOf(acknowledged), OwnClockTag());
+                          : ClockHasBeyond(clock, ClockOf(acknowledged), OwnClockTag()) ||
+                                (IsRestored() && HoldsOwnPushesBeyond(clock));
   engine::Log::Info("The server lost writes: this save ahead in {}; the server {} since",
                     ahead.ours.empty() ? "nothing" : ahead.ours,
                     theirs ? "made progress of its own" : "made nothing of its own");

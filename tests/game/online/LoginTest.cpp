@@ -161,6 +161,8 @@ namespace {
 // Against a server that answers as it is told.
 
 constexpr char kTaken[] = R"({"status":"0","data":{"last_time_sync":"2030/01/10 12:00:05"}})";
+/// The login's answer for an account that holds no save yet.
+constexpr char kNoSave[] = R"({"status":"0","data":{"user_id":5,"all_data":""}})";
 
 std::string Unescape(std::string_view text) {
   std::string plain;
@@ -203,6 +205,9 @@ class SavePush : public testing::Test {
     Login::SetSyncUserId(5);
     Login::SyncLoginType = Login::kLoginByDevice;
     Prefs::SetString("SyncStoreVersions", "{}");  // A server that tells none.
+    // The server's copy, read before each whole push: an account without a save, from which
+    // the whole save drops nothing.
+    peer.On("/apix/user_login_by_device_id", {.body = kNoSave});
     // A device that has pushed before keeps the server's copy; one without sends all first.
     DataSyncUtils::TakeAcknowledged(
         DataSyncUtils::AcknowledgedAfter(DataSyncUtils::ToJson(), true));
@@ -311,6 +316,7 @@ TEST_F(SavePush, ARequestForANewLoginIsFollowed) {
 TEST(SaveRestart, AGameEndedBeforeItsPushReachedTheServerSendsTheWholeSaveNextTime) {
   test::ScriptedPeer peer;
   peer.On("/apix/user_sync_data", {.body = kTaken});
+  peer.On("/apix/user_login_by_device_id", {.body = kNoSave});
   Settings::Override("ApiUrl", peer.Url());
   // As the last run left it: a change logged, and the game gone before the push was answered.
   Game game{Save{}.Pref("SyncUnpushed", 1).Pref("SyncUserId", 5).Pref("SyncLoginType", 0)};

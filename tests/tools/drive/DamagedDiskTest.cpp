@@ -1,11 +1,13 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <functional>
 
 #include "engine/storage/Files.h"
 #include "engine/storage/Json.h"
+#include "engine/storage/SaveDatabase.h"
 #include "server/store/Database.h"
 #include "tests/support/drive/Players.h"
 
@@ -24,6 +26,14 @@ struct Damage {
 
 void Flip(std::string& bytes, size_t at, size_t count) {
   for (size_t i = at; i < at + count && i < bytes.size(); ++i) bytes[i] = char(~bytes[i]);
+}
+
+/// Runs `sql` on a file of a stopped game's save, beneath the game.
+void Behind(const fs::path& file, const char* sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
 }
 
 /// A player's game on a disk that fails it, restarted between steps as she would.
@@ -153,6 +163,52 @@ TEST_F(DamagedDisk, AJournalDamagedAfterAKillGivesTheNewestStateThatReadsAndSays
     EXPECT_EQ(OnServer(account, "world1_i", "map_coin"), won);
     Do("stop ann");
   }
+}
+
+// A save that an older game wrote, whose rows carry no digest, reads as it stands and gains them at
+// its first write: a byte that a disk changes after that is caught, and the good copy gives the
+// row back.
+TEST_F(DamagedDisk, ASaveWithoutDigestsReadsAsItIsAndGainsThemAtItsNextWrite) {
+  players.WinAndReturn("ann", 2);
+  Do("ann: wait 2");
+  const int saved = Coins();
+  ASSERT_GT(saved, 0);
+  Do("stop ann");
+  for (const char* file : {"save.db", "save.good.db"}) {
+    Behind(Save(file),
+           "CREATE TABLE old (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+           "INSERT INTO old SELECT key, value FROM prefs; DROP TABLE prefs;"
+           "ALTER TABLE old RENAME TO prefs; PRAGMA wal_checkpoint(TRUNCATE);");
+  }
+  const size_t logged = Log().size();
+  Do("start ann");
+  EXPECT_EQ(Notice(), "");
+  players.ClearPopups("ann");
+  EXPECT_EQ(Coins(), saved);
+  WinOnTheMap(3);
+  Do("ann: wait 2");
+  const int won = Coins();
+  EXPECT_GT(won, saved);
+  Do("stop ann");
+  EXPECT_THAT(Log().substr(logged), testing::Not(testing::HasSubstr("is damaged")));
+
+  for (const char* file : {"save.db", "save.good.db"}) {
+    SCOPED_TRACE(file);
+    engine::PrefValues damaged;
+    const auto values =
+        engine::SaveDatabase{Save(file), engine::SaveDatabase::IfBlank::Damaged}.ReadAll(&damaged);
+    EXPECT_TRUE(values.contains("world1_i"));
+    EXPECT_THAT(damaged, testing::IsEmpty());
+  }
+  // One digit of the coins, changed beneath the game.
+  Behind(Save("save.db"),
+         "UPDATE prefs SET value = replace(value, '\"map_coin\":', '\"map_coin\":9') "
+         "WHERE key = 'world1_i'");
+  Do("start ann");
+  players.ClearPopups("ann");
+  EXPECT_EQ(Coins(), won);
+  EXPECT_THAT(Log().substr(logged), testing::HasSubstr("\"world1_i\" is damaged"));
+  EXPECT_EQ(Do("ann: problems"), Json{Json::Array{}});
 }
 
 // The save files lost or unreadable: the game begins a new save, while its device is still bound to

@@ -110,10 +110,14 @@ bool Reads(const State& state, std::string_view key, const Value& value) {
   return !state.check || state.check(key, value);
 }
 
-/// The good copy's value of `key`, where it reads; null if there is none.
+bool MayBeRestored(std::string_view key) {
+  return std::ranges::count(PerRun<State>().neverRestored, key) == 0;
+}
+
+/// The good copy's value of `key`, where it reads and may stand in; null if there is none.
 const Value* Spare(SaveFolder& save, std::string_view key) {
   State& state = PerRun<State>();
-  if (std::ranges::count(state.neverRestored, key) > 0) return nullptr;
+  if (!MayBeRestored(key)) return nullptr;
   if (!state.goodCopy) state.goodCopy = save.ReadGoodCopy();
   const auto spare = state.goodCopy->find(key);
   return spare == state.goodCopy->end() || !Reads(state, key, spare->second) ? nullptr
@@ -151,7 +155,8 @@ bool RestoreUnreadable(SaveFolder& save, PrefValues& values, const PrefValues& d
       continue;
     }
     // Its row goes: a damage read again at every start would be taken for a new one each time.
-    Log::Error("The saved \"{}\" is damaged, and no good copy gives it: it is left out", key);
+    Log::Error("The saved \"{}\" is damaged, and is left out: {}", key,
+               MayBeRestored(key) ? "no good copy gives it" : "no older copy may stand in for it");
     state.touched.insert(key);
     state.damagedKeys.push_back(key);
   }

@@ -7,7 +7,6 @@
 #include <bit>
 #include <cmath>
 #include <string>
-#include <utility>
 
 namespace engine {
 namespace {
@@ -36,21 +35,22 @@ int Bind(sqlite3_stmt* sql, int slot, const std::string& value) {
   return sqlite3_bind_text(sql, slot, value.data(), value.size(), SQLITE_STATIC);
 }
 
-/// FNV-1a over 64 bits: each step is a bijection, so one byte changed anywhere, or a length, always
-/// gives another digest; and it costs a multiplication a byte, which the save, written every frame
-/// that changes it, can afford.
+/// Eight bytes at a time, each step a bijection of the state (a rotation, then a multiplication by
+/// an odd number): a change within one word, such as any one byte changed, always gives another
+/// digest. It costs a multiplication for eight bytes, which the save, written every frame that
+/// changes it, can afford.
 class Digest {
  public:
   void Add(const void* data, size_t size) {
-    constexpr uint64_t kPrime = 0x100000001b3;
-    for (const auto* byte = static_cast<const uint8_t*>(data); size > 0; --size, ++byte) {
-      value = (value ^ *byte) * kPrime;
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    for (; size >= sizeof(uint64_t); bytes += sizeof(uint64_t), size -= sizeof(uint64_t)) {
+      Add(Word(bytes, sizeof(uint64_t)));
     }
+    if (size > 0) Add(Word(bytes, size));
   }
-  void Add(uint64_t number) {
-    uint8_t bytes[8];
-    for (uint8_t& byte : bytes) byte = static_cast<uint8_t>(std::exchange(number, number >> 8));
-    Add(bytes, sizeof bytes);
+  void Add(uint64_t word) {
+    constexpr uint64_t kOdd = 0x9e3779b97f4a7c15;
+    value = std::rotl(value ^ word, 31) * kOdd;
   }
   /// The type goes in too, and the length first, so that no bytes can move from key to value.
   void Add(sqlite3_value* field) {
@@ -76,7 +76,14 @@ class Digest {
   int64_t Value() const { return static_cast<int64_t>(value); }
 
  private:
-  uint64_t value = 0xcbf29ce484222325;
+  /// Little-endian whatever the machine, so that a save reads the same on any.
+  static uint64_t Word(const uint8_t* bytes, size_t count) {
+    uint64_t word = 0;
+    for (size_t i = 0; i < count; ++i) word |= uint64_t{bytes[i]} << (8 * i);
+    return word;
+  }
+
+  uint64_t value = 0;
 };
 
 /// `row_digest(key, value)`, as the statements write and check it.

@@ -1,6 +1,5 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
-#include <sqlite3.h>
 
 #include <filesystem>
 #include <functional>
@@ -9,6 +8,7 @@
 #include "engine/storage/Json.h"
 #include "engine/storage/SaveDatabase.h"
 #include "server/store/Database.h"
+#include "tests/support/drive/Beneath.h"
 #include "tests/support/drive/Players.h"
 
 namespace tools {
@@ -26,14 +26,6 @@ struct Damage {
 
 void Flip(std::string& bytes, size_t at, size_t count) {
   for (size_t i = at; i < at + count && i < bytes.size(); ++i) bytes[i] = char(~bytes[i]);
-}
-
-/// Runs `sql` on a file of a stopped game's save, beneath the game.
-void Behind(const fs::path& file, const char* sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-  sqlite3_close(db);
 }
 
 /// A player's game on a disk that fails it, restarted between steps as she would.
@@ -175,10 +167,10 @@ TEST_F(DamagedDisk, ASaveWithoutDigestsReadsAsItIsAndGainsThemAtItsNextWrite) {
   ASSERT_GT(saved, 0);
   Do("stop ann");
   for (const char* file : {"save.db", "save.good.db"}) {
-    Behind(Save(file),
-           "CREATE TABLE old (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
-           "INSERT INTO old SELECT key, value FROM prefs; DROP TABLE prefs;"
-           "ALTER TABLE old RENAME TO prefs; PRAGMA wal_checkpoint(TRUNCATE);");
+    RunBeneath(Save(file),
+               "CREATE TABLE old (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+               "INSERT INTO old SELECT key, value FROM prefs; DROP TABLE prefs;"
+               "ALTER TABLE old RENAME TO prefs; PRAGMA wal_checkpoint(TRUNCATE);");
   }
   const size_t logged = Log().size();
   Do("start ann");
@@ -201,9 +193,9 @@ TEST_F(DamagedDisk, ASaveWithoutDigestsReadsAsItIsAndGainsThemAtItsNextWrite) {
     EXPECT_THAT(damaged, testing::IsEmpty());
   }
   // One digit of the coins, changed beneath the game.
-  Behind(Save("save.db"),
-         "UPDATE prefs SET value = replace(value, '\"map_coin\":', '\"map_coin\":9') "
-         "WHERE key = 'world1_i'");
+  RunBeneath(Save("save.db"),
+             "UPDATE prefs SET value = replace(value, '\"map_coin\":', '\"map_coin\":9') "
+             "WHERE key = 'world1_i'");
   Do("start ann");
   players.ClearPopups("ann");
   EXPECT_EQ(Coins(), won);

@@ -1,6 +1,5 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
-#include <sqlite3.h>
 
 #include <filesystem>
 #include <functional>
@@ -9,6 +8,7 @@
 
 #include "engine/storage/Json.h"
 #include "game/data/save/PaidPeriod.h"
+#include "tests/support/drive/Beneath.h"
 #include "tests/support/drive/OneAccount.h"
 
 namespace tools {
@@ -23,33 +23,6 @@ constexpr char kPeriodMember[] = "heart_infinity_period";
 /// Where a damage lands: in the save alone, whose good copy gives the row back, or in both files,
 /// when only the server's copy can.
 constexpr bool kInBothFiles[] = {false, true};
-
-/// Changes a byte of the text that a row of a stopped game's save holds, as a disk or a torn write
-/// does: beneath the game, so that the row keeps the digest it was written with. The text still
-/// parses.
-void DamageRow(const fs::path& file, const std::string& key,
-               const std::function<void(std::string&)>& change) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-  sqlite3_stmt* read = nullptr;
-  sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?", -1, &read, nullptr);
-  sqlite3_bind_text(read, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-  ASSERT_EQ(sqlite3_step(read), SQLITE_ROW) << key << " in " << file;
-  std::string text{reinterpret_cast<const char*>(sqlite3_column_text(read, 0)),
-                   static_cast<size_t>(sqlite3_column_bytes(read, 0))};
-  sqlite3_finalize(read);
-  const std::string before = text;
-  change(text);
-  ASSERT_NE(text, before);
-  ASSERT_TRUE(Json::TryParse(text)) << "a damage that a parse would catch";
-  sqlite3_stmt* write = nullptr;
-  sqlite3_prepare_v2(db, "UPDATE prefs SET value = ? WHERE key = ?", -1, &write, nullptr);
-  sqlite3_bind_text(write, 1, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-  sqlite3_bind_text(write, 2, key.c_str(), -1, SQLITE_TRANSIENT);
-  EXPECT_EQ(sqlite3_step(write), SQLITE_DONE);
-  sqlite3_finalize(write);
-  sqlite3_close(db);
-}
 
 /// Turns into `to` the byte at `offset` of the first `what` that follows `after` in the text.
 std::function<void(std::string&)> Replace(std::string after, std::string what, size_t offset,
@@ -70,11 +43,16 @@ class DamagedRows : public OneAccount {
     return players->Folder() / game / name;
   }
 
-  /// Damages the row in the save of a stopped game, or in both its files.
+  /// Damages the row in the save of a stopped game, or in both its files, beneath the game. The
+  /// text still parses.
   void Damage(std::string_view game, bool inBoth, const std::string& key,
               const std::function<void(std::string&)>& change) {
-    DamageRow(File(game, "save.db"), key, change);
-    if (inBoth) DamageRow(File(game, "save.good.db"), key, change);
+    const auto parsing = [&](std::string& text) {
+      change(text);
+      EXPECT_TRUE(Json::TryParse(text)) << "a damage that a parse would catch";
+    };
+    ChangeBeneath(File(game, "save.db"), key, parsing);
+    if (inBoth) ChangeBeneath(File(game, "save.good.db"), key, parsing);
   }
 
   /// Starts the game again after a damage: it is not asked to choose, and comes to its map with

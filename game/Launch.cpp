@@ -58,9 +58,11 @@ void Launch::Open() const {
     }
     Files::SetDataFolder(dataFolder);
     Prefs::SetValueCheck(DataManager::ValueReads);
+    Prefs::NeverRestore({DataSyncUtils::kAcknowledgedKey});
     Prefs::Open(dataFolder);
     if (Prefs::IsBegunAnew()) DataSyncUtils::NoteBegunAnew();
     if (Prefs::IsRestored()) DataSyncUtils::NoteRestored();
+    DataSyncUtils::NoteDamaged(Prefs::DamagedKeys());
     DataSyncUtils::KeepPaymentsOnRestored();
     DataSyncUtils::CheckLedger();
     Settings::Open(settingsFolder.empty() ? dataFolder : settingsFolder);

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -34,8 +35,10 @@ struct State {
   bool begunAnew = false;
   bool restored = false;
   std::vector<std::string> restoredKeys;
+  std::vector<std::string> damagedKeys;
   std::optional<PrefValues> goodCopy;  ///< As `Open` read it, if it did.
   ValueCheck check;
+  std::vector<std::string> neverRestored;
 };
 
 const Value* Find(std::string_view key) {
@@ -103,23 +106,59 @@ std::vector<std::string> Keys() {
 
 namespace {
 
-/// Replaces each value that does not read with the good copy's, where that reads. True if any was.
-bool RestoreUnreadable(SaveFolder& save, PrefValues& values, const ValueCheck& check) {
-  std::optional<PrefValues>& good = PerRun<State>().goodCopy;
+bool Reads(const State& state, std::string_view key, const Value& value) {
+  return !state.check || state.check(key, value);
+}
+
+bool MayBeRestored(std::string_view key) {
+  return std::ranges::count(PerRun<State>().neverRestored, key) == 0;
+}
+
+/// The good copy's value of `key`, where it reads and may stand in; null if there is none.
+const Value* Spare(SaveFolder& save, std::string_view key) {
+  State& state = PerRun<State>();
+  if (!MayBeRestored(key)) return nullptr;
+  if (!state.goodCopy) state.goodCopy = save.ReadGoodCopy();
+  const auto spare = state.goodCopy->find(key);
+  return spare == state.goodCopy->end() || !Reads(state, key, spare->second) ? nullptr
+                                                                             : &spare->second;
+}
+
+void NoteRestored(const std::string& key) {
+  PerRun<State>().touched.insert(key);
+  PerRun<State>().restoredKeys.push_back(key);
+}
+
+/// Replaces each value that does not read with the good copy's, where that reads, and each that
+/// is damaged too, or else leaves it out. True if any was replaced.
+bool RestoreUnreadable(SaveFolder& save, PrefValues& values, const PrefValues& damaged) {
+  State& state = PerRun<State>();
   bool isRestored = false;
   for (auto& [key, value] : values) {
-    if (check(key, value)) continue;
-    if (!good) good = save.ReadGoodCopy();
-    const auto spare = good->find(key);
-    if (spare == good->end() || !check(key, spare->second)) {
+    if (Reads(state, key, value)) continue;
+    const Value* spare = Spare(save, key);
+    if (!spare) {
       Log::Error("The saved \"{}\" does not read, nor does its good copy", key);
       continue;
     }
     Log::Error("The saved \"{}\" does not read, and is restored from the good copy", key);
-    value = spare->second;
-    PerRun<State>().touched.insert(key);
-    PerRun<State>().restoredKeys.push_back(key);
+    value = *spare;
+    NoteRestored(key);
     isRestored = true;
+  }
+  for (const auto& [key, value] : damaged) {
+    if (const Value* spare = Spare(save, key)) {
+      Log::Error("The saved \"{}\" is damaged, and is restored from the good copy", key);
+      values.insert_or_assign(key, *spare);
+      NoteRestored(key);
+      isRestored = true;
+      continue;
+    }
+    // Its row goes: a damage read again at every start would be taken for a new one each time.
+    Log::Error("The saved \"{}\" is damaged, and is left out: {}", key,
+               MayBeRestored(key) ? "no good copy gives it" : "no older copy may stand in for it");
+    state.touched.insert(key);
+    state.damagedKeys.push_back(key);
   }
   return isRestored;
 }
@@ -128,15 +167,20 @@ bool RestoreUnreadable(SaveFolder& save, PrefValues& values, const ValueCheck& c
 
 void SetValueCheck(ValueCheck check) { PerRun<State>().check = std::move(check); }
 
+void NeverRestore(std::vector<std::string> keys) {
+  PerRun<State>().neverRestored = std::move(keys);
+}
+
 void Open(const std::filesystem::path& folder) {
   State& state = PerRun<State>();
   try {
     auto save = std::make_unique<SaveFolder>(folder);
-    PrefValues stored = save->ReadAll();
+    PrefValues damaged;
+    PrefValues stored = save->ReadAll(damaged);
     // A run killed before its first frame reached the disk leaves a save that holds nothing, and
     // what it had begun anew would otherwise read as hers from then on.
-    const bool holdsNothing = stored.empty();
-    const bool isRestored = state.check && RestoreUnreadable(*save, stored, state.check);
+    const bool holdsNothing = stored.empty() && damaged.empty();
+    const bool isRestored = RestoreUnreadable(*save, stored, damaged);
     state.values.merge(stored);
     state.recovery = save->Recovery();
     state.begunAnew = save->IsBegunAnew() || holdsNothing;
@@ -154,6 +198,8 @@ bool IsBegunAnew() { return PerRun<State>().begunAnew; }
 bool IsRestored() { return PerRun<State>().restored; }
 
 std::vector<std::string> RestoredKeys() { return PerRun<State>().restoredKeys; }
+
+std::vector<std::string> DamagedKeys() { return PerRun<State>().damagedKeys; }
 
 std::optional<Value> InGoodCopy(std::string_view key) {
   const auto& good = PerRun<State>().goodCopy;

@@ -38,10 +38,15 @@ std::vector<std::string> Keys();
 /// Whether a stored value reads as what its key is to hold. A value whose bytes were damaged may
 /// still pass SQLite's own check.
 using ValueCheck = std::function<bool(std::string_view key, const Value& value)>;
-/// For the next `Open`: a value that does not read is taken from the last good copy, if the copy's
-/// own reads, with the notice `Restored`. So the copy is never overwritten by a save in which a
-/// value it could give does not read.
+/// For the next `Open`: a value that does not read, or whose row in the file is damaged, is taken
+/// from the last good copy, if the copy's own reads and its row is whole, with the notice
+/// `Restored`. So the copy is never overwritten by a save in which a value it could give does not
+/// read.
 void SetValueCheck(ValueCheck check);
+/// For the next `Open`: keys whose value is never taken from the last good copy. What the rest of
+/// the save is measured against, such as a copy of what a server last held, is better missing
+/// than older than the rest.
+void NeverRestore(std::vector<std::string> keys);
 
 /// Loads the save in `folder` and holds it until the run ends. Values set earlier stay on top of
 /// it. Throws, with a message fit for the player, if another game holds it or it is out of reach.
@@ -56,6 +61,10 @@ bool IsBegunAnew();
 bool IsRestored();
 /// The keys whose values `Open` took from the last good copy, since they did not read.
 std::vector<std::string> RestoredKeys();
+/// The keys whose rows `Open` found damaged and took from no good copy: they are left out of the
+/// save, so read as absent, and their rows go at the first commit. What they held cannot be told,
+/// so whatever they are kept for is to take them for lost.
+std::vector<std::string> DamagedKeys();
 /// What the last good copy held under `key`, as `Open` read it to restore a value; nothing if it
 /// read no good copy or the copy lacks the key.
 std::optional<Value> InGoodCopy(std::string_view key);

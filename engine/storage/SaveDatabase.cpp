@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <bit>
 #include <cmath>
 #include <string>
 
@@ -34,6 +35,64 @@ int Bind(sqlite3_stmt* sql, int slot, const std::string& value) {
   return sqlite3_bind_text(sql, slot, value.data(), value.size(), SQLITE_STATIC);
 }
 
+/// Eight bytes at a time, each step a bijection of the state (a rotation, then a multiplication by
+/// an odd number): a change within one word, such as any one byte changed, always gives another
+/// digest. It costs a multiplication for eight bytes, which the save, written every frame that
+/// changes it, can afford.
+class Digest {
+ public:
+  void Add(const void* data, size_t size) {
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    for (; size >= sizeof(uint64_t); bytes += sizeof(uint64_t), size -= sizeof(uint64_t)) {
+      Add(Word(bytes, sizeof(uint64_t)));
+    }
+    if (size > 0) Add(Word(bytes, size));
+  }
+  void Add(uint64_t word) {
+    constexpr uint64_t kOdd = 0x9e3779b97f4a7c15;
+    value = std::rotl(value ^ word, 31) * kOdd;
+  }
+  /// The type goes in too, and the length first, so that no bytes can move from key to value.
+  void Add(sqlite3_value* field) {
+    const int type = sqlite3_value_type(field);
+    Add(static_cast<uint64_t>(type));
+    switch (type) {
+      case SQLITE_INTEGER:
+        return Add(static_cast<uint64_t>(sqlite3_value_int64(field)));
+      case SQLITE_FLOAT:
+        return Add(std::bit_cast<uint64_t>(sqlite3_value_double(field)));
+      case SQLITE_NULL:
+        return;
+      default: {
+        const void* bytes = type == SQLITE_TEXT
+                                ? static_cast<const void*>(sqlite3_value_text(field))
+                                : sqlite3_value_blob(field);
+        const auto size = static_cast<size_t>(sqlite3_value_bytes(field));
+        Add(size);
+        return Add(bytes, size);
+      }
+    }
+  }
+  int64_t Value() const { return static_cast<int64_t>(value); }
+
+ private:
+  /// Little-endian whatever the machine, so that a save reads the same on any.
+  static uint64_t Word(const uint8_t* bytes, size_t count) {
+    uint64_t word = 0;
+    for (size_t i = 0; i < count; ++i) word |= uint64_t{bytes[i]} << (8 * i);
+    return word;
+  }
+
+  uint64_t value = 0;
+};
+
+/// `row_digest(key, value)`, as the statements write and check it.
+void RowDigest(sqlite3_context* context, int count, sqlite3_value** fields) {
+  Digest digest;
+  for (int field = 0; field < count; ++field) digest.Add(fields[field]);
+  sqlite3_result_int64(context, digest.Value());
+}
+
 }  // namespace
 
 SaveDatabase::SaveDatabase(const std::filesystem::path& file, IfBlank ifBlank)
@@ -46,6 +105,9 @@ SaveDatabase::SaveDatabase(const std::filesystem::path& file, IfBlank ifBlank)
   const int result = sqlite3_open(file.c_str(), &opened);
   db.reset(opened);
   Check(result);
+  Check(sqlite3_create_function_v2(db.get(), "row_digest", 2,
+                                   SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
+                                   RowDigest, nullptr, nullptr, nullptr));
   sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   Run("PRAGMA locking_mode = EXCLUSIVE");
   if (const auto verdict = Run("PRAGMA integrity_check(1)"); verdict != "ok") {
@@ -57,7 +119,8 @@ SaveDatabase::SaveDatabase(const std::filesystem::path& file, IfBlank ifBlank)
   sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   Run("PRAGMA synchronous = NORMAL");
   Run("PRAGMA journal_mode = WAL");
-  Run("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+  Run("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value, digest) WITHOUT ROWID");
+  hasDigests = Run("SELECT count(*) FROM pragma_table_info('prefs') WHERE name = 'digest'") == "1";
   writes = static_cast<uint32_t>(std::stoll(Run("PRAGMA user_version")));
 }
 
@@ -72,11 +135,16 @@ uint32_t SaveDatabase::WritesIn(std::string_view bytes) {
   return value;
 }
 
-PrefValues SaveDatabase::ReadAll() {
+PrefValues SaveDatabase::ReadAll(PrefValues* damaged) {
   PrefValues values;
-  const Statement rows = Prepare("SELECT key, value FROM prefs");
+  // Once a file has digests every row has one: a row without is as damaged as one that differs.
+  const Statement rows =
+      Prepare(hasDigests ? "SELECT key, value, digest IS row_digest(key, value) FROM prefs"
+                         : "SELECT key, value, 1 FROM prefs");
   while (Check(sqlite3_step(rows.get())) == SQLITE_ROW) {
-    values.emplace(TextAt(rows.get(), 0), ValueAt(rows.get(), 1));
+    const bool isWhole = sqlite3_column_int(rows.get(), 2) == 1;
+    if (!isWhole && !damaged) continue;
+    (isWhole ? values : *damaged).emplace(TextAt(rows.get(), 0), ValueAt(rows.get(), 1));
   }
   return values;
 }
@@ -84,19 +152,27 @@ PrefValues SaveDatabase::ReadAll() {
 void SaveDatabase::Write(const PrefChanges& changes) {
   Run("BEGIN");
   try {
+    if (!hasDigests) AddDigests();
     Apply(changes);
     // The count goes with the frame, so that a copy of the file holds its own.
     Run(fmt::format("PRAGMA user_version = {}", writes + 1).c_str());
     Run("COMMIT");
     ++writes;
+    hasDigests = true;
   } catch (...) {
     sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
     throw;
   }
 }
 
+void SaveDatabase::AddDigests() {
+  Run("ALTER TABLE prefs ADD COLUMN digest");
+  Run("UPDATE prefs SET digest = row_digest(key, value)");
+}
+
 void SaveDatabase::Apply(const PrefChanges& changes) {
-  const Statement replace = Prepare("REPLACE INTO prefs VALUES (?, ?)");
+  const Statement replace =
+      Prepare("REPLACE INTO prefs (key, value, digest) VALUES (?1, ?2, row_digest(?1, ?2))");
   const Statement erase = Prepare("DELETE FROM prefs WHERE key = ?");
   for (const auto& [key, value] : changes) {
     sqlite3_stmt* sql = value ? replace.get() : erase.get();

@@ -21,6 +21,11 @@ struct DamagedSave : std::runtime_error {
 };
 
 /// One SQLite file of preferences. Every failure throws.
+///
+/// Each row carries a digest of its key and value, written with it: a byte that a disk or a torn
+/// write changed inside a text still leaves a file that SQLite reads and a text that parses, and
+/// only the digest tells it from the player's own. A file from before the digests reads as it is
+/// and gains them at its first write.
 class SaveDatabase {
  public:
   enum class IfBlank { Create, Damaged };
@@ -28,7 +33,9 @@ class SaveDatabase {
   /// Checks the whole file, and changes nothing of one that turns out damaged.
   SaveDatabase(const std::filesystem::path& file, IfBlank ifBlank);
 
-  PrefValues ReadAll();
+  /// The rows whose digest does not match what they hold are put in `damaged`, or left out when
+  /// it is null.
+  PrefValues ReadAll(PrefValues* damaged = nullptr);
   /// All or nothing.
   void Write(const PrefChanges& changes);
   /// Moves what the journal holds into the file and empties the journal.
@@ -48,9 +55,12 @@ class SaveDatabase {
   /// The first column of the first row, if there is one.
   std::string Run(const char* sql);
   void Apply(const PrefChanges& changes);
+  /// The schema step of a file from before the digests, inside the transaction of its first write.
+  void AddDigests();
 
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> db;
   uint32_t writes = 0;
+  bool hasDigests = false;
 };
 
 }  // namespace engine

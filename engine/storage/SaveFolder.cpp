@@ -144,7 +144,13 @@ PrefValues SaveFolder::ReadGoodCopy() const {
     // Opened as a copy, since SQLite may write even to a database that it only reads.
     const Files::TemporaryFolder scratch{file.parent_path()};
     Files::WriteOwnerOnly(scratch / "good.db", *bytes);
-    return SaveDatabase{scratch / "good.db", SaveDatabase::IfBlank::Damaged}.ReadAll();
+    PrefValues damaged;
+    PrefValues values =
+        SaveDatabase{scratch / "good.db", SaveDatabase::IfBlank::Damaged}.ReadAll(&damaged);
+    for (const auto& [key, value] : damaged) {
+      Log::Warning("The good copy's \"{}\" is damaged, and is left out of it", key);
+    }
+    return values;
   } catch (const std::exception& error) {
     Log::Warning("The good copy of the save does not read: {}", error.what());
     return {};

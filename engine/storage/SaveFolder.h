@@ -13,10 +13,12 @@ class SaveFolder {
   explicit SaveFolder(const std::filesystem::path& folder);
   ~SaveFolder();
 
-  PrefValues ReadAll() { return database->ReadAll(); }
+  /// Rows that do not check out go to `damaged`.
+  PrefValues ReadAll(PrefValues& damaged) { return database->ReadAll(&damaged); }
   /// All or nothing; throws on failure.
   void Write(const PrefChanges& changes);
-  /// What the last good copy holds; nothing if there is none or it does not read.
+  /// What the last good copy holds, but for its rows that do not check out; nothing if there is
+  /// none or it does not read.
   PrefValues ReadGoodCopy() const;
   /// Makes the last good copy hold all that was written, if it does not yet. False if it still
   /// does not.

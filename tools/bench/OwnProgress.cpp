@@ -4,6 +4,7 @@
 
 #include "engine/storage/Files.h"
 #include "engine/storage/Json.h"
+#include "engine/storage/SaveDatabase.h"
 #include "game/core/GameConstan.h"
 #include "game/core/GameData.h"
 #include "game/data/save/DataManager.h"
@@ -92,6 +93,32 @@ void MeasureOwnProgress(Json& figures) {
 }
 
 const Benchmark kOwnProgress{"own_progress", MeasureOwnProgress};
+
+/// What the save file costs on the largest save: every row of it written in one transaction (as
+/// the first write after a start, or a pull, leaves it), a frame as play leaves most (a store and
+/// the mark beside it), and the whole of it read, as a start does.
+void MeasureSaveWrite(Json& figures) {
+  const Files::TemporaryFolder data;
+  Driver driver{{.launch = {.dataFolder = data.Path()}}};
+  FillTheLargestSave();
+  engine::PrefChanges whole;
+  size_t bytes = 0;
+  for (const std::string& key : engine::Prefs::Keys()) {
+    whole[key] = engine::Prefs::Get(key);
+    bytes += key.size() + engine::Prefs::GetString(key).size();
+  }
+  figures.Set("save_rows", static_cast<int64_t>(whole.size()));
+  figures.Set("save_chars", static_cast<int64_t>(bytes));
+  const Files::TemporaryFolder scratch;
+  engine::SaveDatabase file{scratch / "save.db", engine::SaveDatabase::IfBlank::Create};
+  figures.Set("save_write_whole_ms", Median([&] { file.Write(whole); }));
+  const engine::PrefChanges frame = {{"cr_i", whole.at("cr_i")},
+                                     {"SyncUnpushed", engine::Prefs::Value{1}}};
+  figures.Set("save_write_frame_ms", Median([&] { file.Write(frame); }));
+  figures.Set("save_read_ms", Median([&] { file.ReadAll(); }));
+}
+
+const Benchmark kSaveWrite{"save_write", MeasureSaveWrite};
 
 }  // namespace
 }  // namespace tools

@@ -10,11 +10,8 @@ namespace {
 /// The third is only announced, but testers can open it.
 constexpr int kLastWorld = 3;
 
-}  // namespace
-
-DataManager& DataManager::GetInstance() { return engine::PerRun<DataManager>(); }
-
-bool DataManager::ValueReads(std::string_view key, const engine::Prefs::Value& value) {
+/// True once every store of the catalogue has made its map.
+bool KnowEveryStore() {
   // A model of its own, so that the run's one holds only the stores that the game has used.
   static const bool isEveryStoreKnown = [] {
     DataModel every;
@@ -22,11 +19,23 @@ bool DataManager::ValueReads(std::string_view key, const engine::Prefs::Value& v
     for (const int resId : GameConstan::lstIdRestaurant) every.Restaurant(resId);
     return true;
   }();
+  return isEveryStoreKnown;
+}
+
+}  // namespace
+
+DataManager& DataManager::GetInstance() { return engine::PerRun<DataManager>(); }
+
+bool DataManager::ValueReads(std::string_view key, const engine::Prefs::Value& value) {
   if (key == DataSyncUtils::kLedgerKey) {
     const auto* text = std::get_if<std::string>(&value);
     return !text || DataSyncUtils::LedgerReads(*text);
   }
-  return isEveryStoreKnown && ValueMap::Reads(key, value);
+  return KnowEveryStore() && ValueMap::Reads(key, value);
+}
+
+bool DataManager::IsStore(std::string_view key) {
+  return key == DataSyncUtils::kLedgerKey || (KnowEveryStore() && ValueMap::IsMap(key));
 }
 
 int DataManager::GetNewestMapId() {

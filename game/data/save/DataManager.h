@@ -14,6 +14,8 @@ class DataManager {
   /// Whether a preference reads as the saved values that it holds, for any store of the
   /// catalogue: every world and restaurant included, whether or not this run has used it.
   static bool ValueReads(std::string_view key, const engine::Prefs::Value& value);
+  /// Whether the preference holds one of the catalogue's stores of saved values, or the ledger.
+  static bool IsStore(std::string_view key);
 
   DataCurrency& GetDataCurrency() { return dataModel.currency; }
   DataDecorateSync& GetDataDecorate() { return dataModel.decorate; }

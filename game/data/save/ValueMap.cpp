@@ -83,6 +83,8 @@ bool ValueMap::Reads(std::string_view storageKey, const Prefs::Value& value) {
   return parsed && parsed->unread.empty();
 }
 
+bool ValueMap::IsMap(std::string_view storageKey) { return Readers().contains(storageKey); }
+
 std::optional<std::string> ValueMap::WithServersCopy(std::string_view storageKey,
                                                      std::string_view server,
                                                      const Unread& members) {

@@ -38,6 +38,8 @@ class ValueMap {
   /// should, by any map that has been made in this process; a preference that no map keeps
   /// always reads.
   static bool Reads(std::string_view storageKey, const engine::Prefs::Value& value);
+  /// Whether a map made in this process keeps the preference.
+  static bool IsMap(std::string_view storageKey);
   /// The saved text of the map under `storageKey` with the server's copy in the place of what did
   /// not read here: the members named, or the whole map when none are. A member that does not
   /// read in the server's copy either keeps its stand-in, but none above its default: nothing

@@ -15,11 +15,6 @@ namespace {
 
 using engine::Json;
 
-/// {"user": the account, "stores": {category: the text of its map as the server holds it}}: the
-/// save as the server last acknowledged it. Never pushed; only an accepted push or a pull writes
-/// it, so what differs from it is what the player made here that the server has not seen.
-constexpr char kAcknowledgedKey[] = "SyncAcknowledged";
-
 /// Members that only count or time, or that are made again from others: the newer side wins them
 /// quietly, and they never make a device one with progress of its own. Each is named here: a member
 /// is never taken for one by its name, since a clock can be a paid period (infinite hearts), which

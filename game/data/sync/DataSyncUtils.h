@@ -85,6 +85,10 @@ std::optional<std::string> PulledStore(std::string_view key, const engine::Json&
 /// copy is read, nothing is pushed. The note survives a restart.
 void NoteUnread(std::string_view category, const std::vector<std::string>& members);
 bool HasUnread();
+/// Notes each store, and the ledger, among `keys`, the preferences whose saved rows were found
+/// damaged and left out, as one that did not read at all: its text may parse, but nothing in it
+/// can be told from the damage.
+void NoteDamaged(const std::vector<std::string>& keys);
 /// Keeps what the player changes of a store noted, member by member, so that it is applied again
 /// on the value that the server's copy fills in: what a number gained or lost (the highest for a
 /// level reached), and the last text or value set.
@@ -120,6 +124,13 @@ bool IsRestored();
 void ForgetRestored();
 
 // Knowing what is the player's own: the save as the server last acknowledged it, per store.
+
+/// {"user": the account, "stores": {category: the text of its map as the server holds it}}: the
+/// save as the server last acknowledged it. Never pushed; only an accepted push or a pull writes
+/// it, so what differs from it is what the player made here that the server has not seen. Never
+/// taken from an older copy of the save either: measured against an older one, what the server
+/// took since would read as progress of her own.
+inline constexpr char kAcknowledgedKey[] = "SyncAcknowledged";
 
 /// Every synced store with the text of its whole map, as a full push carries it.
 engine::Json WholeSaveStores();
@@ -216,6 +227,9 @@ engine::Json LedgerOf(std::string_view text);
 /// copy before anything is pushed. Called before the save's first commit, so that no copy of the
 /// save carries it on.
 void CheckLedger();
+/// Takes the ledger for a hole, as `CheckLedger` does one that does not read: gone from the save,
+/// and filled from the server's copy before anything is pushed.
+void TakeLedgerForAHole();
 /// After members that did not read were taken from the last good copy, which may be older than the
 /// ledger: makes again on them what the payments that the copy's ledger lacks changed, so that the
 /// ledger, which says those were granted, holds true. A ledger itself taken from that copy is a

@@ -440,6 +440,10 @@ void CheckLedger() {
   // Set aside as it was, and gone from the save, so that no copy of the save carries it on.
   engine::Log::Error("The saved ledger of payments does not read, and has been set aside");
   engine::Prefs::SetString(fmt::format("{}.unreadable", kLedgerKey), text);
+  TakeLedgerForAHole();
+}
+
+void TakeLedgerForAHole() {
   engine::Prefs::DeleteKey(kLedgerKey);
   engine::Prefs::DeleteKey(kOwnLineKey);
   NoteUnread(kLedgerKey, {});

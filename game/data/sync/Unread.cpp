@@ -3,6 +3,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/storage/Prefs.h"
+#include "game/data/save/DataManager.h"
 #include "game/data/save/ValueMap.h"
 #include "game/data/sync/DataLoginUtils.h"
 #include "game/data/sync/DataSyncUtils.h"
@@ -98,6 +99,16 @@ void NoteUnread(std::string_view category, const std::vector<std::string>& membe
 }
 
 bool HasUnread() { return engine::Prefs::HasKey(kUnreadKey); }
+
+void NoteDamaged(const std::vector<std::string>& keys) {
+  for (const std::string& key : keys) {
+    if (key == kLedgerKey) {
+      TakeLedgerForAHole();
+    } else if (DataManager::IsStore(key)) {
+      NoteUnread(key, {});
+    }
+  }
+}
 
 void NoteChangeOfUnread(std::string_view category, std::string_view member, const Json* before,
                         const Json& after) {

@@ -1,10 +1,12 @@
 #include "engine/storage/Prefs.h"
 
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <string>
 
 #include "engine/storage/SaveDatabase.h"
 #include "tests/support/OwnRun.h"
@@ -161,6 +163,89 @@ TEST_F(PrefsTest, AValueThatDoesNotReadIsTakenFromTheGoodCopyIfThatOneReads) {
   restartChecking();
   EXPECT_EQ(Prefs::GetString("store"), "damaged");
   EXPECT_EQ(Prefs::TakeNotice(), std::nullopt);
+}
+
+/// Runs `sql` on a save's file as another program, or the disk, would: nothing of ours sees it.
+void Behind(const std::filesystem::path& file, const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+      << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+
+// A byte changed inside a value leaves a file and a text that read; only the row's digest tells.
+// Such a value is taken from the good copy where its row there is whole, and is otherwise left
+// out and named, as is one that must never come from an older copy.
+TEST_F(PrefsTest, AValueChangedUnderItsDigestIsTakenFromTheGoodCopyOrLeftOut) {
+  const auto restartWith = [&](std::vector<std::string> neverRestored) {
+    EndRun();
+    Prefs::NeverRestore(std::move(neverRestored));
+    Prefs::Open(folder.Path());
+  };
+  Restart();
+  Prefs::SetString("store", "sound");
+  Prefs::SetInt("gems", 3);
+  Prefs::SetFloat("speed", 1.5f);
+  Prefs::SetString("copy", "as the server had it");
+  EndRun();  // The good copy comes up as the game ends.
+  Behind(folder / "save.db",
+         "UPDATE prefs SET value = 'sou#d' WHERE key = 'store';"
+         "UPDATE prefs SET value = 4 WHERE key = 'gems';"
+         "UPDATE prefs SET value = 'as the server h#d it' WHERE key = 'copy';");
+  restartWith({"copy"});
+  EXPECT_EQ(Prefs::GetString("store"), "sound");
+  EXPECT_EQ(Prefs::GetInt("gems"), 3);
+  EXPECT_EQ(Prefs::GetFloat("speed"), 1.5f);
+  EXPECT_FALSE(Prefs::HasKey("copy"));
+  EXPECT_THAT(Prefs::RestoredKeys(), UnorderedElementsAre("store", "gems"));
+  EXPECT_THAT(Prefs::DamagedKeys(), ElementsAre("copy"));
+  EXPECT_EQ(Prefs::TakeNotice(), Notice::Restored);
+
+  // The damaged row went with the first write: it is not met again.
+  restartWith({});
+  EXPECT_FALSE(Prefs::HasKey("copy"));
+  EXPECT_THAT(Prefs::DamagedKeys(), IsEmpty());
+  EXPECT_EQ(Prefs::TakeNotice(), std::nullopt);
+
+  // With the good copy's row damaged too, nothing gives the value back.
+  EndRun();
+  for (const char* file : {"save.db", "save.good.db"}) {
+    Behind(folder / file, "UPDATE prefs SET value = 'so\"nd' WHERE key = 'store'");
+  }
+  restartWith({});
+  EXPECT_FALSE(Prefs::HasKey("store"));
+  EXPECT_THAT(Prefs::DamagedKeys(), ElementsAre("store"));
+  EXPECT_EQ(Prefs::GetInt("gems"), 3);
+}
+
+// An older game wrote no digests: its save reads as it stands, and its first write gives every
+// row one, so that a damage after it is caught.
+TEST_F(PrefsTest, ASaveFromBeforeTheDigestsReadsAndGainsThemAtItsFirstWrite) {
+  Behind(folder / "save.db",
+         "CREATE TABLE prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+         "INSERT INTO prefs VALUES ('gems', 5), ('name', 'Ann'), ('speed', 2.5);"
+         "PRAGMA user_version = 7;");
+  Restart();
+  EXPECT_EQ(Prefs::GetInt("gems"), 5);
+  EXPECT_EQ(Prefs::GetString("name"), "Ann");
+  EXPECT_EQ(Prefs::GetFloat("speed"), 2.5f);
+  EXPECT_THAT(Prefs::DamagedKeys(), IsEmpty());
+  EXPECT_EQ(Prefs::TakeNotice(), std::nullopt);
+  Prefs::SetInt("gems", 6);
+  EndRun();
+
+  const auto readChecking = [&](PrefValues& damaged) {
+    SaveDatabase file{folder / "save.db", SaveDatabase::IfBlank::Damaged};
+    EXPECT_EQ(file.Writes(), 8u);
+    return file.ReadAll(&damaged);
+  };
+  PrefValues damaged;
+  EXPECT_EQ(readChecking(damaged).size(), 3u);
+  EXPECT_THAT(damaged, IsEmpty());
+  Behind(folder / "save.db", "UPDATE prefs SET value = 'Anne' WHERE key = 'name'");
+  EXPECT_EQ(readChecking(damaged).size(), 2u);
+  EXPECT_THAT(damaged, ElementsAre(Pair("name", Prefs::Value{"Anne"})));
 }
 
 /// While it exists, no file can grow large.

@@ -6,7 +6,9 @@
 
 #include "engine/storage/Files.h"
 #include "engine/storage/Json.h"
+#include "engine/storage/SaveDatabase.h"
 #include "server/store/Database.h"
+#include "tests/support/drive/Beneath.h"
 #include "tests/support/drive/Players.h"
 
 namespace tools {
@@ -143,6 +145,52 @@ TEST_F(DamagedDisk, AJournalDamagedAfterAKillGivesTheNewestStateThatReadsAndSays
     EXPECT_EQ(OnServer(account, "world1_i", "map_coin"), won);
     Do("stop ann");
   }
+}
+
+// A save that an older game wrote, whose rows carry no digest, reads as it stands and gains them at
+// its first write: a byte that a disk changes after that is caught, and the good copy gives the
+// row back.
+TEST_F(DamagedDisk, ASaveWithoutDigestsReadsAsItIsAndGainsThemAtItsNextWrite) {
+  players.WinAndReturn("ann", 2);
+  Do("ann: wait 2");
+  const int saved = Coins();
+  ASSERT_GT(saved, 0);
+  Do("stop ann");
+  for (const char* file : {"save.db", "save.good.db"}) {
+    RunBeneath(Save(file),
+               "CREATE TABLE old (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+               "INSERT INTO old SELECT key, value FROM prefs; DROP TABLE prefs;"
+               "ALTER TABLE old RENAME TO prefs; PRAGMA wal_checkpoint(TRUNCATE);");
+  }
+  const size_t logged = Log().size();
+  Do("start ann");
+  EXPECT_EQ(Notice(), "");
+  players.ClearPopups("ann");
+  EXPECT_EQ(Coins(), saved);
+  WinOnTheMap(3);
+  Do("ann: wait 2");
+  const int won = Coins();
+  EXPECT_GT(won, saved);
+  Do("stop ann");
+  EXPECT_THAT(Log().substr(logged), testing::Not(testing::HasSubstr("is damaged")));
+
+  for (const char* file : {"save.db", "save.good.db"}) {
+    SCOPED_TRACE(file);
+    engine::PrefValues damaged;
+    const auto values =
+        engine::SaveDatabase{Save(file), engine::SaveDatabase::IfBlank::Damaged}.ReadAll(&damaged);
+    EXPECT_TRUE(values.contains("world1_i"));
+    EXPECT_THAT(damaged, testing::IsEmpty());
+  }
+  // One digit of the coins, changed beneath the game.
+  RunBeneath(Save("save.db"),
+             "UPDATE prefs SET value = replace(value, '\"map_coin\":', '\"map_coin\":9') "
+             "WHERE key = 'world1_i'");
+  Do("start ann");
+  players.ClearPopups("ann");
+  EXPECT_EQ(Coins(), won);
+  EXPECT_THAT(Log().substr(logged), testing::HasSubstr("\"world1_i\" is damaged"));
+  EXPECT_EQ(Do("ann: problems"), Json{Json::Array{}});
 }
 
 // The save files lost or unreadable: the game begins a new save, while its device is still bound to

@@ -12,6 +12,7 @@
 #include "engine/storage/Json.h"
 #include "engine/storage/SaveDatabase.h"
 #include "server/store/Database.h"
+#include "tests/support/drive/Beneath.h"
 #include "tests/support/drive/OneAccount.h"
 
 namespace tools {
@@ -122,9 +123,11 @@ class Payments : public OneAccount {
     Do("ann: wait 3");
   }
 
-  /// The saved text of the ledger in one of the save's files, with `change` made to it.
-  static void ChangeLedgerIn(const fs::path& file,
-                             const std::function<void(std::string&)>& change) {
+  /// The saved text of the ledger in one of the save's files, with `change` made to it: written as
+  /// the game writes, or beneath it, as a disk changes a byte, with the row's digest as it was.
+  static void ChangeLedgerIn(const fs::path& file, const std::function<void(std::string&)>& change,
+                             bool beneath = false) {
+    if (beneath) return ChangeBeneath(file, kLedger, change);
     engine::SaveDatabase save{file, engine::SaveDatabase::IfBlank::Damaged};
     auto text = std::get<std::string>(save.ReadAll().at(kLedger));
     change(text);
@@ -468,17 +471,20 @@ TEST_P(Payments, AStoreTheServerRefusesHoldsBackNoOther) {
 
 // One byte of the saved ledger changed, in the save alone or in its good copy too: the ledger is a
 // hole, filled from the good copy or the server's, and no pack is granted twice nor any fragment of
-// it pushed or kept.
+// it pushed or kept. So too where the disk changed a byte inside a transaction id, which leaves a
+// ledger that parses: only the row's digest tells.
 TEST_P(Payments, ADamagedLedgerIsRestoredWithNothingGrantedTwice) {
   struct Damage {
     const char* name;
     std::function<void(std::string&)> change;
+    bool beneath = false;
   };
   const Damage kDamages[] = {
       {"its brace a hash", [](std::string& text) { text[0] = '#'; }},
       {"a NUL", [](std::string& text) { text[text.size() / 2] = '\0'; }},
       {"a quote", [](std::string& text) { text[1] = 'x'; }},
       {"its closing brace", [](std::string& text) { text.back() = ','; }},
+      {"a byte of an id, beneath the game", [](std::string& text) { text[3] = '#'; }, true},
   };
   const int64_t account = players->ReachMap("ann", 3);
   ASSERT_GT(account, 0);
@@ -496,8 +502,8 @@ TEST_P(Payments, ADamagedLedgerIsRestoredWithNothingGrantedTwice) {
     for (const Damage& damage : kDamages) {
       SCOPED_TRACE(fmt::format("{}, {}", damage.name, both ? "both copies" : "the save alone"));
       Do("stop ann");
-      ChangeLedgerIn(File("save.db"), damage.change);
-      if (both) ChangeLedgerIn(File("save.good.db"), damage.change);
+      ChangeLedgerIn(File("save.db"), damage.change, damage.beneath);
+      if (both) ChangeLedgerIn(File("save.good.db"), damage.change, damage.beneath);
       Do("start ann");
       Do("ann: wait 10");
       BackToTheMap("ann");

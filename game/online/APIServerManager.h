@@ -129,7 +129,7 @@ class APIServerManager final : public Singleton<APIServerManager> {
                     const engine::Json& versions);
   /// Replaces this save with the server's save of `userId`, granting on it what it lacks of the
   /// payments on this one. False, with nothing changed, if it cannot be read.
-  bool TakeServersSave(const std::string& allDatas, int userId, const engine::Json& versions);
+  bool TakeServersSave(const std::string& allDatas, int userId);
   /// Tells of a save taken from the server, and shows it where the map would show the old one.
   static void ShowPulledSave();
   static void ReloadShownMap();

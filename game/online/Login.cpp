@@ -195,8 +195,6 @@ void APIServerManager::ApplyLoginFlags(const APILoginResult& login, bool sameAcc
   if (sameAccount && login.needPull == 1 && login.needForcePush != 1 && !login.allDatas.empty() &&
       (!DataSyncUtils::HasAcknowledgedCopy(login.userId) ||
        DataSyncUtils::ServerLostWrites(login.allDatas, login.userId, versions))) {
-    // Her push proves by it that she heard the server's save, whichever she keeps.
-    if (!login.syncLastTime.empty()) Login::SetSyncLastTime(login.syncLastTime);
     return DoChooseData(login.allDatas, login.dataResponse.value_or(Json{}), {}, login.userId);
   }
   const bool asLastAnswered =
@@ -218,7 +216,7 @@ void APIServerManager::ApplyLoginFlags(const APILoginResult& login, bool sameAcc
     if (!asLastAnswered) NeedFullPush();
     return;
   }
-  if (!TakeServersSave(login.allDatas, login.userId, versions)) return;
+  if (!TakeServersSave(login.allDatas, login.userId)) return;
   // The server takes this device's pushes again once they carry the time of the save it pulled.
   if (!login.syncLastTime.empty()) Login::SetSyncLastTime(login.syncLastTime);
   ShowPulledSave();

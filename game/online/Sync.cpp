@@ -50,16 +50,29 @@ bool GrantLacked(const std::vector<DataSyncUtils::LackedPayment>& lacked) {
 }
 
 /// What both sides held of the ledger when they parted, which either holds already whatever its
-/// ledger says: the acknowledged copy's, less what a server that lost writes no longer holds.
-Json PartedLedger(const std::string& allDatas, int userId, const Json& versions) {
-  Json parted = DataSyncUtils::AcknowledgedLedger(userId);
-  if (!DataSyncUtils::ServerLostWrites(allDatas, userId, versions)) return parted;
+/// ledger says: the acknowledged copy's, less what the server's save no longer holds. A payment
+/// that the server acknowledged and lacks now was lost there, by a backup restored or a save
+/// pushed over it, and its save lacks what the payment gave, whether or not its store versions
+/// or clocks show the loss: so it is granted on a save pulled from it.
+Json PartedLedger(const std::string& allDatas, int userId) {
+  const Json parted = DataSyncUtils::AcknowledgedLedger(userId);
   const Json theirs = DataSyncUtils::LedgerOf(
       Json::TryParse(allDatas).value_or(Json{})[DataSyncUtils::kLedgerKey].Text());
   Json kept = Json::Object{};
   for (const auto& [id, entry] : parted.AsObject()) {
-    if (theirs.Has(id)) kept.Set(id, entry);
+    if (id == DataSyncUtils::kFoldedPayments) continue;
+    if (DataSyncUtils::LedgerHolds(theirs, id, entry)) kept.Set(id, entry);
   }
+  // Of each line folded on both, the shorter fold: what lies beyond it the server lost.
+  const Json* folded = parted.Find(DataSyncUtils::kFoldedPayments);
+  const Json* theirFolds = theirs.Find(DataSyncUtils::kFoldedPayments);
+  if (!folded || !theirFolds) return kept;
+  Json folds = Json::Object{};
+  for (const auto& [line, fold] : folded->AsObject()) {
+    const Json* their = theirFolds->Find(line);
+    if (their) folds.Set(line, (*their)["n"].AsInt64() < fold["n"].AsInt64() ? *their : fold);
+  }
+  if (folds.Size() > 0) kept.Set(DataSyncUtils::kFoldedPayments, std::move(folds));
   return kept;
 }
 
@@ -321,8 +334,6 @@ void APIServerManager::OnReadBeforeFullPush(APIResultBase& reply) {
   const bool taken = login->needPull != 1 || login->showChoicePopup == 1 ||
                      (!login->syncLastTime.empty() && login->syncLastTime == Login::SyncLastTime());
   if (ownSave && taken && DataSyncUtils::ServerHoldsBeyond(login->allDatas, login->userId)) {
-    // The push that the weighing leaves proves by it that she heard the server's save.
-    if (!login->syncLastTime.empty()) Login::SetSyncLastTime(login->syncLastTime);
     StopSyncAfterSeconds();
     return DoChooseData(login->allDatas, login->dataResponse.value_or(Json{}), {}, login->userId);
   }
@@ -382,10 +393,9 @@ void APIServerManager::ReloadShownMap() {
   }
 }
 
-bool APIServerManager::TakeServersSave(const std::string& allDatas, int userId,
-                                       const Json& versions) {
+bool APIServerManager::TakeServersSave(const std::string& allDatas, int userId) {
   const Json ours = DataSyncUtils::LocalLedger();
-  const Json parted = PartedLedger(allDatas, userId, versions);
+  const Json parted = PartedLedger(allDatas, userId);
   if (!DataSyncUtils::SaveData(allDatas)) return false;
   DataSyncUtils::AcknowledgePulled(allDatas, userId);
   if (GrantLacked(DataSyncUtils::LackedPayments(DataSyncUtils::LocalLedger(), ours, parted))) {
@@ -418,6 +428,13 @@ void APIServerManager::DoChooseData(const std::string& allDatas, const engine::J
   // tell the two apart; otherwise the side with progress is kept, this one where it is both. A
   // save of another account, as a login with the network brings, is always hers to choose.
   if (userId == Login::SyncUserId()) {
+    // Weighed here, the server's save is one that she has heard: the push of the side kept carries
+    // its time, or a server that counts another device as the last one would refuse it, and the
+    // login that follows would pull the side she did not keep.
+    if (const Json& time = dataResponse["sync_last_time"];
+        time.IsString() && !time.AsString().empty()) {
+      Login::SetSyncLastTime(time.AsString());
+    }
     const DataSyncUtils::Keep keep = DataSyncUtils::Weigh(allDatas, userId, versions);
     if (keep == DataSyncUtils::Keep::kLocal ||
         (keep == DataSyncUtils::Keep::kAsk && LookAlike(local, server))) {
@@ -452,7 +469,7 @@ void APIServerManager::ChooseLocal(const std::string& allDatas, int userId,
   const Json save = Json::TryParse(allDatas).value_or(Json{});
   const Json theirs = DataSyncUtils::LedgerOf(save[DataSyncUtils::kLedgerKey].Text());
   GrantLacked(DataSyncUtils::LackedPayments(DataSyncUtils::LocalLedger(), theirs,
-                                            PartedLedger(allDatas, userId, versions)));
+                                            PartedLedger(allDatas, userId)));
   // The save kept counts what the other counted, so that no device takes it for one behind.
   if (save.IsObject()) DataSyncUtils::TakeLaterClock(DataSyncUtils::ClockOf(save));
   if (versions.IsObject()) DataSyncUtils::TakeServerVersions(versions);
@@ -467,7 +484,7 @@ void APIServerManager::ChooseServer(const std::string& allDatas, int userId,
   IsChooseData = false;
   Login::SyncChoiceOpen.Delete();
   NeedForcedPush();
-  if (TakeServersSave(allDatas, userId, versions)) SaveToast::Tell("Save/FromServer");
+  if (TakeServersSave(allDatas, userId)) SaveToast::Tell("Save/FromServer");
   if (versions.IsObject()) DataSyncUtils::TakeServerVersions(versions);
   // The new user id before anything that pushes or reloads on the event.
   if (callBack) callBack();

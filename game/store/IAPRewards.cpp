@@ -1,7 +1,5 @@
 #include "game/store/IAPControler.h"
 
-#include <fmt/format.h>
-
 #include "game/core/GameConstan.h"
 #include "game/core/setting/Navigation.h"
 #include "game/core/setting/Packs.h"
@@ -19,15 +17,6 @@
 
 namespace game {
 
-namespace {
-
-/// The spend as the player's tier writes it: "4.99", "12.98", "10". Seven significant digits at
-/// most, as a float is written in general: the sum of 0.99 and 4.99 in floats is 5.9799995, and
-/// the shortest text that reads back as that float would carry the error into the tier.
-std::string FormatSpend(float spend) { return fmt::format("{:.7g}", spend); }
-
-}  // namespace
-
 void IAPControler::SyncPriceIAP(float price) {
   DataCurrency& wallet = DataManager::GetInstance().GetDataCurrency();
   wallet.TotalPurchases = wallet.TotalPurchases + price;
@@ -38,13 +27,7 @@ void IAPControler::SyncPriceIAP(float price) {
 
 void IAPControler::SetMoney() {
   DataCurrency& wallet = DataManager::GetInstance().GetDataCurrency();
-  const float spend = wallet.TotalPurchases;
-  constexpr float kVipSpend = 10;
-  if (spend > kVipSpend) {
-    wallet.TypeUser = "VIPC" + FormatSpend(spend);
-  } else if (spend > 0) {
-    wallet.TypeUser = "PUR_" + FormatSpend(spend);
-  }
+  wallet.LabelSpend();
   MyFirebaseTracking::SetUserProperties("VipUser", std::string{wallet.TypeUser});
 }
 

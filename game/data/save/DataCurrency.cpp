@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <fmt/format.h>
+
 #include "game/core/BoostType.h"
 #include "game/core/setting/DailyTasks.h"
 #include "game/data/save/DataManager.h"
@@ -19,6 +21,11 @@ int StartingCount(BOOST_TYPE type) {
   return type == BOOST7 || type == BOOST8 || type == BOOST9 ? 3 : 0;
 }
 
+/// The spend as the player's tier writes it: "4.99", "12.98", "10". Seven significant digits at
+/// most, as a float is written in general: the sum of 0.99 and 4.99 in floats is 5.9799995, and
+/// the shortest text that reads back as that float would carry the error into the tier.
+std::string FormatSpend(float spend) { return fmt::format("{:.7g}", spend); }
+
 }  // namespace
 
 DataCurrency::DataCurrency() : DataManagerBase{"cr"} {
@@ -35,6 +42,16 @@ void DataCurrency::AddGem(int gem) {
 void DataCurrency::CostGem(int gem) {
   Gems -= gem;
   GameSetting::AddScoreDailyTask(kTaskSpendGems, gem);
+}
+
+void DataCurrency::LabelSpend() {
+  const float spend = TotalPurchases;
+  constexpr float kVipSpend = 10;
+  if (spend > kVipSpend) {
+    TypeUser = "VIPC" + FormatSpend(spend);
+  } else if (spend > 0) {
+    TypeUser = "PUR_" + FormatSpend(spend);
+  }
 }
 
 int DataCurrency::GetBooster(BOOST_TYPE type) {

@@ -20,6 +20,11 @@ class DataCurrency final : public DataManagerBase {
   void AddGem(int gem);
   void CostGem(int gem);
 
+  /// Writes `TypeUser` again from the whole spend: "PUR_" and the sum, "VIPC" and the sum past 10.
+  /// Nothing before the first purchase. Made from the spend alone, it reads alike on every save
+  /// that holds the same payments, whichever device granted them in which order.
+  void LabelSpend();
+
   /// Counts never go below 0. A type that is no boost reads as 0 and cannot be changed.
   int GetBooster(BOOST_TYPE type);
   void SetBooster(BOOST_TYPE type, int count);
@@ -58,7 +63,7 @@ class DataCurrency final : public DataManagerBase {
 
   StoredFloat TotalPurchases{this, "total_purchase", {.lowest = 0}};
   StoredInt CountPurchase{this, "count_purchase", {.lowest = 0}};
-  /// The player's tier: "KM" until the first purchase.
+  /// The player's tier: "KM" until the first purchase, then what `LabelSpend` makes of the spend.
   StoredText TypeUser{this, "TypeUser", {.initial = "KM"}};
   /// "ok" once a purchase has switched interstitials off.
   StoredText NoAds{this, "NoAds", {.initial = ""}};

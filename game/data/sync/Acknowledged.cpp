@@ -20,9 +20,10 @@ using engine::Json;
 /// it, so what differs from it is what the player made here that the server has not seen.
 constexpr char kAcknowledgedKey[] = "SyncAcknowledged";
 
-/// Members that only count or time: the newer side wins them quietly, and they never make a
-/// device one with progress of its own. Each is named here: a member is never taken for one by its
-/// name, since a clock can be a paid period (infinite hearts), which is hers.
+/// Members that only count or time, or that are made again from others: the newer side wins them
+/// quietly, and they never make a device one with progress of its own. Each is named here: a member
+/// is never taken for one by its name, since a clock can be a paid period (infinite hearts), which
+/// is hers.
 constexpr std::string_view kBookkeeping[] = {
     "newUser",     // Set by the login to what the server holds or lacks.
     "invited_by",  // Who invited her, copied from the login's preferences.
@@ -32,6 +33,7 @@ constexpr std::string_view kBookkeeping[] = {
     "level_key_lock",   // Which level the key gate stands at: the tables' doing, not hers.
     "level_begin",      // That she began one of a restaurant's levels: a start, not a win.
     "SSP_TIME_START",  "NumAdsDecoMissionWatched",
+    "TypeUser",    // The tier, a label of the whole spend: the ledger's doing, made again from it.
     kClockMember,  // Counts progress; it is none itself.
 };
 /// Stores that are neither progress nor bookkeeping: the ledger of payments, merged on its own.
@@ -57,12 +59,57 @@ std::optional<double> NumberIn(const Json& value) {
   return parsed && parsed->IsNumber() ? std::optional{parsed->AsDouble()} : std::nullopt;
 }
 
+/// A float read back from its text may differ in its last digits.
+bool SameNumber(double mine, double other) {
+  return std::abs(mine - other) <= 1e-4 * std::max(1.0, std::abs(mine));
+}
+
 bool Same(const Json* ours, const Json* theirs) {
   if (!ours || !theirs) return IsDefault(ours ? *ours : theirs ? *theirs : Json{});
   if (*ours == *theirs) return true;
-  // A float read back from its text may differ in its last digits.
   const auto mine = NumberIn(*ours), other = NumberIn(*theirs);
-  return mine && other && std::abs(*mine - *other) <= 1e-4 * std::max(1.0, std::abs(*mine));
+  return mine && other && SameNumber(*mine, *other);
+}
+
+/// What a payment can add to: a number, or a record of numbers field by field, such as an
+/// achievement's id, count and state. Nothing for anything else.
+using Amount = std::vector<double>;
+
+std::optional<Amount> AmountIn(const Json& value) {
+  if (const auto number = NumberIn(value)) return Amount{*number};
+  if (!value.IsArray() || value.Size() == 0) return std::nullopt;
+  Amount fields;
+  for (const Json& field : value.AsArray()) {
+    const auto number = NumberIn(field);
+    if (!number) return std::nullopt;
+    fields.push_back(*number);
+  }
+  return fields;
+}
+
+bool SameAmount(const Amount& mine, const Amount& other) {
+  if (mine.size() != other.size()) return false;
+  for (size_t field = 0; field < mine.size(); ++field) {
+    if (!SameNumber(mine[field], other[field])) return false;
+  }
+  return true;
+}
+
+/// `mine` less `other`, field by field; a side that has none counts as none of each field.
+std::optional<Amount> Less(std::optional<Amount> mine, std::optional<Amount> other) {
+  if (!mine && other) mine = Amount(other->size(), 0.0);
+  if (!other && mine) other = Amount(mine->size(), 0.0);
+  if (!mine || mine->size() != other->size()) return std::nullopt;
+  for (size_t field = 0; field < mine->size(); ++field) (*mine)[field] -= (*other)[field];
+  return mine;
+}
+
+/// How much more `ours` holds than `theirs`; a side that lacks the member holds none.
+std::optional<Amount> Gained(const Json* ours, const Json* theirs) {
+  const auto mine = ours ? AmountIn(*ours) : std::nullopt;
+  const auto other = theirs ? AmountIn(*theirs) : std::nullopt;
+  if ((ours && !mine) || (theirs && !other)) return std::nullopt;
+  return Less(mine, other);
 }
 
 /// A store's text as a map; nothing readable gives the empty map.
@@ -101,7 +148,7 @@ void ForEachMember(const Json& ours, const Json& theirs, Each each) {
 /// What the payments of one side that the acknowledged copy lacks changed, member by member: the
 /// amounts that they added up, and the values that they set.
 struct Explanation {
-  std::optional<double> added;
+  std::optional<Amount> added;
   std::vector<Json> set;
 };
 using Explanations = std::map<std::string, Explanation, std::less<>>;
@@ -118,8 +165,12 @@ Explanations PaymentsBeyond(const Json& side, const Json& acknowledged) {
       if (!members.IsObject()) continue;
       for (const auto& [member, change] : members.AsObject()) {
         Explanation& explanation = explained[store + "/" + member];
-        if (const auto amount = NumberIn(change["add"])) {
-          explanation.added = explanation.added.value_or(0) + *amount;
+        if (const auto amount = AmountIn(change["add"])) {
+          Amount& added =
+              explanation.added.emplace(explanation.added.value_or(Amount(amount->size(), 0.0)));
+          // Amounts of two shapes add up to nothing that a member could hold.
+          if (added.size() != amount->size()) added.clear();
+          for (size_t field = 0; field < added.size(); ++field) added[field] += (*amount)[field];
         } else if (change.Has("set")) {
           explanation.set.push_back(change["set"]);
         }
@@ -134,13 +185,8 @@ Explanations PaymentsBeyond(const Json& side, const Json& acknowledged) {
 /// is not explained.
 bool IsExplained(const Explanation& payments, const Json* ours, const Json* theirs) {
   if (payments.added) {
-    const auto numberOr0 = [](const Json* value) {
-      return value ? NumberIn(*value) : std::optional{0.0};
-    };
-    const auto mine = numberOr0(ours), other = numberOr0(theirs);
-    const Json gained = mine && other ? Json(*mine - *other) : Json{};
-    const Json added{*payments.added};
-    if (Same(&gained, &added)) return true;
+    const auto gained = Gained(ours, theirs);
+    if (gained && SameAmount(*gained, *payments.added)) return true;
   }
   return std::ranges::any_of(payments.set, [&](const Json& value) { return Same(ours, &value); });
 }
@@ -176,13 +222,8 @@ bool IsExplainedEitherWay(const Explanations& mine, const Explanations& theirs,
   const Explanation& a = own == mine.end() ? none : own->second;
   const Explanation& b = their == theirs.end() ? none : their->second;
   if (a.added || b.added) {
-    const auto numberOr0 = [](const Json* value) {
-      return value ? NumberIn(*value) : std::optional{0.0};
-    };
-    const auto mineNow = numberOr0(ours), otherNow = numberOr0(other);
-    const Json gained = mineNow && otherNow ? Json(*mineNow - *otherNow) : Json{};
-    const Json net{a.added.value_or(0) - b.added.value_or(0)};
-    if (Same(&gained, &net)) return true;
+    const auto gained = Gained(ours, other), net = Less(a.added, b.added);
+    if (gained && net && SameAmount(*gained, *net)) return true;
   }
   return std::ranges::any_of(a.set, [&](const Json& value) { return Same(ours, &value); }) ||
          std::ranges::any_of(b.set, [&](const Json& value) { return Same(other, &value); });
@@ -280,17 +321,28 @@ bool LostWrites(const Json& save, const Json& acknowledged, const Json& versions
   return VersionsWentBack(versions) || ClockHasBeyond(ClockOf(acknowledged), ClockOf(save));
 }
 
+/// Whether the server's clock `clock` counts more of this device's own pushes than this save
+/// does: after the save went back to an older state, the server may hold what she made on the
+/// newer one, which this save never had.
+bool HoldsOwnPushesBeyond(const Json& clock) {
+  const std::string own = OwnClockTag();
+  const Json* count = clock.Find(own);
+  return count && ClockHasBeyond(Json::Object{{own, *count}}, LocalClock());
+}
+
 /// The server went back behind what this device had acknowledged. What this save holds beyond
 /// the server's is hers; the server made progress of its own only where another device counted
-/// more on its clock than this device ever heard of. Saves from before the clocks are weighed by
-/// content.
+/// more on its clock than this device ever heard of, or, when this save went back as well, where
+/// it holds more of this device's own pushes than the save does. Saves from before the clocks are
+/// weighed by content.
 Keep AfterLostWrites(const Json& save, const Json& acknowledged) {
   const Json ours = WholeSaveStores();
   const Ahead ahead = ProgressAhead(ours, save);
   const Json clock = ClockOf(save);
   const bool theirs = clock.Size() == 0 && ClockOf(acknowledged).Size() == 0
                           ? !ahead.theirs.empty()
-                          : ClockHasBeyond(clock, ClockOf(acknowledged), OwnClockTag());
+                          : ClockHasBeyond(clock, ClockOf(acknowledged), OwnClockTag()) ||
+                                (IsRestored() && HoldsOwnPushesBeyond(clock));
   engine::Log::Info("The server lost writes: this save ahead in {}; the server {} since",
                     ahead.ours.empty() ? "nothing" : ahead.ours,
                     theirs ? "made progress of its own" : "made nothing of its own");
@@ -428,6 +480,27 @@ std::string UnacknowledgedMember() {
   return {};
 }
 
+namespace {
+
+/// What a change added to a record of numbers, field by field, as whole numbers where both sides
+/// held whole ones; null unless both sides hold such a record of one shape. An achievement that
+/// counts the gems gained is one: a payment adds to its count, and the count that play adds on
+/// the other side stays apart from it.
+Json RecordAdded(const Json* now, const Json* was) {
+  if (!now || !was || !now->IsArray() || !was->IsArray()) return Json{};
+  const auto gained = Gained(now, was);
+  if (!gained) return Json{};
+  Json::Array fields;
+  for (size_t field = 0; field < gained->size(); ++field) {
+    const Json &is = now->AsArray()[field], &had = was->AsArray()[field];
+    fields.push_back(is.IsInt() && had.IsInt() ? Json(is.AsInt64() - had.AsInt64())
+                                               : Json((*gained)[field]));
+  }
+  return fields;
+}
+
+}  // namespace
+
 Json EffectBetween(const Json& before, const Json& after) {
   Json effect = Json::Object{};
   for (const std::string& store : StoresOf(after, before)) {
@@ -436,6 +509,10 @@ Json EffectBetween(const Json& before, const Json& after) {
     ForEachMember(MapOf(after.Find(store)), MapOf(before.Find(store)),
                   [&](const std::string& member, const Json* now, const Json* was) {
                     if (IsBookkeeping(member) || Same(now, was)) return;
+                    if (Json record = RecordAdded(now, was); !record.IsNull()) {
+                      changes.Set(member, Json::Object{{"add", std::move(record)}});
+                      return;
+                    }
                     const auto is = now ? NumberIn(*now) : std::nullopt;
                     const auto had = was ? NumberIn(*was) : std::optional{0.0};
                     if (is && had) {

@@ -80,6 +80,9 @@ void DataController::OnStarted() {
   // Purchases that older saves hold as plain preferences.
   DataCurrency& currency = DataManager::GetInstance().GetDataCurrency();
   if (Prefs::HasKey("VipUser")) currency.TypeUser = Prefs::GetString("VipUser");
+  // The tier travels with the save as bookkeeping: a save taken from another device, or a member
+  // taken back from the good copy, may hold a label made from another spend than its own.
+  currency.LabelSpend();
   if (Prefs::HasKey("NoAds")) currency.NoAds = "ok";
   MyFirebaseTracking::SetStartVersion();
 }

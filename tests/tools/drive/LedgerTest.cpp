@@ -628,6 +628,59 @@ TEST_P(Payments, APackTheStoreWasToldOfSurvivesTheLossOfTheSave) {
   }
 }
 
+// A pack on each device, and then a frame in the middle of Ann's journal goes bad, so that her save
+// goes back to an older state and is weighed against the server's by content. What the payments
+// made of the spend's tier, a label of their sum on both sides, is no progress of either: she is
+// not asked, and every copy reads the tier of the whole spend.
+TEST_P(Payments, TheSpendsTierAfterPacksOnBothDevicesOpensNoChoice) {
+  constexpr char kKit[] = "com.brisklark.plumtoast.kit001";
+  constexpr char kMega[] = "com.brisklark.plumtoast.megawelcomepacksale";
+  constexpr size_t kHeader = 32, kFrame = 24 + 4096;
+  const int64_t account = OneAccountOnTwoDevices();
+  for (const char* game : {"ann", "bob"}) {
+    players->Restart(game);
+    Do(fmt::format("{}: wait 8", game));
+    BackToTheMap(game);
+  }
+  for (const auto& [game, product] : {std::pair{"bob", kMega}, std::pair{"ann", kKit}}) {
+    Do(fmt::format("{}: store deliver {}", game, product));
+    Do(fmt::format("{}: until btnTaptocontinue 10", game));
+    Do(fmt::format("{}: wait 1", game));
+    players->Tap(game, "btnTaptocontinue");
+    Do(fmt::format("{}: wait 2", game));
+    BackToTheMap(game);
+  }
+  ASSERT_TRUE(players->Eventually(
+      "ann", [&] { return PaymentsIn(ServerStore(account, kLedger)) == 2; },
+      std::chrono::seconds{20}));
+  Do("kill ann");
+  std::string journal = *Files::Read(File("save.db-wal"));
+  const size_t frames = (journal.size() - kHeader) / kFrame;
+  ASSERT_GT(frames, 2u);
+  Flip(journal, kHeader + frames / 2 * kFrame + 24 + 100);
+  Files::Write(File("save.db-wal"), journal);
+  Do("start ann");
+  Do("ann: wait 8");
+  EXPECT_FALSE(IsAsked("ann"));
+  for (const char* game : {"ann", "bob"}) {
+    players->Restart(game);
+    Do(fmt::format("{}: wait 8", game));
+    EXPECT_FALSE(IsAsked(game)) << game;
+    BackToTheMap(game);
+  }
+  const std::string tier = ServerStore(account, "cr_s")["TypeUser"].Text();
+  const float spend = ServerStore(account, "cr_f")["total_purchase"].AsDouble();
+  EXPECT_EQ(tier, fmt::format("VIPC{:.7g}", spend));
+  for (const char* game : {"ann", "bob"}) {
+    SCOPED_TRACE(game);
+    EXPECT_EQ(PaymentsIn(players->Stored(game, kLedger)), 2);
+    EXPECT_EQ(players->Stored(game, "cr_s")["TypeUser"].Text(), tier);
+  }
+  EXPECT_EQ(OnServer(account), OnDevice("ann"));
+  EXPECT_EQ(OnServer(account), OnDevice("bob"));
+  ExpectNoProblems();
+}
+
 // The spare copy of Ann's save cannot be written (a folder stands in its place), so the store is
 // never told of the forty packs that it delivers: more than the ledger keeps by their ids. Once
 // the copy can be written again, the store delivers them all again as she starts: each is on her

@@ -26,6 +26,7 @@ class ServerBackup : public OneAccount {
   }
 
   fs::path Backup() const { return players->Folder() / "backup"; }
+  fs::path SaveOf(std::string_view game) const { return players->Folder() / game / "save.db"; }
   fs::path SqliteFile() const { return players->ServerFolder() / "mellowbrook.sqlite"; }
 
   void Run(const std::string& program, const std::vector<std::string>& arguments) {
@@ -205,6 +206,73 @@ TEST_P(ServerBackup, AWinPushedAgainAfterTheRestoreReachesTheDeviceLastInTheBack
   EXPECT_EQ(OnDevice("bob"), his);
   EXPECT_EQ(OnServer(account), his);
   ExpectNoProblems();
+}
+
+// After the server went back to a backup, Ann pushes her save again and wins on it, and the server
+// takes the win. Her save.db is then lost, and she starts from the good copy, which was brought up
+// at her payment before the win: the server's copy holds her own later win, which is no
+// progress of another device, but still what the save that went back lacks.
+TEST_P(ServerBackup, HerOwnWinThatTheServerTookOutlivesHerSaveFallingBackAfterARestore) {
+  const int64_t account = OneAccountOnTwoDevices();
+  EXPECT_TRUE(players->Eventually("bob", [&] { return OnServer(account) == OnDevice("bob"); }));
+  TakeBackup();
+  WinNextLevel("bob", 4);
+  EXPECT_TRUE(ServerReaches("bob", account, 5));
+  players->Restart("ann");
+  Do("ann: wait 8");
+  BackToTheMap("ann");
+  ASSERT_EQ(OnDevice("ann").unlocked, 5);
+  const int first = BuyGems("ann");
+
+  RestoreBackup();
+  const int second = BuyGems("ann");
+  WinNextLevel("ann", 5);
+  EXPECT_TRUE(ServerReaches("ann", account, 6));
+  const Progress hers = OnDevice("ann");
+  EXPECT_GT(first + second, 0);
+  Do("kill ann");
+  fs::remove(SaveOf("ann"));
+  Do("start ann");
+  Do("ann: wait 8");
+  EXPECT_FALSE(IsAsked("ann"));
+  players->Restart("bob");
+  Do("bob: wait 8");
+  BothHold(account, hers);
+  EXPECT_EQ(Do("ann: purchases").Size(), 2u);
+}
+
+// A pack bought and pushed, a restart, the clock set back, and then save.db lost: the good copy
+// holds the pack and the server's acknowledgement of it, and the server goes back to a backup from
+// before it, in which Bob is the account's last device. Her save is kept over the restored one,
+// and neither the refusal of her push nor the pull that the server then asks for takes the pack.
+TEST_P(ServerBackup, APackOnTheGoodCopyOutlivesARestoreThatLeftBobTheLastDevice) {
+  const int64_t account = OneAccountOnTwoDevices();
+  EXPECT_TRUE(players->Eventually("bob", [&] { return OnServer(account) == OnDevice("bob"); }));
+  TakeBackup();
+  players->Restart("ann");
+  Do("ann: wait 8");
+  BackToTheMap("ann");
+  Progress hers = OnDevice("ann");
+  hers.gems += BuyGems("ann");
+  EXPECT_TRUE(players->Eventually("ann", [&] { return OnServer(account) == hers; }));
+  players->Restart("ann");
+  Do("ann: wait 2");
+  Do("ann: skip -172800");
+  Do("ann: wait 1");
+  Do("kill ann");
+  fs::remove(SaveOf("ann"));
+
+  RestoreBackup();
+  Do("start ann");
+  Do("ann: wait 8");
+  players->Restart("bob");
+  Do("bob: wait 8");
+  BothHold(account, hers);
+  for (const char* game : {"ann", "bob"}) {
+    EXPECT_EQ(players->Stored(game, "IAP_TRANSACTIONS").Size(), 1u) << game;
+  }
+  EXPECT_EQ(ServerStore(account, "IAP_TRANSACTIONS").Size(), 1u);
+  EXPECT_EQ(Do("ann: purchases"), Json{Json::Array{Json{kGemPack}}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, ServerBackup, test::kBothDatabases);

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <string>
+#include <utility>
 
 #include "engine/storage/Files.h"
 #include "engine/storage/Json.h"

@@ -54,6 +54,7 @@ std::shared_ptr<SceneLoad> Load(int index, bool allowActivation) {
 }
 
 int ActiveIndex() { return PerRun<State>().index; }
+bool IsLoading() { return PerRun<State>().waiting != nullptr; }
 const std::string& ActiveName() { return PerRun<State>().name; }
 Signal<int>& Loaded() { return PerRun<State>().loaded; }
 Node& World() { return Lifecycle::Get().World(); }

@@ -26,6 +26,8 @@ namespace Scenes {
 std::shared_ptr<SceneLoad> Load(int index, bool allowActivation = true);
 /// -1 before the first scene.
 int ActiveIndex();
+/// Whether a load waits to replace the active scene, which takes everything on it along.
+bool IsLoading();
 const std::string& ActiveName();
 /// After the new scene's components are created and enabled, and before they start.
 Signal<int>& Loaded();

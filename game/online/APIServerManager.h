@@ -19,6 +19,7 @@ class Node;
 namespace game {
 
 class APILoginResult;
+class ChooseDataController;
 class APIPushDataResult;
 
 /// The game's one client of the game server. Every screen sends through it; it also keeps the
@@ -154,9 +155,12 @@ class APIServerManager final : public Singleton<APIServerManager> {
   Routine PushOnceSaved(Push push);
   /// `SettleBegunAnew` once the level on screen is over.
   Routine SettleAfterLevel(APILoginResult login);
-  /// `DoChooseData` once the level on screen is over.
+  /// `DoChooseData` once the level on screen is over and no scene is on its way in.
   Routine ChooseAfterLevel(std::string allDatas, engine::Json dataResponse,
                            std::function<void()> callBack, int userId);
+  /// `DoChooseData` again if `shown` goes unanswered, with the scene under it.
+  Routine ChooseAgainIfLost(Ref<ChooseDataController> shown, std::string allDatas,
+                            engine::Json dataResponse, std::function<void()> callBack, int userId);
 
   // How many times each mark was set in this run; a push clears a mark only if none came since.
   int fullPushMark = 0;

@@ -80,15 +80,17 @@ void ChooseStorageDataItem::Choose() {
   if (action) action();
 }
 
-void ChooseDataController::Open(const StorageData& localData, const StorageData& serverData,
-                                int userId, std::function<void()> chooseLocal,
-                                std::function<void()> chooseServer) {
+Ref<ChooseDataController> ChooseDataController::Open(const StorageData& localData,
+                                                     const StorageData& serverData, int userId,
+                                                     std::function<void()> chooseLocal,
+                                                     std::function<void()> chooseServer) {
   HideTutorialOverlay();
   Node* canvas = Scenes::Find("Canvas");
   auto& popup = Instantiate<ChooseDataController>("Prefab/UIChoiceDataSync", canvas);
   popup.GetNode().SetActive(true);
   popup.Init(localData, serverData, userId);
   popup.InitEvents(std::move(chooseLocal), std::move(chooseServer));
+  return popup;
 }
 
 void ChooseDataController::Init(const StorageData& localData, const StorageData& serverData, int) {

@@ -43,8 +43,9 @@ class ChooseStorageDataItem final : public Component {
 class ChooseDataController final : public Component {
  public:
   /// Builds the popup over the scene's canvas and fills it.
-  static void Open(const StorageData& localData, const StorageData& serverData, int userId,
-                   std::function<void()> chooseLocal, std::function<void()> chooseServer);
+  static Ref<ChooseDataController> Open(const StorageData& localData, const StorageData& serverData,
+                                        int userId, std::function<void()> chooseLocal,
+                                        std::function<void()> chooseServer);
 
   void Init(const StorageData& localData, const StorageData& serverData, int userId);
   void InitEvents(std::function<void()> chooseLocal, std::function<void()> chooseServer);

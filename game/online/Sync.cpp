@@ -82,6 +82,11 @@ bool LookAlike(const StorageData& local, const StorageData& server) {
          local.mapId == server.mapId && local.coins == server.coins;
 }
 
+/// Neither over a level nor over a scene that a load is about to replace.
+bool CanShowTheChoice() {
+  return Scenes::ActiveIndex() != GameConstan::id_MainScene && !Scenes::IsLoading();
+}
+
 /// Codes that say the server was not reached, or not in a state to answer.
 bool IsBackOffCode(int64_t code) {
   return code == 0 || code == 404 || code == 408 || code == 502 || code == 504;
@@ -407,8 +412,9 @@ bool APIServerManager::TakeServersSave(const std::string& allDatas, int userId) 
 void APIServerManager::DoChooseData(const std::string& allDatas, const engine::Json& dataResponse,
                                     std::function<void()> callBack, int userId) {
   // Never over a level: its customers would walk out while she reads, and the level would end on
-  // a save that is not the one it began on. Meanwhile nothing is pushed.
-  if (Scenes::ActiveIndex() == GameConstan::id_MainScene) {
+  // a save that is not the one it began on. Nor over a scene on its way out, such as the map that
+  // a pulled save reloads: the popup would go with it. Meanwhile nothing is pushed.
+  if (!CanShowTheChoice()) {
     IsChooseData = true;
     StartRoutine(ChooseAfterLevel(allDatas, dataResponse, std::move(callBack), userId));
     return;
@@ -448,13 +454,30 @@ void APIServerManager::DoChooseData(const std::string& allDatas, const engine::J
   // Until the player chooses, even across a restart.
   Login::SyncChoiceOpen = Login::SyncLoginType == Login::kLoginByFacebook ? Login::kLoginByFacebook
                                                                           : Login::kLoginByDevice;
-  ChooseDataController::Open(local, server, userId, keepLocal, keepServer);
+  const Ref<ChooseDataController> shown =
+      ChooseDataController::Open(local, server, userId, keepLocal, keepServer);
+  StartRoutine(ChooseAgainIfLost(shown, allDatas, dataResponse, callBack, userId));
 }
 
 Routine APIServerManager::ChooseAfterLevel(std::string allDatas, Json dataResponse,
                                            std::function<void()> callBack, int userId) {
-  Log::Info("The saves are settled once the level is over");
-  co_await Until([] { return Scenes::ActiveIndex() != GameConstan::id_MainScene; });
+  if (Scenes::ActiveIndex() == GameConstan::id_MainScene) {
+    Log::Info("The saves are settled once the level is over");
+  }
+  co_await Until([] { return CanShowTheChoice(); });
+  IsChooseData = false;
+  DoChooseData(allDatas, dataResponse, std::move(callBack), userId);
+}
+
+// A scene loaded by something else than the choice (a pulled save, a download that completes)
+// takes the popup with it. Either side taken ends the choice before the popup goes; one that went
+// unanswered would leave the device choosing, with nothing to answer and nothing pushed.
+Routine APIServerManager::ChooseAgainIfLost(Ref<ChooseDataController> shown, std::string allDatas,
+                                            Json dataResponse, std::function<void()> callBack,
+                                            int userId) {
+  co_await Until([shown] { return !shown; });
+  if (!IsChooseData) co_return;
+  Log::Info("The choice went with the scene under it: it opens again");
   IsChooseData = false;
   DoChooseData(allDatas, dataResponse, std::move(callBack), userId);
 }

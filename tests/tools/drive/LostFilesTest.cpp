@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <string>
@@ -34,6 +36,30 @@ class LostFiles : public OneAccount {
     Do(fmt::format("kill {}", game));
     for (const char* name : {"save.db", "save.db-wal", "save.db-shm", "save.good.db"}) {
       fs::remove(Folder(game) / name);
+    }
+  }
+
+  /// A member's text set to what `value` (SQL, of the old `value`) makes of it, in one file of the
+  /// save while the game is down.
+  void ChangeIn(const fs::path& file, const std::string& key, const std::string& value) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    const std::string change =
+        fmt::format("UPDATE prefs SET value = {} WHERE key = '{}'", value, key);
+    EXPECT_EQ(sqlite3_exec(db, change.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(sqlite3_changes(db), 1) << file << " " << key;
+    sqlite3_close(db);
+  }
+
+  void ChangeInTheSave(std::string_view game, const std::string& key, const std::string& value) {
+    ChangeIn(Folder(game) / "save.db", key, value);
+  }
+
+  /// The first byte of a member's text changed in the save and in its good copy alike, as a disk
+  /// that fails twice leaves it: the member reads in neither, and only the server's can fill it.
+  void DamageInBothCopies(std::string_view game, const std::string& key) {
+    for (const char* name : {"save.db", "save.good.db"}) {
+      ChangeIn(Folder(game) / name, key, "'#' || substr(value, 2)");
     }
   }
 
@@ -147,6 +173,54 @@ TEST_P(LostFiles, ASaveThatWentBackWithItsCopyTakesHerLaterWinsUnasked) {
   Do("ann: wait 8");
   EXPECT_FALSE(IsAsked("ann"));
   EXPECT_EQ(OnDevice("ann"), hers);
+  EXPECT_EQ(OnServer(account), hers);
+  ExpectNoProblems();
+}
+
+// A member that reads in neither copy is filled from the server's, and the map reloads to show the
+// save that came: the choice that the weighing then wants must not open on the map on its way out,
+// or it goes with it, and the device neither asks nor pushes until it is started again.
+TEST_P(LostFiles, AChoiceDueWhileTheMapShowsAFilledHoleOpensOnceAndTheDevicesSettle) {
+  const int64_t account = OneAccountOnTwoDevices();
+  ASSERT_TRUE(players->Eventually("bob", [&] { return OnServer(account) == OnDevice("bob"); }));
+  // Progress on both sides apart: Bob in a tunnel, Ann online.
+  Do("bob: online off");
+  WinNextLevel("bob", 4);
+  const Progress his = OnDevice("bob");
+  Do("stop bob");
+  for (int level : {4, 5}) WinNextLevel("ann", level);
+  const Progress hers = OnDevice("ann");
+  ASSERT_TRUE(players->Eventually("ann", [&] { return OnServer(account) == hers; }));
+
+  // His save then goes back to an older state, one in which he had done a lesson that Ann never
+  // did: weighed by content, each side is ahead somewhere. And its ledger reads in neither copy.
+  ChangeInTheSave("bob", "tutorial_i", "json_set(value, '$.Tutorial14', 1)");
+  DamageInBothCopies("bob", "IAP_TRANSACTIONS");
+  Do("start bob");
+  Do("bob: set SyncRestored 1");
+  ASSERT_TRUE(players->Answer("bob: until ChooseDataController 30")["ok"].AsBool());
+  Do("bob: wait 3");
+  ASSERT_TRUE(IsAsked("bob")) << "the choice went with the map under it";
+  EXPECT_THAT(players->Text("bob", "localDataItemUI/Image/Image/txtLevel"),
+              testing::HasSubstr(std::to_string(his.unlocked)));
+  EXPECT_THAT(players->Text("bob", "serverDataItemUI/Image/Image/txtLevel"),
+              testing::HasSubstr(std::to_string(hers.unlocked)));
+  Choose("bob", "server");
+  Do("bob: wait 8");
+  BackToTheMap("bob");
+  EXPECT_FALSE(IsAsked("bob"));
+  EXPECT_TRUE(ReadsAsSynced("bob"));
+  EXPECT_EQ(OnDevice("bob"), hers);
+  EXPECT_EQ(OnServer(account), hers);
+
+  // Asked once: neither device is asked again, and both hold what the server does.
+  for (const char* game : {"bob", "ann"}) {
+    players->Restart(game);
+    Do(fmt::format("{}: wait 8", game));
+    EXPECT_FALSE(IsAsked(game)) << game;
+    EXPECT_TRUE(ReadsAsSynced(game)) << game;
+    EXPECT_EQ(OnDevice(game), hers) << game;
+  }
   EXPECT_EQ(OnServer(account), hers);
   ExpectNoProblems();
 }

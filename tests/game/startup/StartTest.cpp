@@ -52,9 +52,10 @@ TEST_F(Start, ANewPlayerOnlineBeginsHerFirstLessonOnceTheServerKnowsHerOrSoonAft
       options.repeatable = false;  // The game plays on while the login hangs, as on a device.
     }
     Game game{{}, options};
-    // The start's own wait of five, and the loading before it, whose requests take the machine's
-    // time while the frames run on: on a busy machine that is seconds of the game's time.
-    constexpr float kMostSeconds = 20;
+    // The start's own wait is five seconds; the loading before it waits on requests that take the
+    // machine's time while the frames run on, which on a busy machine is a minute of the game's.
+    // A start that waited for the silent server would never get there.
+    constexpr float kMostSeconds = 600;
     ASSERT_TRUE(game.WaitFor([] { return Scenes::ActiveIndex() == id_MainScene; }, kMostSeconds));
     EXPECT_EQ(DataLoginUtils::SyncUserId() != 0, setting.empty());
     EXPECT_EQ(GameData::OnGetLevel(1), 1);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/storage/Json.h"
+#include "engine/storage/SaveDatabase.h"
 #include "tests/support/drive/OneAccount.h"
 
 namespace tools {
@@ -40,7 +41,8 @@ class LostFiles : public OneAccount {
   }
 
   /// A member's text set to what `value` (SQL, of the old `value`) makes of it, in one file of the
-  /// save while the game is down.
+  /// save while the game is down, and written as the game writes: what it holds is a save that
+  /// reads as it stands, or not, by its text alone.
   void ChangeIn(const fs::path& file, const std::string& key, const std::string& value) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
@@ -49,6 +51,14 @@ class LostFiles : public OneAccount {
     EXPECT_EQ(sqlite3_exec(db, change.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
     EXPECT_EQ(sqlite3_changes(db), 1) << file << " " << key;
     sqlite3_close(db);
+    // The row's digest is still the old text's: written again, it is the new one's.
+    engine::SaveDatabase save{file, engine::SaveDatabase::IfBlank::Damaged};
+    engine::PrefValues damaged;
+    save.ReadAll(&damaged);
+    const auto changed = damaged.find(key);
+    ASSERT_NE(changed, damaged.end()) << file << " " << key;
+    save.Write({{key, changed->second}});
+    save.Checkpoint();
   }
 
   void ChangeInTheSave(std::string_view game, const std::string& key, const std::string& value) {

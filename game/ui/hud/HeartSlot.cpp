@@ -76,6 +76,10 @@ void HeartSlot::Tick() {
   infinityHeart->SetActive(infinite);
   txtHeart->SetActive(!infinite);
   infinite ? TickInfinite() : TickRefill();
+  // A refill clock with every heart in place is left over: from a save taken from another device,
+  // whose hearts were not this one's, or from hearts that filled while they were endless. Kept, it
+  // would go on differing from what a device with full hearts clears.
+  if (infinite && IsFull() && !Currency().TimeHeart.empty()) Currency().TimeHeart = "";
 
   const std::string start = Currency().TimeHeart;
   if (std::exchange(lastStart, start) != start || changed) ShowCount();

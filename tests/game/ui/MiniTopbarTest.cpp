@@ -73,6 +73,18 @@ TEST(MiniTopbar, HeartsAndInfiniteHeartsRunOnAcrossARestart) {
   EXPECT_EQ(game.Text("txtHeart"), "5");
 }
 
+// A save taken from another device can bring a refill clock with it while every heart here is in
+// place; endless hearts must not keep it, or this device differs for good from one that cleared it.
+TEST(MiniTopbar, EndlessHeartsClearARefillClockLeftOverWithEveryHeartInPlace) {
+  Game game = Game::Sandbox();
+  MissHeartsSince(5, 10);
+  GameConstan::AddInfinityHeart(5);
+  ShowAll(game);
+  EXPECT_TRUE(game.IsShown("infinityHeart"));
+  EXPECT_EQ(Currency().TimeHeart.Get(), "");
+  EXPECT_EQ(GameConstan::GetHeart(), 5);
+}
+
 TEST(MiniTopbar, RequestsNest) {
   Game game = Game::Sandbox();
   GameSetting::IDWorldMap = 1;

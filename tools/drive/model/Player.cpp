@@ -156,6 +156,11 @@ bool Player::BeginNext() {
   return Tap("btnPlay") && Send("until ButtonPause 20")["ok"].AsBool();
 }
 
+int Player::GuestsServed() {
+  constexpr char kGuestsServed[] = "3";  // The achievement that counts every guest served.
+  return IntOf(Stored("achi")[kGuestsServed]["score"]);
+}
+
 void Player::ClaimMail() {
   if (!ReachMap()) return;
   for (const char* step : {"btnMenu", "btnMail", "ItemMail", "mailDetail/btnClaim"}) {

@@ -60,6 +60,8 @@ class Player {
   bool LoseNext();
   /// Starts the next level and leaves it playing; false if it did not start.
   bool BeginNext();
+  /// How many guests she has served in all, as the achievements count them.
+  int GuestsServed();
   /// Opens the mailbox and claims the first gift there.
   void ClaimMail();
   /// Buys the first gem pack in the shop by taps, the store answering `answer`.

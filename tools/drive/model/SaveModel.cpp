@@ -110,6 +110,7 @@ class Playing {
       : account{account}, start{start}, ackFloor{start.unlocked}, broken{broken} {}
 
   void Apply(const Step& step);
+  void Perform(const Step& step);
   void Settle(int side);
   void Check();
   /// Both games and the server restarted, and synced again: each holds what it held.
@@ -142,7 +143,9 @@ class Playing {
   Account& account;
   const Holdings& start;
   int ackFloor;
-  bool won[2] = {false, false};
+  /// Served guests in a level, won or not: a lesson that a step follows in a level left playing
+  /// serves them, and what they add to the achievements is progress of hers.
+  bool played[2] = {false, false};
   bool asked[2] = {false, false};
   bool joined = false;  ///< A join opens the choice as the account's own question.
   bool restored = false;
@@ -188,11 +191,23 @@ void Playing::Acknowledge(int device) {
 
 void Playing::Apply(const Step& step) {
   const int d = step.device;
+  // Only a game that runs on is read before and after: one started by the step may pull the
+  // other's achievements.
+  const bool runs = account.Device(d).IsRunning();
+  const int served = runs ? account.Device(d).GuestsServed() : 0;
+  Perform(step);
+  if (runs && account.Device(d).IsRunning() && account.Device(d).GuestsServed() > served) {
+    played[d] = true;
+  }
+}
+
+void Playing::Perform(const Step& step) {
+  const int d = step.device;
   switch (step.act) {
     case Act::Win:
       if (Running(d).WinNext()) {
         ++tally["wins"];
-        won[d] = true;
+        played[d] = true;
         Acknowledge(d);
       }
       break;
@@ -335,12 +350,12 @@ void Playing::WatchTheChoice() {
   for (int device = 0; device < 2; ++device) {
     if (!account.Device(device).IsRunning()) continue;
     const bool now = account.Device(device).IsAsked();
-    if (now && !asked[device] && !(won[0] && won[1]) && !joined && !restored) {
+    if (now && !asked[device] && !(played[0] && played[1]) && !joined && !restored) {
       Break("choice without a conflict",
-            fmt::format("{} was asked after wins on {}", kDeviceNames[device],
-                        won[0]   ? "Ann alone"
-                        : won[1] ? "Bob alone"
-                                 : "neither device"));
+            fmt::format("{} was asked after play on {}", kDeviceNames[device],
+                        played[0]   ? "Ann alone"
+                        : played[1] ? "Bob alone"
+                                    : "neither device"));
     }
     asked[device] = now;
   }

@@ -104,6 +104,26 @@ void DamageMember(const fs::path& save, const std::string& key, uint64_t salt, b
   sqlite3_close(db);
 }
 
+/// A save from before the rows had digests: the column dropped, the values as they stand.
+void ToOldForm(const fs::path& save) {
+  if (!fs::exists(save)) return;
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(save.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+    sqlite3_busy_timeout(db, 5000);
+    sqlite3_exec(db, "ALTER TABLE prefs DROP COLUMN digest", nullptr, nullptr, nullptr);
+  }
+  sqlite3_close(db);
+}
+
+/// The members that a damage in the good copy picks among: those of one member, the ledger and
+/// the acknowledged copy.
+std::string AnyMember(uint64_t salt) {
+  constexpr size_t kMore = std::size(kMembers) + 2;
+  const size_t pick = salt % kMore;
+  if (pick < std::size(kMembers)) return kMembers[pick];
+  return pick == std::size(kMembers) ? "IAP_TRANSACTIONS" : "SyncAcknowledged";
+}
+
 }  // namespace
 
 void Damage(const fs::path& saveFolder, Step::Hit hit, uint64_t salt) {
@@ -134,7 +154,17 @@ void Damage(const fs::path& saveFolder, Step::Hit hit, uint64_t salt) {
     case Step::Acknowledged:
       DamageMember(save, "SyncAcknowledged", salt, true);
       return;
-    case Step::kHits:
+    case Step::GoodMember:
+      DamageMember(good, AnyMember(salt), salt / 8, false);
+      return;
+    case Step::BothMember:
+      DamageMember(save, AnyMember(salt), salt / 8, false);
+      DamageMember(good, AnyMember(salt), salt / 8, false);
+      return;
+    case Step::OldForm:
+      for (const fs::path& file : {save, good}) ToOldForm(file);
+      return;
+    case Step::kAllHits:
       return;
   }
 }

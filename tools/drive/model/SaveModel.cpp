@@ -91,7 +91,8 @@ std::map<int, int> GiftOf(std::string_view text) {
 /// Whether a damage takes the save back behind its newest state: to the good copy, or to as far as
 /// its journal reads.
 bool TakesTheSaveBack(int hit) {
-  return hit != Step::GoodCopy && hit != Step::Ledger && hit != Step::Acknowledged;
+  return hit != Step::GoodCopy && hit != Step::Ledger && hit != Step::Acknowledged &&
+         hit != Step::GoodMember && hit != Step::OldForm;
 }
 
 /// Whether each step and what the copies hold is told on the error stream.

@@ -50,8 +50,9 @@ constexpr Kind kKinds[] = {
 };
 
 constexpr std::string_view kHitNames[] = {
-    "save",   "good-copy", "both-files",   "journal-header", "journal-middle", "journal-tail",
-    "member", "ledger",    "acknowledged", "good-member",    "both-member",    "old-form"};
+    "save",         "good-copy", "both-files", "journal-header", "journal-middle",
+    "journal-tail", "member",    "ledger",     "acknowledged",   "good-member",
+    "both-member",  "old-form",  "fold"};
 constexpr std::string_view kSides[] = {"own", "server's"};
 
 /// Minutes that a clock is moved by: a minute or two, an hour, or days, either way.

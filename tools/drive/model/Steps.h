@@ -50,6 +50,7 @@ struct Step {
     GoodMember = kHits,  ///< One member, the ledger or the acknowledged copy, in `save.good.db`.
     BothMember,          ///< The same member damaged alike in both files.
     OldForm,             ///< Both files back to the form before the rows had digests.
+    Fold,                ///< A digit of the ledger's fold changed, so that it still parses.
     kAllHits
   };
 

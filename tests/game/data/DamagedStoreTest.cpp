@@ -272,6 +272,7 @@ TEST_F(ServersCopy, APaymentOnTheMembersTakenFromItIsRecordedAndNotGrantedAgain)
     Prefs::SetString("cr_i", R"({"pg":11,"boost1":2})");
     Prefs::SetString("cr_s", R"({"NoAds":""})");
     Prefs::SetString(expected.store, expected.damaged);
+    Data().GetWorldMapKeys(1);  // The game reads them, with whatever stands in.
     DataSyncUtils::NoteUnread(expected.store, expected.unread);
     const Json save = Json::Object{{"cr_i", R"({"pg":251,"boost1":2})"},
                                    {"cr_s", R"({"NoAds":"ok"})"},

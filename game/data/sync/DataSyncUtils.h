@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -236,6 +237,14 @@ void TakeLedgerForAHole();
 /// hole, filled as `FilledLedger` fills it before anything is pushed, and the members taken with
 /// it are given what the payments that the server acknowledged and the copy lacks changed.
 void KeepPaymentsOnRestored();
+/// The members taken from the server's copy in place of those that did not read, store by store;
+/// no member named means the whole store.
+using TakenMembers = std::map<std::string, std::vector<std::string>, std::less<>>;
+/// After members that did not read were taken from the server's copy: its payments that this
+/// save's ledger lacks are on those members already. Each such payment that changed one of them is
+/// recorded in the ledger, so that it is not granted on them again, and the other members are given
+/// what it changed of them.
+void KeepServersPaymentsOnTaken(const engine::Json& serversLedger, const TakenMembers& taken);
 engine::Json LocalLedger();
 /// The ledger of the acknowledged copy of `userId`; empty if there is none.
 engine::Json AcknowledgedLedger(int userId);

@@ -404,6 +404,53 @@ void KeepPaymentsOnRestored() {
   }
 }
 
+void KeepServersPaymentsOnTaken(const Json& serversLedger, const TakenMembers& taken) {
+  if (taken.empty() || !serversLedger.IsObject()) return;
+  const auto isTaken = [&](const std::string& store, const std::string& member) {
+    const auto took = taken.find(store);
+    return took != taken.end() &&
+           (took->second.empty() || std::ranges::count(took->second, member) > 0);
+  };
+  Json ledger = LocalLedger();
+  int recorded = 0;
+  for (const auto& [id, stored] : serversLedger.AsObject()) {
+    if (!IsPayment(id)) continue;
+    const Json entry = EntryOf(stored);
+    const Json& effect = entry["effect"];
+    if (LedgerHolds(ledger, id, entry) || !effect.IsObject()) continue;
+    // One that changed none of the members taken is granted whole, as any the save lacks.
+    const bool changedTaken = std::ranges::any_of(effect.AsObject(), [&](const auto& store) {
+      return store.second.IsObject() &&
+             std::ranges::any_of(store.second.AsObject(), [&](const auto& member) {
+               return isTaken(store.first, member.first);
+             });
+    });
+    if (!changedTaken) continue;
+    // The members taken from the server's copy hold what it gave already: granted again, they
+    // would hold it twice. The others are given what it changed of them.
+    for (const auto& [store, members] : effect.AsObject()) {
+      Json map = Json::TryParse(engine::Prefs::GetString(store)).value_or(Json{});
+      if (!members.IsObject() || !map.IsObject()) continue;
+      bool changed = false;
+      for (const auto& [member, change] : members.AsObject()) {
+        const Json* value = map.Find(member);
+        if (isTaken(store, member) || !Fits(value, change)) continue;
+        map.Set(member, change.Has("set") ? change["set"] : Added(value, change["add"]));
+        changed = true;
+      }
+      if (changed) engine::Prefs::SetString(store, map.Dump());
+    }
+    ledger.Set(id, entry);
+    AddChangedKey(kLedgerKey, id, entry);
+    ++recorded;
+  }
+  if (recorded == 0) return;
+  engine::Log::Warning(
+      "{} payments of the server's copy are on the members taken from it, and are recorded",
+      recorded);
+  KeepLedger(std::move(ledger));
+}
+
 bool LedgerReads(std::string_view text) {
   if (const auto map = Json::TryParse(text)) return map->IsObject();
   return IsIdList(text);

@@ -131,6 +131,7 @@ bool TakeUnreadFromServer(std::string_view allData, int userId) {
     save = Json::Object{};
   }
   int taken = 0, changed = 0;
+  TakenMembers takenMembers;
   for (const auto& [category, members] : note["stores"].AsObject()) {
     const Json* theirs = save.Find(category);
     const std::optional<std::string> stored =
@@ -151,6 +152,11 @@ bool TakeUnreadFromServer(std::string_view allData, int userId) {
         category, changes ? WithHerChanges(*text, stored.value_or(*text), *changes) : *text);
     ++changed;
     if (stored) ++taken;
+    if (stored && category != kLedgerKey) takenMembers.emplace(category, std::move(names));
+  }
+  if (const Json* ledger = save.Find(kLedgerKey)) {
+    KeepServersPaymentsOnTaken(LedgerOf(PulledStore(kLedgerKey, *ledger).value_or("")),
+                               takenMembers);
   }
   engine::Log::Info("Of {} stores that did not read, {} were taken from the server's copy",
                     note["stores"].Size(), taken);

@@ -3,6 +3,8 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/scene/Scenes.h"
@@ -242,6 +244,49 @@ TEST_F(ServersCopy, TakesOnlyWhatReadsThereOfTheSameAccount) {
     EXPECT_FALSE(DataSyncUtils::HasUnread());
     EXPECT_EQ(Data().GetWorldmapLevels(1), expected.unlocked);
     EXPECT_EQ(Data().GetWorldMapKeys(1), expected.keys);
+  }
+}
+
+TEST_F(ServersCopy, APaymentOnTheMembersTakenFromItIsRecordedAndNotGrantedAgain) {
+  // The other device's pack of 240 gems, with what it changed of two stores, is on the server.
+  const Json serversLedger =
+      Json::Parse(R"({"B-1":{"product":"com.brisklark.plumtoast.gem03","o":"bbbbbbbb","n":1,)"
+                  R"("effect":{"cr_i":{"pg":{"add":240}},"cr_s":{"NoAds":{"set":"ok"}}}}})");
+  struct Case {
+    const char* name;
+    const char* store;                ///< The device's store that does not read.
+    const char* damaged;              ///< What stands in it.
+    std::vector<std::string> unread;  ///< Its members that did not read; none for all of it.
+    int gems;                         ///< What the device then holds.
+    bool recorded;  ///< Whether the pack is on its ledger, or is left to be granted whole.
+  };
+  const Case kCases[] = {
+      {"the whole store of gems", "cr_i", R"({"pg":)", {}, 251, true},
+      {"the gems alone", "cr_i", R"({"pg":"x","boost1":2})", {"pg"}, 251, true},
+      {"a store that the pack did not change", "world1_i", R"({"unlock":)", {}, 11, false},
+  };
+  for (const Case& expected : kCases) {
+    SCOPED_TRACE(expected.name);
+    StartAfresh();
+    Prefs::SetInt("SyncUserId", 7);
+    Prefs::SetString("cr_i", R"({"pg":11,"boost1":2})");
+    Prefs::SetString("cr_s", R"({"NoAds":""})");
+    Prefs::SetString(expected.store, expected.damaged);
+    Data().GetWorldMapKeys(1);  // The game reads them, with whatever stands in.
+    DataSyncUtils::NoteUnread(expected.store, expected.unread);
+    const Json save = Json::Object{{"cr_i", R"({"pg":251,"boost1":2})"},
+                                   {"cr_s", R"({"NoAds":"ok"})"},
+                                   {"world1_i", R"({"unlock":13})"},
+                                   {DataSyncUtils::kLedgerKey, serversLedger.Dump()}};
+    DataSyncUtils::TakeUnreadFromServer(save.Dump(), 7);
+    EXPECT_EQ(Data().GetDataCurrency().Gems.Get(), expected.gems);
+    EXPECT_EQ(DataSyncUtils::IsInLedger("B-1"), expected.recorded);
+    EXPECT_EQ(Json::Parse(Prefs::GetString("cr_s"))["NoAds"].Text(), expected.recorded ? "ok" : "");
+    // What the weighing grants on the kept save: nothing twice.
+    EXPECT_EQ(
+        DataSyncUtils::LackedPayments(DataSyncUtils::LocalLedger(), serversLedger, Json::Object{})
+            .size(),
+        expected.recorded ? 0u : 1u);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/storage/Files.h"
 
@@ -104,6 +105,62 @@ void DamageMember(const fs::path& save, const std::string& key, uint64_t salt, b
   sqlite3_close(db);
 }
 
+/// Changes the `salt`-th digit of the ledger's fold (its member "~") into the next, so that the
+/// ledger still parses and only the row's digest tells.
+void DamageFold(const fs::path& save, uint64_t salt) {
+  if (!fs::exists(save)) return;
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(save.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    sqlite3_close(db);
+    return;
+  }
+  sqlite3_busy_timeout(db, 5000);
+  sqlite3_stmt* read = nullptr;
+  std::string text;
+  if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = 'IAP_TRANSACTIONS'", -1, &read,
+                         nullptr) == SQLITE_OK &&
+      sqlite3_step(read) == SQLITE_ROW) {
+    text = reinterpret_cast<const char*>(sqlite3_column_text(read, 0));
+  }
+  sqlite3_finalize(read);
+  const size_t fold = text.find("\"~\":");
+  std::vector<size_t> digits;
+  for (size_t at = fold == std::string::npos ? text.size() : fold; at < text.size(); ++at) {
+    if (text[at] >= '0' && text[at] <= '9') digits.push_back(at);
+  }
+  if (!digits.empty()) {
+    char& digit = text[digits[salt % digits.size()]];
+    digit = static_cast<char>('0' + (digit - '0' + 1) % 10);
+    sqlite3_stmt* write = nullptr;
+    sqlite3_prepare_v2(db, "UPDATE prefs SET value = ? WHERE key = 'IAP_TRANSACTIONS'", -1, &write,
+                       nullptr);
+    sqlite3_bind_text(write, 1, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    sqlite3_step(write);
+    sqlite3_finalize(write);
+  }
+  sqlite3_close(db);
+}
+
+/// A save from before the rows had digests: the column dropped, the values as they stand.
+void ToOldForm(const fs::path& save) {
+  if (!fs::exists(save)) return;
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(save.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+    sqlite3_busy_timeout(db, 5000);
+    sqlite3_exec(db, "ALTER TABLE prefs DROP COLUMN digest", nullptr, nullptr, nullptr);
+  }
+  sqlite3_close(db);
+}
+
+/// The members that a damage in the good copy picks among: those of one member, the ledger and
+/// the acknowledged copy.
+std::string AnyMember(uint64_t salt) {
+  constexpr size_t kMore = std::size(kMembers) + 2;
+  const size_t pick = salt % kMore;
+  if (pick < std::size(kMembers)) return kMembers[pick];
+  return pick == std::size(kMembers) ? "IAP_TRANSACTIONS" : "SyncAcknowledged";
+}
+
 }  // namespace
 
 void Damage(const fs::path& saveFolder, Step::Hit hit, uint64_t salt) {
@@ -134,7 +191,20 @@ void Damage(const fs::path& saveFolder, Step::Hit hit, uint64_t salt) {
     case Step::Acknowledged:
       DamageMember(save, "SyncAcknowledged", salt, true);
       return;
-    case Step::kHits:
+    case Step::GoodMember:
+      DamageMember(good, AnyMember(salt), salt / 8, false);
+      return;
+    case Step::BothMember:
+      DamageMember(save, AnyMember(salt), salt / 8, false);
+      DamageMember(good, AnyMember(salt), salt / 8, false);
+      return;
+    case Step::OldForm:
+      for (const fs::path& file : {save, good}) ToOldForm(file);
+      return;
+    case Step::Fold:
+      DamageFold(save, salt);
+      return;
+    case Step::kAllHits:
       return;
   }
 }

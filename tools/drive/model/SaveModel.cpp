@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <map>
 #include <ostream>
 #include <thread>
@@ -91,7 +92,38 @@ std::map<int, int> GiftOf(std::string_view text) {
 /// Whether a damage takes the save back behind its newest state: to the good copy, or to as far as
 /// its journal reads.
 bool TakesTheSaveBack(int hit) {
-  return hit != Step::GoodCopy && hit != Step::Ledger && hit != Step::Acknowledged;
+  return hit != Step::GoodCopy && hit != Step::Ledger && hit != Step::Acknowledged &&
+         hit != Step::GoodMember && hit != Step::OldForm && hit != Step::Fold;
+}
+
+/// The gift of a mail step: gems and coins, or where MODEL_MAIL_KINDS is set, one of the kinds that
+/// a mailbox holds, picked by the step.s salt and amount.
+int GiftKindOf(const Step& step) { return static_cast<int>((step.salt + step.amount) % 5); }
+
+std::string GiftOf(const Step& step) {
+  const auto reward = [](int type, int quantity) {
+    return fmt::format(R"({{"type":{},"quantity":{},"map_id":0}})", type, quantity);
+  };
+  const std::string gemsAndCoins =
+      reward(kGemsGift, step.amount) + "," + reward(kCoinsGift, step.amount * 10);
+  if (!std::getenv("MODEL_MAIL_KINDS")) return "[" + gemsAndCoins + "]";
+  switch (GiftKindOf(step)) {
+    case 0:
+      return "[" + gemsAndCoins + "]";
+    case 1:
+      return "[" + reward(13, 1 + step.amount % 5) + "]";
+    case 2:
+      return "[" + reward(3 + static_cast<int>(step.salt / 5 % 3), 1) + "]";
+    case 3:
+      return "[" + reward(13, 1) + "]";
+    default:
+      return "[" + gemsAndCoins + "," + reward(13, 2) + "," + reward(4, 1) + "]";
+  }
+}
+
+const char* SenderOf(const Step& step) {
+  if (!std::getenv("MODEL_MAIL_KINDS")) return nullptr;
+  return GiftKindOf(step) == 2 ? "Team" : GiftKindOf(step) == 3 ? "Social" : nullptr;
 }
 
 /// Whether each step and what the copies hold is told on the error stream.
@@ -231,13 +263,15 @@ void Playing::Perform(const Step& step) {
     case Act::BuyInShop:
       tally["shop purchases"] += Running(d).BuyInShop(kShopAnswers.at(step.what));
       break;
-    case Act::Mail:
-      account.Operator({"mail", "--to", std::to_string(account.UserId()), "--type", "1", "--title",
-                        "A gift", "--gift",
-                        fmt::format(R"([{{"type":{},"quantity":{},"map_id":0}},)"
-                                    R"({{"type":{},"quantity":{},"map_id":0}}])",
-                                    kGemsGift, step.amount, kCoinsGift, step.amount * 10)});
+    case Act::Mail: {
+      std::vector<std::string> mail{"mail",   "--to",   std::to_string(account.UserId()),
+                                    "--type", "1",      "--title",
+                                    "A gift", "--gift", GiftOf(step)};
+      // A life comes from a friend, a boost from the team: their mail names them so.
+      if (const char* from = SenderOf(step)) mail.insert(mail.end(), {"--from", from});
+      account.Operator(mail);
       break;
+    }
     case Act::Claim:
       Running(d).ClaimMail();
       break;

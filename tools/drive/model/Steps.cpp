@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "engine/base/Parse.h"
@@ -48,9 +49,10 @@ constexpr Kind kKinds[] = {
     {Act::Choose, "choose", 4},
 };
 
-constexpr std::string_view kHitNames[] = {"save",           "good-copy",      "both-files",
-                                          "journal-header", "journal-middle", "journal-tail",
-                                          "member",         "ledger",         "acknowledged"};
+constexpr std::string_view kHitNames[] = {
+    "save",         "good-copy", "both-files", "journal-header", "journal-middle",
+    "journal-tail", "member",    "ledger",     "acknowledged",   "good-member",
+    "both-member",  "old-form",  "fold"};
 constexpr std::string_view kSides[] = {"own", "server's"};
 
 /// Minutes that a clock is moved by: a minute or two, an hour, or days, either way.
@@ -139,7 +141,10 @@ Sequence SequenceOf(uint64_t seed) {
       const int products = static_cast<int>(kProducts.size());
       step.what = std::min(random.Range(0, products * 2), products);
     }
-    if (step.act == Act::Damage) step.what = random.Range(0, static_cast<int>(Step::kHits));
+    if (step.act == Act::Damage) {
+      const bool more = std::getenv("MODEL_MORE_DAMAGE") != nullptr;
+      step.what = random.Range(0, static_cast<int>(more ? Step::kAllHits : Step::kHits));
+    }
     if (step.act == Act::Choose) step.what = random.Range(0, 2);
     if (step.act == Act::Clock) step.amount = kClockMoves[random.Range(0, std::size(kClockMoves))];
   }

@@ -45,7 +45,13 @@ struct Step {
     Member,         ///< One member's value made unreadable.
     Ledger,         ///< A byte of `IAP_TRANSACTIONS` changed.
     Acknowledged,   ///< `SyncAcknowledged` deleted or damaged.
-    kHits
+    kHits,
+    // Drawn at random only where MODEL_MORE_DAMAGE is set, so that each seed keeps its sequence.
+    GoodMember = kHits,  ///< One member, the ledger or the acknowledged copy, in `save.good.db`.
+    BothMember,          ///< The same member damaged alike in both files.
+    OldForm,             ///< Both files back to the form before the rows had digests.
+    Fold,                ///< A digit of the ledger's fold changed, so that it still parses.
+    kAllHits
   };
 
   Act act;

@@ -87,9 +87,10 @@ bool CanShowTheChoice() {
   return Scenes::ActiveIndex() != GameConstan::id_MainScene && !Scenes::IsLoading();
 }
 
-/// Codes that say the server was not reached, or not in a state to answer.
+/// Codes that say the server was not reached, or not in a state to answer, or that this device
+/// asks too often: asked again at once, it would be refused again.
 bool IsBackOffCode(int64_t code) {
-  return code == 0 || code == 404 || code == 408 || code == 502 || code == 504;
+  return code == 0 || code == 404 || code == 408 || code == 429 || code == 502 || code == 504;
 }
 
 }  // namespace
@@ -305,13 +306,21 @@ void APIServerManager::DoRetryPushData() {
 // of account, since the account is bound to the device, and changes nothing there.
 void APIServerManager::ReadServersSave(void (APIServerManager::*then)(APIResultBase&)) {
   readingServersCopy = true;
-  SendPostAPI(APILoginByDevice{},
-              Weak([this, then](APIResultBase& reply) { (this->*then)(reply); }),
+  SendPostAPI(APILoginByDevice{}, Weak([this, then](APIResultBase& reply) {
+                // Read at last: the periods come again, whatever the answer leads to.
+                if (isRetryPushData) {
+                  ResetRetryPushData();
+                  DoSyncAfterSeconds();
+                }
+                (this->*then)(reply);
+              }),
               Weak([this](int64_t code, const std::string& error) {
                 readingServersCopy = false;  // The next period asks again.
                 Log::Info("The server's save was not read, with {}: {}", code, error);
-                // In back-off no period comes: the next try is scheduled here.
-                if (isRetryPushData) DoRetryPushData();
+                // A server that is not there, or that says this device asks too often, is asked
+                // again after a while, as a push is; in back-off no period comes, so the next try
+                // is scheduled here.
+                if (isRetryPushData || IsBackOffCode(code)) DoRetryPushData();
               }));
 }
 

@@ -275,6 +275,37 @@ TEST_P(ServerBackup, APackOnTheGoodCopyOutlivesARestoreThatLeftBobTheLastDevice)
   EXPECT_EQ(Do("ann: purchases"), Json{Json::Array{Json{kGemPack}}});
 }
 
+// Ann's win reaches the server, and then she loses both save files. Her save begun anew takes the
+// account's, win and all, and from then on that copy is what the server last told her: when the
+// server goes back to a backup from before the win, with Bob its last device, hers is the one copy
+// left, and she pushes it again as any device that the restore took writes from.
+TEST_P(ServerBackup, AWinThatHerSaveBegunAnewTookFromTheServerOutlivesARestore) {
+  const int64_t account = OneAccountOnTwoDevices();
+  EXPECT_TRUE(players->Eventually("bob", [&] { return OnServer(account) == OnDevice("bob"); }));
+  Do("stop bob");
+  TakeBackup();
+  players->Restart("ann");
+  WinNextLevel("ann", 4);
+  EXPECT_TRUE(ServerReaches("ann", account, 5));
+  Do("kill ann");
+  for (const char* name : {"save.db", "save.db-wal", "save.db-shm", "save.good.db"}) {
+    fs::remove(players->Folder() / "ann" / name);
+  }
+  Do("start ann");
+  EXPECT_TRUE(players->Eventually("ann", [&] { return OnDevice("ann").unlocked == 5; }));
+  BackToTheMap("ann");
+  const Progress hers = OnDevice("ann");
+  Do("stop ann");
+
+  RestoreBackup();
+  EXPECT_EQ(OnServer(account).unlocked, 4);
+  Do("start ann");
+  Do("ann: wait 8");
+  EXPECT_FALSE(IsAsked("ann"));
+  EXPECT_TRUE(ServerReaches("ann", account, 5));
+  BothHold(account, hers);
+}
+
 INSTANTIATE_TEST_SUITE_P(Both, ServerBackup, test::kBothDatabases);
 
 }  // namespace

@@ -183,6 +183,9 @@ class Playing {
   bool restored = false;
   /// The device whose win last raised `ackFloor`, or -1.
   int floorBy = -1;
+  /// Whether each device may hold the win that set `ackFloor`: it won it or pulled it, and its save
+  /// has not gone back since.
+  bool mayHoldFloor[2] = {true, true};
   /// The highest level that the server holds or acknowledged since the last restore, or -1 before
   /// one: a win that the restore took back lives on only in the device that won it.
   int ackSinceRestore = -1;
@@ -210,7 +213,11 @@ void Playing::Acknowledge(int device) {
   const int unlocked = player.Read().unlocked;
   for (int tries = 0; tries < 40; ++tries) {
     if (HoldingsOf({}, ServerStoreJson("world1_i"), {}).unlocked >= unlocked) {
-      if (unlocked > ackFloor) floorBy = device;
+      if (unlocked > ackFloor) {
+        floorBy = device;
+        mayHoldFloor[device] = true;
+        mayHoldFloor[1 - device] = false;
+      }
       ackFloor = std::max(ackFloor, unlocked);
       if (ackSinceRestore >= 0) ackSinceRestore = std::max(ackSinceRestore, unlocked);
       return;
@@ -230,6 +237,13 @@ void Playing::Apply(const Step& step) {
   Perform(step);
   if (runs && account.Device(d).IsRunning() && account.Device(d).GuestsServed() > served) {
     played[d] = true;
+  }
+  // A device that ran only a frame or two has not pulled it yet: its save tells.
+  const bool serverHoldsFloor = ackSinceRestore < 0 || ackSinceRestore >= ackFloor;
+  for (int device = 0; device < 2; ++device) {
+    Player& player = account.Device(device);
+    if (!mayHoldFloor[device] && serverHoldsFloor && player.IsRunning())
+      mayHoldFloor[device] = HoldingsOf({}, player.Stored("world1_i"), {}).unlocked >= ackFloor;
   }
 }
 
@@ -313,6 +327,7 @@ void Playing::Perform(const Step& step) {
         account.Kill(d);
       }
       Damage(account.DeviceFolder(d), static_cast<Step::Hit>(step.what), step.salt);
+      if (TakesTheSaveBack(step.what)) mayHoldFloor[d] = false;
       // A win that a restore took off the server, and that the device that won it then loses
       // with the newest state of its save, is on no copy: the good copy may be 30 s older.
       if (floorBy == d && ackSinceRestore >= 0 && ackFloor > ackSinceRestore &&
@@ -349,6 +364,12 @@ void Playing::Perform(const Step& step) {
       account.RestoreServer();
       restored = true;
       ackSinceRestore = HoldingsOf({}, ServerStoreJson("world1_i"), {}).unlocked;
+      // A win that the server alone still held, its device's save having gone back since and the
+      // other device never having pulled it, goes with the restore: no copy is left to push it.
+      if (!mayHoldFloor[0] && !mayHoldFloor[1] && ackFloor > ackSinceRestore) {
+        ackFloor = std::max(ackSinceRestore, start.unlocked);
+        mayHoldFloor[0] = mayHoldFloor[1] = true;
+      }
       break;
     case Act::Join: {
       // The code comes from the server: with it down, there is none to join with.

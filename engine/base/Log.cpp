@@ -45,7 +45,9 @@ void SetFile(const std::filesystem::path& file) {
   try {
     logger.sinks().push_back(
         std::make_shared<spdlog::sinks::rotating_file_sink_st>(file.string(), kFileBytes, 1));
-    logger.flush_on(spdlog::level::warn);
+    // Each line reaches the disk as it is written: a game killed or crashed mid-sync is read
+    // back from its log, and the lines that tell what it did are the ones before the end.
+    logger.flush_on(spdlog::level::info);
   } catch (const spdlog::spdlog_ex& error) {
     logger.warn("No log file: {}", error.what());
   }

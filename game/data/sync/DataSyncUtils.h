@@ -279,8 +279,9 @@ std::vector<LackedPayment> LackedPayments(const engine::Json& kept, const engine
 void NoteLackedPayment(const LackedPayment& payment, const std::function<void()>& grant);
 /// The ledger that a hole is filled with: what this device last heard the server hold (the
 /// acknowledged copy of `userId`, or else the server's copy `server`), with the payments recorded
-/// since the hole.
-std::string FilledLedger(std::string_view server, int userId);
+/// since the hole. Without the acknowledged copy, the payments whose changes the server's `save`
+/// holds and this save lacks are left out, so that the kept save is granted them.
+std::string FilledLedger(std::string_view server, int userId, const engine::Json& save);
 
 // Choosing.
 

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -357,6 +359,69 @@ Json Added(const Json* value, const Json& amount) {
   return (value && !value->IsNull() ? value->AsDouble() : 0) + amount.AsDouble();
 }
 
+/// The number that `member` of the store text `text` holds; nothing where it holds another value.
+/// An absent member holds none yet.
+std::optional<double> NumberOf(std::string_view text, const std::string& member) {
+  const Json map = Json::TryParse(text).value_or(Json{});
+  const Json* value = map.IsObject() ? map.Find(member) : nullptr;
+  if (!value || value->IsNull()) return 0.0;
+  if (value->IsNumber()) return value->AsDouble();
+  const auto parsed = value->IsString() ? Json::TryParse(value->AsString()) : std::nullopt;
+  return parsed && parsed->IsNumber() ? std::optional{parsed->AsDouble()} : std::nullopt;
+}
+
+bool SameNumber(double mine, double other) {
+  return std::abs(mine - other) <= 1e-4 * std::max(1.0, std::abs(mine));
+}
+
+/// Of the payments in the server's ledger `theirs`, those that this save lacks the changes of,
+/// told by its numbers alone, for a ledger that was a hole with no acknowledged copy to tell it:
+/// the fewest of the newest whose changes, added to this save's numbers, give the server's
+/// `save`. A device that missed the other's latest payments is short by just what they gave;
+/// where no count fits, her own play changed the same numbers, and all are taken as held.
+std::set<std::string> LackedByNumbers(const Json& theirs, const Json& save) {
+  std::vector<std::pair<int64_t, std::string>> newest;
+  for (const auto& [id, entry] : theirs.AsObject()) {
+    if (IsPayment(id) && entry["effect"].IsObject())
+      newest.emplace_back(entry["at"].IsInt() ? entry["at"].AsInt64() : 0, id);
+  }
+  std::ranges::sort(newest, std::greater{});
+  // What each of them added to each number that any of them changed, newest first.
+  std::map<std::pair<std::string, std::string>, std::vector<double>> added;
+  for (size_t i = 0; i < newest.size(); ++i) {
+    for (const auto& [store, members] : theirs[newest[i].second]["effect"].AsObject()) {
+      if (!members.IsObject()) continue;
+      for (const auto& [member, change] : members.AsObject()) {
+        if (!change["add"].IsNumber()) continue;
+        std::vector<double>& amounts = added[{store, member}];
+        amounts.resize(newest.size());
+        amounts[i] += change["add"].AsDouble();
+      }
+    }
+  }
+  if (added.empty() || !save.IsObject()) return {};
+  const Json ours = WholeSaveStores();
+  const auto fits = [&](size_t lacked) {
+    return std::ranges::all_of(added, [&](const auto& changed) {
+      const auto& [key, amounts] = changed;
+      const Json* stored = save.Find(key.first);
+      const auto text = stored ? PulledStore(key.first, *stored) : std::nullopt;
+      const auto mine = NumberOf(ours[key.first].Text(), key.second);
+      const auto server = NumberOf(text.value_or(""), key.second);
+      double sum = 0;
+      for (size_t i = 0; i < lacked; ++i) sum += amounts[i];
+      return mine && server && SameNumber(*mine + sum, *server);
+    });
+  };
+  for (size_t lacked = 0; lacked <= newest.size(); ++lacked) {
+    if (!fits(lacked)) continue;
+    std::set<std::string> ids;
+    for (size_t i = 0; i < lacked; ++i) ids.insert(newest[i].second);
+    return ids;
+  }
+  return {};
+}
+
 }  // namespace
 
 void KeepPaymentsOnRestored() {
@@ -543,8 +608,19 @@ void NoteLackedPayment(const LackedPayment& payment, const std::function<void()>
   KeepLedger(std::move(ledger));
 }
 
-std::string FilledLedger(std::string_view server, int userId) {
-  Json filled = HasAcknowledgedCopy(userId) ? AcknowledgedLedger(userId) : LedgerOf(server);
+std::string FilledLedger(std::string_view server, int userId, const Json& save) {
+  const bool acknowledged = HasAcknowledgedCopy(userId);
+  Json filled = acknowledged ? AcknowledgedLedger(userId) : LedgerOf(server);
+  // The server's ledger holds what the other device paid for since they parted, which this save
+  // never got: recorded here, those packs would be lost on whichever save is kept. Left out, they
+  // explain the server's numbers when the saves are weighed, and are granted on hers if she keeps
+  // it.
+  if (!acknowledged) {
+    for (const std::string& id : LackedByNumbers(filled, save)) {
+      engine::Log::Info("The payment {} is on the server's save and not on this one", id);
+      filled.Remove(id);
+    }
+  }
   const Json since = LocalLedger();
   // On this save already: only the record of them is added.
   for (const LackedPayment& payment : LackedPayments(filled, since, Json::Object{})) {

@@ -100,6 +100,11 @@ void NoteUnread(std::string_view category, const std::vector<std::string>& membe
 
 bool HasUnread() { return engine::Prefs::HasKey(kUnreadKey); }
 
+bool IsUnread(std::string_view category) {
+  const Json note = ReadNote();
+  return !note.IsNull() && note["stores"].Has(category);
+}
+
 void NoteDamaged(const std::vector<std::string>& keys) {
   for (const std::string& key : keys) {
     if (key == kLedgerKey) {

@@ -374,52 +374,84 @@ bool SameNumber(double mine, double other) {
   return std::abs(mine - other) <= 1e-4 * std::max(1.0, std::abs(mine));
 }
 
+/// However many ways of lacking payments there are, no more are tried than these: a ledger keeps
+/// few whole, so only many lines with a few each come near it.
+constexpr size_t kMostWaysToLack = 1 << 14;
+
 /// Of the payments in the server's ledger `theirs`, those that this save lacks the changes of,
 /// told by its numbers alone, for a ledger that was a hole with no acknowledged copy to tell it:
-/// the fewest of the newest whose changes, added to this save's numbers, give the server's
-/// `save`. A device that missed the other's latest payments is short by just what they gave;
-/// where no count fits, her own play changed the same numbers, and all are taken as held.
+/// the fewest of the latest of each line whose changes, added to this save's numbers, give the
+/// server's `save`. A device that missed the other's latest payments is short by just what they
+/// gave; and a line's numbers, not the clocks of the devices, tell which are its latest. Where no
+/// count fits, her own play changed the same numbers, and all are taken as held.
 std::set<std::string> LackedByNumbers(const Json& theirs, const Json& save) {
-  std::vector<std::pair<int64_t, std::string>> newest;
+  // Each line's payments, latest first.
+  std::map<std::string, std::vector<std::pair<int64_t, std::string>>> lines;
   for (const auto& [id, entry] : theirs.AsObject()) {
-    if (IsPayment(id) && entry["effect"].IsObject())
-      newest.emplace_back(entry["at"].IsInt() ? entry["at"].AsInt64() : 0, id);
+    if (!IsPayment(id) || !entry["effect"].IsObject()) continue;
+    const bool numbered = entry["o"].IsString() && entry["n"].IsInt();
+    lines[entry["o"].Text()].emplace_back(numbered              ? entry["n"].AsInt64()
+                                          : entry["at"].IsInt() ? entry["at"].AsInt64()
+                                                                : 0,
+                                          id);
   }
-  std::ranges::sort(newest, std::greater{});
-  // What each of them added to each number that any of them changed, newest first.
-  std::map<std::pair<std::string, std::string>, std::vector<double>> added;
-  for (size_t i = 0; i < newest.size(); ++i) {
-    for (const auto& [store, members] : theirs[newest[i].second]["effect"].AsObject()) {
-      if (!members.IsObject()) continue;
-      for (const auto& [member, change] : members.AsObject()) {
-        if (!change["add"].IsNumber()) continue;
-        std::vector<double>& amounts = added[{store, member}];
-        amounts.resize(newest.size());
-        amounts[i] += change["add"].AsDouble();
+  if (lines.empty() || !save.IsObject()) return {};
+  std::vector<std::vector<std::string>> latest;
+  size_t ways = 1;
+  for (auto& [line, numbered] : lines) {
+    std::ranges::sort(numbered, std::greater{});
+    latest.emplace_back();
+    for (const auto& [n, id] : numbered) latest.back().push_back(id);
+    ways *= latest.back().size() + 1;
+    if (ways > kMostWaysToLack) return {};
+  }
+  // Each number that any of them changed: this save's, the server's, and what each added.
+  struct Changed {
+    std::optional<double> mine, server;
+    std::map<std::string, double> added;
+  };
+  std::map<std::pair<std::string, std::string>, Changed> numbers;
+  const Json ours = WholeSaveStores();
+  for (const auto& payments : latest) {
+    for (const std::string& id : payments) {
+      for (const auto& [store, members] : theirs[id]["effect"].AsObject()) {
+        if (!members.IsObject()) continue;
+        for (const auto& [member, change] : members.AsObject()) {
+          if (change["add"].IsNumber())
+            numbers[{store, member}].added[id] += change["add"].AsDouble();
+        }
       }
     }
   }
-  if (added.empty() || !save.IsObject()) return {};
-  const Json ours = WholeSaveStores();
-  const auto fits = [&](size_t lacked) {
-    return std::ranges::all_of(added, [&](const auto& changed) {
-      const auto& [key, amounts] = changed;
-      const Json* stored = save.Find(key.first);
-      const auto text = stored ? PulledStore(key.first, *stored) : std::nullopt;
-      const auto mine = NumberOf(ours[key.first].Text(), key.second);
-      const auto server = NumberOf(text.value_or(""), key.second);
+  if (numbers.empty()) return {};
+  for (auto& [key, changed] : numbers) {
+    const Json* stored = save.Find(key.first);
+    changed.mine = NumberOf(ours[key.first].Text(), key.second);
+    changed.server =
+        NumberOf(stored ? PulledStore(key.first, *stored).value_or("") : "", key.second);
+  }
+  const auto fits = [&](const std::set<std::string>& lacked) {
+    return std::ranges::all_of(numbers, [&](const auto& each) {
+      const Changed& changed = each.second;
       double sum = 0;
-      for (size_t i = 0; i < lacked; ++i) sum += amounts[i];
-      return mine && server && SameNumber(*mine + sum, *server);
+      for (const auto& [id, amount] : changed.added) sum += lacked.count(id) ? amount : 0;
+      return changed.mine && changed.server && SameNumber(*changed.mine + sum, *changed.server);
     });
   };
-  for (size_t lacked = 0; lacked <= newest.size(); ++lacked) {
-    if (!fits(lacked)) continue;
-    std::set<std::string> ids;
-    for (size_t i = 0; i < lacked; ++i) ids.insert(newest[i].second);
-    return ids;
+  // Every count of latest payments of each line, the fewest in all kept.
+  std::optional<std::set<std::string>> fewest;
+  std::vector<size_t> counts(latest.size(), 0);
+  for (size_t way = 0; way < ways; ++way) {
+    std::set<std::string> lacked;
+    for (size_t line = 0; line < latest.size(); ++line) {
+      lacked.insert(latest[line].begin(), latest[line].begin() + counts[line]);
+    }
+    if ((!fewest || lacked.size() < fewest->size()) && fits(lacked)) fewest = std::move(lacked);
+    for (size_t line = 0; line < latest.size() && ++counts[line] > latest[line].size(); ++line) {
+      counts[line] = 0;
+    }
   }
-  return {};
+  return fewest.value_or(std::set<std::string>{});
 }
 
 }  // namespace

@@ -239,6 +239,13 @@ void Direction(const Json* ours, const Json* theirs, bool& oursAhead, bool& thei
     (*mine > *other ? oursAhead : theirsAhead) = true;
     return;
   }
+  // A record of numbers, such as an achievement's id, count and state, travels as an array.
+  if (const auto gained = Gained(ours, theirs); gained && (!ours || !theirs || ours->IsArray())) {
+    for (const double field : *gained) {
+      if (!SameNumber(field, 0)) (field > 0 ? oursAhead : theirsAhead) = true;
+    }
+    return;
+  }
   if ((!ours || ours->IsObject()) && (!theirs || theirs->IsObject())) {
     const Json empty = Json::Object{};
     ForEachMember(ours ? *ours : empty, theirs ? *theirs : empty,

@@ -239,6 +239,13 @@ void Direction(const Json* ours, const Json* theirs, bool& oursAhead, bool& thei
     (*mine > *other ? oursAhead : theirsAhead) = true;
     return;
   }
+  // A record of numbers, such as an achievement's id, count and state, travels as an array.
+  if (const auto gained = Gained(ours, theirs); gained && (!ours || !theirs || ours->IsArray())) {
+    for (const double field : *gained) {
+      if (!SameNumber(field, 0)) (field > 0 ? oursAhead : theirsAhead) = true;
+    }
+    return;
+  }
   if ((!ours || ours->IsObject()) && (!theirs || theirs->IsObject())) {
     const Json empty = Json::Object{};
     ForEachMember(ours ? *ours : empty, theirs ? *theirs : empty,
@@ -580,19 +587,37 @@ bool ServerHoldsBeyond(std::string_view allData, int userId) {
   return true;
 }
 
+namespace {
+
+/// This save as it is weighed: a ledger that was a hole holds none of what she paid for yet, and
+/// weighed as it stands every payment on the server's would read as progress there. It is joined
+/// with the server's as it will be filled, so that what the server's holds beyond it explains the
+/// server's numbers.
+Json OursToWeigh(std::string_view allData, int userId) {
+  Json ours = WholeSaveStores();
+  if (!IsUnread(kLedgerKey)) return ours;
+  const Json save = Json::TryParse(allData).value_or(Json{});
+  const Json* theirs = save.IsObject() ? save.Find(kLedgerKey) : nullptr;
+  const auto stored = theirs ? PulledStore(kLedgerKey, *theirs) : std::nullopt;
+  ours.Set(kLedgerKey, FilledLedger(stored.value_or(""), userId, save));
+  return ours;
+}
+
+}  // namespace
+
 Keep Weigh(std::string_view allData, int userId, const Json& versions) {
   const Json save = ServersStores(allData);
   if (save.IsNull()) return Keep::kAsk;
   const Json known = Acknowledged();
   const Json* acknowledged = AcknowledgedStores(known, userId);
-  if (!acknowledged) return ByContent(WholeSaveStores(), save);
+  if (!acknowledged) return ByContent(OursToWeigh(allData, userId), save);
   if (LostWrites(save, *acknowledged, versions)) return AfterLostWrites(save, *acknowledged);
   // A save that went back to an older state took its copy back with it: measured against that,
   // what this device pushed after the state reads as the server's progress, and what the state
   // holds that was pushed reads as her own. Where this save counts no push beyond the server's,
   // the server holds all that it pushed, and the two are weighed by content.
   if (IsRestored() && !ClockHasBeyond(LocalClock(), ClockOf(save))) {
-    return ByContent(WholeSaveStores(), save);
+    return ByContent(OursToWeigh(allData, userId), save);
   }
   const bool theirs = ServerMadeProgress(allData, userId);
   if (!theirs) return Keep::kLocal;

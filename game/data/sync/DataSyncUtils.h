@@ -277,10 +277,13 @@ std::vector<LackedPayment> LackedPayments(const engine::Json& kept, const engine
 /// Runs `grant`, the grant of `payment` on the kept save, and records it there as the other save
 /// held it.
 void NoteLackedPayment(const LackedPayment& payment, const std::function<void()>& grant);
+/// Whether the store `category` did not read and waits to be filled from the server's copy.
+bool IsUnread(std::string_view category);
 /// The ledger that a hole is filled with: what this device last heard the server hold (the
 /// acknowledged copy of `userId`, or else the server's copy `server`), with the payments recorded
-/// since the hole.
-std::string FilledLedger(std::string_view server, int userId);
+/// since the hole. Without the acknowledged copy, the payments whose changes the server's `save`
+/// holds and this save lacks are left out, so that the kept save is granted them.
+std::string FilledLedger(std::string_view server, int userId, const engine::Json& save);
 
 // Choosing.
 

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -357,6 +359,101 @@ Json Added(const Json* value, const Json& amount) {
   return (value && !value->IsNull() ? value->AsDouble() : 0) + amount.AsDouble();
 }
 
+/// The number that `member` of the store text `text` holds; nothing where it holds another value.
+/// An absent member holds none yet.
+std::optional<double> NumberOf(std::string_view text, const std::string& member) {
+  const Json map = Json::TryParse(text).value_or(Json{});
+  const Json* value = map.IsObject() ? map.Find(member) : nullptr;
+  if (!value || value->IsNull()) return 0.0;
+  if (value->IsNumber()) return value->AsDouble();
+  const auto parsed = value->IsString() ? Json::TryParse(value->AsString()) : std::nullopt;
+  return parsed && parsed->IsNumber() ? std::optional{parsed->AsDouble()} : std::nullopt;
+}
+
+bool SameNumber(double mine, double other) {
+  return std::abs(mine - other) <= 1e-4 * std::max(1.0, std::abs(mine));
+}
+
+/// However many ways of lacking payments there are, no more are tried than these: a ledger keeps
+/// few whole, so only many lines with a few each come near it.
+constexpr size_t kMostWaysToLack = 1 << 14;
+
+/// Of the payments in the server's ledger `theirs`, those that this save lacks the changes of,
+/// told by its numbers alone, for a ledger that was a hole with no acknowledged copy to tell it:
+/// the fewest of the latest of each line whose changes, added to this save's numbers, give the
+/// server's `save`. A device that missed the other's latest payments is short by just what they
+/// gave; and a line's numbers, not the clocks of the devices, tell which are its latest. Where no
+/// count fits, her own play changed the same numbers, and all are taken as held.
+std::set<std::string> LackedByNumbers(const Json& theirs, const Json& save) {
+  // Each line's payments, latest first.
+  std::map<std::string, std::vector<std::pair<int64_t, std::string>>> lines;
+  for (const auto& [id, entry] : theirs.AsObject()) {
+    if (!IsPayment(id) || !entry["effect"].IsObject()) continue;
+    const bool numbered = entry["o"].IsString() && entry["n"].IsInt();
+    lines[entry["o"].Text()].emplace_back(numbered              ? entry["n"].AsInt64()
+                                          : entry["at"].IsInt() ? entry["at"].AsInt64()
+                                                                : 0,
+                                          id);
+  }
+  if (lines.empty() || !save.IsObject()) return {};
+  std::vector<std::vector<std::string>> latest;
+  size_t ways = 1;
+  for (auto& [line, numbered] : lines) {
+    std::ranges::sort(numbered, std::greater{});
+    latest.emplace_back();
+    for (const auto& [n, id] : numbered) latest.back().push_back(id);
+    ways *= latest.back().size() + 1;
+    if (ways > kMostWaysToLack) return {};
+  }
+  // Each number that any of them changed: this save's, the server's, and what each added.
+  struct Changed {
+    std::optional<double> mine, server;
+    std::map<std::string, double> added;
+  };
+  std::map<std::pair<std::string, std::string>, Changed> numbers;
+  const Json ours = WholeSaveStores();
+  for (const auto& payments : latest) {
+    for (const std::string& id : payments) {
+      for (const auto& [store, members] : theirs[id]["effect"].AsObject()) {
+        if (!members.IsObject()) continue;
+        for (const auto& [member, change] : members.AsObject()) {
+          if (change["add"].IsNumber())
+            numbers[{store, member}].added[id] += change["add"].AsDouble();
+        }
+      }
+    }
+  }
+  if (numbers.empty()) return {};
+  for (auto& [key, changed] : numbers) {
+    const Json* stored = save.Find(key.first);
+    changed.mine = NumberOf(ours[key.first].Text(), key.second);
+    changed.server =
+        NumberOf(stored ? PulledStore(key.first, *stored).value_or("") : "", key.second);
+  }
+  const auto fits = [&](const std::set<std::string>& lacked) {
+    return std::ranges::all_of(numbers, [&](const auto& each) {
+      const Changed& changed = each.second;
+      double sum = 0;
+      for (const auto& [id, amount] : changed.added) sum += lacked.count(id) ? amount : 0;
+      return changed.mine && changed.server && SameNumber(*changed.mine + sum, *changed.server);
+    });
+  };
+  // Every count of latest payments of each line, the fewest in all kept.
+  std::optional<std::set<std::string>> fewest;
+  std::vector<size_t> counts(latest.size(), 0);
+  for (size_t way = 0; way < ways; ++way) {
+    std::set<std::string> lacked;
+    for (size_t line = 0; line < latest.size(); ++line) {
+      lacked.insert(latest[line].begin(), latest[line].begin() + counts[line]);
+    }
+    if ((!fewest || lacked.size() < fewest->size()) && fits(lacked)) fewest = std::move(lacked);
+    for (size_t line = 0; line < latest.size() && ++counts[line] > latest[line].size(); ++line) {
+      counts[line] = 0;
+    }
+  }
+  return fewest.value_or(std::set<std::string>{});
+}
+
 }  // namespace
 
 void KeepPaymentsOnRestored() {
@@ -543,8 +640,19 @@ void NoteLackedPayment(const LackedPayment& payment, const std::function<void()>
   KeepLedger(std::move(ledger));
 }
 
-std::string FilledLedger(std::string_view server, int userId) {
-  Json filled = HasAcknowledgedCopy(userId) ? AcknowledgedLedger(userId) : LedgerOf(server);
+std::string FilledLedger(std::string_view server, int userId, const Json& save) {
+  const bool acknowledged = HasAcknowledgedCopy(userId);
+  Json filled = acknowledged ? AcknowledgedLedger(userId) : LedgerOf(server);
+  // The server's ledger holds what the other device paid for since they parted, which this save
+  // never got: recorded here, those packs would be lost on whichever save is kept. Left out, they
+  // explain the server's numbers when the saves are weighed, and are granted on hers if she keeps
+  // it.
+  if (!acknowledged) {
+    for (const std::string& id : LackedByNumbers(filled, save)) {
+      engine::Log::Info("The payment {} is on the server's save and not on this one", id);
+      filled.Remove(id);
+    }
+  }
   const Json since = LocalLedger();
   // On this save already: only the record of them is added.
   for (const LackedPayment& payment : LackedPayments(filled, since, Json::Object{})) {

@@ -100,6 +100,11 @@ void NoteUnread(std::string_view category, const std::vector<std::string>& membe
 
 bool HasUnread() { return engine::Prefs::HasKey(kUnreadKey); }
 
+bool IsUnread(std::string_view category) {
+  const Json note = ReadNote();
+  return !note.IsNull() && note["stores"].Has(category);
+}
+
 void NoteDamaged(const std::vector<std::string>& keys) {
   for (const std::string& key : keys) {
     if (key == kLedgerKey) {
@@ -132,7 +137,12 @@ bool TakeUnreadFromServer(std::string_view allData, int userId) {
   }
   int taken = 0, changed = 0;
   TakenMembers takenMembers;
-  for (const auto& [category, members] : note["stores"].AsObject()) {
+  // The ledger last: which of the server's payments this save holds is told by its other stores,
+  // as they stand once filled.
+  Json::Object stores = note["stores"].AsObject();
+  std::ranges::stable_partition(stores,
+                                [](const auto& store) { return store.first != kLedgerKey; });
+  for (const auto& [category, members] : stores) {
     const Json* theirs = save.Find(category);
     const std::optional<std::string> stored =
         theirs ? PulledStore(category, *theirs) : std::nullopt;
@@ -141,9 +151,10 @@ bool TakeUnreadFromServer(std::string_view allData, int userId) {
       names.push_back(member.Text());
     }
     // The ledger is no map of values: it is filled as a ledger, with no payment of it lost.
-    const auto text = category == kLedgerKey
-                          ? std::optional{FilledLedger(stored.value_or(""), note["user"].IntOr(0))}
-                          : ValueMap::WithServersCopy(category, stored.value_or(""), names);
+    const auto text =
+        category == kLedgerKey
+            ? std::optional{FilledLedger(stored.value_or(""), note["user"].IntOr(0), save)}
+            : ValueMap::WithServersCopy(category, stored.value_or(""), names);
     if (!text) continue;
     const Json* changes = note.Find("changes") ? note["changes"].Find(category) : nullptr;
     // Where the server holds none of the store, what she did goes on what its stand-ins were held

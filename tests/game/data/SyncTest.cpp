@@ -545,6 +545,9 @@ TEST_F(Sync, TheServersSaveIsWeighedByTheClocksWhenItWentBackAndByContentWithout
 
   Prefs::DeleteKey("SyncAcknowledged");
   EXPECT_EQ(Weigh(same, 7, Json{}), Keep::kServer);
+  // An achievement's record travels as an array of counts: one higher on the server is its own.
+  const Json record = Json::Array{Json{17}, Json{40}, Json{0}};
+  EXPECT_EQ(Weigh(With(same, "achi", "17", record), 7, Json{}), Keep::kServer);
   Currency().Gems = 50;  // Where a level differs, what the other side spent tells nothing.
   EXPECT_EQ(Weigh(same, 7, Json{}), Keep::kLocal);
   EXPECT_EQ(Weigh(With(ahead, "cr_i", "pg", 0), 7, Json{}), Keep::kServer);

@@ -583,6 +583,56 @@ TEST_P(Payments, ALedgerFilledFromAnOlderGoodCopyKeepsThePaymentPulledSince) {
   ExpectNoProblems();
 }
 
+// Bob buys a pack; on Ann's disk the ledger is damaged in both files and the acknowledged copy
+// is lost, so her ledger is filled from the server's, which holds Bob's payment that her save
+// never got. Taken as hers, the pack would be on no copy and the saves would differ in his gems
+// alone, a choice with nothing to choose: she is not asked, and every copy holds it once.
+TEST_P(Payments, APackOfTheOtherDeviceSurvivesALedgerHoleWithoutTheAcknowledgedCopy) {
+  const int64_t account = OneAccountOnTwoDevices();
+  // Her own pack, older, is on her save and the server's alike.
+  DeliverPacks(1);
+  ASSERT_TRUE(players->Eventually("ann", [&] { return OnServer(account) == OnDevice("ann"); }));
+  players->Restart("bob");
+  Do("bob: wait 8");
+  BackToTheMap("bob");
+  Progress paid = OnDevice("ann");
+  paid.gems += Do(fmt::format("bob: store pack {}", kGemPack))["gems"].AsInt();
+  Do(fmt::format("bob: store deliver {}", kGemPack));
+  Do("bob: wait 3");
+  const std::vector<std::string> bobPaid = IdsIn(players->Stored("bob", kLedger));
+  ASSERT_EQ(bobPaid.size(), 2u);
+  ASSERT_TRUE(players->Eventually("bob", [&] { return OnServer(account) == paid; }));
+
+  Do("stop ann");
+  for (const char* file : {"save.db", "save.good.db"}) {
+    ChangeLedgerIn(File(file), [](std::string& text) { text[0] = '#'; });
+  }
+  Do("start ann");
+  Do("ann: set SyncAcknowledged null");
+  Do("ann: wait 10");
+  EXPECT_FALSE(IsAsked("ann"));
+  BackToTheMap("ann");
+  EXPECT_TRUE(players->Eventually(
+      "ann",
+      [&] {
+        return players->Pref("ann", "SyncUnpushed") == 0 &&
+               players->Tell("ann", "get SyncUnread").IsNull();
+      },
+      std::chrono::seconds{30}));
+  EXPECT_EQ(OnDevice("ann"), paid);
+  EXPECT_EQ(OnServer(account), paid);
+  for (const Json& ledger : {players->Stored("ann", kLedger), ServerStore(account, kLedger)}) {
+    EXPECT_EQ(IdsIn(ledger), bobPaid);
+  }
+  players->Restart("bob");
+  Do("bob: wait 8");
+  EXPECT_FALSE(IsAsked("bob"));
+  BackToTheMap("bob");
+  EXPECT_EQ(OnDevice("bob"), paid);
+  EXPECT_EQ(IdsIn(players->Stored("bob", kLedger)), bobPaid);
+  ExpectNoProblems();
+}
+
 void Flip(std::string& bytes, size_t at) { bytes.at(at) = char(~bytes.at(at)); }
 
 /// What a disk does to the save's files after a kill.

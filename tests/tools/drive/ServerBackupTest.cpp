@@ -306,6 +306,37 @@ TEST_P(ServerBackup, AWinThatHerSaveBegunAnewTookFromTheServerOutlivesARestore) 
   BothHold(account, hers);
 }
 
+// Bob's pack is in the backup's future: the restore takes it off the server, and Ann's win lands on
+// the restored copy. Bob's next pack pushes his gems, which count the first pack too, onto that
+// copy; when he then takes the server's save for Ann's win, the first pack must not come again.
+TEST_P(ServerBackup, APackTakenOffByARestoreIsNotGrantedAgainOnTheSaveThatHoldsItsGems) {
+  const int64_t account = OneAccountOnTwoDevices();
+  EXPECT_TRUE(players->Eventually("bob", [&] { return OnServer(account) == OnDevice("bob"); }));
+  TakeBackup();
+  Progress his = OnDevice("bob");
+  his.gems += BuyGems("bob");
+  EXPECT_TRUE(players->Eventually("bob", [&] { return OnServer(account) == his; }));
+
+  RestoreBackup();
+  players->Restart("ann");
+  WinNextLevel("ann", 4);
+  EXPECT_TRUE(ServerReaches("ann", account, 5));
+  his.gems += BuyGems("bob");
+  his.unlocked = 5;
+  EXPECT_TRUE(players->Eventually("bob", [&] { return OnServer(account).unlocked == 5; }));
+  Do("bob: wait 8");
+  BackToTheMap("bob");
+  his.coins = OnServer(account).coins;
+  EXPECT_EQ(OnDevice("bob"), his);
+  EXPECT_TRUE(players->Eventually("bob", [&] { return OnServer(account) == his; }));
+  players->Restart("ann");
+  Do("ann: wait 8");
+  BackToTheMap("ann");
+  EXPECT_EQ(OnDevice("ann"), his);
+  EXPECT_EQ(ServerStore(account, "IAP_TRANSACTIONS").Size(), 2u);
+  EXPECT_EQ(Do("bob: purchases").Size(), 2u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Both, ServerBackup, test::kBothDatabases);
 
 }  // namespace

@@ -313,6 +313,9 @@ TEST_P(ServerBackup, APackTakenOffByARestoreIsNotGrantedAgainOnTheSaveThatHoldsI
   const int64_t account = OneAccountOnTwoDevices();
   EXPECT_TRUE(players->Eventually("bob", [&] { return OnServer(account) == OnDevice("bob"); }));
   TakeBackup();
+  players->Restart("bob");
+  Do("bob: wait 8");
+  BackToTheMap("bob");
   Progress his = OnDevice("bob");
   his.gems += BuyGems("bob");
   EXPECT_TRUE(players->Eventually("bob", [&] { return OnServer(account) == his; }));

@@ -163,6 +163,7 @@ void APIServerManager::SendAPIPushData(bool allData, int forceLastDeviceId) {
   // Her progress is counted on the save's clock as it leaves, so that a server that goes back to
   // a backup shows as one that lacks it, and another device's progress as the server's own.
   if (DataSyncUtils::HasProgressOfItsOwn()) DataSyncUtils::StampProgress();
+  if (!allData) DataSyncUtils::CarryPaymentsWithTheirEffects();
   Json stores = Json::TryParse(allData ? DataSyncUtils::ToJson() : DataSyncUtils::ToJsonLite())
                     .value_or(Json::Object{});
   // A refused store that changed since goes again, whole, since the server holds no part of what

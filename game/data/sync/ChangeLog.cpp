@@ -76,6 +76,12 @@ bool IsIgnoredKey(std::string_view category, std::string_view key) {
 
 bool IsNeedSync() { return Categories().Size() > 0; }
 
+bool IsChangeLogged(std::string_view category, std::string_view key) {
+  const Json* entry = Categories().Find(category);
+  const Json* changed = entry ? entry->Find(kChanged) : nullptr;
+  return changed && changed->Has(key);
+}
+
 bool HasUnpushed() { return engine::Prefs::GetInt(kUnpushedKey) == 1; }
 
 bool UnpushedBeforeThisRun() { return ReadEarlierRun(); }

@@ -31,6 +31,8 @@ void AddChangedKey(std::string_view category, std::string_view key, const engine
 void AddDeletedKey(std::string_view category, std::string_view key);
 bool IsIgnoredKey(std::string_view category, std::string_view key);
 bool IsNeedSync();
+/// Whether the log holds a change of `key` in `category`.
+bool IsChangeLogged(std::string_view category, std::string_view key);
 void ClearSyncDatas();
 /// Whether a change may not have reached the server yet, in this run or an earlier one.
 bool HasUnpushed();
@@ -256,6 +258,11 @@ bool LedgerHolds(const engine::Json& ledger, std::string_view id, const engine::
 /// added, anything else as the value that it was set to. In one frame, so in one commit.
 void NotePayment(std::string_view transactionId, std::string_view storeId,
                  const std::function<void()>& grant);
+/// Puts in the change log the entry of every payment whose effect names a member that the log
+/// holds. A member pushed carries the value that the payment made, so the server must hold the
+/// payment too, or a server that lost it (a backup restored) would hold what it gave with no
+/// record of it, and the payment would be granted again on that copy.
+void CarryPaymentsWithTheirEffects();
 /// After the save went back to an older state: its own payments are numbered in a new line, since
 /// the old line may have gone further on another copy than this save knows.
 void StartNewLine();

@@ -640,6 +640,21 @@ void NoteLackedPayment(const LackedPayment& payment, const std::function<void()>
   KeepLedger(std::move(ledger));
 }
 
+void CarryPaymentsWithTheirEffects() {
+  if (!IsNeedSync()) return;
+  const Json ledger = LocalLedger();
+  for (const auto& [id, entry] : ledger.AsObject()) {
+    if (!IsPayment(id) || !entry["effect"].IsObject() || IsChangeLogged(kLedgerKey, id)) continue;
+    const bool isCarried = std::ranges::any_of(entry["effect"].AsObject(), [](const auto& store) {
+      return store.second.IsObject() &&
+             std::ranges::any_of(store.second.AsObject(), [&store](const auto& member) {
+               return IsChangeLogged(store.first, member.first);
+             });
+    });
+    if (isCarried) AddChangedKey(kLedgerKey, id, entry);
+  }
+}
+
 std::string FilledLedger(std::string_view server, int userId, const Json& save) {
   const bool acknowledged = HasAcknowledgedCopy(userId);
   Json filled = acknowledged ? AcknowledgedLedger(userId) : LedgerOf(server);

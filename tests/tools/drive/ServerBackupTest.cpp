@@ -5,6 +5,7 @@
 
 #include "engine/base/ChildProcess.h"
 #include "engine/storage/Json.h"
+#include "server/store/Database.h"
 #include "tests/support/drive/OneAccount.h"
 
 namespace tools {
@@ -56,6 +57,16 @@ class ServerBackup : public OneAccount {
       fs::remove(SqliteFile().string() + "-shm");
     }
     Do("server start");
+  }
+
+  /// The account's last sync time set to `time`, as a server that went back to a backup gives out
+  /// again a time that it had given a device before.
+  void HandOutAgain(int64_t account, const std::string& time) {
+    ASSERT_FALSE(time.empty());
+    server::Database::Open(IsPostgres() ? Where() : players->ServerFolder().string())
+        ->Transact([&](server::Session& session) {
+          session.Run("UPDATE accounts SET last_time_sync = $1 WHERE id = $2", {time, account});
+        });
   }
 
   /// Ann wins levels 4 and 5 after the backup; the server goes back to it, Bob does `deed` on the
@@ -304,6 +315,43 @@ TEST_P(ServerBackup, AWinThatHerSaveBegunAnewTookFromTheServerOutlivesARestore) 
   EXPECT_FALSE(IsAsked("ann"));
   EXPECT_TRUE(ServerReaches("ann", account, 5));
   BothHold(account, hers);
+}
+
+// The restored server hands out its sync times again from the backup's: one that comes in the
+// second of Bob's last push before the restore is the very time that Bob holds, and his next push
+// is taken as one from the device that the server heard from last. That push carries his gems,
+// which count the pack that the restore took off, onto Ann's restored save; when his answer shows
+// the loss and he takes the server's save for Ann's win, the pack must not come again.
+TEST_P(ServerBackup, APackTakenOffByARestoreIsNotGrantedAgainOnTheSaveThatHoldsItsGems) {
+  const int64_t account = OneAccountOnTwoDevices();
+  EXPECT_TRUE(players->Eventually("bob", [&] { return OnServer(account) == OnDevice("bob"); }));
+  TakeBackup();
+  Progress his = OnDevice("bob");
+  const int pack = BuyGems("bob");
+  his.gems += pack;
+  EXPECT_TRUE(players->Eventually("bob", [&] { return OnServer(account) == his; }));
+
+  RestoreBackup();
+  players->Restart("ann");
+  WinNextLevel("ann", 4);
+  EXPECT_TRUE(ServerReaches("ann", account, 5));
+  HandOutAgain(account, Do("bob: get SyncLastTime").Text());
+  // The second pack comes once, and the first is not granted with it a second time.
+  EXPECT_EQ(BuyGems("bob"), pack);
+  his.gems += pack;
+  his.unlocked = 5;
+  EXPECT_TRUE(players->Eventually("bob", [&] { return OnServer(account).unlocked == 5; }));
+  Do("bob: wait 8");
+  BackToTheMap("bob");
+  his.coins = OnServer(account).coins;
+  EXPECT_EQ(OnDevice("bob"), his);
+  EXPECT_TRUE(players->Eventually("bob", [&] { return OnServer(account) == his; }));
+  players->Restart("ann");
+  Do("ann: wait 8");
+  BackToTheMap("ann");
+  EXPECT_EQ(OnDevice("ann"), his);
+  EXPECT_EQ(ServerStore(account, "IAP_TRANSACTIONS").Size(), 2u);
+  EXPECT_EQ(Do("bob: purchases").Size(), 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, ServerBackup, test::kBothDatabases);

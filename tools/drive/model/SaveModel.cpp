@@ -560,8 +560,8 @@ void Playing::Check() {
   int gems = start.gems, coins = start.coins;
   std::map<std::string, int> boosts = start.boosts;
   int heartMinutes[2] = {0, 0};  // Of the packs that each device was charged for.
-  const WelcomeBackGift gift = MostOfAWelcomeBack(account.DeviceFolder(0));
-  welcomed = {.gems = absences * gift.gems, .heartMinutes = absences * gift.heartMinutes};
+  const WelcomeBackGift most = MostOfAWelcomeBack(account.DeviceFolder(0));
+  welcomed = {.gems = absences * most.gems, .heartMinutes = absences * most.heartMinutes};
   // What the payments that may be lost with every copy of a save would give, and the gifts that a
   // long absence may have brought.
   int lostableGems = welcomed.gems;

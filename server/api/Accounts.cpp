@@ -316,10 +316,18 @@ std::optional<int64_t> StarsIn(const Json& map) {
 
 /// The sync time that a push is given. A device proves that it has the account's latest save by
 /// pushing with the time of the last push, so no two pushes of an account may share one: a push
-/// in the same second as the last, or under a clock set back, takes the second after it.
+/// in the same second as the last, or under a clock set back, takes the second after it. A backup
+/// restored takes the account's time back, and the seconds after it would come round again: a
+/// device given one of them before the restore would pass for one that heard every push since,
+/// and its pushes would go over what it never saw. So each time ends in a tail drawn at random,
+/// which no restore takes back.
 std::string NextSyncTime(std::string_view last, int64_t now) {
-  const std::optional<int64_t> previous = Text::ParseTime(last);
-  return Text::FormatTime(previous && *previous >= now ? *previous + 1 : now);
+  constexpr uint32_t kTails = 1'000'000;  // Six digits, as microseconds read.
+  const std::optional<int64_t> previous = Text::ParseTime(last.substr(0, last.find('.')));
+  const uint32_t tail = std::stoul(Text::RandomHex(4), nullptr, 16) % kTails;
+  const std::string digits = std::to_string(tail);
+  return Text::FormatTime(previous && *previous >= now ? *previous + 1 : now) + "." +
+         std::string(6 - digits.size(), '0') + digits;
 }
 
 /// In characters, as both databases count a text's length.

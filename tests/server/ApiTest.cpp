@@ -1,6 +1,7 @@
 #include "server/api/Api.h"
 
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <thread>
 
 #include "server/Operator.h"
@@ -100,7 +101,11 @@ TEST_P(ApiTest, PushesMergeLiteChangesReplaceWholeStoresAndAnswerTheSyncTime) {
       R"({"cr_i":"{\"ch\":{\"pg\":12,\"newUser\":0}}","world0_i":"{\"ch\":{\"coins\":5}}"})";
   const std::string body =
       As("phone", id) + "&data_sync=" + Escape(lite) + "&last_time_sync=&is_force_update=0";
-  EXPECT_EQ(Post("user_sync_data", body),
+  // The time to the second, and a tail of its own.
+  const std::regex time{R"(("last_time_sync":"2026/12/29 01:20:00)\.[0-9]{6}")"};
+  const std::string reply = Post("user_sync_data", body);
+  EXPECT_TRUE(std::regex_search(reply, time)) << reply;
+  EXPECT_EQ(std::regex_replace(reply, time, "$1\""),
             R"({"status":0,"data":{"show_choice_popup":0,"need_relogin":0,"last_time_sync":)"
             R"("2026/12/29 01:20:00","all_data":"","fullname":"Guest)" +
                 std::to_string(id) +

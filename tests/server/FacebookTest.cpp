@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <functional>
 #include <set>
 
@@ -130,7 +132,8 @@ TEST_P(FacebookTest, ASecondDeviceWithItsOwnProgressChoosesAndPushesThenAgree) {
   EXPECT_EQ(choice["data"]["user_id"], first);
   EXPECT_EQ(choice["data"]["show_choice_popup"], 1);
   EXPECT_EQ(choice["data"]["all_data"], R"({"cr_i":"{\"pg\":7}"})");
-  EXPECT_EQ(choice["data"]["last_time_sync"], "2026/12/29 01:20:00");
+  EXPECT_THAT(choice["data"]["last_time_sync"].get<std::string>(),
+              testing::StartsWith("2026/12/29 01:20:00."));
   // The tablet's pushes now go to the shared account, and the phone is told to log in again.
   now += 5;
   Push("tablet", first, "cr_i", {{"pg", 99}});
@@ -198,7 +201,8 @@ TEST_P(FacebookTest, ADeviceRefusedWithProgressOfItsOwnIsAskedAndItsChoiceHolds)
   EXPECT_EQ(choice["show_choice_popup"], 1);
   EXPECT_EQ(choice["all_data"], R"({"cr_i":"{\"pg\":99}"})");
   EXPECT_EQ(choice["other_info"], R"({"device_name":"Tab"})");
-  EXPECT_EQ(choice["last_time_sync"], "2026/12/29 01:20:05");
+  EXPECT_THAT(choice["last_time_sync"].get<std::string>(),
+              testing::StartsWith("2026/12/29 01:20:05."));
 
   // Closed and started again with the choice open, the phone is asked again, and with what the
   // tablet pushed meanwhile.
@@ -225,6 +229,60 @@ TEST_P(FacebookTest, ADeviceRefusedWithProgressOfItsOwnIsAskedAndItsChoiceHolds)
               "&last_time_sync=" + Escape(tabletSync["data"]["last_time_sync"].get<std::string>()) +
               "&is_force_update=0&unpushed=1")["data"]["need_relogin"],
       1);
+}
+
+// A backup restored takes the account's sync time back. The tablet was given a time just before
+// the restore; the phone, pushing onto the restored copy in that same second, must not be given it
+// again: the tablet, which never saw the phone's save, would pass for one that did, and its
+// pushes would go over the phone's.
+TEST_P(FacebookTest, ASyncTimeGivenBeforeABackupWasRestoredProvesNothingAfterIt) {
+  const auto [first, second, fbId, token, tabletToken] = PhoneAndTablet();
+  ASSERT_EQ(Login("tablet", fbId, tabletToken, second)["data"]["show_choice_popup"], 1);
+  struct Row {
+    std::string store, body;
+    int64_t version;
+  };
+  std::vector<Row> saves;
+  std::string lastDevice, lastTime;
+  database->Transact([&](server::Session& session) {
+    for (const auto& row :
+         session.Query("SELECT store, body, version FROM saves WHERE user_id = $1", {first})) {
+      saves.push_back({row.Text(0), row.Text(1), row.Int(2)});
+    }
+    const auto account =
+        session.One("SELECT last_device, last_time_sync FROM accounts WHERE id = $1", {first});
+    lastDevice = account->Text(0);
+    lastTime = account->Text(1);
+  });
+  const auto push = [&](const std::string& device, int gems, const std::string& time) {
+    return Call("user_sync_data",
+                As(device, first) + "&data_sync=" +
+                    Escape(Json{{"cr_i", Json{{"ch", {{"pg", gems}}}}.dump()}}.dump()) +
+                    "&last_time_sync=" + Escape(time) + "&is_force_update=0&unpushed=1");
+  };
+  const Json tablets = push("tablet", 120, "");
+  ASSERT_EQ(tablets["status"], 0) << tablets;
+
+  database->Transact([&](server::Session& session) {
+    session.Run("DELETE FROM saves WHERE user_id = $1", {first});
+    for (const Row& row : saves) {
+      session.Run("INSERT INTO saves (user_id, store, body, version) VALUES ($1, $2, $3, $4)",
+                  {first, row.store, row.body, row.version});
+    }
+    session.Run("UPDATE accounts SET last_device = $1, last_time_sync = $2 WHERE id = $3",
+                {lastDevice, lastTime, first});
+  });
+  const Json pull = Call("user_login_by_device_id",
+                         "device_id=phone&username=phone&user_id=" + std::to_string(first));
+  ASSERT_EQ(pull["data"]["need_pull"], 1);
+  const Json phones = push("phone", 8, pull["data"]["sync_last_time"]);
+  ASSERT_EQ(phones["status"], 0) << phones;
+  EXPECT_NE(phones["data"]["last_time_sync"], tablets["data"]["last_time_sync"]);
+
+  EXPECT_EQ(push("tablet", 121, tablets["data"]["last_time_sync"])["data"]["need_relogin"], 1);
+  const Json relogin = Call("user_login_by_device_id",
+                            "device_id=tablet&username=tablet&user_id=" + std::to_string(first));
+  EXPECT_EQ(relogin["data"]["all_data"], R"({"cr_i":"{\"pg\":8}"})");
 }
 
 // A game closed while the choice was open still names the tablet's own account, though the server

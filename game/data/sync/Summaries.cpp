@@ -14,6 +14,12 @@ using namespace engine;
 /// The server nests objects as JSON texts. Null if the text is unreadable.
 Json Unpack(const Json& member) { return Json::TryParse(member.Text()).value_or(Json{}); }
 
+/// The server's sync time to the second, as she reads it: the tail that keeps each push's time
+/// its own means nothing to her.
+std::string ShownTime(std::string_view syncTime) {
+  return std::string{syncTime.substr(0, syncTime.find('.'))};
+}
+
 /// Reads the maps directly: a store would write its defaults into the local save.
 void ReadProgress(const Json& save, StorageData& summary) {
   if (save.Has("cr_i")) {
@@ -37,7 +43,7 @@ StorageData GetLocalStorageData() {
   DataManager& data = DataManager::GetInstance();
   const int mapId = data.GetNewestMapId();
   return {.deviceName = platform::Device::Name(),
-          .lastTimeSync = DataLoginUtils::SyncLastTime(),
+          .lastTimeSync = ShownTime(DataLoginUtils::SyncLastTime()),
           .playerGem = data.GetDataCurrency().Gems,
           .levelId = std::max(data.GetWorldmapLevels(mapId), 1),
           .mapId = mapId,
@@ -49,7 +55,7 @@ StorageData GetServerStorageData(std::string_view allDatas, const Json& dataResp
   try {
     ReadProgress(Json::Parse(allDatas), summary);
     summary.deviceName = Unpack(dataResponse["other_info"])["device_name"].Text();
-    summary.lastTimeSync = dataResponse["last_time_sync"].Text();
+    summary.lastTimeSync = ShownTime(dataResponse["last_time_sync"].Text());
   } catch (const JsonError&) {
     // The player can still choose by what was read so far.
   }

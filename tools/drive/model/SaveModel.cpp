@@ -24,12 +24,34 @@ using namespace std::chrono_literals;
 /// one purchase or a few years away from a push that is refused.
 constexpr size_t kStoreCap = 65536, kSaveCap = 262144;
 constexpr size_t kNearCap = 4;  ///< What "near" is: past a quarter of the cap.
-constexpr int kGemsGift = 15, kCoinsGift = 14;
+constexpr int kGemsGift = 15, kCoinsGift = 14, kEndlessHeartsGift = 0;
 /// What a claimed gift's entry in the ledger names as its product, before the gift.
 constexpr std::string_view kClaimProduct = "mail:";
 /// The seconds of play that a kill during a command may have let pass: the purchase, then a wait
 /// of 20 seconds.
 constexpr double kMostPlayedBeforeAKill = 25;
+/// The map welcomes back with a gift a player whose clock reads four days past her last visit;
+/// a step may play on for up to an hour past the clock's last reading.
+constexpr double kAbsenceHours = 96, kPlayedPastAReadingHours = 1;
+
+/// The most that one welcome-back gift gives of what the model counts exactly, as the game's own
+/// table in the device's folder holds it.
+struct WelcomeBackGift {
+  int gems = 0, heartMinutes = 0;
+};
+
+WelcomeBackGift MostOfAWelcomeBack(const std::filesystem::path& device) {
+  WelcomeBackGift most;
+  const auto text = engine::Files::Read(device / "Database" / "WelcomeBack.json");
+  const Json rows = Json::TryParse(text.value_or("")).value_or(Json{});
+  if (!rows.IsArray()) return most;
+  for (const Json& row : rows.AsArray()) {
+    const int type = row["Type"].IntOr(-1), quantity = row["Quantity"].IntOr(0);
+    if (type == kGemsGift) most.gems = std::max(most.gems, quantity);
+    if (type == kEndlessHeartsGift) most.heartMinutes = std::max(most.heartMinutes, quantity);
+  }
+  return most;
+}
 
 /// A store's text in one form whatever side holds it: keys sorted, a record as the array of its
 /// fields, and numbers that the server may keep as text read as numbers.
@@ -139,7 +161,11 @@ std::string NameOf(std::string_view failure) {
 class Playing {
  public:
   Playing(Account& account, const Holdings& start, std::vector<std::string>& broken)
-      : account{account}, start{start}, ackFloor{start.unlocked}, broken{broken} {}
+      : account{account},
+        start{start},
+        ackFloor{start.unlocked},
+        earliest{account.StartClock(0), account.StartClock(1)},
+        broken{broken} {}
 
   void Apply(const Step& step);
   void Perform(const Step& step);
@@ -151,6 +177,8 @@ class Playing {
   void CheckEndlessHearts(const int heartMinutes[2]);
   /// After each step: a choice that opened is judged as it opens.
   void WatchTheChoice();
+  /// After each move of a clock: a gap as long as an absence may bring a welcome-back gift.
+  void WatchAbsences();
 
   /// What the steps did, as opposed to what they tried: wins, payments, choices.
   std::map<std::string, int> tally;
@@ -194,6 +222,11 @@ class Playing {
   /// on one device has its start in that device's time.
   double clockGap = 0;
   std::vector<Holdings> checked;  ///< What Ann, Bob and the server held when checked.
+  /// Each device's earliest clock reading since its last gap as long as an absence, and how many
+  /// such gaps the clocks made: each may have brought a welcome-back gift when the map opened.
+  engine::DateTime earliest[2];
+  int absences = 0;
+  WelcomeBackGift welcomed;  ///< The most that the welcome-back gifts may have given in all.
   /// The payments charged on a device before it lost every copy of its save: those that no push
   /// had carried are gone with them, and the model does not ask for them.
   std::set<std::string> mayBeLost;
@@ -399,6 +432,19 @@ void Playing::Perform(const Step& step) {
     }
   }
   for (int device = 0; device < 2; ++device) account.ReadClock(device);
+  WatchAbsences();
+}
+
+void Playing::WatchAbsences() {
+  for (int device = 0; device < 2; ++device) {
+    const engine::DateTime now = account.ClockOf(device).read;
+    if ((now - earliest[device]).TotalMinutes() / 60 >= kAbsenceHours - kPlayedPastAReadingHours) {
+      ++absences;
+      earliest[device] = now;
+    } else if (now < earliest[device]) {
+      earliest[device] = now;
+    }
+  }
 }
 
 void Playing::WatchTheChoice() {
@@ -469,6 +515,7 @@ void Playing::Settle(int side) {
   if (ahead > 0) account.Device(1).Do(fmt::format("skip {}", ahead));
   if (behind > 0) account.Device(0).Do(fmt::format("skip {}", behind));
   for (int device = 0; device < 2; ++device) account.ReadClock(device);
+  WatchAbsences();
   // The first round lets each push what it holds; the second has each pull what the other pushed.
   SettleRound(side);
   SettleRound(side);
@@ -505,7 +552,8 @@ void Playing::CheckEndlessHearts(const int heartMinutes[2]) {
   const int64_t least = due - static_cast<int64_t>(elapsed + movedForward + clockGap) - kSlack;
   // The daily gift adds a few minutes of its own, once a day that the clocks reached.
   const int64_t days = 1 + static_cast<int64_t>((elapsed + movedForward) / kDay);
-  const int64_t most = due + kSlack + static_cast<int64_t>(clockGap) + days * kDailyGiftSeconds;
+  const int64_t gifts = days * kDailyGiftSeconds + int64_t{welcomed.heartMinutes} * 60;
+  const int64_t most = due + kSlack + static_cast<int64_t>(clockGap) + gifts;
   for (int device = 0; device < 2; ++device) {
     Player& player = account.Device(device);
     player.ReachMap(20);
@@ -515,8 +563,7 @@ void Playing::CheckEndlessHearts(const int heartMinutes[2]) {
     // A device that lost the other's minutes shows at most its own; a bar at nought tells not
     // whose.
     const bool othersOnly =
-        shown > 0 && shown < least &&
-        shown <= int64_t{heartMinutes[device]} * 60 + kSlack + days * kDailyGiftSeconds;
+        shown > 0 && shown < least && shown <= int64_t{heartMinutes[device]} * 60 + kSlack + gifts;
     Break("endless hearts still due",
           fmt::format("{} shows {} s of endless hearts, {} to {} due{}", kDeviceNames[device],
                       shown, std::max<int64_t>(least, 0), most,
@@ -534,8 +581,11 @@ void Playing::Check() {
   int gems = start.gems, coins = start.coins;
   std::map<std::string, int> boosts = start.boosts;
   int heartMinutes[2] = {0, 0};  // Of the packs that each device was charged for.
-  // What the payments that may be lost with every copy of a save would give.
-  int lostableGems = 0;
+  const WelcomeBackGift most = MostOfAWelcomeBack(account.DeviceFolder(0));
+  welcomed = {.gems = absences * most.gems, .heartMinutes = absences * most.heartMinutes};
+  // What the payments that may be lost with every copy of a save would give, and the gifts that a
+  // long absence may have brought.
+  int lostableGems = welcomed.gems;
   std::map<std::string, int> lostable;
   for (const auto& [id, product, buyer] : charged) {
     if (start.ledger.contains(id)) continue;

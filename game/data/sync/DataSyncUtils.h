@@ -279,8 +279,11 @@ std::vector<LackedPayment> LackedPayments(const engine::Json& kept, const engine
 void NoteLackedPayment(const LackedPayment& payment, const std::function<void()>& grant);
 /// The ledger that a hole is filled with: what this device last heard the server hold (the
 /// acknowledged copy of `userId`, or else the server's copy `server`), with the payments recorded
-/// since the hole.
+/// since the hole and those that this device granted before it and the server has not acknowledged.
 std::string FilledLedger(std::string_view server, int userId);
+/// Once the server acknowledged a copy: the device's second record of its payments keeps only
+/// those that the copy's ledger lacks.
+void TrimPaidSince();
 
 // Choosing.
 

@@ -14,7 +14,7 @@ inline constexpr std::string_view kKeptKeys[] = {
     "onesignal_user_id", "fb_friends_count", "SyncFullName", "player_referal_code",
     "invited_by_refcode", "need_retry_push_profile_data", "CustomerNew", "player_time_offset",
     "SyncUnpushed", "SyncStoreVersions", "SyncServer", "SyncChoiceOpen",
-    "SyncAcknowledged", "SyncProgressTag", "SyncBegunAnew", "SyncRestored", "InfiniteHeartsSeen", "SyncLedgerLine", "SyncPaidSince", "IapGrantedUnconfirmed", "dl_quest", "dl_quest_i", "dl_quest_s", "evtpopup_data_i", "evtpopup_data_s", "evtpopup_data_f",
+    "SyncAcknowledged", "SyncProgressTag", "SyncBegunAnew", "SyncRestored", "InfiniteHeartsSeen", "SyncLedgerLine", "IapGrantedUnconfirmed", "dl_quest", "dl_quest_i", "dl_quest_s", "evtpopup_data_i", "evtpopup_data_s", "evtpopup_data_f",
     // clang-format on
 };
 

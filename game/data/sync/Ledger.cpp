@@ -45,8 +45,9 @@ constexpr size_t kLineLength = 8;
 /// save and its good copy alike, then still leaves every payment known, and what it gave, when the
 /// ledger is filled as a hole from what the server acknowledged. Not in the acknowledged copy's
 /// row, which says what the server holds and which only its answers write, and which a damage can
-/// take as well. It is the device's own, never pushed, and it holds only what the server has not
-/// acknowledged, so it is no larger than the ledger.
+/// take as well. It is the device's own: no push carries it, and a wipe of the save takes it with
+/// the payments that it records. It holds only what the server has not acknowledged, so it is no
+/// larger than the ledger.
 constexpr char kPaidSinceKey[] = "SyncPaidSince";
 
 /// Where an older save kept only ids, comma by comma. A transaction id holds none of JSON's marks,

@@ -252,7 +252,12 @@ void Fold(Json& ledger) {
   }
 }
 
-Json PaidSince() { return LedgerOf(engine::Prefs::GetString(kPaidSinceKey)); }
+/// Only ever written as a map: a text that is none holds nothing to go by.
+Json PaidSince() {
+  const std::string text = engine::Prefs::GetString(kPaidSinceKey);
+  const auto map = Json::TryParse(text);
+  return map && map->IsObject() ? LedgerOf(text) : Json{Json::Object{}};
+}
 
 /// Drops from the record what `acknowledged` holds, and what its own folds count, and keeps it.
 void KeepPaidSince(Json record, const Json& acknowledged) {

@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include "engine/base/Log.h"
+#include "engine/storage/Files.h"
+
 #include <fmt/format.h>
 
 #include <bit>
@@ -91,6 +94,112 @@ void RowDigest(sqlite3_context* context, int count, sqlite3_value** fields) {
   Digest digest;
   for (int field = 0; field < count; ++field) digest.Add(fields[field]);
   sqlite3_result_int64(context, digest.Value());
+}
+
+using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
+using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
+std::string Serialized(sqlite3* db, const char* schema) {
+  sqlite3_int64 size = 0;
+  const std::unique_ptr<void, void (*)(void*)> bytes{sqlite3_serialize(db, schema, &size, 0),
+                                                     sqlite3_free};
+  if (!bytes) throw std::runtime_error{sqlite3_errmsg(db)};
+  return {static_cast<const char*>(bytes.get()), static_cast<size_t>(size)};
+}
+
+/// Where the file's header says whether it keeps a journal beside it, for writing and for reading.
+constexpr size_t kJournalModeAt = 18;
+constexpr char kRollbackJournal = 1;
+
+/// Opens `bytes` in memory as `schema` of `db`. A copy of a file in WAL mode says so in its header,
+/// and a database in memory cannot open one: it reads as one with an ordinary journal instead.
+bool Deserialize(sqlite3* db, const char* schema, std::string bytes) {
+  if (bytes.size() > kJournalModeAt + 1) {
+    bytes[kJournalModeAt] = bytes[kJournalModeAt + 1] = kRollbackJournal;
+  }
+  auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(bytes.size()));
+  if (!copy) return false;
+  std::copy(bytes.begin(), bytes.end(), copy);
+  return sqlite3_deserialize(db, schema, copy, bytes.size(), bytes.size(),
+                             SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE) ==
+         SQLITE_OK;
+}
+
+bool Execute(sqlite3* db, const char* sql) {
+  return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+/// Whether `schema` of `db` is a copy of the save that checks out, and whether its rows carry
+/// digests.
+std::optional<bool> ReadableCopy(sqlite3* db, const char* schema) {
+  sqlite3_stmt* raw = nullptr;
+  const std::string check = fmt::format(
+      "SELECT (SELECT quick_check FROM pragma_quick_check(1, '{0}')) = 'ok', (SELECT count(*) "
+      "FROM pragma_table_info('prefs', '{0}') WHERE name = 'digest')",
+      schema);
+  if (sqlite3_prepare_v2(db, check.c_str(), -1, &raw, nullptr) != SQLITE_OK) return std::nullopt;
+  const Statement row{raw, sqlite3_finalize};
+  if (sqlite3_step(raw) != SQLITE_ROW || sqlite3_column_int(raw, 0) != 1) return std::nullopt;
+  return sqlite3_column_int(raw, 1) == 1;
+}
+
+/// The copy `bytes` of a save with each row of `damaged` taken from the copy `earlier`, where its
+/// row there checks out, or else left out.
+std::string WithoutDamage(const std::string& bytes, const std::optional<std::string>& earlier,
+                          const std::vector<std::string>& damaged) {
+  sqlite3* opened = nullptr;
+  const int result = sqlite3_open(":memory:", &opened);
+  const Connection copy{opened, sqlite3_close};
+  if (result != SQLITE_OK || !Deserialize(opened, "main", bytes) ||
+      sqlite3_create_function_v2(opened, "row_digest", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+                                 nullptr, RowDigest, nullptr, nullptr, nullptr) != SQLITE_OK) {
+    throw std::runtime_error{"the copy to mend does not open"};
+  }
+  std::optional<bool> earlierHasDigests;
+  if (earlier && Execute(opened, "ATTACH ':memory:' AS earlier") &&
+      Deserialize(opened, "earlier", *earlier)) {
+    earlierHasDigests = ReadableCopy(opened, "earlier");
+  }
+  const auto prepare = [&](const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(opened, sql, -1, &statement, nullptr) != SQLITE_OK) {
+      throw std::runtime_error{sqlite3_errmsg(opened)};
+    }
+    return Statement{statement, sqlite3_finalize};
+  };
+  // An earlier copy from before the digests has rows that read as they stand, as it reads itself.
+  const Statement fromEarlier =
+      !earlierHasDigests ? Statement{nullptr, sqlite3_finalize}
+      : *earlierHasDigests
+          ? prepare(
+                "REPLACE INTO main.prefs (key, value, digest) SELECT key, value, digest FROM "
+                "earlier.prefs WHERE key = ?1 AND digest IS row_digest(key, value)")
+          : prepare(
+                "REPLACE INTO main.prefs (key, value, digest) SELECT key, value, "
+                "row_digest(key, value) FROM earlier.prefs WHERE key = ?1");
+  const Statement erase = prepare("DELETE FROM main.prefs WHERE key = ?1");
+  for (const std::string& key : damaged) {
+    const auto run = [&](sqlite3_stmt* statement) {
+      sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+      const int stepped = sqlite3_step(statement);
+      sqlite3_reset(statement);
+      if (stepped != SQLITE_DONE) throw std::runtime_error{sqlite3_errmsg(opened)};
+      return sqlite3_changes(opened) == 1;
+    };
+    if (fromEarlier && run(fromEarlier.get())) {
+      Log::Warning("The saved \"{}\" is damaged: the good copy keeps its own", key);
+      continue;
+    }
+    run(erase.get());
+    Log::Warning("The saved \"{}\" is damaged, and the good copy has none to keep: it is left out",
+                 key);
+  }
+  std::string mended = Serialized(opened, "main");
+  // Back in the form of the file it copies, as a copy without damage would be.
+  for (const size_t at : {kJournalModeAt, kJournalModeAt + 1}) {
+    if (at < mended.size() && at < bytes.size()) mended[at] = bytes[at];
+  }
+  return mended;
 }
 
 }  // namespace
@@ -183,14 +292,24 @@ void SaveDatabase::Apply(const PrefChanges& changes) {
   }
 }
 
-std::string SaveDatabase::Snapshot() {
+std::string SaveDatabase::Snapshot(const std::filesystem::path& previous) {
   // Damage that came about while we ran must not get into the good copy.
   if (Run("PRAGMA quick_check(1)") != "ok") throw DamagedSave{"the file no longer checks out"};
-  sqlite3_int64 size = 0;
-  const std::unique_ptr<void, void (*)(void*)> bytes{sqlite3_serialize(db.get(), "main", &size, 0),
-                                                     sqlite3_free};
-  if (!bytes) throw std::runtime_error{sqlite3_errmsg(db.get())};
-  return {static_cast<const char*>(bytes.get()), static_cast<size_t>(size)};
+  std::string bytes = Serialized(db.get(), "main");
+  const std::vector<std::string> damaged = hasDigests ? DamagedKeys() : std::vector<std::string>{};
+  if (damaged.empty()) return bytes;
+
+  // A byte changed inside a row reads as a value all the same: copied, it would stand in the good
+  // copy over the row that it held before, and a restore would give the damage as hers.
+  return WithoutDamage(bytes, Files::Read(previous), damaged);
+}
+
+std::vector<std::string> SaveDatabase::DamagedKeys() {
+  std::vector<std::string> keys;
+  const Statement rows =
+      Prepare("SELECT key FROM prefs WHERE digest IS NOT row_digest(key, value)");
+  while (Check(sqlite3_step(rows.get())) == SQLITE_ROW) keys.push_back(TextAt(rows.get(), 0));
+  return keys;
 }
 
 int SaveDatabase::Check(int result) {

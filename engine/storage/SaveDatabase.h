@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/storage/Prefs.h"
 
@@ -40,8 +41,10 @@ class SaveDatabase {
   void Write(const PrefChanges& changes);
   /// Moves what the journal holds into the file and empties the journal.
   void Checkpoint() { Run("PRAGMA wal_checkpoint(TRUNCATE)"); }
-  /// The bytes of a self-contained copy.
-  std::string Snapshot();
+  /// The bytes of a self-contained copy. A row whose digest no longer matches is not copied: the
+  /// row of the copy at `previous` stands in for it where that one checks out, and otherwise it is
+  /// left out, so that the copy holds a hole rather than the damage.
+  std::string Snapshot(const std::filesystem::path& previous);
   /// How many writes the file has taken, copies included, so that of two the newer is known.
   uint32_t Writes() const { return writes; }
   /// The same, of a copy's bytes; 0 for bytes that hold no database.
@@ -57,6 +60,8 @@ class SaveDatabase {
   void Apply(const PrefChanges& changes);
   /// The schema step of a file from before the digests, inside the transaction of its first write.
   void AddDigests();
+  /// The keys of the rows whose digest does not match what they hold.
+  std::vector<std::string> DamagedKeys();
 
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> db;
   uint32_t writes = 0;

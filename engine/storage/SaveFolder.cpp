@@ -160,7 +160,7 @@ PrefValues SaveFolder::ReadGoodCopy() const {
 void SaveFolder::RefreshGoodCopy() {
   nextGoodCopy = Clock::now() + kGoodCopyInterval;
   try {
-    Files::WriteOwnerOnly(goodCopy, database->Snapshot());
+    Files::WriteOwnerOnly(goodCopy, database->Snapshot(goodCopy));
     goodCopyIsBehind = false;
   } catch (const std::exception& error) {
     Log::Warning("The spare copy of the save was not refreshed: {}", error.what());

@@ -96,7 +96,8 @@ const Benchmark kOwnProgress{"own_progress", MeasureOwnProgress};
 
 /// What the save file costs on the largest save: every row of it written in one transaction (as
 /// the first write after a start, or a pull, leaves it), a frame as play leaves most (a store and
-/// the mark beside it), and the whole of it read, as a start does.
+/// the mark beside it), the whole of it read, as a start does, and its good copy taken, with every
+/// row's digest checked so that no damage gets into it.
 void MeasureSaveWrite(Json& figures) {
   const Files::TemporaryFolder data;
   Driver driver{{.launch = {.dataFolder = data.Path()}}};
@@ -116,6 +117,7 @@ void MeasureSaveWrite(Json& figures) {
                                      {"SyncUnpushed", engine::Prefs::Value{1}}};
   figures.Set("save_write_frame_ms", Median([&] { file.Write(frame); }));
   figures.Set("save_read_ms", Median([&] { file.ReadAll(); }));
+  figures.Set("save_good_copy_ms", Median([&] { file.Snapshot(scratch / "save.good.db"); }));
 }
 
 const Benchmark kSaveWrite{"save_write", MeasureSaveWrite};

@@ -426,7 +426,9 @@ std::string AcknowledgedAfter(std::string_view pushData, bool full) {
 }
 
 void TakeAcknowledged(std::string_view copy) {
-  if (!copy.empty()) engine::Prefs::SetString(kAcknowledgedKey, copy);
+  if (copy.empty()) return;
+  engine::Prefs::SetString(kAcknowledgedKey, copy);
+  TrimPaidSince();
 }
 
 void AcknowledgePulled(std::string_view allData, int userId) {

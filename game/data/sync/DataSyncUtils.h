@@ -288,9 +288,13 @@ void NoteLackedPayment(const LackedPayment& payment, const std::function<void()>
 bool IsUnread(std::string_view category);
 /// The ledger that a hole is filled with: what this device last heard the server hold (the
 /// acknowledged copy of `userId`, or else the server's copy `server`), with the payments recorded
-/// since the hole. Without the acknowledged copy, the payments whose changes the server's `save`
-/// holds and this save lacks are left out, so that the kept save is granted them.
+/// since the hole and those that this device granted before it and the server has not acknowledged.
+/// Without the acknowledged copy, the payments whose changes the server's `save` holds and this
+/// save lacks are left out, so that the kept save is granted them.
 std::string FilledLedger(std::string_view server, int userId, const engine::Json& save);
+/// Once the server acknowledged a copy: the device's second record of its payments keeps only
+/// those that the copy's ledger lacks.
+void TrimPaidSince();
 
 // Choosing.
 

@@ -42,6 +42,16 @@ constexpr const char* kFolded = kFoldedPayments;
 constexpr char kOwnLineKey[] = "SyncLedgerLine";
 constexpr size_t kLineLength = 8;
 
+/// A second record of the payments that this device granted and its acknowledged copy's ledger
+/// does not hold yet, in the ledger's own form, in a row of its own: a damage to one row, in the
+/// save and its good copy alike, then still leaves every payment known, and what it gave, when the
+/// ledger is filled as a hole from what the server acknowledged. Not in the acknowledged copy's
+/// row, which says what the server holds and which only its answers write, and which a damage can
+/// take as well. It is the device's own: no push carries it, and a wipe of the save takes it with
+/// the payments that it records. It holds only what the server has not acknowledged, so it is no
+/// larger than the ledger.
+constexpr char kPaidSinceKey[] = "SyncPaidSince";
+
 /// Where an older save kept only ids, comma by comma. A transaction id holds none of JSON's marks,
 /// blanks or control bytes, so a text that does is a damaged map, not such a list.
 bool IsIdList(std::string_view text) {
@@ -244,9 +254,55 @@ void Fold(Json& ledger) {
   }
 }
 
+/// Only ever written as a map: a text that is none holds nothing to go by.
+Json PaidSince() {
+  const std::string text = engine::Prefs::GetString(kPaidSinceKey);
+  const auto map = Json::TryParse(text);
+  return map && map->IsObject() ? LedgerOf(text) : Json{Json::Object{}};
+}
+
+/// Drops from the record what `acknowledged` holds, and what its own folds count, and keeps it.
+void KeepPaidSince(Json record, const Json& acknowledged) {
+  std::vector<std::string> held;
+  for (const auto& [id, entry] : record.AsObject()) {
+    if (!IsPayment(id)) continue;
+    const std::string line = entry["o"].Text();
+    const bool isFolded = !line.empty() && entry["n"].AsInt64() <= FoldedThrough(record, line);
+    if (isFolded || LedgerHolds(acknowledged, id, entry)) held.push_back(id);
+  }
+  for (const std::string& id : held) record.Remove(id);
+  if (const Json* folded = record.Find(kFolded)) {
+    Json lines = Json::Object{};
+    for (const auto& [line, fold] : folded->AsObject()) {
+      if (fold["n"].AsInt64() > FoldedThrough(acknowledged, line)) lines.Set(line, fold);
+    }
+    record.Remove(kFolded);
+    if (lines.Size() > 0) record.Set(kFolded, std::move(lines));
+  }
+  if (record.Size() == 0) return engine::Prefs::DeleteKey(kPaidSinceKey);
+  engine::Prefs::SetString(kPaidSinceKey, record.Dump());
+}
+
+/// Joins what `ledger` holds to the record, the newer form of each entry and the further fold of
+/// each line: a payment stays in it, whatever becomes of the ledger, until the server acknowledges
+/// it.
+void RecordPaidSince(const Json& ledger) {
+  Json record = PaidSince();
+  for (const auto& [id, entry] : ledger.AsObject()) {
+    if (IsPayment(id)) record.Set(id, entry);
+  }
+  if (const Json* folded = ledger.Find(kFolded)) {
+    for (const auto& [line, fold] : folded->AsObject()) {
+      if (fold["n"].AsInt64() > FoldedThrough(record, line)) record.Ensure(kFolded).Set(line, fold);
+    }
+  }
+  KeepPaidSince(std::move(record), AcknowledgedLedger(DataLoginUtils::SyncUserId()));
+}
+
 void KeepLedger(Json ledger) {
   Fold(ledger);
   engine::Prefs::SetString(kLedgerKey, ledger.Dump());
+  RecordPaidSince(ledger);
 }
 
 /// Records the payment `id` with `entry` after running its grant, with what the grant changed of
@@ -668,16 +724,24 @@ std::string FilledLedger(std::string_view server, int userId, const Json& save) 
       filled.Remove(id);
     }
   }
-  const Json since = LocalLedger();
-  // On this save already: only the record of them is added.
-  for (const LackedPayment& payment : LackedPayments(filled, since, Json::Object{})) {
-    if (payment.id.empty()) {
-      TakeFold(filled, payment);
-    } else {
-      filled.Set(payment.id, since[payment.id]);
+  // On this save already: only the record of them is added. Those recorded since the hole are in
+  // the ledger; those granted before it, and not acknowledged, in the second record.
+  for (const Json& since : {LocalLedger(), PaidSince()}) {
+    for (const LackedPayment& payment : LackedPayments(filled, since, Json::Object{})) {
+      if (payment.id.empty()) {
+        TakeFold(filled, payment);
+      } else {
+        filled.Set(payment.id, since[payment.id]);
+      }
     }
   }
   return filled.Dump();
+}
+
+void TrimPaidSince() {
+  if (engine::Prefs::HasKey(kPaidSinceKey)) {
+    KeepPaidSince(PaidSince(), AcknowledgedLedger(DataLoginUtils::SyncUserId()));
+  }
 }
 
 std::vector<LackedPayment> LackedPayments(const Json& kept, const Json& other,

@@ -8,7 +8,9 @@
 #include <csignal>
 #include <string>
 
+#include "engine/storage/Files.h"
 #include "engine/storage/SaveDatabase.h"
+#include "engine/storage/SaveFolder.h"
 #include "tests/support/OwnRun.h"
 
 namespace engine {
@@ -217,6 +219,45 @@ TEST_F(PrefsTest, AValueChangedUnderItsDigestIsTakenFromTheGoodCopyOrLeftOut) {
   EXPECT_FALSE(Prefs::HasKey("store"));
   EXPECT_THAT(Prefs::DamagedKeys(), ElementsAre("store"));
   EXPECT_EQ(Prefs::GetInt("gems"), 3);
+}
+
+// A row damaged in the save after it was read, while the game runs on with it, is no part of the
+// good copy: the copy keeps its own row where that checks out, and otherwise leaves it out, so that
+// a restore meets a hole rather than the damage.
+TEST_F(PrefsTest, ARowDamagedInTheSaveDoesNotReachTheGoodCopy) {
+  const std::filesystem::path save = folder / "save.db", good = folder / "save.good.db";
+  const auto refreshAfter = [&](const std::string& damage) {
+    Behind(save, damage);
+    SaveFolder running{folder.Path()};
+    PrefValues damaged;
+    running.ReadAll(damaged);
+    EXPECT_THAT(damaged, Not(IsEmpty()));
+    running.Write({{"played", Prefs::Value{1}}});  // Its first write brings the good copy up.
+    EXPECT_TRUE(running.GoodCopyIsCurrent());
+  };
+  EndRun();
+  {
+    SaveFolder first{folder.Path()};
+    first.Write({{"ledger", Prefs::Value{std::string{"{\"a\":1}"}}}, {"gems", Prefs::Value{3}}});
+    const auto before = Files::Read(good);
+    first.Write({{"fresh", Prefs::Value{std::string{"since the copy"}}}});
+    first.BringGoodCopyUp();
+    Files::WriteOwnerOnly(good, *before);  // As the copy stood when the second write came.
+  }
+  refreshAfter(
+      "UPDATE prefs SET value = '{\"a\"#1}' WHERE key = 'ledger';"
+      "UPDATE prefs SET value = 'since the c#py' WHERE key = 'fresh'");
+  PrefValues copyDamaged;
+  const PrefValues copy = SaveDatabase{good, SaveDatabase::IfBlank::Damaged}.ReadAll(&copyDamaged);
+  EXPECT_THAT(copyDamaged, IsEmpty());
+  EXPECT_EQ(copy.at("ledger"), Prefs::Value{std::string{"{\"a\":1}"}});
+  EXPECT_FALSE(copy.contains("fresh"));
+  EXPECT_EQ(copy.at("gems"), Prefs::Value{3});
+  EXPECT_EQ(copy.at("played"), Prefs::Value{1});
+  EXPECT_EQ(SaveDatabase::WritesIn(*Files::Read(good)), 3u);
+  // The copy opens as the save does, and the next restore from it gives the kept row.
+  Files::WriteOwnerOnly(save, *Files::Read(good));
+  EXPECT_EQ(SaveFolder{folder.Path()}.ReadGoodCopy().at("ledger"), copy.at("ledger"));
 }
 
 // An older game wrote no digests: its save reads as it stands, and its first write gives every

@@ -686,6 +686,66 @@ TEST_P(Payments, APackTheStoreWasToldOfSurvivesTheLossOfTheSave) {
   }
 }
 
+// Offline, a pack is granted and the store is told; then one damage takes the ledger's row on
+// every copy that the device keeps: the good copy's made no map and the save lost, a byte changed
+// inside its text in both files (the text still parses: only the rows' digests tell), or the good
+// copy lost and the save's made no map. The ledger is a hole, filled from what the server
+// acknowledged, which lacks the pack: the device's second record of what it granted since puts
+// it back. So its gems are no progress to choose over, and the pack is on every ledger once.
+TEST_P(Payments, AnOfflinePackSurvivesItsLedgerRowDamagedOnEveryCopy) {
+  const auto notAMap = [](std::string& text) { text[0] = '#'; };
+  const auto insideItsText = [](std::string& text) { text[text.size() / 2] = '#'; };
+  const Loss kLosses[] = {
+      {"the good copy's no map, the save lost",
+       [&] {
+         ChangeLedgerIn(File("save.good.db"), notAMap, true);
+         fs::remove(File("save.db"));
+       }},
+      {"a byte inside it in both files",
+       [&] {
+         for (const char* file : {"save.db", "save.good.db"}) {
+           ChangeLedgerIn(File(file), insideItsText, true);
+         }
+       }},
+      {"the good copy lost, the save's no map",
+       [&] {
+         fs::remove(File("save.good.db"));
+         ChangeLedgerIn(File("save.db"), notAMap, true);
+       }},
+  };
+  const int64_t account = players->ReachMap("ann", 3);
+  ASSERT_GT(account, 0);
+  const int pack = Do(fmt::format("ann: store pack {}", kGemPack))["gems"].AsInt();
+  int charged = 0;
+  for (const Loss& loss : kLosses) {
+    SCOPED_TRACE(loss.name);
+    ASSERT_TRUE(players->Eventually("ann", [&] { return OnServer(account) == OnDevice("ann"); }));
+    Progress paid = OnDevice("ann");
+    paid.gems += pack;
+    Do("ann: online off");
+    Do(fmt::format("ann: store deliver {}", kGemPack));
+    ++charged;
+    ASSERT_TRUE(players->Eventually("ann", [&] { return Unconfirmed() == 0; }));
+    Do("stop ann");
+    loss.change();
+    Do("start ann");
+    Do("ann: online off");
+    Do("ann: wait 5");
+    Do("ann: online on");
+    Do("ann: wait 10");
+    EXPECT_FALSE(IsAsked("ann"));
+    BackToTheMap("ann");
+    EXPECT_EQ(OnDevice("ann"), paid);
+    EXPECT_TRUE(players->Eventually(
+        "ann", [&] { return OnServer(account) == paid; }, std::chrono::seconds{30}));
+    EXPECT_EQ(PaymentsIn(players->Stored("ann", kLedger)), charged);
+    EXPECT_EQ(PaymentsIn(ServerStore(account, kLedger)), charged);
+    EXPECT_EQ(Do("ann: purchases").Size(), size_t(charged));
+  }
+  // Acknowledged, the payments need no second record.
+  EXPECT_TRUE(players->Tell("ann", "get SyncPaidSince").IsNull());
+}
+
 // A pack on each device, and then a frame in the middle of Ann's journal goes bad, so that her save
 // goes back to an older state and is weighed against the server's by content. What the payments
 // made of the spend's tier, a label of their sum on both sides, is no progress of either: she is

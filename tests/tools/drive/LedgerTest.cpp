@@ -813,6 +813,54 @@ TEST_P(Payments, AnOfferBoughtOnceIsNotOfferedAgainOnASaveTakenFromTheOtherDevic
   EXPECT_EQ(Do("bob: purchases").Size(), 1u);
 }
 
+// Bob, offline, wins in the first restaurant; Ann wins into the second and is delivered its offer.
+// Bob keeps his own save by choice. Granted on it, her payment marks what it marked on hers, the
+// second restaurant's offer bought, and not his restaurant's: his save would hold a mark that hers
+// lacks, and each would read the other's as progress of its own at the next weighing. Ann, back,
+// takes his save unasked, and every copy holds the one mark.
+TEST_P(Payments, AnOfferOfTheOtherDeviceMarksWhatItMarkedWhereItWasBought) {
+  constexpr char kOffer[] = "com.brisklark.plumtoast.supperwelcomepack";
+  const int64_t account = OneAccountOnTwoDevices();
+  Do("stop bob");
+  Do("start bob");
+  Do("bob: online off");
+  players->WinAndReturn("bob", 4);
+  Do("stop ann");
+  Do("start ann");
+  players->WinAndReturn("ann", 22);
+  Do(fmt::format("ann: store deliver {}", kOffer));
+  Do("ann: wait 3");
+  BackToTheMap("ann");
+  ASSERT_TRUE(players->Eventually(
+      "ann", [&] { return PaymentsIn(ServerStore(account, kLedger)) == 1 && Unconfirmed() == 0; }));
+  const std::string marks = players->Stored("ann", "store_s").Dump();
+  ASSERT_EQ(marks, R"({"BUY_SPECIAL_OFFER_2":"OK"})");
+
+  Do("bob: online on");
+  Do("bob: until ChooseDataController 30");
+  Do("bob: wait 1");
+  Choose("bob", "local");
+  Do("bob: wait 8");
+  BackToTheMap("bob");
+  ASSERT_TRUE(players->Eventually("bob", [&] {
+    return PaymentsIn(players->Stored("bob", kLedger)) == 1 && OnServer(account) == OnDevice("bob");
+  }));
+  EXPECT_EQ(players->Stored("bob", "store_s").Dump(), marks);
+  const Progress kept = OnDevice("bob");
+
+  for (const char* game : {"ann", "bob"}) {
+    SCOPED_TRACE(game);
+    players->Restart(game);
+    Do(fmt::format("{}: wait 8", game));
+    EXPECT_FALSE(IsAsked(game));
+    BackToTheMap(game);
+    EXPECT_EQ(OnDevice(game), kept);
+    EXPECT_EQ(players->Stored(game, "store_s").Dump(), marks);
+    EXPECT_EQ(PaymentsIn(players->Stored(game, kLedger)), 1);
+  }
+  EXPECT_EQ(ServerStore(account, "store_s").Dump(), marks);
+}
+
 INSTANTIATE_TEST_SUITE_P(Both, Payments, test::kBothDatabases);
 
 }  // namespace

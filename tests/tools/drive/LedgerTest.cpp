@@ -809,8 +809,8 @@ TEST_P(Payments, AnOfferBoughtOnceIsNotOfferedAgainOnASaveTakenFromTheOtherDevic
 // Bob, offline, wins in the first restaurant; Ann wins into the second and is delivered its offer.
 // Bob keeps his own save by choice. Granted on it, her payment marks what it marked on hers, the
 // second restaurant's offer bought, and not his restaurant's: his save would hold a mark that hers
-// lacks, and each would read the other's as progress of its own at the next weighing. Ann, back,
-// takes his save unasked, and every copy holds the one mark.
+// lacks, and each would read the other's as progress of its own at the next weighing. Ann, stopped
+// meanwhile, takes his save unasked, and every copy holds the one mark.
 TEST_P(Payments, AnOfferOfTheOtherDeviceMarksWhatItMarkedWhereItWasBought) {
   constexpr char kOffer[] = "com.brisklark.plumtoast.supperwelcomepack";
   const int64_t account = OneAccountOnTwoDevices();
@@ -825,6 +825,10 @@ TEST_P(Payments, AnOfferOfTheOtherDeviceMarksWhatItMarkedWhereItWasBought) {
       "ann", [&] { return PaymentsIn(ServerStore(account, kLedger)) == 1 && Unconfirmed() == 0; }));
   const std::string marks = players->Stored("ann", "store_s").Dump();
   ASSERT_EQ(marks, R"({"BUY_SPECIAL_OFFER_2":"OK"})");
+  // All of hers on the server before Bob chooses: else what she writes meanwhile is hers to choose.
+  ASSERT_TRUE(
+      players->Eventually("ann", [&] { return players->Pref("ann", "SyncUnpushed") == 0; }));
+  Do("stop ann");
 
   ChooseOnline("bob", "local");
   BackToTheMap("bob");
@@ -834,6 +838,7 @@ TEST_P(Payments, AnOfferOfTheOtherDeviceMarksWhatItMarkedWhereItWasBought) {
   EXPECT_EQ(players->Stored("bob", "store_s").Dump(), marks);
   const Progress kept = OnDevice("bob");
 
+  Do("start ann");
   ExpectEachRestartedHolds({"ann", "bob"}, kept, [&](std::string_view game) {
     EXPECT_EQ(players->Stored(game, "store_s").Dump(), marks);
     EXPECT_EQ(PaymentsIn(players->Stored(game, kLedger)), 1);

@@ -72,42 +72,6 @@ std::optional<int> RestaurantMarkedIn(const engine::Json& effect) {
   return std::nullopt;
 }
 
-std::optional<Pack> PackFor(std::string_view storeId, int restaurant) {
-  using namespace GameConstan;
-  // A payment from an earlier run comes as the game starts, before it has read its tables.
-  ConnectDB::LoadDataShop();
-  const auto is = [&](const ProductId& product) { return product.Get() == storeId; };
-  for (int n = 1; n <= kGemPackCount; ++n) {
-    static constexpr const ProductId* kGems[] = {&IAP_GEM_PACK1, &IAP_GEM_PACK2, &IAP_GEM_PACK3,
-                                                 &IAP_GEM_PACK4, &IAP_GEM_PACK5, &IAP_GEM_PACK6,
-                                                 &IAP_GEM_PACK7, &IAP_GEM_PACK8};
-    if (is(*kGems[n - 1])) return GemPack(n);
-  }
-  for (int n = 1; n <= kComboPackCount; ++n) {
-    static constexpr const ProductId* kCombos[] = {&IAP_COMBO1, &IAP_COMBO2, &IAP_COMBO3,
-                                                   &IAP_COMBO4, &IAP_COMBO5, &IAP_COMBO6};
-    if (is(*kCombos[n - 1])) return Combo(n);
-  }
-  if (is(IAP_StarterKit1)) return StarterKit(1, false);
-  if (is(IAP_StarterKit1_Sale)) return StarterKit(1, true);
-  if (is(IAP_StarterKit2)) return StarterKit(2, false);
-  if (is(IAP_StarterKit2_Sale)) return StarterKit(2, true);
-  if (is(IAP_WELCOMEPACK)) return WelcomePack(false, restaurant);
-  if (is(IAP_WELCOMEPACK_SALE)) return WelcomePack(true, restaurant);
-  if (is(IAP_SUPER_WELCOMEPACK)) return SpecialOffer(false, restaurant);
-  if (is(IAP_SUPER_WELCOMEPACK_SALE)) return SpecialOffer(true, restaurant);
-  if (is(IAP_MEGA_WELCOMEPACK)) return MegaPack(false, restaurant);
-  if (is(IAP_MEGA_WELCOMEPACK_SALE)) return MegaPack(true, restaurant);
-  if (is(IAP_PiggyBank)) return PiggyBank();
-  if (is(IAP_HELPER_PACK)) return HelperPack();
-  if (is(IAP_Bundle1)) return Bundle("IAP_Bundle1_Sale", priceIAP_Bundle1, "IAP_Bundle1");
-  if (is(IAP_Bundle1_Sale)) return Bundle("IAP_Bundle1_Sale", priceIAP_Bundle1_Sale);
-  if (is(IAP_LimatedSale)) return Bundle("IAP_LimatedSale", priceIAP_LimatedSale);
-  if (is(IAP_SeasonPass)) return SeasonPass(false);
-  if (is(IAP_SeasonPassSale)) return SeasonPass(true);
-  return std::nullopt;
-}
-
 }  // namespace
 
 Pack GemPack(int n) {
@@ -246,8 +210,41 @@ Pack SeasonPass(bool sale) {
           }};
 }
 
-std::optional<Pack> ForProduct(std::string_view storeId) {
-  return PackFor(storeId, RestaurantOf(storeId));
+std::optional<Pack> ForProduct(std::string_view storeId, std::optional<int> boughtIn) {
+  const auto restaurant = [&] { return boughtIn.value_or(RestaurantOf(storeId)); };
+  using namespace GameConstan;
+  // A payment from an earlier run comes as the game starts, before it has read its tables.
+  ConnectDB::LoadDataShop();
+  const auto is = [&](const ProductId& product) { return product.Get() == storeId; };
+  for (int n = 1; n <= kGemPackCount; ++n) {
+    static constexpr const ProductId* kGems[] = {&IAP_GEM_PACK1, &IAP_GEM_PACK2, &IAP_GEM_PACK3,
+                                                 &IAP_GEM_PACK4, &IAP_GEM_PACK5, &IAP_GEM_PACK6,
+                                                 &IAP_GEM_PACK7, &IAP_GEM_PACK8};
+    if (is(*kGems[n - 1])) return GemPack(n);
+  }
+  for (int n = 1; n <= kComboPackCount; ++n) {
+    static constexpr const ProductId* kCombos[] = {&IAP_COMBO1, &IAP_COMBO2, &IAP_COMBO3,
+                                                   &IAP_COMBO4, &IAP_COMBO5, &IAP_COMBO6};
+    if (is(*kCombos[n - 1])) return Combo(n);
+  }
+  if (is(IAP_StarterKit1)) return StarterKit(1, false);
+  if (is(IAP_StarterKit1_Sale)) return StarterKit(1, true);
+  if (is(IAP_StarterKit2)) return StarterKit(2, false);
+  if (is(IAP_StarterKit2_Sale)) return StarterKit(2, true);
+  if (is(IAP_WELCOMEPACK)) return WelcomePack(false, restaurant());
+  if (is(IAP_WELCOMEPACK_SALE)) return WelcomePack(true, restaurant());
+  if (is(IAP_SUPER_WELCOMEPACK)) return SpecialOffer(false, restaurant());
+  if (is(IAP_SUPER_WELCOMEPACK_SALE)) return SpecialOffer(true, restaurant());
+  if (is(IAP_MEGA_WELCOMEPACK)) return MegaPack(false, restaurant());
+  if (is(IAP_MEGA_WELCOMEPACK_SALE)) return MegaPack(true, restaurant());
+  if (is(IAP_PiggyBank)) return PiggyBank();
+  if (is(IAP_HELPER_PACK)) return HelperPack();
+  if (is(IAP_Bundle1)) return Bundle("IAP_Bundle1_Sale", priceIAP_Bundle1, "IAP_Bundle1");
+  if (is(IAP_Bundle1_Sale)) return Bundle("IAP_Bundle1_Sale", priceIAP_Bundle1_Sale);
+  if (is(IAP_LimatedSale)) return Bundle("IAP_LimatedSale", priceIAP_LimatedSale);
+  if (is(IAP_SeasonPass)) return SeasonPass(false);
+  if (is(IAP_SeasonPassSale)) return SeasonPass(true);
+  return std::nullopt;
 }
 
 void Grant(const Pack& pack) {
@@ -281,7 +278,7 @@ void GrantUnasked(std::string_view storeId, const engine::Json& effect) {
   // Granted again on another device's save, an offer's payment marks the restaurant it was bought
   // in, not the one that this device stands in: else the two saves would differ by what one
   // payment gave, and read as progress of each.
-  const auto pack = PackFor(storeId, RestaurantMarkedIn(effect).value_or(RestaurantOf(storeId)));
+  const auto pack = ForProduct(storeId, RestaurantMarkedIn(effect));
   if (pack) return GrantAndShow(*pack);
   Log::Warning("A payment for {}, which no pack holds, granted nothing", storeId);
 }

@@ -67,8 +67,10 @@ Pack HelperPack();
 std::optional<Pack> PiggyBank();
 Pack SeasonPass(bool sale);
 
-/// The pack that a payment of `storeId` grants, for a payment that no screen waits for.
-std::optional<Pack> ForProduct(std::string_view storeId);
+/// The pack that a payment of `storeId` grants, for a payment that no screen waits for: a
+/// restaurant's offer for `boughtIn`, or else the restaurant that its purchase began in.
+std::optional<Pack> ForProduct(std::string_view storeId,
+                               std::optional<int> boughtIn = std::nullopt);
 
 /// Grants it and queues its items for the reward popup, without opening it.
 void Grant(const Pack& pack);

@@ -6,7 +6,9 @@
 #include <functional>
 #include <initializer_list>
 #include <iostream>
+#include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/storage/Files.h"
@@ -26,6 +28,12 @@ using engine::Json;
 constexpr char kLedger[] = "IAP_TRANSACTIONS";
 /// The server's cap on one store, in characters.
 constexpr size_t kStoreCap = 64 << 10;
+
+/// What a disk does to the save's files after a kill.
+struct Loss {
+  const char* name;
+  std::function<void()> change;
+};
 
 /// What a player's payments come to: a store's ledger of them, on a device or on the server.
 class Payments : public OneAccount {
@@ -122,6 +130,56 @@ class Payments : public OneAccount {
   void DeliverPacks(int count) {
     for (int n = 0; n < count; ++n) Do(fmt::format("ann: store deliver {}", kGemPack));
     Do("ann: wait 3");
+  }
+
+  /// Ann's save settles: nothing left unpushed, and no store waiting to be filled.
+  void ExpectAnnSettles() {
+    EXPECT_TRUE(players->Eventually(
+        "ann",
+        [&] {
+          return players->Pref("ann", "SyncUnpushed") == 0 &&
+                 players->Tell("ann", "get SyncUnread").IsNull();
+        },
+        std::chrono::seconds{30}));
+  }
+
+  /// Offline, a pack is granted and the store is told; then the game ends (`end`: "kill" or
+  /// "stop") and each loss in turn befalls its files. Started again and online, she is not asked
+  /// (where `unasked`), and the pack is on the device, the server and both ledgers once, as the
+  /// store charged it.
+  void OfflinePackThroughEachLoss(std::span<const Loss> losses, std::string_view end,
+                                  bool unasked) {
+    const int64_t account = players->ReachMap("ann", 3);
+    ASSERT_GT(account, 0);
+    const int pack = Do(fmt::format("ann: store pack {}", kGemPack))["gems"].AsInt();
+    int charged = 0;
+    for (const Loss& loss : losses) {
+      SCOPED_TRACE(loss.name);
+      ASSERT_TRUE(players->Eventually("ann", [&] { return OnServer(account) == OnDevice("ann"); }));
+      Progress paid = OnDevice("ann");
+      paid.gems += pack;
+      Do("ann: online off");
+      Do(fmt::format("ann: store deliver {}", kGemPack));
+      ++charged;
+      ASSERT_TRUE(players->Eventually("ann", [&] { return Unconfirmed() == 0; }));
+      Do(fmt::format("{} ann", end));
+      loss.change();
+      Do("start ann");
+      Do("ann: online off");
+      Do("ann: wait 5");
+      Do("ann: online on");
+      Do("ann: wait 10");
+      if (unasked) {
+        EXPECT_FALSE(IsAsked("ann"));
+      }
+      BackToTheMap("ann");
+      EXPECT_EQ(OnDevice("ann"), paid);
+      EXPECT_TRUE(players->Eventually(
+          "ann", [&] { return OnServer(account) == paid; }, std::chrono::seconds{30}));
+      EXPECT_EQ(PaymentsIn(players->Stored("ann", kLedger)), charged);
+      EXPECT_EQ(PaymentsIn(ServerStore(account, kLedger)), charged);
+      EXPECT_EQ(Do("ann: purchases").Size(), size_t(charged));
+    }
   }
 
   /// The saved text of the ledger in one of the save's files, with `change` made to it: written as
@@ -507,13 +565,7 @@ TEST_P(Payments, ADamagedLedgerIsRestoredWithNothingGrantedTwice) {
       Do("start ann");
       Do("ann: wait 10");
       BackToTheMap("ann");
-      EXPECT_TRUE(players->Eventually(
-          "ann",
-          [&] {
-            return players->Pref("ann", "SyncUnpushed") == 0 &&
-                   players->Tell("ann", "get SyncUnread").IsNull();
-          },
-          std::chrono::seconds{30}));
+      ExpectAnnSettles();
       EXPECT_EQ(IdsIn(players->Stored("ann", kLedger)), ids);
       EXPECT_EQ(OnDevice("ann"), paid);
       EXPECT_EQ(OnServer(account), paid);
@@ -612,13 +664,7 @@ TEST_P(Payments, APackOfTheOtherDeviceSurvivesALedgerHoleWithoutTheAcknowledgedC
   Do("ann: wait 10");
   EXPECT_FALSE(IsAsked("ann"));
   BackToTheMap("ann");
-  EXPECT_TRUE(players->Eventually(
-      "ann",
-      [&] {
-        return players->Pref("ann", "SyncUnpushed") == 0 &&
-               players->Tell("ann", "get SyncUnread").IsNull();
-      },
-      std::chrono::seconds{30}));
+  ExpectAnnSettles();
   EXPECT_EQ(OnDevice("ann"), paid);
   EXPECT_EQ(OnServer(account), paid);
   for (const Json& ledger : {players->Stored("ann", kLedger), ServerStore(account, kLedger)}) {
@@ -635,12 +681,6 @@ TEST_P(Payments, APackOfTheOtherDeviceSurvivesALedgerHoleWithoutTheAcknowledgedC
 
 void Flip(std::string& bytes, size_t at) { bytes.at(at) = char(~bytes.at(at)); }
 
-/// What a disk does to the save's files after a kill.
-struct Loss {
-  const char* name;
-  std::function<void()> change;
-};
-
 // Offline, a pack is granted and the store is told; the game is killed at once and the disk loses
 // the save, or damages its journal. What the restore falls back to holds the pack, so after going
 // online it is on the device and the server once, as the store charged it.
@@ -655,35 +695,7 @@ TEST_P(Payments, APackTheStoreWasToldOfSurvivesTheLossOfTheSave) {
          Files::Write(File("save.db-wal"), journal);
        }},
   };
-  const int64_t account = players->ReachMap("ann", 3);
-  ASSERT_GT(account, 0);
-  const int pack = Do(fmt::format("ann: store pack {}", kGemPack))["gems"].AsInt();
-  int charged = 0;
-  for (const Loss& loss : kLosses) {
-    SCOPED_TRACE(loss.name);
-    ASSERT_TRUE(players->Eventually("ann", [&] { return OnServer(account) == OnDevice("ann"); }));
-    const Progress before = OnDevice("ann");
-    Do("ann: online off");
-    Do(fmt::format("ann: store deliver {}", kGemPack));
-    ++charged;
-    ASSERT_TRUE(players->Eventually("ann", [&] { return Unconfirmed() == 0; }));
-    Do("kill ann");
-    loss.change();
-    Do("start ann");
-    Do("ann: online off");
-    Do("ann: wait 5");
-    Do("ann: online on");
-    Do("ann: wait 10");
-    BackToTheMap("ann");
-    Progress after = before;
-    after.gems += pack;
-    EXPECT_EQ(OnDevice("ann"), after);
-    EXPECT_TRUE(players->Eventually(
-        "ann", [&] { return OnServer(account) == after; }, std::chrono::seconds{30}));
-    EXPECT_EQ(PaymentsIn(ServerStore(account, kLedger)), charged);
-    EXPECT_EQ(PaymentsIn(players->Stored("ann", kLedger)), charged);
-    EXPECT_EQ(Do("ann: purchases").Size(), size_t(charged));
-  }
+  OfflinePackThroughEachLoss(kLosses, "kill", false);
 }
 
 // Offline, a pack is granted and the store is told; then one damage takes the ledger's row on
@@ -713,35 +725,7 @@ TEST_P(Payments, AnOfflinePackSurvivesItsLedgerRowDamagedOnEveryCopy) {
          ChangeLedgerIn(File("save.db"), notAMap, true);
        }},
   };
-  const int64_t account = players->ReachMap("ann", 3);
-  ASSERT_GT(account, 0);
-  const int pack = Do(fmt::format("ann: store pack {}", kGemPack))["gems"].AsInt();
-  int charged = 0;
-  for (const Loss& loss : kLosses) {
-    SCOPED_TRACE(loss.name);
-    ASSERT_TRUE(players->Eventually("ann", [&] { return OnServer(account) == OnDevice("ann"); }));
-    Progress paid = OnDevice("ann");
-    paid.gems += pack;
-    Do("ann: online off");
-    Do(fmt::format("ann: store deliver {}", kGemPack));
-    ++charged;
-    ASSERT_TRUE(players->Eventually("ann", [&] { return Unconfirmed() == 0; }));
-    Do("stop ann");
-    loss.change();
-    Do("start ann");
-    Do("ann: online off");
-    Do("ann: wait 5");
-    Do("ann: online on");
-    Do("ann: wait 10");
-    EXPECT_FALSE(IsAsked("ann"));
-    BackToTheMap("ann");
-    EXPECT_EQ(OnDevice("ann"), paid);
-    EXPECT_TRUE(players->Eventually(
-        "ann", [&] { return OnServer(account) == paid; }, std::chrono::seconds{30}));
-    EXPECT_EQ(PaymentsIn(players->Stored("ann", kLedger)), charged);
-    EXPECT_EQ(PaymentsIn(ServerStore(account, kLedger)), charged);
-    EXPECT_EQ(Do("ann: purchases").Size(), size_t(charged));
-  }
+  OfflinePackThroughEachLoss(kLosses, "stop", true);
   // Acknowledged, the payments need no second record.
   EXPECT_TRUE(players->Tell("ann", "get SyncPaidSince").IsNull());
 }

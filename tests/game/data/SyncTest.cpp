@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/storage/Settings.h"
+#include "game/core/BoostType.h"
 #include "game/core/GameConstan.h"
 #include "game/data/MailGiftGrant.h"
 #include "game/data/sync/DataLoginUtils.h"
@@ -68,6 +69,13 @@ TEST_F(Sync, ProgressOfItsOwnIsWhatDiffersFromTheAcknowledgedCopy) {
       {"a tutorial not yet seen", [] { Data().SetTutorial("Tutorial11", 0); }, false},
       {"the key gate", [] { Data().GetDataWorld(1).SetInt("level_key_lock", 31); }, false},
       {"gems put back", [] { Currency().Gems = Currency().Gems + 5 - 5; }, false},
+      // A starting count that no read had stored yet is what the copy that lacks it holds.
+      {"a starting boost used", [] { Currency().AddBooster(BoostOfNumber(9), -1); }, true},
+      {"the starting boosts read",
+       [] {
+         for (const int number : {7, 8}) Currency().GetBooster(BoostOfNumber(number));
+       },
+       false},
       {"a level won", [] { Data().GetDataWorld(1).UnlockState = 5; }, true},
       {"gems", [] { Currency().Gems += 5; }, true},
       {"an upgrade", [] { Data().SetItemUpgradeData(1, 2, 3); }, true},

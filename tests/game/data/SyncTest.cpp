@@ -113,6 +113,18 @@ TEST_F(Sync, ProgressOfItsOwnIsWhatDiffersFromTheAcknowledgedCopy) {
   EXPECT_EQ(HasProgressOfItsOwn(), HasUnpushed());
 }
 
+// A grant that only reads the boosts given at the start stores their counts: that is no part of
+// what the payment gave, and the other device, granting it by its effect, would give them twice.
+TEST_F(Sync, APaymentsEffectIsMeasuredFromTheDefaultsThatItsGrantStored) {
+  NotePayment("T-9", "combo01", [] {
+    Currency().TotalBoost();
+    Currency().AddBooster(BoostOfNumber(8), 2);
+    Currency().Gems += 20;
+  });
+  EXPECT_EQ(LocalLedger()["T-9"]["effect"]["cr_i"],
+            Json::Parse(R"({"boost8": {"add": 2}, "pg": {"add": 20}})"));
+}
+
 // The server's save is judged by its own ledger: what the other device paid for is not the
 // progress of that device.
 TEST_F(Sync, TheServersSaveMadeNoProgressByAPaymentAlone) {

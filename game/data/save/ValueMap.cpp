@@ -75,6 +75,11 @@ const ValueMap::Range* ValueMap::RangeOf(std::string_view storageKey, std::strin
   return found == store->second.end() ? nullptr : &found->second;
 }
 
+double ValueMap::DefaultOf(std::string_view storageKey, std::string_view member) {
+  const Range* range = RangeOf(storageKey, member);
+  return range ? range->byDefault : 0;
+}
+
 bool ValueMap::Reads(std::string_view storageKey, const Prefs::Value& value) {
   const auto found = Readers().find(storageKey);
   const auto* text = std::get_if<std::string>(&value);

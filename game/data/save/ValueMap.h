@@ -33,6 +33,9 @@ class ValueMap {
   /// A number outside the range reads as none, and takes the default: a damaged "1e300" is not a
   /// player's gems. `member` empty gives the range of every member of the map.
   static void SetRange(std::string_view storageKey, std::string_view member, Range range);
+  /// What a member that a map lacks reads as: the first read stores it, so a save that never read
+  /// it and one that did hold the same.
+  static double DefaultOf(std::string_view storageKey, std::string_view member);
 
   /// Whether the preference reads as the map of values that it is kept for, every member as it
   /// should, by any map that has been made in this process; a preference that no map keeps

@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
 #include "engine/storage/Prefs.h"
+#include "game/data/save/ValueMap.h"
 #include "game/data/sync/DataLoginUtils.h"
 #include "game/data/sync/DataSyncUtils.h"
 #include "game/data/sync/KeptKeys.h"
@@ -130,14 +131,33 @@ std::vector<std::string> StoresOf(const Json& ours, const Json& theirs) {
   return stores;
 }
 
-/// Calls `each(member, ours, theirs)` once for each member of either map, with null for a side
-/// that lacks it.
+/// Calls `each(member, ours, theirs)` once for each member of either map of `store`. A side that
+/// lacks the member gives what the game reads there: the member's default where that is more
+/// than none (a starting gift of boosts, the cards), which the first read stores, so that a save
+/// that read it holds nothing that one that never did lacks. Null otherwise, and for every member
+/// where `store` is empty.
+template <class Each>
+void ForEachMember(std::string_view store, const Json& ours, const Json& theirs, Each each) {
+  Json standIn;
+  const auto lacked = [&](const std::string& member) -> const Json* {
+    const double byDefault = store.empty() ? 0 : ValueMap::DefaultOf(store, member);
+    if (byDefault == 0) return nullptr;
+    standIn = byDefault == std::floor(byDefault) ? Json(static_cast<int64_t>(byDefault))
+                                                 : Json(byDefault);
+    return &standIn;
+  };
+  for (const auto& [member, value] : ours.AsObject()) {
+    const Json* other = theirs.Find(member);
+    each(member, &value, other ? other : lacked(member));
+  }
+  for (const auto& [member, value] : theirs.AsObject()) {
+    if (!ours.Has(member)) each(member, lacked(member), &value);
+  }
+}
+
 template <class Each>
 void ForEachMember(const Json& ours, const Json& theirs, Each each) {
-  for (const auto& [member, value] : ours.AsObject()) each(member, &value, theirs.Find(member));
-  for (const auto& [member, value] : theirs.AsObject()) {
-    if (!ours.Has(member)) each(member, nullptr, &value);
-  }
+  ForEachMember({}, ours, theirs, each);
 }
 
 /// What the payments of one side that the acknowledged copy lacks changed, member by member: the
@@ -197,7 +217,7 @@ std::string ProgressDifference(const Json& ours, const Json& theirs,
     if (text && acknowledged && *text == *acknowledged) continue;
     const Json mine = MapOf(text), other = MapOf(acknowledged);
     std::string difference;
-    ForEachMember(mine, other, [&](const std::string& member, const Json* a, const Json* b) {
+    ForEachMember(store, mine, other, [&](const std::string& member, const Json* a, const Json* b) {
       if (!difference.empty() || IsBookkeeping(member) || Same(a, b)) return;
       const std::string name = store + "/" + member;
       const auto explained = payments.find(name);
@@ -281,7 +301,7 @@ Ahead ProgressAhead(const Json& ours, const Json& theirs) {
     if (!HoldsProgress(store)) continue;
     const Json *text = ours.Find(store), *their = theirs.Find(store);
     if (text && their && *text == *their) continue;
-    ForEachMember(MapOf(text), MapOf(their),
+    ForEachMember(store, MapOf(text), MapOf(their),
                   [&](const std::string& member, const Json* a, const Json* b) {
                     if (IsBookkeeping(member) || Same(a, b)) return;
                     const std::string name = store + "/" + member;
@@ -510,7 +530,7 @@ Json EffectBetween(const Json& before, const Json& after) {
   for (const std::string& store : StoresOf(after, before)) {
     if (!HoldsProgress(store)) continue;
     Json changes = Json::Object{};
-    ForEachMember(MapOf(after.Find(store)), MapOf(before.Find(store)),
+    ForEachMember(store, MapOf(after.Find(store)), MapOf(before.Find(store)),
                   [&](const std::string& member, const Json* now, const Json* was) {
                     if (IsBookkeeping(member) || Same(now, was)) return;
                     if (Json record = RecordAdded(now, was); !record.IsNull()) {
@@ -556,7 +576,7 @@ std::string RisenBeyond(const Json& ours, const Json& theirs) {
     const Json *text = ours.Find(store), *their = theirs.Find(store);
     if (text && their && *text == *their) continue;
     std::string risen;
-    ForEachMember(MapOf(text), MapOf(their),
+    ForEachMember(store, MapOf(text), MapOf(their),
                   [&](const std::string& member, const Json* a, const Json* b) {
                     if (!risen.empty() || !IsRising(store, member)) return;
                     bool oursAhead = false, theirsAhead = false;

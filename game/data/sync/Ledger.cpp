@@ -12,6 +12,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/time/WallClock.h"
 #include "game/data/MailGiftGrant.h"
+#include "game/data/save/ValueMap.h"
 #include "game/data/sync/DataLoginUtils.h"
 #include "game/data/sync/DataSyncUtils.h"
 #include "platform/Device.h"
@@ -408,11 +409,14 @@ bool Fits(const Json* value, const Json& change) {
                    value->IsArray() == set.IsArray() && value->IsBool() == set.IsBool();
 }
 
-Json Added(const Json* value, const Json& amount) {
-  if ((!value || value->IsInt()) && amount.IsInt()) {
-    return (value ? value->AsInt64() : 0) + amount.AsInt64();
+/// `amount` added to `member` of `store` as `value` holds it; a member not stored yet holds its
+/// default, as the game reads it, and an effect is measured from that.
+Json Added(const Json* value, const Json& amount, std::string_view store, std::string_view member) {
+  const double byDefault = ValueMap::DefaultOf(store, member);
+  if ((!value || value->IsInt()) && amount.IsInt() && byDefault == std::trunc(byDefault)) {
+    return (value ? value->AsInt64() : static_cast<int64_t>(byDefault)) + amount.AsInt64();
   }
-  return (value && !value->IsNull() ? value->AsDouble() : 0) + amount.AsDouble();
+  return (value && !value->IsNull() ? value->AsDouble() : byDefault) + amount.AsDouble();
 }
 
 /// The number that `member` of the store text `text` holds; nothing where it holds another value.
@@ -544,7 +548,8 @@ void KeepPaymentsOnRestored() {
       for (const auto& [member, change] : effect->AsObject()) {
         const Json* value = map.Find(member);
         if (!Fits(value, change)) continue;
-        map.Set(member, change.Has("set") ? change["set"] : Added(value, change["add"]));
+        map.Set(member,
+                change.Has("set") ? change["set"] : Added(value, change["add"], store, member));
         ++kept;
       }
     }
@@ -588,7 +593,8 @@ void KeepServersPaymentsOnTaken(const Json& serversLedger, const TakenMembers& t
       for (const auto& [member, change] : members.AsObject()) {
         const Json* value = map.Find(member);
         if (isTaken(store, member) || !Fits(value, change)) continue;
-        map.Set(member, change.Has("set") ? change["set"] : Added(value, change["add"]));
+        map.Set(member,
+                change.Has("set") ? change["set"] : Added(value, change["add"], store, member));
         changed = true;
       }
       if (changed) engine::Prefs::SetString(store, map.Dump());

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/storage/Settings.h"
+#include "game/core/BoostType.h"
 #include "game/core/GameConstan.h"
 #include "game/data/MailGiftGrant.h"
 #include "game/data/sync/DataLoginUtils.h"
@@ -68,6 +69,13 @@ TEST_F(Sync, ProgressOfItsOwnIsWhatDiffersFromTheAcknowledgedCopy) {
       {"a tutorial not yet seen", [] { Data().SetTutorial("Tutorial11", 0); }, false},
       {"the key gate", [] { Data().GetDataWorld(1).SetInt("level_key_lock", 31); }, false},
       {"gems put back", [] { Currency().Gems = Currency().Gems + 5 - 5; }, false},
+      // A starting count that no read had stored yet is what the copy that lacks it holds.
+      {"a starting boost used", [] { Currency().AddBooster(BoostOfNumber(9), -1); }, true},
+      {"the starting boosts read",
+       [] {
+         for (const int number : {7, 8}) Currency().GetBooster(BoostOfNumber(number));
+       },
+       false},
       {"a level won", [] { Data().GetDataWorld(1).UnlockState = 5; }, true},
       {"gems", [] { Currency().Gems += 5; }, true},
       {"an upgrade", [] { Data().SetItemUpgradeData(1, 2, 3); }, true},
@@ -103,6 +111,18 @@ TEST_F(Sync, ProgressOfItsOwnIsWhatDiffersFromTheAcknowledgedCopy) {
   // Of another account, this device cannot tell: it goes by what was written.
   DataLoginUtils::SetSyncUserId(8);
   EXPECT_EQ(HasProgressOfItsOwn(), HasUnpushed());
+}
+
+// A grant that only reads the boosts given at the start stores their counts: that is no part of
+// what the payment gave, and the other device, granting it by its effect, would give them twice.
+TEST_F(Sync, APaymentsEffectIsMeasuredFromTheDefaultsThatItsGrantStored) {
+  NotePayment("T-9", "combo01", [] {
+    Currency().TotalBoost();
+    Currency().AddBooster(BoostOfNumber(8), 2);
+    Currency().Gems += 20;
+  });
+  EXPECT_EQ(LocalLedger()["T-9"]["effect"]["cr_i"],
+            Json::Parse(R"({"boost8": {"add": 2}, "pg": {"add": 20}})"));
 }
 
 // The server's save is judged by its own ledger: what the other device paid for is not the

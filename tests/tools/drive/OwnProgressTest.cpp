@@ -137,6 +137,38 @@ TEST_P(OwnProgress, ADeviceWithNothingOfItsOwnIsNeverAskedAndTheOtherDevicesWins
   ExpectNoProblems();
 }
 
+TEST_P(OwnProgress, ALevelBegunIsNoProgressAndTheOtherDevicesWinIsTakenUnasked) {
+  const int64_t account = OneAccountOnTwoDevices();
+  // Ann begins the next level from the map and plays it until its guests run out: the offer to
+  // play on shows the count of a boost that she was given at the start and never read, which
+  // stores it, and that is nothing she made.
+  Do("stop ann");
+  Do("start ann");
+  BackToTheMap("ann");
+  Do("ann: drag 640 420 640 220");
+  Do("ann: wait 1");
+  players->Tap("ann", "Level4");
+  Do("ann: wait 2");
+  if (!players->Find("ann", "btnPlay").empty()) players->Tap("ann", "btnPlay");
+  ASSERT_TRUE(players->Answer("ann: until ButtonPause 20")["ok"].AsBool());
+  ASSERT_TRUE(players->Answer("ann: until NeedBuyCus 300")["ok"].AsBool());
+  Do("ann: wait 2");
+  Do("stop ann");
+
+  players->Restart("bob");
+  WinNextLevel("bob", 4);
+  ASSERT_TRUE(ServerReaches("bob", account, 5));
+  const Progress won = OnDevice("bob");
+
+  Do("start ann");
+  Do("ann: wait 8");
+  EXPECT_FALSE(IsAsked("ann"));
+  BackToTheMap("ann");
+  EXPECT_EQ(OnDevice("ann"), won);
+  EXPECT_EQ(OnServer(account), won);
+  ExpectNoProblems();
+}
+
 TEST_P(OwnProgress, BothOnlineHerWinsReachTheServerAndAChoiceDueOpensInTheRunningGame) {
   const int64_t account = OneAccountOnTwoDevices();
   Do("bob: wait 6");  // Bob's start reaches the server before Ann plays.

@@ -557,12 +557,64 @@ void KeepPaymentsOnRestored() {
   }
 }
 
+namespace {
+
+bool IsTaken(const TakenMembers& taken, const std::string& store, const std::string& member) {
+  const auto took = taken.find(store);
+  return took != taken.end() &&
+         (took->second.empty() || std::ranges::count(took->second, member) > 0);
+}
+
+}  // namespace
+
+Json PaymentsWithChanges() {
+  Json ids = Json::Array{};
+  const Json ledger = LocalLedger();
+  for (const auto& [id, entry] : ledger.AsObject()) {
+    if (IsPayment(id) && entry["effect"].IsObject()) ids.Add(id);
+  }
+  return ids;
+}
+
+void KeepOwnPaymentsOnTaken(const Json& serversLedger, const TakenMembers& taken,
+                            const Json& paid) {
+  if (taken.empty() || !serversLedger.IsObject() || !paid.IsArray()) return;
+  const Json ledger = LocalLedger();
+  std::map<std::string, Json> changed;
+  int made = 0;
+  for (const Json& paidId : paid.AsArray()) {
+    const std::string id = paidId.Text();
+    const Json* entry = ledger.Find(id);
+    if (!entry || !(*entry)["effect"].IsObject() || LedgerHolds(serversLedger, id, *entry)) {
+      continue;
+    }
+    for (const auto& [store, members] : (*entry)["effect"].AsObject()) {
+      if (!members.IsObject()) continue;
+      for (const auto& [member, change] : members.AsObject()) {
+        if (!IsTaken(taken, store, member)) continue;
+        auto [at, isNew] = changed.try_emplace(store);
+        if (isNew) at->second = Json::TryParse(engine::Prefs::GetString(store)).value_or(Json{});
+        Json& map = at->second;
+        if (!map.IsObject() || !Fits(map.Find(member), change)) continue;
+        map.Set(member, change.Has("set") ? change["set"] : Added(map.Find(member), change["add"]));
+        ++made;
+      }
+    }
+  }
+  if (made == 0) return;
+  engine::Log::Warning(
+      "The server's copy lacked payments that the ledger holds: {} of their changes are made "
+      "again on the members taken from it",
+      made);
+  for (const auto& [store, map] : changed) {
+    if (map.IsObject()) engine::Prefs::SetString(store, map.Dump());
+  }
+}
+
 void KeepServersPaymentsOnTaken(const Json& serversLedger, const TakenMembers& taken) {
   if (taken.empty() || !serversLedger.IsObject()) return;
   const auto isTaken = [&](const std::string& store, const std::string& member) {
-    const auto took = taken.find(store);
-    return took != taken.end() &&
-           (took->second.empty() || std::ranges::count(took->second, member) > 0);
+    return IsTaken(taken, store, member);
   };
   Json ledger = LocalLedger();
   int recorded = 0;

@@ -300,8 +300,8 @@ bool IsUnread(std::string_view category);
 /// Without the acknowledged copy, the payments whose changes the server's `save` holds and this
 /// save lacks are left out, so that the kept save is granted them.
 std::string FilledLedger(std::string_view server, int userId, const engine::Json& save);
-/// Once the server acknowledged a copy: the device's second record of its payments keeps only
-/// those that the copy's ledger lacks.
+/// Once the server acknowledged a copy: the device's second record of its payments keeps those
+/// that the copy's ledger lacks, and the newest.
 void TrimPaidSince();
 
 // Choosing.

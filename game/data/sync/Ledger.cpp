@@ -48,8 +48,8 @@ constexpr size_t kLineLength = 8;
 /// ledger is filled as a hole from what the server acknowledged. Not in the acknowledged copy's
 /// row, which says what the server holds and which only its answers write, and which a damage can
 /// take as well. It is the device's own: no push carries it, and a wipe of the save takes it with
-/// the payments that it records. It holds only what the server has not acknowledged, so it is no
-/// larger than the ledger.
+/// the payments that it records. It holds what the server has not acknowledged and the newest
+/// payments, so it is no larger than the ledger.
 constexpr char kPaidSinceKey[] = "SyncPaidSince";
 
 /// Where an older save kept only ids, comma by comma. A transaction id holds none of JSON's marks,
@@ -261,14 +261,23 @@ Json PaidSince() {
   return map && map->IsObject() ? LedgerOf(text) : Json{Json::Object{}};
 }
 
-/// Drops from the record what `acknowledged` holds, and what its own folds count, and keeps it.
+/// Drops from the record what its own folds count, and what `acknowledged` holds but for the newest
+/// payments, and keeps it. Those stay however acknowledged: a server restored from a backup may
+/// have lost them since, and where the ledger and the acknowledged copy then both fail to read,
+/// this is the one place that still knows them.
 void KeepPaidSince(Json record, const Json& acknowledged) {
-  std::vector<std::string> held;
+  std::vector<std::string> payments, held;
   for (const auto& [id, entry] : record.AsObject()) {
-    if (!IsPayment(id)) continue;
+    if (IsPayment(id)) payments.push_back(id);
+  }
+  const size_t newest = payments.size() - std::min(payments.size(), kKeptWhole);
+  for (size_t at = 0; at < payments.size(); ++at) {
+    const Json& entry = record[payments[at]];
     const std::string line = entry["o"].Text();
     const bool isFolded = !line.empty() && entry["n"].AsInt64() <= FoldedThrough(record, line);
-    if (isFolded || LedgerHolds(acknowledged, id, entry)) held.push_back(id);
+    if (isFolded || (at < newest && LedgerHolds(acknowledged, payments[at], entry))) {
+      held.push_back(payments[at]);
+    }
   }
   for (const std::string& id : held) record.Remove(id);
   if (const Json* folded = record.Find(kFolded)) {

@@ -742,8 +742,9 @@ TEST_P(Payments, AnOfflinePackSurvivesItsLedgerRowDamagedOnEveryCopy) {
     EXPECT_EQ(PaymentsIn(ServerStore(account, kLedger)), charged);
     EXPECT_EQ(Do("ann: purchases").Size(), size_t(charged));
   }
-  // Acknowledged, the payments need no second record.
-  EXPECT_TRUE(players->Tell("ann", "get SyncPaidSince").IsNull());
+  // Acknowledged, the newest payments stay in the second record all the same: a server restored
+  // from a backup may lose them again.
+  EXPECT_EQ(PaymentsIn(Json::Parse(players->Tell("ann", "get SyncPaidSince").Text())), charged);
 }
 
 // A pack on each device, and then a frame in the middle of Ann's journal goes bad, so that her save

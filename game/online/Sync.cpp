@@ -42,7 +42,7 @@ bool GrantLacked(const std::vector<DataSyncUtils::LackedPayment>& lacked) {
       if (payment.product.starts_with(MailGiftGrant::kClaimProduct)) {
         MailGiftGrant::GrantClaimed(payment.product);
       } else {
-        StorePacks::GrantUnasked(payment.product);
+        StorePacks::GrantUnasked(payment.product, payment.effect);
       }
     });
   }

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
+
 #include "engine/storage/Prefs.h"
 #include "game/core/GameConstan.h"
 #include "game/core/ProductIds.h"
@@ -19,6 +21,8 @@ using namespace GameSetting;
 
 constexpr char kReason[] = "BUY_IAP";
 constexpr char kStarterPackBought[] = "BUY_STARTER_PACK";
+constexpr char kSpecialOfferBought[] = "BUY_SPECIAL_OFFER";
+constexpr char kMegaPackBought[] = "BUY_MEGA_PACK";
 constexpr char kBundleBought[] = "BuyBundle1_Sale";
 constexpr char kPiggyGems[] = "GEMPIGGYBANK_COLLECT";
 constexpr char kPiggyBought[] = "Buy_piggy_bank";
@@ -43,6 +47,29 @@ std::string BoughtInKey(std::string_view storeId) {
 int RestaurantOf(std::string_view storeId) {
   const int restaurant = Prefs::GetInt(BoughtInKey(storeId));
   return restaurant > 0 ? restaurant : IDRestaurant;
+}
+
+/// The restaurant whose offer a payment marked bought on the save that it was granted on, as
+/// "BUY_MEGA_PACK_3" in what it changed there names 3; none where it marked no restaurant's offer.
+std::optional<int> RestaurantMarkedIn(const engine::Json& effect) {
+  if (!effect.IsObject()) return std::nullopt;
+  for (const auto& [store, members] : effect.AsObject()) {
+    if (!members.IsObject()) continue;
+    for (const auto& [member, change] : members.AsObject()) {
+      for (const std::string_view key :
+           {kStarterPackBought, kSpecialOfferBought, kMegaPackBought}) {
+        const std::string_view name = member;
+        if (!name.starts_with(key) || name.size() < key.size() + 2 || name[key.size()] != '_')
+          continue;
+        int restaurant = 0;
+        const std::string_view number = name.substr(key.size() + 1);
+        const auto [end, error] =
+            std::from_chars(number.data(), number.data() + number.size(), restaurant);
+        if (error == std::errc{} && end == number.data() + number.size()) return restaurant;
+      }
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -132,7 +159,7 @@ Pack SpecialOffer(bool sale, int restaurant) {
           .gems = GemSpecialOffer,
           .boosts = lstBoostSpecial,
           .eachBoost = QuatityBoostSpecial,
-          .bought = Marks(OfRestaurant("BUY_SPECIAL_OFFER", restaurant))};
+          .bought = Marks(OfRestaurant(kSpecialOfferBought, restaurant))};
 }
 
 Pack MegaPack(bool sale) { return MegaPack(sale, IDRestaurant); }
@@ -145,7 +172,7 @@ Pack MegaPack(bool sale, int restaurant) {
           .gems = GemMegaPack,
           .boosts = lstBoostMegaPack,
           .eachBoost = QuatityBoostMegaPack,
-          .bought = Marks(OfRestaurant("BUY_MEGA_PACK", restaurant))};
+          .bought = Marks(OfRestaurant(kMegaPackBought, restaurant))};
 }
 
 Pack HelperPack() {
@@ -183,7 +210,8 @@ Pack SeasonPass(bool sale) {
           }};
 }
 
-std::optional<Pack> ForProduct(std::string_view storeId) {
+std::optional<Pack> ForProduct(std::string_view storeId, std::optional<int> boughtIn) {
+  const auto restaurant = [&] { return boughtIn.value_or(RestaurantOf(storeId)); };
   using namespace GameConstan;
   // A payment from an earlier run comes as the game starts, before it has read its tables.
   ConnectDB::LoadDataShop();
@@ -203,12 +231,12 @@ std::optional<Pack> ForProduct(std::string_view storeId) {
   if (is(IAP_StarterKit1_Sale)) return StarterKit(1, true);
   if (is(IAP_StarterKit2)) return StarterKit(2, false);
   if (is(IAP_StarterKit2_Sale)) return StarterKit(2, true);
-  if (is(IAP_WELCOMEPACK)) return WelcomePack(false, RestaurantOf(storeId));
-  if (is(IAP_WELCOMEPACK_SALE)) return WelcomePack(true, RestaurantOf(storeId));
-  if (is(IAP_SUPER_WELCOMEPACK)) return SpecialOffer(false, RestaurantOf(storeId));
-  if (is(IAP_SUPER_WELCOMEPACK_SALE)) return SpecialOffer(true, RestaurantOf(storeId));
-  if (is(IAP_MEGA_WELCOMEPACK)) return MegaPack(false, RestaurantOf(storeId));
-  if (is(IAP_MEGA_WELCOMEPACK_SALE)) return MegaPack(true, RestaurantOf(storeId));
+  if (is(IAP_WELCOMEPACK)) return WelcomePack(false, restaurant());
+  if (is(IAP_WELCOMEPACK_SALE)) return WelcomePack(true, restaurant());
+  if (is(IAP_SUPER_WELCOMEPACK)) return SpecialOffer(false, restaurant());
+  if (is(IAP_SUPER_WELCOMEPACK_SALE)) return SpecialOffer(true, restaurant());
+  if (is(IAP_MEGA_WELCOMEPACK)) return MegaPack(false, restaurant());
+  if (is(IAP_MEGA_WELCOMEPACK_SALE)) return MegaPack(true, restaurant());
   if (is(IAP_PiggyBank)) return PiggyBank();
   if (is(IAP_HELPER_PACK)) return HelperPack();
   if (is(IAP_Bundle1)) return Bundle("IAP_Bundle1_Sale", priceIAP_Bundle1, "IAP_Bundle1");
@@ -246,8 +274,12 @@ void RememberRestaurant(std::string_view storeId) {
   Prefs::SetInt(BoughtInKey(storeId), IDRestaurant);
 }
 
-void GrantUnasked(std::string_view storeId) {
-  if (const auto pack = ForProduct(storeId)) return GrantAndShow(*pack);
+void GrantUnasked(std::string_view storeId, const engine::Json& effect) {
+  // Granted again on another device's save, an offer's payment marks the restaurant it was bought
+  // in, not the one that this device stands in: else the two saves would differ by what one
+  // payment gave, and read as progress of each.
+  const auto pack = ForProduct(storeId, RestaurantMarkedIn(effect));
+  if (pack) return GrantAndShow(*pack);
   Log::Warning("A payment for {}, which no pack holds, granted nothing", storeId);
 }
 

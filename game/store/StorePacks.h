@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/storage/Json.h"
+
 namespace game {
 
 /// What one purchase grants, as it is when granted: the tables may have changed it since the shop
@@ -65,8 +67,10 @@ Pack HelperPack();
 std::optional<Pack> PiggyBank();
 Pack SeasonPass(bool sale);
 
-/// The pack that a payment of `storeId` grants, for a payment that no screen waits for.
-std::optional<Pack> ForProduct(std::string_view storeId);
+/// The pack that a payment of `storeId` grants, for a payment that no screen waits for: a
+/// restaurant's offer for `boughtIn`, or else the restaurant that its purchase began in.
+std::optional<Pack> ForProduct(std::string_view storeId,
+                               std::optional<int> boughtIn = std::nullopt);
 
 /// Grants it and queues its items for the reward popup, without opening it.
 void Grant(const Pack& pack);
@@ -74,8 +78,10 @@ void Grant(const Pack& pack);
 void GrantAndShow(const Pack& pack);
 /// Keeps the restaurant that a purchase starts in, for a payment that comes after a restart.
 void RememberRestaurant(std::string_view storeId);
-/// For a payment that no screen asked for: the product's pack, and its popup.
-void GrantUnasked(std::string_view storeId);
+/// For a payment that no screen asked for: the product's pack, and its popup. `effect` is what the
+/// payment changed on the save that it was granted on first, where another device's payment is
+/// granted again on this one.
+void GrantUnasked(std::string_view storeId, const engine::Json& effect = {});
 
 }  // namespace StorePacks
 }  // namespace game

@@ -284,6 +284,7 @@ struct LackedPayment {
   std::string id, product, line;
   int64_t number = 0;
   engine::Json fold;
+  engine::Json effect;  ///< What it changed on the other save, where its entry still says.
 };
 /// The payments of `other` that the kept save lacks, leaving out those both had when they parted
 /// (`acknowledged`) and those whose product is unknown.

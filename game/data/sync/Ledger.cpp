@@ -820,7 +820,8 @@ std::vector<LackedPayment> LackedPayments(const Json& kept, const Json& other,
     lacked.push_back({.id = id,
                       .product = product,
                       .line = entry["o"].Text(),
-                      .number = entry["n"].IsInt() ? entry["n"].AsInt64() : 0});
+                      .number = entry["n"].IsInt() ? entry["n"].AsInt64() : 0,
+                      .effect = entry["effect"]});
   }
   if (const Json* folded = other.Find(kFolded)) {
     const Json lines = FoldedOf(*folded);

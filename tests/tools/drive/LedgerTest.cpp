@@ -4,8 +4,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <iostream>
+#include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/storage/Files.h"
@@ -25,6 +28,12 @@ using engine::Json;
 constexpr char kLedger[] = "IAP_TRANSACTIONS";
 /// The server's cap on one store, in characters.
 constexpr size_t kStoreCap = 64 << 10;
+
+/// What a disk does to the save's files after a kill.
+struct Loss {
+  const char* name;
+  std::function<void()> change;
+};
 
 /// What a player's payments come to: a store's ledger of them, on a device or on the server.
 class Payments : public OneAccount {
@@ -123,6 +132,56 @@ class Payments : public OneAccount {
     Do("ann: wait 3");
   }
 
+  /// Ann's save settles: nothing left unpushed, and no store waiting to be filled.
+  void ExpectAnnSettles() {
+    EXPECT_TRUE(players->Eventually(
+        "ann",
+        [&] {
+          return players->Pref("ann", "SyncUnpushed") == 0 &&
+                 players->Tell("ann", "get SyncUnread").IsNull();
+        },
+        std::chrono::seconds{30}));
+  }
+
+  /// Offline, a pack is granted and the store is told; then the game ends (`end`: "kill" or
+  /// "stop") and each loss in turn befalls its files. Started again and online, she is not asked
+  /// (where `unasked`), and the pack is on the device, the server and both ledgers once, as the
+  /// store charged it.
+  void OfflinePackThroughEachLoss(std::span<const Loss> losses, std::string_view end,
+                                  bool unasked) {
+    const int64_t account = players->ReachMap("ann", 3);
+    ASSERT_GT(account, 0);
+    const int pack = Do(fmt::format("ann: store pack {}", kGemPack))["gems"].AsInt();
+    int charged = 0;
+    for (const Loss& loss : losses) {
+      SCOPED_TRACE(loss.name);
+      ASSERT_TRUE(players->Eventually("ann", [&] { return OnServer(account) == OnDevice("ann"); }));
+      Progress paid = OnDevice("ann");
+      paid.gems += pack;
+      Do("ann: online off");
+      Do(fmt::format("ann: store deliver {}", kGemPack));
+      ++charged;
+      ASSERT_TRUE(players->Eventually("ann", [&] { return Unconfirmed() == 0; }));
+      Do(fmt::format("{} ann", end));
+      loss.change();
+      Do("start ann");
+      Do("ann: online off");
+      Do("ann: wait 5");
+      Do("ann: online on");
+      Do("ann: wait 10");
+      if (unasked) {
+        EXPECT_FALSE(IsAsked("ann"));
+      }
+      BackToTheMap("ann");
+      EXPECT_EQ(OnDevice("ann"), paid);
+      EXPECT_TRUE(players->Eventually(
+          "ann", [&] { return OnServer(account) == paid; }, std::chrono::seconds{30}));
+      EXPECT_EQ(PaymentsIn(players->Stored("ann", kLedger)), charged);
+      EXPECT_EQ(PaymentsIn(ServerStore(account, kLedger)), charged);
+      EXPECT_EQ(Do("ann: purchases").Size(), size_t(charged));
+    }
+  }
+
   /// The saved text of the ledger in one of the save's files, with `change` made to it: written as
   /// the game writes, or beneath it, as a disk changes a byte, with the row's digest as it was.
   static void ChangeLedgerIn(const fs::path& file, const std::function<void(std::string&)>& change,
@@ -143,10 +202,7 @@ class Payments : public OneAccount {
     constexpr int kEach = 40;
     const int64_t account = OneAccountOnTwoDevices();
     const int pack = Do(fmt::format("ann: store pack {}", kGemPack))["gems"].AsInt();
-    Do("stop ann");
-    Do("start ann");
-    Do("ann: online off");
-    players->WinAndReturn("ann", 4);
+    WinOffline("ann", 4);
     for (int n = 0; n < kEach; ++n) Do(fmt::format("ann: store deliver {}", kGemPack));
     Do("ann: wait 3");
     Do("stop ann");
@@ -166,11 +222,7 @@ class Payments : public OneAccount {
     ASSERT_EQ(PaymentsIn(ServerStore(account, kLedger)), kEach);
     const Progress online = OnDevice("bob");
 
-    Do("ann: online on");
-    Do("ann: until ChooseDataController 30");
-    Do("ann: wait 1");
-    Choose("ann", side);
-    Do("ann: wait 8");
+    ChooseOnline("ann", side);
     // Each pack granted shows as one delivered: a restart takes her past the forty.
     players->Restart("ann");
     Progress kept = side == "local" ? offline : online;
@@ -250,6 +302,57 @@ class Payments : public OneAccount {
     return {};
   }
 
+  /// The operator's mail to the account of one gift, `gift` its rewards as the mail tool takes
+  /// them; the tool's answer.
+  std::string MailTheAccount(int64_t account, std::string_view title, std::string_view gift,
+                             std::string_view text = {}) {
+    std::vector<std::string> mail = {"mail", "--to",    std::to_string(account), "--type",
+                                     "1",    "--title", std::string{title}};
+    if (!text.empty()) mail.insert(mail.end(), {"--text", std::string{text}});
+    mail.insert(mail.end(), {"--gift", std::string{gift}});
+    if (IsPostgres()) mail.insert(mail.end(), {"--database", Where()});
+    return players->Operator(mail);
+  }
+
+  /// Starts the game again offline and wins `level` there.
+  void WinOffline(std::string_view game, int level) {
+    Do(fmt::format("stop {}", game));
+    Do(fmt::format("start {}", game));
+    Do(fmt::format("{}: online off", game));
+    players->WinAndReturn(game, level);
+  }
+
+  /// Opens the mailbox from the map, by the tray's button.
+  void OpenMailbox(std::string_view game) {
+    if (players->Find(game, "tray/btnMail").empty()) players->Tap(game, "btnMenu");
+    Do(fmt::format("{}: wait 1", game));
+    players->TapUntil(game, "tray/btnMail", "ItemMail(Clone)");
+  }
+
+  /// Goes online, where the game asks which save to play, and takes `side` of the choice.
+  void ChooseOnline(std::string_view game, std::string_view side) {
+    Do(fmt::format("{}: online on", game));
+    Do(fmt::format("{}: until ChooseDataController 30", game));
+    Do(fmt::format("{}: wait 1", game));
+    Choose(game, side);
+    Do(fmt::format("{}: wait 8", game));
+  }
+
+  /// Restarts each of `games` in turn: none is asked, and each holds `kept` and what `also`
+  /// checks of it.
+  void ExpectEachRestartedHolds(std::initializer_list<const char*> games, const Progress& kept,
+                                const std::function<void(std::string_view)>& also = {}) {
+    for (const char* game : games) {
+      SCOPED_TRACE(game);
+      players->Restart(game);
+      Do(fmt::format("{}: wait 8", game));
+      EXPECT_FALSE(IsAsked(game));
+      BackToTheMap(game);
+      EXPECT_EQ(OnDevice(game), kept);
+      if (also) also(game);
+    }
+  }
+
   static std::string LedgerIn(const fs::path& file) {
     engine::SaveDatabase save{file, engine::SaveDatabase::IfBlank::Damaged};
     const auto values = save.ReadAll();
@@ -313,32 +416,16 @@ TEST_P(Payments, FoldedPaymentsOfBothDevicesAreOnTheOtherSaveOnce) {
 // the gift once, as the server handed it out once.
 TEST_P(Payments, AGiftClaimedOnTheOtherDeviceIsOnTheKeptSaveOnce) {
   const int64_t account = OneAccountOnTwoDevices();
-  std::vector<std::string> mail = {
-      "mail",
-      "--to",
-      std::to_string(account),
-      "--type",
-      "1",
-      "--title",
-      "Sorry for the wait",
-      "--text",
-      "A little something",
-      "--gift",
-      R"([{"type":15,"quantity":20},{"type":14,"quantity":300,"map_id":1}])"};
-  if (IsPostgres()) mail.insert(mail.end(), {"--database", Where()});
-  const std::string sent = players->Operator(mail);
+  const std::string sent = MailTheAccount(
+      account, "Sorry for the wait",
+      R"([{"type":15,"quantity":20},{"type":14,"quantity":300,"map_id":1}])", "A little something");
   ASSERT_THAT(sent, testing::StartsWith("Sent mail "));
-  Do("stop ann");
-  Do("start ann");
-  Do("ann: online off");
-  players->WinAndReturn("ann", 4);
+  WinOffline("ann", 4);
   Progress kept = OnDevice("ann");
 
   players->Restart("bob");
   const Progress before = OnDevice("bob");
-  if (players->Find("bob", "tray/btnMail").empty()) players->Tap("bob", "btnMenu");
-  Do("bob: wait 1");
-  players->TapUntil("bob", "tray/btnMail", "ItemMail(Clone)");
+  OpenMailbox("bob");
   players->Tap("bob", "ItemMail(Clone)");
   Do("bob: wait 1");
   players->Tap("bob", "btnClaim");
@@ -353,14 +440,7 @@ TEST_P(Payments, AGiftClaimedOnTheOtherDeviceIsOnTheKeptSaveOnce) {
   kept.coins += 300;
   EXPECT_EQ(OnDevice("ann"), kept);
   EXPECT_TRUE(players->Eventually("ann", [&] { return OnServer(account) == kept; }));
-  for (const char* game : {"bob", "ann"}) {
-    SCOPED_TRACE(game);
-    players->Restart(game);
-    Do(fmt::format("{}: wait 8", game));
-    EXPECT_FALSE(IsAsked(game));
-    BackToTheMap(game);
-    EXPECT_EQ(OnDevice(game), kept);
-  }
+  ExpectEachRestartedHolds({"bob", "ann"}, kept);
   ExpectNoProblems();
 }
 
@@ -375,35 +455,23 @@ TEST_P(Payments, DifferentGiftsFoldedOnTheOtherDeviceAreOnTheKeptSaveOnce) {
   const int pack = Do(fmt::format("ann: store pack {}", kGemPack))["gems"].AsInt();
   int gems = 0, coins = 0;
   for (int n = 0; n < kGifts; ++n) {
-    std::vector<std::string> mail = {
-        "mail",
-        "--to",
-        std::to_string(account),
-        "--type",
-        "1",
-        "--title",
-        "A gift",
-        "--gift",
-        fmt::format(R"([{{"type":15,"quantity":{}}},{{"type":14,"quantity":{},"map_id":1}}])",
-                    10 + n, 100 + n)};
-    if (IsPostgres()) mail.insert(mail.end(), {"--database", Where()});
-    ASSERT_THAT(players->Operator(mail), testing::StartsWith("Sent mail "));
+    ASSERT_THAT(
+        MailTheAccount(
+            account, "A gift",
+            fmt::format(R"([{{"type":15,"quantity":{}}},{{"type":14,"quantity":{},"map_id":1}}])",
+                        10 + n, 100 + n)),
+        testing::StartsWith("Sent mail "));
     gems += 10 + n;
     coins += 100 + n;
   }
-  Do("stop ann");
-  Do("start ann");
-  Do("ann: online off");
-  players->WinAndReturn("ann", 4);
+  WinOffline("ann", 4);
   Progress kept = OnDevice("ann");
 
   players->Restart("bob");
   const Progress before = OnDevice("bob");
   for (int claimed = 0; claimed < kGifts; ++claimed) {
     // The mailbox lists a claimed gift until it is opened again.
-    if (players->Find("bob", "tray/btnMail").empty()) players->Tap("bob", "btnMenu");
-    Do("bob: wait 1");
-    players->TapUntil("bob", "tray/btnMail", "ItemMail(Clone)");
+    OpenMailbox("bob");
     ASSERT_TRUE(TapFirstMail("bob"));
     Do("bob: wait 1");
     players->Tap("bob", "btnClaim");
@@ -424,22 +492,12 @@ TEST_P(Payments, DifferentGiftsFoldedOnTheOtherDeviceAreOnTheKeptSaveOnce) {
   EXPECT_EQ(folded.AsObject()[0].second["g"].Dump(),
             Json(Json::Object{{"15:0", gems}, {"14:1", coins}}).Dump());
 
-  Do("ann: online on");
-  Do("ann: until ChooseDataController 30");
-  Do("ann: wait 1");
-  Choose("ann", "local");
-  Do("ann: wait 8");
+  ChooseOnline("ann", "local");
   kept.gems += gems + kPacks * pack;
   kept.coins += coins;
-  for (const char* game : {"ann", "bob"}) {
-    SCOPED_TRACE(game);
-    players->Restart(game);
-    Do(fmt::format("{}: wait 8", game));
-    EXPECT_FALSE(IsAsked(game));
-    BackToTheMap(game);
-    EXPECT_EQ(OnDevice(game), kept);
+  ExpectEachRestartedHolds({"ann", "bob"}, kept, [&](std::string_view game) {
     EXPECT_EQ(PaymentsIn(players->Stored(game, kLedger)), kGifts + kPacks);
-  }
+  });
   EXPECT_EQ(OnServer(account), kept);
   EXPECT_EQ(PaymentsIn(ServerStore(account, kLedger)), kGifts + kPacks);
   ExpectNoProblems();
@@ -507,13 +565,7 @@ TEST_P(Payments, ADamagedLedgerIsRestoredWithNothingGrantedTwice) {
       Do("start ann");
       Do("ann: wait 10");
       BackToTheMap("ann");
-      EXPECT_TRUE(players->Eventually(
-          "ann",
-          [&] {
-            return players->Pref("ann", "SyncUnpushed") == 0 &&
-                   players->Tell("ann", "get SyncUnread").IsNull();
-          },
-          std::chrono::seconds{30}));
+      ExpectAnnSettles();
       EXPECT_EQ(IdsIn(players->Stored("ann", kLedger)), ids);
       EXPECT_EQ(OnDevice("ann"), paid);
       EXPECT_EQ(OnServer(account), paid);
@@ -612,13 +664,7 @@ TEST_P(Payments, APackOfTheOtherDeviceSurvivesALedgerHoleWithoutTheAcknowledgedC
   Do("ann: wait 10");
   EXPECT_FALSE(IsAsked("ann"));
   BackToTheMap("ann");
-  EXPECT_TRUE(players->Eventually(
-      "ann",
-      [&] {
-        return players->Pref("ann", "SyncUnpushed") == 0 &&
-               players->Tell("ann", "get SyncUnread").IsNull();
-      },
-      std::chrono::seconds{30}));
+  ExpectAnnSettles();
   EXPECT_EQ(OnDevice("ann"), paid);
   EXPECT_EQ(OnServer(account), paid);
   for (const Json& ledger : {players->Stored("ann", kLedger), ServerStore(account, kLedger)}) {
@@ -635,12 +681,6 @@ TEST_P(Payments, APackOfTheOtherDeviceSurvivesALedgerHoleWithoutTheAcknowledgedC
 
 void Flip(std::string& bytes, size_t at) { bytes.at(at) = char(~bytes.at(at)); }
 
-/// What a disk does to the save's files after a kill.
-struct Loss {
-  const char* name;
-  std::function<void()> change;
-};
-
 // Offline, a pack is granted and the store is told; the game is killed at once and the disk loses
 // the save, or damages its journal. What the restore falls back to holds the pack, so after going
 // online it is on the device and the server once, as the store charged it.
@@ -655,35 +695,7 @@ TEST_P(Payments, APackTheStoreWasToldOfSurvivesTheLossOfTheSave) {
          Files::Write(File("save.db-wal"), journal);
        }},
   };
-  const int64_t account = players->ReachMap("ann", 3);
-  ASSERT_GT(account, 0);
-  const int pack = Do(fmt::format("ann: store pack {}", kGemPack))["gems"].AsInt();
-  int charged = 0;
-  for (const Loss& loss : kLosses) {
-    SCOPED_TRACE(loss.name);
-    ASSERT_TRUE(players->Eventually("ann", [&] { return OnServer(account) == OnDevice("ann"); }));
-    const Progress before = OnDevice("ann");
-    Do("ann: online off");
-    Do(fmt::format("ann: store deliver {}", kGemPack));
-    ++charged;
-    ASSERT_TRUE(players->Eventually("ann", [&] { return Unconfirmed() == 0; }));
-    Do("kill ann");
-    loss.change();
-    Do("start ann");
-    Do("ann: online off");
-    Do("ann: wait 5");
-    Do("ann: online on");
-    Do("ann: wait 10");
-    BackToTheMap("ann");
-    Progress after = before;
-    after.gems += pack;
-    EXPECT_EQ(OnDevice("ann"), after);
-    EXPECT_TRUE(players->Eventually(
-        "ann", [&] { return OnServer(account) == after; }, std::chrono::seconds{30}));
-    EXPECT_EQ(PaymentsIn(ServerStore(account, kLedger)), charged);
-    EXPECT_EQ(PaymentsIn(players->Stored("ann", kLedger)), charged);
-    EXPECT_EQ(Do("ann: purchases").Size(), size_t(charged));
-  }
+  OfflinePackThroughEachLoss(kLosses, "kill", false);
 }
 
 // Offline, a pack is granted and the store is told; then one damage takes the ledger's row on
@@ -713,38 +725,11 @@ TEST_P(Payments, AnOfflinePackSurvivesItsLedgerRowDamagedOnEveryCopy) {
          ChangeLedgerIn(File("save.db"), notAMap, true);
        }},
   };
-  const int64_t account = players->ReachMap("ann", 3);
-  ASSERT_GT(account, 0);
-  const int pack = Do(fmt::format("ann: store pack {}", kGemPack))["gems"].AsInt();
-  int charged = 0;
-  for (const Loss& loss : kLosses) {
-    SCOPED_TRACE(loss.name);
-    ASSERT_TRUE(players->Eventually("ann", [&] { return OnServer(account) == OnDevice("ann"); }));
-    Progress paid = OnDevice("ann");
-    paid.gems += pack;
-    Do("ann: online off");
-    Do(fmt::format("ann: store deliver {}", kGemPack));
-    ++charged;
-    ASSERT_TRUE(players->Eventually("ann", [&] { return Unconfirmed() == 0; }));
-    Do("stop ann");
-    loss.change();
-    Do("start ann");
-    Do("ann: online off");
-    Do("ann: wait 5");
-    Do("ann: online on");
-    Do("ann: wait 10");
-    EXPECT_FALSE(IsAsked("ann"));
-    BackToTheMap("ann");
-    EXPECT_EQ(OnDevice("ann"), paid);
-    EXPECT_TRUE(players->Eventually(
-        "ann", [&] { return OnServer(account) == paid; }, std::chrono::seconds{30}));
-    EXPECT_EQ(PaymentsIn(players->Stored("ann", kLedger)), charged);
-    EXPECT_EQ(PaymentsIn(ServerStore(account, kLedger)), charged);
-    EXPECT_EQ(Do("ann: purchases").Size(), size_t(charged));
-  }
+  OfflinePackThroughEachLoss(kLosses, "stop", true);
   // Acknowledged, the newest payments stay in the second record all the same: a server restored
   // from a backup may lose them again.
-  EXPECT_EQ(PaymentsIn(Json::Parse(players->Tell("ann", "get SyncPaidSince").Text())), charged);
+  EXPECT_EQ(PaymentsIn(Json::Parse(players->Tell("ann", "get SyncPaidSince").Text())),
+            int64_t(std::size(kLosses)));
 }
 
 // A pack on each device, and then a frame in the middle of Ann's journal goes bad, so that her save
@@ -829,14 +814,7 @@ TEST_P(Payments, PacksTheStoreDeliversAgainAreGrantedOnceHoweverMany) {
   EXPECT_EQ(PaymentsIn(players->Stored("ann", kLedger)), kPacks);
   EXPECT_TRUE(players->Eventually(
       "ann", [&] { return OnServer(account) == paid; }, std::chrono::seconds{20}));
-  for (const char* game : {"bob", "ann"}) {
-    SCOPED_TRACE(game);
-    players->Restart(game);
-    Do(fmt::format("{}: wait 8", game));
-    EXPECT_FALSE(IsAsked(game));
-    BackToTheMap(game);
-    EXPECT_EQ(OnDevice(game), paid);
-  }
+  ExpectEachRestartedHolds({"bob", "ann"}, paid);
   EXPECT_EQ(OnServer(account), paid);
   EXPECT_EQ(PaymentsIn(ServerStore(account, kLedger)), kPacks);
 }
@@ -922,6 +900,46 @@ TEST_P(Payments, AnOfferBoughtOnceIsNotOfferedAgainOnASaveTakenFromTheOtherDevic
   ASSERT_EQ(OnDevice("bob"), OnDevice("ann"));
   EXPECT_EQ(OfferAfterWinning("bob", kFirstOfTheSecondRestaurant + 3), "UISpecialOfferHandle");
   EXPECT_EQ(Do("bob: purchases").Size(), 1u);
+}
+
+// Bob, offline, wins in the first restaurant; Ann wins into the second and is delivered its offer.
+// Bob keeps his own save by choice. Granted on it, her payment marks what it marked on hers, the
+// second restaurant's offer bought, and not his restaurant's: his save would hold a mark that hers
+// lacks, and each would read the other's as progress of its own at the next weighing. Ann, stopped
+// meanwhile, takes his save unasked, and every copy holds the one mark.
+TEST_P(Payments, AnOfferOfTheOtherDeviceMarksWhatItMarkedWhereItWasBought) {
+  constexpr char kOffer[] = "com.brisklark.plumtoast.supperwelcomepack";
+  const int64_t account = OneAccountOnTwoDevices();
+  WinOffline("bob", 4);
+  Do("stop ann");
+  Do("start ann");
+  players->WinAndReturn("ann", 22);
+  Do(fmt::format("ann: store deliver {}", kOffer));
+  Do("ann: wait 3");
+  BackToTheMap("ann");
+  ASSERT_TRUE(players->Eventually(
+      "ann", [&] { return PaymentsIn(ServerStore(account, kLedger)) == 1 && Unconfirmed() == 0; }));
+  const std::string marks = players->Stored("ann", "store_s").Dump();
+  ASSERT_EQ(marks, R"({"BUY_SPECIAL_OFFER_2":"OK"})");
+  // All of hers on the server before Bob chooses: else what she writes meanwhile is hers to choose.
+  ASSERT_TRUE(
+      players->Eventually("ann", [&] { return players->Pref("ann", "SyncUnpushed") == 0; }));
+  Do("stop ann");
+
+  ChooseOnline("bob", "local");
+  BackToTheMap("bob");
+  ASSERT_TRUE(players->Eventually("bob", [&] {
+    return PaymentsIn(players->Stored("bob", kLedger)) == 1 && OnServer(account) == OnDevice("bob");
+  }));
+  EXPECT_EQ(players->Stored("bob", "store_s").Dump(), marks);
+  const Progress kept = OnDevice("bob");
+
+  Do("start ann");
+  ExpectEachRestartedHolds({"ann", "bob"}, kept, [&](std::string_view game) {
+    EXPECT_EQ(players->Stored(game, "store_s").Dump(), marks);
+    EXPECT_EQ(PaymentsIn(players->Stored(game, kLedger)), 1);
+  });
+  EXPECT_EQ(ServerStore(account, "store_s").Dump(), marks);
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, Payments, test::kBothDatabases);

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -62,15 +63,28 @@ void DamageJournal(const fs::path& journal, Step::Hit hit, uint64_t salt) {
   }
 }
 
-/// Changes one byte of a member's text, or deletes the member, in the save's own file.
-void DamageMember(const fs::path& save, const std::string& key, uint64_t salt, bool mayDelete) {
-  if (!fs::exists(save)) return;
+struct CloseDb {
+  void operator()(sqlite3* db) const { sqlite3_close(db); }
+};
+using Db = std::unique_ptr<sqlite3, CloseDb>;
+
+/// A save's file opened beneath the game, to be damaged; none where there is no file to open.
+Db OpenToDamage(const fs::path& save) {
+  if (!fs::exists(save)) return nullptr;
   sqlite3* db = nullptr;
   if (sqlite3_open_v2(save.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
     sqlite3_close(db);
-    return;
+    return nullptr;
   }
   sqlite3_busy_timeout(db, 5000);
+  return Db{db};
+}
+
+/// Changes one byte of a member's text, or deletes the member, in the save's own file.
+void DamageMember(const fs::path& save, const std::string& key, uint64_t salt, bool mayDelete) {
+  const Db owned = OpenToDamage(save);
+  if (!owned) return;
+  sqlite3* db = owned.get();
   sqlite3_stmt* read = nullptr;
   std::string text;
   bool found = false;
@@ -102,19 +116,14 @@ void DamageMember(const fs::path& save, const std::string& key, uint64_t salt, b
     sqlite3_step(write);
     sqlite3_finalize(write);
   }
-  sqlite3_close(db);
 }
 
 /// Changes the `salt`-th digit of the ledger's fold (its member "~") into the next, so that the
 /// ledger still parses and only the row's digest tells.
 void DamageFold(const fs::path& save, uint64_t salt) {
-  if (!fs::exists(save)) return;
-  sqlite3* db = nullptr;
-  if (sqlite3_open_v2(save.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-    sqlite3_close(db);
-    return;
-  }
-  sqlite3_busy_timeout(db, 5000);
+  const Db owned = OpenToDamage(save);
+  if (!owned) return;
+  sqlite3* db = owned.get();
   sqlite3_stmt* read = nullptr;
   std::string text;
   if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = 'IAP_TRANSACTIONS'", -1, &read,
@@ -138,18 +147,13 @@ void DamageFold(const fs::path& save, uint64_t salt) {
     sqlite3_step(write);
     sqlite3_finalize(write);
   }
-  sqlite3_close(db);
 }
 
 /// A save from before the rows had digests: the column dropped, the values as they stand.
 void ToOldForm(const fs::path& save) {
-  if (!fs::exists(save)) return;
-  sqlite3* db = nullptr;
-  if (sqlite3_open_v2(save.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
-    sqlite3_busy_timeout(db, 5000);
-    sqlite3_exec(db, "ALTER TABLE prefs DROP COLUMN digest", nullptr, nullptr, nullptr);
+  if (const Db db = OpenToDamage(save)) {
+    sqlite3_exec(db.get(), "ALTER TABLE prefs DROP COLUMN digest", nullptr, nullptr, nullptr);
   }
-  sqlite3_close(db);
 }
 
 /// The members that a damage in the good copy picks among: those of one member, the ledger and

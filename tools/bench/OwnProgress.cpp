@@ -4,6 +4,7 @@
 
 #include "engine/storage/Files.h"
 #include "engine/storage/Json.h"
+#include "engine/storage/Prefs.h"
 #include "engine/storage/SaveDatabase.h"
 #include "game/core/GameConstan.h"
 #include "game/core/GameData.h"
@@ -90,6 +91,22 @@ void MeasureOwnProgress(Json& figures) {
   figures.Set("weigh_ms", Median([&] { Sync::Weigh(server, 7, Json{}); }));
   Sync::ForgetAcknowledged();
   figures.Set("weigh_by_content_ms", Median([&] { Sync::Weigh(server, 7, Json{}); }));
+  // Acknowledged again, as the server's answer to a push leaves it. The payment noted over and
+  // over above took a new number in its line each time and left the line broken, so that nothing
+  // of it folds any more: these go in a line of their own, as a device's next start would begin.
+  Sync::TakeAcknowledged(Sync::AcknowledgedAfter(Sync::ToJson(), true));
+  engine::Prefs::DeleteKey("SyncLedgerLine");
+  // A payment the server has not acknowledged yet, as each purchase offline writes it: the ledger,
+  // and the second record of what the acknowledged copy lacks, weighed against that copy.
+  int fresh = 0;
+  figures.Set("note_new_payment_ms", Median([&] {
+                Sync::NotePayment(fmt::format("GPA.3372-4417-0824-{:05}", ++fresh),
+                                  "com.brisklark.plumtoast.gem01",
+                                  [] { Save().GetDataCurrency().Gems += 20; });
+              }));
+  figures.Set("paid_since_chars",
+              static_cast<int64_t>(engine::Prefs::GetString("SyncPaidSince").size()));
+  figures.Set("trim_paid_since_ms", Median([] { Sync::TrimPaidSince(); }));
 }
 
 const Benchmark kOwnProgress{"own_progress", MeasureOwnProgress};

@@ -247,6 +247,14 @@ using TakenMembers = std::map<std::string, std::vector<std::string>, std::less<>
 /// recorded in the ledger, so that it is not granted on them again, and the other members are given
 /// what it changed of them.
 void KeepServersPaymentsOnTaken(const engine::Json& serversLedger, const TakenMembers& taken);
+/// The ids of the payments on this save whose ledger entries still tell what they changed.
+engine::Json PaymentsWithChanges();
+/// After members that did not read were taken from the server's copy: each payment of `paid`, the
+/// ids that this save's ledger held when they stopped reading, that the server's ledger lacks is
+/// not on those members either (a server restored from a backup lost it), so what it changed of
+/// them is made again. The payments since are not: what they changed is among her changes.
+void KeepOwnPaymentsOnTaken(const engine::Json& serversLedger, const TakenMembers& taken,
+                            const engine::Json& paid);
 engine::Json LocalLedger();
 /// The ledger of the acknowledged copy of `userId`; empty if there is none.
 engine::Json AcknowledgedLedger(int userId);
@@ -293,8 +301,8 @@ bool IsUnread(std::string_view category);
 /// Without the acknowledged copy, the payments whose changes the server's `save` holds and this
 /// save lacks are left out, so that the kept save is granted them.
 std::string FilledLedger(std::string_view server, int userId, const engine::Json& save);
-/// Once the server acknowledged a copy: the device's second record of its payments keeps only
-/// those that the copy's ledger lacks.
+/// Once the server acknowledged a copy: the device's second record of its payments keeps those
+/// that the copy's ledger lacks, and the newest.
 void TrimPaidSince();
 
 // Choosing.

@@ -49,8 +49,8 @@ constexpr size_t kLineLength = 8;
 /// ledger is filled as a hole from what the server acknowledged. Not in the acknowledged copy's
 /// row, which says what the server holds and which only its answers write, and which a damage can
 /// take as well. It is the device's own: no push carries it, and a wipe of the save takes it with
-/// the payments that it records. It holds only what the server has not acknowledged, so it is no
-/// larger than the ledger.
+/// the payments that it records. It holds what the server has not acknowledged and the newest
+/// payments, so it is no larger than the ledger.
 constexpr char kPaidSinceKey[] = "SyncPaidSince";
 
 /// Where an older save kept only ids, comma by comma. A transaction id holds none of JSON's marks,
@@ -262,14 +262,23 @@ Json PaidSince() {
   return map && map->IsObject() ? LedgerOf(text) : Json{Json::Object{}};
 }
 
-/// Drops from the record what `acknowledged` holds, and what its own folds count, and keeps it.
+/// Drops from the record what its own folds count, and what `acknowledged` holds but for the newest
+/// payments, and keeps it. Those stay however acknowledged: a server restored from a backup may
+/// have lost them since, and where the ledger and the acknowledged copy then both fail to read,
+/// this is the one place that still knows them.
 void KeepPaidSince(Json record, const Json& acknowledged) {
-  std::vector<std::string> held;
+  std::vector<std::string> payments, held;
   for (const auto& [id, entry] : record.AsObject()) {
-    if (!IsPayment(id)) continue;
+    if (IsPayment(id)) payments.push_back(id);
+  }
+  const size_t newest = payments.size() - std::min(payments.size(), kKeptWhole);
+  for (size_t at = 0; at < payments.size(); ++at) {
+    const Json& entry = record[payments[at]];
     const std::string line = entry["o"].Text();
     const bool isFolded = !line.empty() && entry["n"].AsInt64() <= FoldedThrough(record, line);
-    if (isFolded || LedgerHolds(acknowledged, id, entry)) held.push_back(id);
+    if (isFolded || (at < newest && LedgerHolds(acknowledged, payments[at], entry))) {
+      held.push_back(payments[at]);
+    }
   }
   for (const std::string& id : held) record.Remove(id);
   if (const Json* folded = record.Find(kFolded)) {
@@ -562,12 +571,64 @@ void KeepPaymentsOnRestored() {
   }
 }
 
+namespace {
+
+bool IsTaken(const TakenMembers& taken, const std::string& store, const std::string& member) {
+  const auto took = taken.find(store);
+  return took != taken.end() &&
+         (took->second.empty() || std::ranges::count(took->second, member) > 0);
+}
+
+}  // namespace
+
+Json PaymentsWithChanges() {
+  Json ids = Json::Array{};
+  const Json ledger = LocalLedger();
+  for (const auto& [id, entry] : ledger.AsObject()) {
+    if (IsPayment(id) && entry["effect"].IsObject()) ids.Add(id);
+  }
+  return ids;
+}
+
+void KeepOwnPaymentsOnTaken(const Json& serversLedger, const TakenMembers& taken,
+                            const Json& paid) {
+  if (taken.empty() || !serversLedger.IsObject() || !paid.IsArray()) return;
+  const Json ledger = LocalLedger();
+  std::map<std::string, Json> changed;
+  int made = 0;
+  for (const Json& paidId : paid.AsArray()) {
+    const std::string id = paidId.Text();
+    const Json* entry = ledger.Find(id);
+    if (!entry || !(*entry)["effect"].IsObject() || LedgerHolds(serversLedger, id, *entry)) {
+      continue;
+    }
+    for (const auto& [store, members] : (*entry)["effect"].AsObject()) {
+      if (!members.IsObject()) continue;
+      for (const auto& [member, change] : members.AsObject()) {
+        if (!IsTaken(taken, store, member)) continue;
+        auto [at, isNew] = changed.try_emplace(store);
+        if (isNew) at->second = Json::TryParse(engine::Prefs::GetString(store)).value_or(Json{});
+        Json& map = at->second;
+        if (!map.IsObject() || !Fits(map.Find(member), change)) continue;
+        map.Set(member, change.Has("set") ? change["set"] : Added(map.Find(member), change["add"]));
+        ++made;
+      }
+    }
+  }
+  if (made == 0) return;
+  engine::Log::Warning(
+      "The server's copy lacked payments that the ledger holds: {} of their changes are made "
+      "again on the members taken from it",
+      made);
+  for (const auto& [store, map] : changed) {
+    if (map.IsObject()) engine::Prefs::SetString(store, map.Dump());
+  }
+}
+
 void KeepServersPaymentsOnTaken(const Json& serversLedger, const TakenMembers& taken) {
   if (taken.empty() || !serversLedger.IsObject()) return;
   const auto isTaken = [&](const std::string& store, const std::string& member) {
-    const auto took = taken.find(store);
-    return took != taken.end() &&
-           (took->second.empty() || std::ranges::count(took->second, member) > 0);
+    return IsTaken(taken, store, member);
   };
   Json ledger = LocalLedger();
   int recorded = 0;

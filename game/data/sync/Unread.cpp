@@ -13,8 +13,9 @@ namespace {
 
 using engine::Json;
 
-/// {"user": the account, "stores": {category: [member], ...}, "changes": {category: {member:
-/// change}}}, where no member means the whole store. A change is {"add": n}, {"most": n} or
+/// {"user": the account, "paid": [the ledger's ids then], "stores": {category: [member], ...},
+/// "changes": {category: {member: change}}}, where no member means the whole store. A change is
+/// {"add": n}, {"most": n} or
 /// {"to": value}. Never pushed; a pull, which takes the server's copy of everything, wipes it.
 constexpr char kUnreadKey[] = "SyncUnread";
 
@@ -82,7 +83,10 @@ void NoteUnread(std::string_view category, const std::vector<std::string>& membe
   Json note = Json::TryParse(engine::Prefs::GetString(kUnreadKey)).value_or(Json{});
   if (!note.IsObject() || !note["stores"].IsObject()) note = Json::Object{};
   // The first note says whose save it was: a later login may name another account.
-  if (!note.Has("user")) note.Set("user", DataLoginUtils::SyncUserId());
+  if (!note.Has("user")) {
+    note.Set("user", DataLoginUtils::SyncUserId());
+    note.Set("paid", PaymentsWithChanges());
+  }
   Json& noted = note.Ensure("stores").Ensure(category);
   if (!noted.IsArray()) noted = Json{};
   const bool isWhole = members.empty() || (noted.IsArray() && noted.Size() == 0);
@@ -165,10 +169,12 @@ bool TakeUnreadFromServer(std::string_view allData, int userId) {
     if (stored) ++taken;
     if (stored && category != kLedgerKey) takenMembers.emplace(category, std::move(names));
   }
-  if (const Json* ledger = save.Find(kLedgerKey)) {
-    KeepServersPaymentsOnTaken(LedgerOf(PulledStore(kLedgerKey, *ledger).value_or("")),
-                               takenMembers);
-  }
+  // A server copy without a ledger holds no payment, so none of this save's is on what it gave.
+  const Json* ledger = save.Find(kLedgerKey);
+  const Json serversLedger =
+      ledger ? LedgerOf(PulledStore(kLedgerKey, *ledger).value_or("")) : Json{Json::Object{}};
+  KeepOwnPaymentsOnTaken(serversLedger, takenMembers, note["paid"]);
+  if (ledger) KeepServersPaymentsOnTaken(serversLedger, takenMembers);
   engine::Log::Info("Of {} stores that did not read, {} were taken from the server's copy",
                     note["stores"].Size(), taken);
   if (changed > 0) ReloadGameDatas();

@@ -290,5 +290,49 @@ TEST_F(ServersCopy, APaymentOnTheMembersTakenFromItIsRecordedAndNotGrantedAgain)
   }
 }
 
+// A restored server lost this device's pack of 70 gems and 2 boosts, which its own ledger holds;
+// then its store of gems stops reading and is taken from the server's copy. What the pack gave
+// is made again on it, once: not for a payment that the server still holds, nor for one bought
+// since the store stopped reading, which her own changes carry.
+TEST_F(ServersCopy, APaymentTheServerLostIsMadeAgainOnTheMembersTakenFromIt) {
+  const auto payForTheBundle = [](const char* id) {
+    DataSyncUtils::NotePayment(id, "com.brisklark.plumtoast.bundle001", [] {
+      auto& wallet = Data().GetDataCurrency();
+      wallet.Gems += 70;
+      wallet.SetBooster(BOOST_TYPE::BOOST1, wallet.GetBooster(BOOST_TYPE::BOOST1) + 2);
+    });
+  };
+  struct Case {
+    const char* name;
+    const char* serversLedger;  ///< Null for a server's copy without one.
+    bool paysSince;             ///< Whether a second bundle is bought once the store is a hole.
+    int gems, boosts;
+  };
+  const Case kCases[] = {
+      {"a server without a ledger", nullptr, false, 81, 2},
+      {"a server whose ledger lacks it", R"({"B-1":{"product":"x","o":"bbbbbbbb","n":1}})", false,
+       81, 2},
+      {"a server that holds it", R"({"A-1":{"product":"com.brisklark.plumtoast.bundle001"}})",
+       false, 11, 0},
+      {"a second bundle since", nullptr, true, 151, 4},
+  };
+  for (const Case& expected : kCases) {
+    SCOPED_TRACE(expected.name);
+    StartAfresh();
+    Prefs::SetInt("SyncUserId", 7);
+    Prefs::SetString("cr_i", R"({"pg":11,"boost1":0})");
+    Data().GetWorldMapKeys(1);
+    payForTheBundle("A-1");
+    ASSERT_EQ(Data().GetDataCurrency().Gems.Get(), 81);
+    DataSyncUtils::NoteUnread("cr_i", {});
+    if (expected.paysSince) payForTheBundle("A-2");
+    Json save = Json::Object{{"cr_i", R"({"pg":11,"boost1":0})"}};
+    if (expected.serversLedger) save.Set(DataSyncUtils::kLedgerKey, expected.serversLedger);
+    DataSyncUtils::TakeUnreadFromServer(save.Dump(), 7);
+    EXPECT_EQ(Data().GetDataCurrency().Gems.Get(), expected.gems);
+    EXPECT_EQ(Data().GetDataCurrency().GetBooster(BOOST_TYPE::BOOST1), expected.boosts);
+  }
+}
+
 }  // namespace
 }  // namespace game

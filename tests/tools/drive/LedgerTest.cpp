@@ -726,8 +726,10 @@ TEST_P(Payments, AnOfflinePackSurvivesItsLedgerRowDamagedOnEveryCopy) {
        }},
   };
   OfflinePackThroughEachLoss(kLosses, "stop", true);
-  // Acknowledged, the payments need no second record.
-  EXPECT_TRUE(players->Tell("ann", "get SyncPaidSince").IsNull());
+  // Acknowledged, the newest payments stay in the second record all the same: a server restored
+  // from a backup may lose them again.
+  EXPECT_EQ(PaymentsIn(Json::Parse(players->Tell("ann", "get SyncPaidSince").Text())),
+            int64_t(std::size(kLosses)));
 }
 
 // A pack on each device, and then a frame in the middle of Ann's journal goes bad, so that her save

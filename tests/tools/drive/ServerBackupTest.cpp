@@ -7,6 +7,7 @@
 #include "engine/storage/Json.h"
 #include "server/store/Database.h"
 #include "tests/support/drive/OneAccount.h"
+#include "tools/drive/model/Disk.h"
 
 namespace tools {
 namespace {
@@ -173,6 +174,33 @@ TEST_P(ServerBackup, APackThatTheServerTookBeforeGoingBackStaysOnEveryCopy) {
   Do("stop bob");
 
   RestoreBackup();
+  Do("start ann");
+  Do("ann: wait 8");
+  EXPECT_FALSE(IsAsked("ann"));
+  BothHold(account, hers);
+  EXPECT_EQ(ServerStore(account, "IAP_TRANSACTIONS").Size(), 1u);
+  EXPECT_EQ(Do("ann: purchases"), Json{Json::Array{Json{kGemPack}}});
+}
+
+// Ann's pack was acknowledged before the server went back to the backup; her next start finds her
+// ledger damaged in both files and her acknowledged copy with it. The second record of her payments
+// still knows the pack: it is on every copy once, and not granted again.
+TEST_P(ServerBackup, APackTheRestoreTookOutlivesHerLedgerAndAcknowledgedCopyDamaged) {
+  const int64_t account = OneAccountOnTwoDevices();
+  EXPECT_TRUE(players->Eventually("bob", [&] { return OnServer(account) == OnDevice("bob"); }));
+  TakeBackup();
+  players->Restart("ann");
+  Do("ann: wait 8");
+  ASSERT_GT(BuyGems("ann"), 0);
+  const Progress hers = OnDevice("ann");
+  EXPECT_TRUE(players->Eventually("ann", [&] { return OnServer(account) == hers; }));
+  Do("stop ann");
+  Do("stop bob");
+
+  RestoreBackup();
+  const fs::path annsSave = players->Folder() / "ann";
+  Damage(annsSave, Step::LedgerBoth, 7);
+  Damage(annsSave, Step::Acknowledged, 1);
   Do("start ann");
   Do("ann: wait 8");
   EXPECT_FALSE(IsAsked("ann"));

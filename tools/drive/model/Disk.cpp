@@ -208,6 +208,21 @@ void Damage(const fs::path& saveFolder, Step::Hit hit, uint64_t salt) {
     case Step::Fold:
       DamageFold(save, salt);
       return;
+    case Step::Record:
+      DamageMember(save, "SyncPaidSince", salt, true);
+      return;
+    case Step::RecordBoth:
+      DamageMember(save, "SyncPaidSince", salt, false);
+      DamageMember(good, "SyncPaidSince", salt, false);
+      return;
+    case Step::LedgerBoth:
+      DamageMember(save, "IAP_TRANSACTIONS", salt, false);
+      DamageMember(good, "IAP_TRANSACTIONS", salt, false);
+      return;
+    case Step::LedgerAndRecord:
+      DamageMember(save, "IAP_TRANSACTIONS", salt, false);
+      DamageMember(save, "SyncPaidSince", salt / 5, false);
+      return;
     case Step::kAllHits:
       return;
   }

@@ -115,7 +115,9 @@ std::map<int, int> GiftOf(std::string_view text) {
 /// its journal reads.
 bool TakesTheSaveBack(int hit) {
   return hit != Step::GoodCopy && hit != Step::Ledger && hit != Step::Acknowledged &&
-         hit != Step::GoodMember && hit != Step::OldForm && hit != Step::Fold;
+         hit != Step::GoodMember && hit != Step::OldForm && hit != Step::Fold &&
+         hit != Step::Record && hit != Step::RecordBoth && hit != Step::LedgerBoth &&
+         hit != Step::LedgerAndRecord;
 }
 
 /// The gift of a mail step: gems and coins, or where MODEL_MAIL_KINDS is set, one of the kinds that

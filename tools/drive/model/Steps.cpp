@@ -50,9 +50,9 @@ constexpr Kind kKinds[] = {
 };
 
 constexpr std::string_view kHitNames[] = {
-    "save",         "good-copy", "both-files", "journal-header", "journal-middle",
-    "journal-tail", "member",    "ledger",     "acknowledged",   "good-member",
-    "both-member",  "old-form",  "fold"};
+    "save",   "good-copy", "both-files",   "journal-header", "journal-middle", "journal-tail",
+    "member", "ledger",    "acknowledged", "good-member",    "both-member",    "old-form",
+    "fold",   "record",    "record-both",  "ledger-both",    "ledger-record"};
 constexpr std::string_view kSides[] = {"own", "server's"};
 
 /// Minutes that a clock is moved by: a minute or two, an hour, or days, either way.
@@ -143,7 +143,10 @@ Sequence SequenceOf(uint64_t seed) {
     }
     if (step.act == Act::Damage) {
       const bool more = std::getenv("MODEL_MORE_DAMAGE") != nullptr;
-      step.what = random.Range(0, static_cast<int>(more ? Step::kAllHits : Step::kHits));
+      const bool record = more && std::getenv("MODEL_RECORD_DAMAGE") != nullptr;
+      step.what = random.Range(0, static_cast<int>(record ? Step::kAllHits
+                                                   : more ? Step::kMoreHits
+                                                          : Step::kHits));
     }
     if (step.act == Act::Choose) step.what = random.Range(0, 2);
     if (step.act == Act::Clock) step.amount = kClockMoves[random.Range(0, std::size(kClockMoves))];

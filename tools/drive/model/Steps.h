@@ -51,6 +51,13 @@ struct Step {
     BothMember,          ///< The same member damaged alike in both files.
     OldForm,             ///< Both files back to the form before the rows had digests.
     Fold,                ///< A digit of the ledger's fold changed, so that it still parses.
+    kMoreHits,
+    // Drawn at random only where MODEL_RECORD_DAMAGE is set as well: the device's second record
+    // of its payments (`SyncPaidSince`), alone and beside the ledger.
+    Record = kMoreHits,  ///< The record damaged or deleted in `save.db`.
+    RecordBoth,          ///< The record damaged alike in both files.
+    LedgerBoth,          ///< The ledger damaged alike in both files.
+    LedgerAndRecord,     ///< The ledger and the record damaged in `save.db`.
     kAllHits
   };
 

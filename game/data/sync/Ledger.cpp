@@ -610,7 +610,8 @@ void KeepOwnPaymentsOnTaken(const Json& serversLedger, const TakenMembers& taken
         if (isNew) at->second = Json::TryParse(engine::Prefs::GetString(store)).value_or(Json{});
         Json& map = at->second;
         if (!map.IsObject() || !Fits(map.Find(member), change)) continue;
-        map.Set(member, change.Has("set") ? change["set"] : Added(map.Find(member), change["add"]));
+        map.Set(member, change.Has("set") ? change["set"]
+                                          : Added(map.Find(member), change["add"], store, member));
         ++made;
       }
     }

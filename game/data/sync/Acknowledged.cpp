@@ -168,11 +168,21 @@ struct Explanation {
 };
 using Explanations = std::map<std::string, Explanation, std::less<>>;
 
-Explanations PaymentsBeyond(const Json& side, const Json& acknowledged) {
+/// `record`, where given, is this device's own record of its payments: it tells what each changed
+/// where the ledger, which keeps that only for its newest, no longer does.
+Explanations PaymentsBeyond(const Json& side, const Json& acknowledged,
+                            const Json& record = Json{Json::Object{}}) {
   Explanations explained;
   // As it mostly is: the ledger is read only where it changed.
-  if (side[kLedgerKey] == acknowledged[kLedgerKey]) return explained;
-  const Json ledger = LedgerOf(side[kLedgerKey].Text());
+  if (record.Size() == 0 && side[kLedgerKey] == acknowledged[kLedgerKey]) return explained;
+  Json ledger = LedgerOf(side[kLedgerKey].Text());
+  for (const auto& [id, entry] : record.AsObject()) {
+    const Json* kept = ledger.Find(id);
+    if (id != kFoldedPayments && entry["effect"].IsObject() &&
+        !(kept && (*kept)["effect"].IsObject())) {
+      ledger.Set(id, entry);
+    }
+  }
   const Json parted = LedgerOf(acknowledged[kLedgerKey].Text());
   for (const auto& [id, entry] : ledger.AsObject()) {
     if (LedgerHolds(parted, id, entry) || !entry["effect"].IsObject()) continue;
@@ -294,8 +304,10 @@ struct Ahead {
   std::string ours, theirs;
 };
 
+/// `ours` is this device's save, whose own record of payments tells what they changed.
 Ahead ProgressAhead(const Json& ours, const Json& theirs) {
-  const Explanations mine = PaymentsBeyond(ours, theirs), other = PaymentsBeyond(theirs, ours);
+  const Explanations mine = PaymentsBeyond(ours, theirs, PaidSinceRecord()),
+                     other = PaymentsBeyond(theirs, ours);
   Ahead rising, ahead;
   for (const std::string& store : StoresOf(ours, theirs)) {
     if (!HoldsProgress(store)) continue;
@@ -469,8 +481,8 @@ bool HasProgressOfItsOwn() {
   // A device that never heard what its server holds goes by whether anything was written.
   if (!acknowledged) return HasUnpushed();
   const Json ours = WholeSaveStores();
-  const std::string difference =
-      ProgressDifference(ours, *acknowledged, PaymentsBeyond(ours, *acknowledged));
+  const std::string difference = ProgressDifference(
+      ours, *acknowledged, PaymentsBeyond(ours, *acknowledged, PaidSinceRecord()));
   if (!difference.empty()) engine::Log::Info("Progress of its own, in {} at least", difference);
   return !difference.empty();
 }

@@ -304,6 +304,9 @@ std::string FilledLedger(std::string_view server, int userId, const engine::Json
 /// Once the server acknowledged a copy: the device's second record of its payments keeps those
 /// that the copy's ledger lacks, and the newest.
 void TrimPaidSince();
+/// The device's own record of its payments that the server has not acknowledged (and its newest
+/// ones), whole, with what each changed, in the ledger's form.
+engine::Json PaidSinceRecord();
 
 // Choosing.
 

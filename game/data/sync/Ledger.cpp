@@ -293,18 +293,18 @@ void KeepPaidSince(Json record, const Json& acknowledged) {
   engine::Prefs::SetString(kPaidSinceKey, record.Dump());
 }
 
-/// Joins what `ledger` holds to the record, the newer form of each entry and the further fold of
-/// each line: a payment stays in it, whatever becomes of the ledger, until the server acknowledges
-/// it.
+/// Joins what `ledger` holds to the record: a payment stays in it whole, with what it changed,
+/// whatever becomes of the ledger, until the server acknowledges it. The ledger, which travels,
+/// keeps what they changed only for its newest payments and folds the older ones into counts; the
+/// record, which stays here, keeps each one that the server has not heard of as it was first
+/// written, so that a player who bought many packs offline still has each one's change to tell
+/// her purchases from her play.
 void RecordPaidSince(const Json& ledger) {
   Json record = PaidSince();
   for (const auto& [id, entry] : ledger.AsObject()) {
-    if (IsPayment(id)) record.Set(id, entry);
-  }
-  if (const Json* folded = ledger.Find(kFolded)) {
-    for (const auto& [line, fold] : folded->AsObject()) {
-      if (fold["n"].AsInt64() > FoldedThrough(record, line)) record.Ensure(kFolded).Set(line, fold);
-    }
+    if (!IsPayment(id)) continue;
+    const Json* kept = record.Find(id);
+    if (!kept || !(*kept)["effect"].IsObject() || entry["effect"].IsObject()) record.Set(id, entry);
   }
   KeepPaidSince(std::move(record), AcknowledgedLedger(DataLoginUtils::SyncUserId()));
 }
@@ -805,6 +805,8 @@ std::string FilledLedger(std::string_view server, int userId, const Json& save) 
   }
   return filled.Dump();
 }
+
+Json PaidSinceRecord() { return PaidSince(); }
 
 void TrimPaidSince() {
   if (engine::Prefs::HasKey(kPaidSinceKey)) {

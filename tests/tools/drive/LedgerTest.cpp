@@ -403,6 +403,38 @@ TEST_P(Payments, SevenHundredPaymentsAndThenAWinReachTheServerWhole) {
   EXPECT_EQ(Do("ann: problems"), Json{Json::Array{}});
 }
 
+// Offline, Ann buys more packs than the ledger keeps the changes of; Bob wins a level. Online
+// again, her gems are her purchases, not play of her own: she takes Bob's win unasked, and keeps
+// every pack.
+TEST_P(Payments, ManyPacksBoughtOfflineAreNoProgressToChooseOver) {
+  constexpr int kPacks = 40;
+  const int64_t account = OneAccountOnTwoDevices();
+  const int pack = Do(fmt::format("ann: store pack {}", kGemPack))["gems"].AsInt();
+  Do("ann: online off");
+  for (int n = 0; n < kPacks; ++n) Do(fmt::format("ann: store deliver {}", kGemPack));
+  ASSERT_TRUE(players->Eventually("ann", [&] { return Unconfirmed() == 0; }));
+
+  Do("stop bob");
+  Do("start bob");
+  players->WinAndReturn("bob", 4);
+  ASSERT_TRUE(players->Eventually("bob", [&] { return OnServer(account) == OnDevice("bob"); }));
+  Progress both = OnDevice("bob");
+  both.gems += kPacks * pack;
+
+  Do("ann: online on");
+  Do("ann: wait 10");
+  EXPECT_FALSE(IsAsked("ann"));
+  BackToTheMap("ann");
+  EXPECT_EQ(OnDevice("ann"), both);
+  EXPECT_TRUE(players->Eventually("ann", [&] { return OnServer(account) == both; }));
+  EXPECT_EQ(PaymentsIn(ServerStore(account, kLedger)), kPacks);
+  players->Restart("bob");
+  Do("bob: wait 8");
+  EXPECT_FALSE(IsAsked("bob"));
+  BackToTheMap("bob");
+  EXPECT_EQ(OnDevice("bob"), both);
+}
+
 TEST_P(Payments, FoldedPaymentsOfBothDevicesAreOnHerOwnSaveOnce) {
   FoldedPaymentsOfBothOnTheKeptSave("local");
 }

@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/storage/Prefs.h"
 #include "game/data/save/DataManager.h"
+#include "game/data/save/PaidPeriod.h"
 #include "game/data/save/ValueMap.h"
 #include "game/data/sync/DataLoginUtils.h"
 #include "game/data/sync/DataSyncUtils.h"
@@ -15,8 +16,9 @@ using engine::Json;
 
 /// {"user": the account, "paid": [the ledger's ids then], "stores": {category: [member], ...},
 /// "changes": {category: {member: change}}}, where no member means the whole store. A change is
-/// {"add": n}, {"most": n} or
-/// {"to": value}. Never pushed; a pull, which takes the server's copy of everything, wipes it.
+/// {"add": n}, {"most": n}, {"to": value}, or for a paid period {"to": period, "lengthen": the
+/// seconds that she added to it}. Never pushed; a pull, which takes the server's copy of
+/// everything, wipes it.
 constexpr char kUnreadKey[] = "SyncUnread";
 
 Json ReadNote() {
@@ -37,8 +39,27 @@ bool IsNoted(const Json& note, std::string_view category, std::string_view membe
   return noted->Size() == 0 || std::ranges::count(noted->AsArray(), Json(member)) > 0;
 }
 
+/// The paid period that `value` holds, if it holds one.
+std::optional<PaidPeriod> PeriodIn(const Json* value) {
+  return value && value->IsString() ? PaidPeriod::Read(value->AsString()) : std::nullopt;
+}
+
 Json Changed(std::string_view category, std::string_view member, const Json& earlier,
              const Json* before, const Json& after) {
+  // A paid period that she began or lengthened: the time that she added is hers to keep on the
+  // server's period as well, which may hold another device's purchase. Set as it stands, hers
+  // would take the other's minutes away.
+  const auto period = PeriodIn(&after);
+  const bool wasPeriod =
+      !before || (before->IsString() && before->AsString().empty()) || PeriodIn(before).has_value();
+  if (period && wasPeriod) {
+    const auto was = PeriodIn(before);
+    const engine::TimeSpan added =
+        was && was->start == period->start ? period->length - was->length : period->length;
+    const int64_t seconds = added.ticks / engine::TimeSpan::kSecond;
+    const int64_t lengthened = earlier["lengthen"].IsInt() ? earlier["lengthen"].AsInt64() : 0;
+    return Json::Object{{"to", after}, {"lengthen", lengthened + std::max<int64_t>(seconds, 0)}};
+  }
   const bool isNumber = after.IsNumber() && (!before || before->IsNumber());
   if (!isNumber) return Json::Object{{"to", after}};
   if (IsHighest(category, member)) {
@@ -51,6 +72,15 @@ Json Changed(std::string_view category, std::string_view member, const Json& ear
 
 /// The server's value of a member with what she changed of it since.
 Json Applied(const Json& theirs, const Json& change, bool isInt) {
+  if (change["lengthen"].IsInt()) {
+    // Her added time goes on the server's period where that still ran when her time began.
+    const auto mine = PeriodIn(&change["to"]);
+    const auto server = PeriodIn(&theirs);
+    const engine::TimeSpan added{change["lengthen"].AsInt64() * engine::TimeSpan::kSecond};
+    if (mine && server && server->End() >= mine->End() - added) {
+      return PaidPeriod{server->start, server->length + added}.Text();
+    }
+  }
   if (change.Has("to")) return change["to"];
   const double value = theirs.IsNumber() ? theirs.AsDouble() : 0;
   const double result = change.Has("most") ? std::max(value, change["most"].AsDouble())
@@ -68,6 +98,12 @@ std::string WithHerChanges(const std::string& text, std::string_view server, con
   if (!map.IsObject() || !theirs.IsObject()) return text;
   for (const auto& [member, change] : changes.AsObject()) {
     const Json* value = theirs.Find(member);
+    // What she set where the server's copy holds nothing of the member, a paid period she began
+    // among them, stands as she set it.
+    if (!value && change.Has("to")) {
+      map.Set(member, change["to"]);
+      continue;
+    }
     if (!value || !map.Has(member)) continue;
     const bool isInt = value->IsInt() && !change["add"].IsNull() &&
                        std::trunc(change["add"].AsDouble()) == change["add"].AsDouble();

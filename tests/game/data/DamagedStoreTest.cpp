@@ -11,9 +11,12 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/SaveDatabase.h"
+#include "engine/time/WallClock.h"
 #include "game/core/BoostType.h"
 #include "game/core/GameConstan.h"
+#include "game/core/setting/Progress.h"
 #include "game/data/save/DataManager.h"
+#include "game/data/save/PaidPeriod.h"
 #include "game/data/sync/DataSyncUtils.h"
 #include "tests/game/data/DataTest.h"
 #include "tests/support/game/Game.h"
@@ -331,6 +334,47 @@ TEST_F(ServersCopy, APaymentTheServerLostIsMadeAgainOnTheMembersTakenFromIt) {
     DataSyncUtils::TakeUnreadFromServer(save.Dump(), 7);
     EXPECT_EQ(Data().GetDataCurrency().Gems.Get(), expected.gems);
     EXPECT_EQ(Data().GetDataCurrency().GetBooster(BOOST_TYPE::BOOST1), expected.boosts);
+  }
+}
+
+// With her store of gems a hole, she buys half an hour of endless hearts; the other device's
+// purchase, on the server's copy, may still run. Filled from that copy, her half hour goes on the
+// other's period where that ran when hers began, so that neither purchase's minutes are lost; a
+// period of the server's that was over by then gives way to hers.
+TEST_F(ServersCopy, EndlessHeartsBoughtOnAStoreThatDidNotReadAddToTheServersPeriod) {
+  using engine::TimeSpan;
+  // Whole seconds, as a period is kept.
+  const auto now = engine::DateTime::FromUnixSeconds(engine::WallClock::UtcNow().UnixSeconds());
+  const PaidPeriod running{now - TimeSpan::FromMinutes(10), TimeSpan::FromMinutes(120)},
+      over{now - TimeSpan::FromMinutes(300), TimeSpan::FromMinutes(60)};
+  struct Case {
+    const char* name;
+    std::optional<PaidPeriod> server;
+    bool onTheServers;  ///< Whether hers goes on the server's period, or stands as it is.
+  };
+  const Case kCases[] = {
+      {"the other's still running", running, true},
+      {"the other's over", over, false},
+      {"none on the server", std::nullopt, false},
+  };
+  for (const Case& expected : kCases) {
+    SCOPED_TRACE(expected.name);
+    StartAfresh();
+    Prefs::SetInt("SyncUserId", 7);
+    Prefs::SetString("cr_s", R"({"NoAds":""})");
+    Data().GetWorldMapKeys(1);
+    DataSyncUtils::NoteUnread("cr_s", {});
+    GameSetting::AddImmortalHeart(TimeSpan::FromMinutes(30));
+    const auto hers = PaidPeriod::Read(Data().GetDataCurrency().InfiniteHearts.Get());
+    ASSERT_TRUE(hers);
+    Json servers = Json::Object{{"NoAds", ""}};
+    if (expected.server) servers.Set("heart_infinity_period", expected.server->Text());
+    const Json save = Json::Object{{"cr_s", servers.Dump()}};
+    DataSyncUtils::TakeUnreadFromServer(save.Dump(), 7);
+    const auto kept = PaidPeriod::Read(Data().GetDataCurrency().InfiniteHearts.Get());
+    ASSERT_TRUE(kept);
+    const PaidPeriod both{running.start, running.length + TimeSpan::FromMinutes(30)};
+    EXPECT_EQ(*kept, expected.onTheServers ? both : *hers);
   }
 }
 

@@ -558,7 +558,11 @@ Json EffectBetween(const Json& before, const Json& after) {
                                                 : Json(*is - *had);
                       changes.Set(member, Json::Object{{"add", amount}});
                     } else {
-                      changes.Set(member, Json::Object{{"set", now ? *now : Json{}}});
+                      Json change = Json::Object{{"set", now ? *now : Json{}}};
+                      // A paid period says how long it made the one before, so that made again
+                      // on another save it goes on that save's period.
+                      if (const auto added = PeriodAdded(was, now)) change.Set("lengthen", *added);
+                      changes.Set(member, std::move(change));
                     }
                   });
     if (changes.Size() > 0) effect.Set(store, std::move(changes));

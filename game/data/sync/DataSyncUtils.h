@@ -293,6 +293,13 @@ std::vector<LackedPayment> LackedPayments(const engine::Json& kept, const engine
 /// Runs `grant`, the grant of `payment` on the kept save, and records it there as the other save
 /// held it.
 void NoteLackedPayment(const LackedPayment& payment, const std::function<void()>& grant);
+/// The seconds that `after`, a paid period such as endless hearts, began or added to `before`
+/// (none, an empty text, or a period); nothing where they are not such periods.
+std::optional<int64_t> PeriodAdded(const engine::Json* before, const engine::Json* after);
+/// A paid period `set` that added `lengthen` seconds, made again on `value`: the seconds go on the
+/// period that `value` holds where that still ran when they began, so that another purchase's
+/// minutes are not taken, and `set` stands where it did not.
+engine::Json OnPeriod(const engine::Json* value, const engine::Json& set, int64_t lengthen);
 /// Whether the store `category` did not read and waits to be filled from the server's copy.
 bool IsUnread(std::string_view category);
 /// The ledger that a hole is filled with: what this device last heard the server hold (the

@@ -418,6 +418,13 @@ bool Fits(const Json* value, const Json& change) {
                    value->IsArray() == set.IsArray() && value->IsBool() == set.IsBool();
 }
 
+/// The value that a change of a payment's that sets `change["set"]` makes of `value`: a paid period
+/// goes on the period that `value` holds where that still runs.
+Json SetOn(const Json* value, const Json& change) {
+  return change["lengthen"].IsInt() ? OnPeriod(value, change["set"], change["lengthen"].AsInt64())
+                                    : change["set"];
+}
+
 /// `amount` added to `member` of `store` as `value` holds it; a member not stored yet holds its
 /// default, as the game reads it, and an effect is measured from that.
 Json Added(const Json* value, const Json& amount, std::string_view store, std::string_view member) {
@@ -557,8 +564,8 @@ void KeepPaymentsOnRestored() {
       for (const auto& [member, change] : effect->AsObject()) {
         const Json* value = map.Find(member);
         if (!Fits(value, change)) continue;
-        map.Set(member,
-                change.Has("set") ? change["set"] : Added(value, change["add"], store, member));
+        map.Set(member, change.Has("set") ? SetOn(value, change)
+                                          : Added(value, change["add"], store, member));
         ++kept;
       }
     }
@@ -610,7 +617,7 @@ void KeepOwnPaymentsOnTaken(const Json& serversLedger, const TakenMembers& taken
         if (isNew) at->second = Json::TryParse(engine::Prefs::GetString(store)).value_or(Json{});
         Json& map = at->second;
         if (!map.IsObject() || !Fits(map.Find(member), change)) continue;
-        map.Set(member, change.Has("set") ? change["set"]
+        map.Set(member, change.Has("set") ? SetOn(map.Find(member), change)
                                           : Added(map.Find(member), change["add"], store, member));
         ++made;
       }
@@ -655,8 +662,8 @@ void KeepServersPaymentsOnTaken(const Json& serversLedger, const TakenMembers& t
       for (const auto& [member, change] : members.AsObject()) {
         const Json* value = map.Find(member);
         if (isTaken(store, member) || !Fits(value, change)) continue;
-        map.Set(member,
-                change.Has("set") ? change["set"] : Added(value, change["add"], store, member));
+        map.Set(member, change.Has("set") ? SetOn(value, change)
+                                          : Added(value, change["add"], store, member));
         changed = true;
       }
       if (changed) engine::Prefs::SetString(store, map.Dump());

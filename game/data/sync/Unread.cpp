@@ -26,6 +26,11 @@ Json ReadNote() {
   return note.IsObject() && note["stores"].IsObject() ? note : Json{};
 }
 
+/// The paid period that `value` holds, if it holds one.
+std::optional<PaidPeriod> PeriodIn(const Json* value) {
+  return value && value->IsString() ? PaidPeriod::Read(value->AsString()) : std::nullopt;
+}
+
 /// A level reached or the stars of a stage only ever go up: what she reached since stands if it
 /// is the higher. Any other number is a balance, and what she gained or spent is kept.
 bool IsHighest(std::string_view category, std::string_view member) {
@@ -39,26 +44,14 @@ bool IsNoted(const Json& note, std::string_view category, std::string_view membe
   return noted->Size() == 0 || std::ranges::count(noted->AsArray(), Json(member)) > 0;
 }
 
-/// The paid period that `value` holds, if it holds one.
-std::optional<PaidPeriod> PeriodIn(const Json* value) {
-  return value && value->IsString() ? PaidPeriod::Read(value->AsString()) : std::nullopt;
-}
-
 Json Changed(std::string_view category, std::string_view member, const Json& earlier,
              const Json* before, const Json& after) {
   // A paid period that she began or lengthened: the time that she added is hers to keep on the
   // server's period as well, which may hold another device's purchase. Set as it stands, hers
   // would take the other's minutes away.
-  const auto period = PeriodIn(&after);
-  const bool wasPeriod =
-      !before || (before->IsString() && before->AsString().empty()) || PeriodIn(before).has_value();
-  if (period && wasPeriod) {
-    const auto was = PeriodIn(before);
-    const engine::TimeSpan added =
-        was && was->start == period->start ? period->length - was->length : period->length;
-    const int64_t seconds = added.ticks / engine::TimeSpan::kSecond;
+  if (const auto added = PeriodAdded(before, &after)) {
     const int64_t lengthened = earlier["lengthen"].IsInt() ? earlier["lengthen"].AsInt64() : 0;
-    return Json::Object{{"to", after}, {"lengthen", lengthened + std::max<int64_t>(seconds, 0)}};
+    return Json::Object{{"to", after}, {"lengthen", lengthened + *added}};
   }
   const bool isNumber = after.IsNumber() && (!before || before->IsNumber());
   if (!isNumber) return Json::Object{{"to", after}};
@@ -73,13 +66,7 @@ Json Changed(std::string_view category, std::string_view member, const Json& ear
 /// The server's value of a member with what she changed of it since.
 Json Applied(const Json& theirs, const Json& change, bool isInt) {
   if (change["lengthen"].IsInt()) {
-    // Her added time goes on the server's period where that still ran when her time began.
-    const auto mine = PeriodIn(&change["to"]);
-    const auto server = PeriodIn(&theirs);
-    const engine::TimeSpan added{change["lengthen"].AsInt64() * engine::TimeSpan::kSecond};
-    if (mine && server && server->End() >= mine->End() - added) {
-      return PaidPeriod{server->start, server->length + added}.Text();
-    }
+    return OnPeriod(&theirs, change["to"], change["lengthen"].AsInt64());
   }
   if (change.Has("to")) return change["to"];
   const double value = theirs.IsNumber() ? theirs.AsDouble() : 0;
@@ -113,6 +100,27 @@ std::string WithHerChanges(const std::string& text, std::string_view server, con
 }
 
 }  // namespace
+
+std::optional<int64_t> PeriodAdded(const Json* before, const Json* after) {
+  const auto period = PeriodIn(after);
+  const bool wasNone =
+      !before || before->IsNull() || (before->IsString() && before->AsString().empty());
+  const auto was = PeriodIn(before);
+  if (!period || (!wasNone && !was)) return std::nullopt;
+  const engine::TimeSpan added =
+      was && was->start == period->start ? period->length - was->length : period->length;
+  return std::max<int64_t>(added.ticks / engine::TimeSpan::kSecond, 0);
+}
+
+Json OnPeriod(const Json* value, const Json& set, int64_t lengthen) {
+  const auto mine = PeriodIn(&set);
+  const auto theirs = PeriodIn(value);
+  const engine::TimeSpan added{lengthen * engine::TimeSpan::kSecond};
+  if (mine && theirs && theirs->End() >= mine->End() - added) {
+    return PaidPeriod{theirs->start, theirs->length + added}.Text();
+  }
+  return set;
+}
 
 void NoteUnread(std::string_view category, const std::vector<std::string>& members) {
   if (IsIgnoredKey(category, {})) return;  // The server keeps no copy of it.

@@ -378,5 +378,45 @@ TEST_F(ServersCopy, EndlessHeartsBoughtOnAStoreThatDidNotReadAddToTheServersPeri
   }
 }
 
+// Ann's store of gems did not read, and she bought half an hour of endless hearts meanwhile; the
+// server's copy holds Bob's pack of an hour and a half with its gems. His payment is recorded, not
+// granted again, and what it gave of the period goes on hers: neither one's minutes are lost.
+TEST_F(ServersCopy, AnotherDevicesEndlessHeartsGoOnHersWhenItsPaymentIsRecorded) {
+  using engine::TimeSpan;
+  const auto now = engine::DateTime::FromUnixSeconds(engine::WallClock::UtcNow().UnixSeconds());
+  const PaidPeriod bobs{now - TimeSpan::FromMinutes(5), TimeSpan::FromMinutes(90)};
+  // As the game records what his pack changed.
+  Json effect = DataSyncUtils::EffectBetween(
+      Json::Object{{"cr_s", R"({"heart_infinity_period":""})"}},
+      Json::Object{{"cr_s", Json(Json::Object{{"heart_infinity_period", bobs.Text()}}).Dump()}});
+  ASSERT_EQ(effect["cr_s"]["heart_infinity_period"]["lengthen"], Json(90 * 60));
+  effect.Set("cr_i", Json::Object{{"pg", Json::Object{{"add", 500}}}});
+  const Json serversLedger =
+      Json::Object{{"B-1", Json::Object{{"product", "com.brisklark.plumtoast.gem05"},
+                                        {"o", "bbbbbbbb"},
+                                        {"n", 1},
+                                        {"effect", effect}}}};
+
+  StartAfresh();
+  Prefs::SetInt("SyncUserId", 7);
+  Prefs::SetString("cr_i", R"({"pg":11})");
+  Prefs::SetString("cr_s", R"({"NoAds":""})");
+  Data().GetWorldMapKeys(1);
+  DataSyncUtils::NoteUnread("cr_i", {});
+  GameSetting::AddImmortalHeart(TimeSpan::FromMinutes(30));
+  const auto hers = PaidPeriod::Read(Data().GetDataCurrency().InfiniteHearts.Get());
+  ASSERT_TRUE(hers);
+  const Json save =
+      Json::Object{{"cr_i", R"({"pg":511})"},
+                   {"cr_s", Json(Json::Object{{"heart_infinity_period", bobs.Text()}}).Dump()},
+                   {DataSyncUtils::kLedgerKey, serversLedger.Dump()}};
+  DataSyncUtils::TakeUnreadFromServer(save.Dump(), 7);
+  EXPECT_EQ(Data().GetDataCurrency().Gems.Get(), 511);
+  EXPECT_TRUE(DataSyncUtils::IsInLedger("B-1"));
+  const auto kept = PaidPeriod::Read(Data().GetDataCurrency().InfiniteHearts.Get());
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(*kept, (PaidPeriod{hers->start, hers->length + bobs.length}));
+}
+
 }  // namespace
 }  // namespace game

@@ -60,6 +60,23 @@ class ServerBackup : public OneAccount {
     Do("server start");
   }
 
+  /// Ann buys a pack that the server takes after a backup; both games stop and the backup is
+  /// restored. What Ann then held, and the account.
+  std::pair<int64_t, Progress> APackThenTheBackupRestored() {
+    const int64_t account = OneAccountOnTwoDevices();
+    EXPECT_TRUE(players->Eventually("bob", [&] { return OnServer(account) == OnDevice("bob"); }));
+    TakeBackup();
+    players->Restart("ann");
+    Do("ann: wait 8");
+    EXPECT_GT(BuyGems("ann"), 0);
+    const Progress hers = OnDevice("ann");
+    EXPECT_TRUE(players->Eventually("ann", [&] { return OnServer(account) == hers; }));
+    Do("stop ann");
+    Do("stop bob");
+    RestoreBackup();
+    return {account, hers};
+  }
+
   /// The account's last sync time set to `time`, as a server that went back to a backup gives out
   /// again a time that it had given a device before.
   void HandOutAgain(int64_t account, const std::string& time) {
@@ -162,18 +179,7 @@ TEST_P(ServerBackup, AWinOnTheRestoredSaveOpensTheChoiceAndHerSideKeepsHerWins) 
 // A payment is no progress, so it counts nothing on the clock; a server that took it and went
 // back shows by its store versions, and her save, pack and all, is pushed again.
 TEST_P(ServerBackup, APackThatTheServerTookBeforeGoingBackStaysOnEveryCopy) {
-  const int64_t account = OneAccountOnTwoDevices();
-  EXPECT_TRUE(players->Eventually("bob", [&] { return OnServer(account) == OnDevice("bob"); }));
-  TakeBackup();
-  players->Restart("ann");
-  Do("ann: wait 8");
-  ASSERT_GT(BuyGems("ann"), 0);
-  const Progress hers = OnDevice("ann");
-  EXPECT_TRUE(players->Eventually("ann", [&] { return OnServer(account) == hers; }));
-  Do("stop ann");
-  Do("stop bob");
-
-  RestoreBackup();
+  const auto [account, hers] = APackThenTheBackupRestored();
   Do("start ann");
   Do("ann: wait 8");
   EXPECT_FALSE(IsAsked("ann"));
@@ -186,18 +192,7 @@ TEST_P(ServerBackup, APackThatTheServerTookBeforeGoingBackStaysOnEveryCopy) {
 // ledger damaged in both files and her acknowledged copy with it. The second record of her payments
 // still knows the pack: it is on every copy once, and not granted again.
 TEST_P(ServerBackup, APackTheRestoreTookOutlivesHerLedgerAndAcknowledgedCopyDamaged) {
-  const int64_t account = OneAccountOnTwoDevices();
-  EXPECT_TRUE(players->Eventually("bob", [&] { return OnServer(account) == OnDevice("bob"); }));
-  TakeBackup();
-  players->Restart("ann");
-  Do("ann: wait 8");
-  ASSERT_GT(BuyGems("ann"), 0);
-  const Progress hers = OnDevice("ann");
-  EXPECT_TRUE(players->Eventually("ann", [&] { return OnServer(account) == hers; }));
-  Do("stop ann");
-  Do("stop bob");
-
-  RestoreBackup();
+  const auto [account, hers] = APackThenTheBackupRestored();
   const fs::path annsSave = players->Folder() / "ann";
   Damage(annsSave, Step::LedgerBoth, 7);
   Damage(annsSave, Step::Acknowledged, 1);

@@ -954,6 +954,12 @@ TEST_P(Payments, AnOfferOfTheOtherDeviceMarksWhatItMarkedWhereItWasBought) {
   const std::string marks = players->Stored("ann", "store_s").Dump();
   ASSERT_EQ(marks, R"({"BUY_SPECIAL_OFFER_2":"OK"})");
   // All of hers on the server before Bob chooses: else what she writes meanwhile is hers to choose.
+  // The popups that follow a purchase write too, so she is let run on a while and asked again.
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_TRUE(
+        players->Eventually("ann", [&] { return players->Pref("ann", "SyncUnpushed") == 0; }));
+    Do("ann: wait 5");
+  }
   ASSERT_TRUE(
       players->Eventually("ann", [&] { return players->Pref("ann", "SyncUnpushed") == 0; }));
   Do("stop ann");
